@@ -1,0 +1,110 @@
+#pragma once
+// A thin owner of one SQLite connection. Every SQLite failure becomes AppError::db
+// with SQLite's own message. Values are always bound as parameters.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app::db {
+
+class Connection;
+
+// A prepared statement; reset and rebound for each use.
+class Statement {
+ public:
+  Statement(sqlite3* db, std::string_view sql);
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  // Parameters are 1-based, as in SQLite.
+  Statement& bind(int index, std::int64_t value);
+  Statement& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+  Statement& bind(int index, double value);
+  Statement& bind(int index, std::string_view value);
+  Statement& bind(int index, const char* value) { return bind(index, std::string_view(value)); }
+  Statement& bind(int index, std::nullopt_t);
+  template <class T>
+  Statement& bind(int index, const std::optional<T>& value) {
+    return value ? bind(index, *value) : bind(index, std::nullopt);
+  }
+
+  // Binds all values in order, starting at parameter 1.
+  template <class... Values>
+  Statement& bind_all(const Values&... values) {
+    int index = 1;
+    (bind(index++, values), ...);
+    return *this;
+  }
+
+  // Steps once: true while a row is available, false when done.
+  bool step();
+  // Runs to completion (for statements without rows).
+  void run();
+  void reset();
+
+  bool is_null(int column) const;
+  std::int64_t column_int(int column) const;
+  double column_double(int column) const;
+  std::string column_text(int column) const;
+  std::optional<std::int64_t> column_optional_int(int column) const;
+  std::optional<std::string> column_optional_text(int column) const;
+
+  sqlite3_stmt* handle() const { return stmt_; }
+
+ private:
+  void check(int rc) const;
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Connection {
+ public:
+  // Opens (creating when asked) the database file; flags as sqlite3_open_v2 takes them.
+  static Connection open(const std::string& path, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  static Connection open_memory();
+
+  Connection(Connection&& other) noexcept;
+  Connection& operator=(Connection&& other) noexcept;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection();
+
+  // Runs one or more statements without parameters.
+  void exec(std::string_view sql);
+  Statement prepare(std::string_view sql);
+
+  // Single-value helpers for queries that give one row.
+  std::optional<std::int64_t> query_optional_int(std::string_view sql);
+  std::int64_t query_int(std::string_view sql);
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  explicit Connection(sqlite3* db) : db_(db) {}
+  sqlite3* db_ = nullptr;
+};
+
+// Throws AppError::db with the connection's current message.
+[[noreturn]] void throw_db_error(sqlite3* db);
+
+// A deferred transaction that rolls back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+  void commit();
+
+ private:
+  Connection& connection_;
+  bool open_ = true;
+};
+
+}  // namespace app::db

@@ -1,0 +1,11 @@
+# Writes a C++ source holding every migrations/NNN_name.sql, in file-name order.
+file(GLOB files "${DIR}/*.sql")
+list(SORT files)
+set(body "")
+foreach(f IN LISTS files)
+  get_filename_component(name "${f}" NAME)
+  file(READ "${f}" sql)
+  set(body "${body}    {\"${name}\", R\"__sql__(${sql})__sql__\"},\n")
+endforeach()
+file(WRITE "${OUT}.tmp" "// Generated at build time from app/migrations. Do not edit.\n#include \"db/migration_files.hpp\"\nnamespace app {\nconst std::vector<MigrationFile>& migration_files() {\n  static const std::vector<MigrationFile> files = {\n${body}  };\n  return files;\n}\n}  // namespace app\n")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
