@@ -3,7 +3,7 @@
 #include <future>
 
 #include "dispatch/call.hpp"
-#include "json_reader.hpp"
+#include "json_read.hpp"
 
 namespace harness {
 
@@ -19,8 +19,8 @@ std::string failure(const std::string& message) {
 std::string answer_invoke(const std::string& body, app::AppContext& context, app::TaskRuntime& runtime) {
   app::Json request;
   try {
-    request = app::parse_json_strict(body);
-  } catch (const app::JsonReadError& error) {
+    request = engine::parse_json(body);
+  } catch (const engine::JsonReadError& error) {
     return failure(std::string("invalid request: ") + error.what());
   }
   if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())

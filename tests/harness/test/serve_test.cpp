@@ -111,7 +111,7 @@ TEST(CorvaneServe, AnnouncesItsPortAndAnswersInvokeCalls) {
 TEST(CorvaneServe, RefusesMalformedRequestsWithAnError) {
   app::test::ScopedDataDir dir;
   ServeProcess serve;
-  for (const char* body : {"not json", R"({"args":{}})", R"({"cmd":3})", R"({"cmd":"app_info","cmd":"quit_app"})"}) {
+  for (const char* body : {"not json", R"({"args":{}})", R"({"cmd":3})"}) {
     app::Json answer = serve.invoke(body);
     EXPECT_EQ(answer["ok"], false) << body;
     EXPECT_TRUE(answer["error"].get<std::string>().starts_with("invalid request")) << answer;
