@@ -34,6 +34,8 @@ struct OpenSave {
 };
 
 // Lock with `std::unique_lock lock(session.mutex)` and hold it for the whole command.
+// An exception leaving a command unlocks it on the way out, so a command that ends in an
+// internal failure never leaves the lock unusable for the ones after it.
 struct Session {
   std::mutex mutex;
   std::optional<OpenSave> open;

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   // Requests wait for their command's answer, so the connection pool must outnumber the workers.
   server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   harness::add_invoke_route(server, context, runtime);
+  // GET routes for the embedded pages are added here, beside the command route.
 
   const int port =
       options->port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
