@@ -132,6 +132,29 @@ TEST(AutoLineup, SwapFixesAGreedyFill) {
   EXPECT_EQ(order, (std::vector<int64_t>{6, 8, 2, 3, 4, 5, 7, 1, 9}));
 }
 
+TEST(AutoLineup, BenchHitterTakesASlotOnlyWhenClearlyBetter) {
+  // After the swap above puts K behind the plate (fit 50.68), a DH-listed bench hitter with
+  // a catcher's glove a hair better replaces him only by more than 1e-9 of fit.
+  struct Case {
+    double extra_glove;
+    bool promoted;
+  };
+  for (const Case& c : {Case{1e-6, true}, Case{1e-9, false}}) {
+    std::vector<Hitter> hitters = starters_at_fill_positions(50);
+    hitters[0].ratings[kCGlove] = 62;
+    hitters[0].ratings[kIfGlove] = 90;
+    hitters[7].ratings[kCGlove] = 62;
+    hitters[7].ratings[kIfGlove] = 40;
+    Hitter bench = average_hitter(100, Position::DesignatedHitter);
+    bench.ratings[kCGlove] = 62 + c.extra_glove;
+    hitters.insert(hitters.begin(), bench);  // earlier in the list, so he loses the tie at DH
+    const std::vector<LineupSpot> lineup = auto_lineup(hitters);
+    const auto catcher =
+        std::find_if(lineup.begin(), lineup.end(), [](const LineupSpot& s) { return s.position == Position::C; });
+    EXPECT_EQ(hitters[catcher->hitter].id, c.promoted ? 100 : 8) << c.extra_glove;
+  }
+}
+
 TEST(AutoLineup, BestBatsHitSecondAndThirdBehindAnOnBaseLeadoff) {
   std::vector<Hitter> hitters = starters_at_fill_positions(50);
   const std::vector<double> contact = {80, 70, 60, 56, 40, 50, 45, 35, 40};

@@ -169,6 +169,28 @@ TEST(PlateAppearanceDraw, DrawCountsOfOnePlateAppearance) {
   }
 }
 
+TEST(PlateAppearanceDraw, GoldenSequenceFromAFixedSeed) {
+  // Pins the order of draws: any change to it changes every stored game.
+  struct Expected {
+    PaOutcome outcome;
+    uint32_t pitches;
+  };
+  constexpr PaOutcome K = PaOutcome::Strikeout, B = PaOutcome::BallInPlay;
+  const std::vector<Expected> expected = {{B, 5}, {B, 3}, {K, 6}, {B, 1}, {K, 6}, {B, 6},
+                                          {B, 4}, {K, 5}, {B, 4}, {B, 3}, {B, 5}, {B, 1}};
+  Rng rng = rng_from_seed(2026);
+  GameState state = game_in_half(rng, 1, kAway);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const PaDraw draw = draw_plate_appearance(state, state.teams[kAway].lineup[i % 9].hitter);
+    const uint32_t pitches = throw_pitches(state, static_cast<PitchedPlay>(draw.outcome));
+    EXPECT_EQ(draw.outcome, expected[i].outcome) << "plate appearance " << i;
+    EXPECT_EQ(pitches, expected[i].pitches) << "plate appearance " << i;
+  }
+  EXPECT_EQ(rng.state, 0xf32120cfb641f878u);
+  EXPECT_EQ(state.teams[kHome].pitcher().bf, 12u);
+  EXPECT_EQ(state.teams[kHome].pitcher().pitches, 49u);
+}
+
 TEST(PlateAppearanceDraw, PitchCountRanges) {
   struct Case {
     PitchedPlay play;
