@@ -38,7 +38,10 @@ bool batter_always_out(PlayEvent event) {
 
 }  // namespace
 
-double run_expectancy(uint8_t outs, uint8_t base_state) { return kRunExpectancy[outs][base_state]; }
+double run_expectancy(uint8_t outs, uint8_t base_state) {
+  if (outs > 2 || base_state > 7) internal_error("no run expectancy for that situation");
+  return kRunExpectancy[outs][base_state];
+}
 
 uint8_t base_state(const std::array<std::optional<Runner>, 3>& bases) {
   uint8_t state = 0;

@@ -8,7 +8,7 @@
 namespace engine::sim {
 
 // Expected runs for the rest of the half-inning by outs (0..2) and base state
-// (1 first + 2 second + 4 third).
+// (1 first + 2 second + 4 third); anything else is an internal failure.
 double run_expectancy(uint8_t outs, uint8_t base_state);
 
 // Occupancy of the bases as a base state.

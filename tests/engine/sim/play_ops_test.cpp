@@ -148,6 +148,18 @@ TEST_F(PlayOps, GroundOutAtFirstAssistsAndPutouts) {
   EXPECT_EQ(state.outs, 2);
 }
 
+TEST_F(PlayOps, RunExpectancyTableAndItsBounds) {
+  EXPECT_EQ(run_expectancy(0, 0), 0.703);
+  EXPECT_EQ(run_expectancy(1, 3), 1.22);
+  EXPECT_EQ(run_expectancy(2, 4), 0.463);
+  EXPECT_EQ(run_expectancy(2, 7), 1.063);
+  EXPECT_THROW(run_expectancy(3, 0), InternalError);
+  EXPECT_THROW(run_expectancy(0, 8), InternalError);
+  // A runner held at a base the others already fill is a caller's mistake, not a read past the table.
+  GameState state = game_in_half(rng, 5, kAway);
+  EXPECT_THROW(attempt_advance(state, Position::LeftField, 7, 3, 4, 50, 0.5, 0.04), InternalError);
+}
+
 TEST_F(PlayOps, AdvanceCreditsAgainstRunExpectancy) {
   // Two outs, batter on first, the runner holds at third or tries home: safe on a throw
   // that can never get him.
