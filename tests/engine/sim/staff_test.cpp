@@ -66,6 +66,10 @@ TEST(WeeklyStarts, ThresholdZeroPlaysEveryGameAndRestLinesCost) {
   EXPECT_LT(table[8][100], 4.0);
   // Catching tires more than hitting only.
   EXPECT_LT(table[0][90], table[8][90]);
+  // Pinned from the fixed fatigue streams (runs 0-31): counts out of 128 games.
+  EXPECT_EQ(table[0][85], 359 / 128.0);
+  EXPECT_EQ(table[3][93], 471 / 128.0);
+  EXPECT_EQ(table[8][100], 3.0);
 }
 
 TEST(WeeklyStarts, ComputedOnceAndShared) {
