@@ -1,13 +1,16 @@
 #include "setup.hpp"
 
-#include <glib.h>
+#include "error.hpp"
+#include "paths.hpp"
 
 namespace shell {
 
 std::optional<std::filesystem::path> web_data_folder() {
-  const char* data = g_get_user_data_dir();
-  if (data == nullptr || *data == '\0') return std::nullopt;
-  return std::filesystem::path(data) / "com.corvane.rizadode" / "webview";
+  try {
+    return app::data_folder_from_home() / "webview";
+  } catch (const app::AppError&) {
+    return std::nullopt;  // no home folder: the view keeps its storage in memory
+  }
 }
 
 void setup_app(app::Platform&) {}
