@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app_context.hpp"
@@ -78,7 +79,10 @@ int run_app(int argc, char** argv) {
 
   const ApplicationContext context = build_context();
 
-  gtk_init(&argc, &argv);
+  if (!gtk_init_check(&argc, &argv)) {
+    // An internal failure: reported through the terminate handler like any other.
+    throw std::runtime_error("running the application failed: cannot open the display");
+  }
   int status = 0;
   {
     CommandRunner runner(app_context, kSessionWorkers, kFreeWorkers);
