@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -196,8 +195,8 @@ nlohmann::ordered_json to_json(const GeneratedCoach& c) {
           {"scouting", c.scouting},     {"development", c.development}, {"role", coach_role_name(c.role)}};
 }
 
-// Pins the exact draw order. Rewrite the file with CORVANE_UPDATE_GOLDEN=1 only when a
-// change of the data tables or of the draw order is intended.
+// Pins the exact draw order against records computed independently by
+// tests/data/world/make_generated_people_golden.py from the same tables.
 TEST(GeneratedPeople, MatchGoldenRecords) {
   nlohmann::ordered_json actual;
   {
@@ -214,6 +213,10 @@ TEST(GeneratedPeople, MatchGoldenRecords) {
                                                     {Position::StartingPitcher, 62.25}};
     for (const auto& [position, talent] : recruits)
       actual["recruits"].push_back(to_json(generate_recruit(world(), position, 2028, near, rng, talent)));
+    // This stream gives the designated hitter a second glove.
+    Rng second_glove = derive_stream(42, kTagRecruitClass, {1});
+    actual["recruits"].push_back(
+        to_json(generate_recruit(world(), Position::DesignatedHitter, 2028, near, second_glove, 66)));
   }
   {
     Rng rng = derive_stream(42, kTagWalkOns, {2028, 7});
@@ -227,10 +230,6 @@ TEST(GeneratedPeople, MatchGoldenRecords) {
   }
 
   const std::string path = std::string(CORVANE_TEST_DATA_DIR) + "/world/generated_people.json";
-  if (std::getenv("CORVANE_UPDATE_GOLDEN")) {
-    std::ofstream(path) << actual.dump(2) << "\n";
-    GTEST_SKIP() << "rewrote " << path;
-  }
   std::ifstream in(path);
   ASSERT_TRUE(in) << path << " is missing";
   const auto expected = nlohmann::ordered_json::parse(in);
