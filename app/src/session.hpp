@@ -1,5 +1,5 @@
 #pragma once
-// The one piece of state shared between commands: a lock around the open save.
+// The only state shared between commands: a lock around the open save.
 #include <cstdint>
 #include <memory>
 #include <mutex>

@@ -2,6 +2,7 @@
 //   corvane-serve --port N [--seed N]
 // Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
 // quit_app, which ends it with status 0.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
