@@ -1,5 +1,6 @@
 #include "gtk_platform.hpp"
 
+#include <cstdlib>
 #include <functional>
 
 namespace shell {
@@ -50,6 +51,7 @@ std::optional<std::string> GtkPlatform::show_folder(const std::string& path) {
 
 void GtkPlatform::request_exit(int status) {
   exit_status_ = status;
+  if (!loop_running_) std::_Exit(status);
   on_main_loop([] { gtk_main_quit(); });
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/bridge_message.hpp"
 #include "core/navigation_policy.hpp"
-#include "dispatch/invoke.hpp"
+#include "dispatch/call.hpp"
 #include "gtk_platform.hpp"
 
 namespace shell {
@@ -35,13 +35,12 @@ gboolean deliver_reply(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-std::string to_json(const app::Reply& reply) { return reply_json(reply).dump(); }
 
 }  // namespace
 
-MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, CommandRunner& runner,
+MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime,
                        const std::optional<std::filesystem::path>& web_data)
-    : context_(context), app_context_(app_context), runner_(runner) {
+    : context_(context), app_context_(app_context), runtime_(runtime) {
   WebKitWebsiteDataManager* data =
       web_data ? webkit_website_data_manager_new("base-data-directory", web_data->c_str(), "base-cache-directory",
                                                  (*web_data / "cache").c_str(), nullptr)
@@ -139,7 +138,7 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   // and a message arriving while it somehow does is refused.
   const char* shown = webkit_web_view_get_uri(window.view_);
   if (shown == nullptr || !is_app_origin(shown)) {
-    answer(reply, js, to_json(app::Reply::failure("the command bridge only serves the app's own page")));
+    answer(reply, js, reply_text(app::Reply::failure("the command bridge only serves the app's own page")));
     return TRUE;
   }
   char* text = jsc_value_to_json(value, 0);
@@ -147,19 +146,21 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   g_free(text);
 
   if (auto* bad = std::get_if<BadMessage>(&message)) {
-    answer(reply, js, to_json(app::Reply::failure(bad->reason)));
+    answer(reply, js, reply_text(app::Reply::failure(bad->reason)));
   } else if (auto* zoom = std::get_if<ZoomCall>(&message)) {
     webkit_web_view_set_zoom_level(window.view_, zoom->factor);
-    answer(reply, js, to_json(app::Reply::success(nullptr)));
-  } else if (auto* call = std::get_if<CommandCall>(&message); call->command == "coach_effects") {
-    // Answered at once on the main thread: a quick, lock-free computation the page calls as the user types.
-    answer(reply, js, to_json(app::invoke(window.app_context_, call->command, call->args)));
+    answer(reply, js, reply_text(app::Reply::success(nullptr)));
   } else {
+    // Every command but coach_effects runs on a worker; the answer comes back to the main loop.
+    auto& call = std::get<CommandCall>(message);
     webkit_script_message_reply_ref(reply);
     g_object_ref(js);
-    window.runner_.submit(std::move(call->command), std::move(call->args), [reply, js](app::Reply result) {
-      g_idle_add(deliver_reply, new PendingReply{reply, js, to_json(result)});
-    });
+    const std::string name = call.command;
+    const bool handled = app::dispatch_call(window.runtime_, window.app_context_, call.command, std::move(call.args),
+                                            [reply, js](app::Reply result) {
+                                              g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(result)});
+                                            });
+    if (!handled) g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(app::command_not_found(name))});
   }
   return TRUE;
 }

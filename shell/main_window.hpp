@@ -1,7 +1,7 @@
 #pragma once
 // The one window, labelled "main": a WebKit view that loads the embedded interface from the
 // app's own scheme and answers the page's command bridge.
-// Contract: main thread only; outlives every command it has handed to the runner.
+// Contract: main thread only; the task runtime and the app context outlive it.
 #include <filesystem>
 #include <optional>
 
@@ -10,14 +10,14 @@
 
 #include "app_context.hpp"
 #include "application_context.hpp"
-#include "core/command_runner.hpp"
+#include "dispatch/task_runtime.hpp"
 
 namespace shell {
 
 class MainWindow {
  public:
   // `web_data` is where the view keeps local storage; none keeps it in memory only.
-  MainWindow(const ApplicationContext& context, app::AppContext& app_context, CommandRunner& runner,
+  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime,
              const std::optional<std::filesystem::path>& web_data);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
@@ -38,7 +38,7 @@ class MainWindow {
 
   const ApplicationContext& context_;
   app::AppContext& app_context_;
-  CommandRunner& runner_;
+  app::TaskRuntime& runtime_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
 };
