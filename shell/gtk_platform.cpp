@@ -29,11 +29,6 @@ std::optional<std::string> open_in_default_handler(const std::string& uri) {
   return message;
 }
 
-void GtkPlatform::attach(GtkWindow* window, WebKitWebView* view) {
-  window_ = window;
-  view_ = view;
-}
-
 void GtkPlatform::detach() {
   window_ = nullptr;
   view_ = nullptr;

@@ -14,8 +14,9 @@ namespace shell {
 
 class GtkPlatform : public app::Platform {
  public:
-  // Attaches the "main" window and its view (main thread). Before that, window requests do nothing.
-  void attach(GtkWindow* window, WebKitWebView* view);
+  // Attaches the "main" window, then its view (main thread). Before that, their requests do nothing.
+  void attach_window(GtkWindow* window) { window_ = window; }
+  void attach_view(WebKitWebView* view) { view_ = view; }
   void detach();
   // Whether the GTK main loop runs; an exit asked for outside it ends the process at once.
   void set_loop_running(bool running) { loop_running_ = running; }

@@ -38,9 +38,31 @@ gboolean deliver_reply(gpointer data) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime,
-                       const std::optional<std::filesystem::path>& web_data)
+MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime)
     : context_(context), app_context_(app_context), runtime_(runtime) {
+  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_widget_set_name(GTK_WIDGET(window_), std::string(context.window.label).c_str());
+  gtk_window_set_title(window_, std::string(context.window.title).c_str());
+  gtk_window_set_default_size(window_, context.window.width, context.window.height);
+  GdkGeometry limits{};
+  limits.min_width = context.window.min_width;
+  limits.min_height = context.window.min_height;
+  gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  if (context.window_icon.size() == 32 * 32 * 4) {
+    GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
+    GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 32, 32, 32 * 4);
+    gtk_window_set_icon(window_, icon);
+    g_object_unref(icon);
+    g_bytes_unref(pixels);
+  }
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+}
+
+MainWindow::~MainWindow() {
+  if (window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window_));
+}
+
+void MainWindow::open_page(const std::optional<std::filesystem::path>& web_data) {
   WebKitWebsiteDataManager* data =
       web_data ? webkit_website_data_manager_new("base-data-directory", web_data->c_str(), "base-cache-directory",
                                                  (*web_data / "cache").c_str(), nullptr)
@@ -72,30 +94,7 @@ MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_c
   g_object_unref(content);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
 
-  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
-  gtk_widget_set_name(GTK_WIDGET(window_), std::string(context.window.label).c_str());
-  gtk_window_set_title(window_, std::string(context.window.title).c_str());
-  gtk_window_set_default_size(window_, context.window.width, context.window.height);
-  GdkGeometry limits{};
-  limits.min_width = context.window.min_width;
-  limits.min_height = context.window.min_height;
-  gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
-  if (context.window_icon.size() == 32 * 32 * 4) {
-    GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
-    GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 32, 32, 32 * 4);
-    gtk_window_set_icon(window_, icon);
-    g_object_unref(icon);
-    g_bytes_unref(pixels);
-  }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
-}
-
-MainWindow::~MainWindow() {
-  if (window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window_));
-}
-
-void MainWindow::show() {
   gtk_widget_show_all(GTK_WIDGET(window_));
   webkit_web_view_load_uri(view_, std::string(kStartPage).c_str());
 }

@@ -16,9 +16,8 @@ namespace shell {
 
 class MainWindow {
  public:
-  // `web_data` is where the view keeps local storage; none keeps it in memory only.
-  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime,
-             const std::optional<std::filesystem::path>& web_data);
+  // Creates the window only: the web view comes with open_page, after the setup step.
+  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -26,8 +25,11 @@ class MainWindow {
   GtkWindow* window() const { return window_; }
   WebKitWebView* view() const { return view_; }
 
-  // Shows the window and loads the page.
-  void show();
+  // Creates the web view, shows the window and loads the page. `web_data` is where the view
+  // keeps local storage (none: in memory only). Called after the setup step, because the view
+  // creates its folder inside the data folder, and an earlier data folder is moved into place
+  // only while the data folder does not exist yet.
+  void open_page(const std::optional<std::filesystem::path>& web_data);
 
  private:
   static void serve_request(WebKitURISchemeRequest* request, gpointer self);

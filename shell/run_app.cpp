@@ -87,11 +87,12 @@ int run_app(int argc, char** argv) {
   int status = 0;
   {
     app::TaskRuntime runtime(kSessionWorkers, kFreeWorkers);
-    MainWindow window(context, app_context, runtime, web_data_folder());
-    platform->attach(window.window(), window.view());
-    // Before the page loads, so no command is served before it; it may make the window fullscreen.
+    MainWindow window(context, app_context, runtime);
+    platform->attach_window(window.window());
+    // Before the page exists, so no command is served before it; it may make the window fullscreen.
     app::setup_app(app_context);
-    window.show();
+    window.open_page(web_data_folder());
+    platform->attach_view(window.view());
     platform->set_loop_running(true);
     gtk_main();
     platform->set_loop_running(false);
