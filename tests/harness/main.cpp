@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "asset_store.hpp"
 #include "invoke_server.hpp"
+#include "page_server.hpp"
 #include "recording_platform.hpp"
 #include "setup.hpp"
 
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
   // Requests wait for their command's answer, so the connection pool must outnumber the workers.
   server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   harness::add_invoke_route(server, context, runtime);
-  // GET routes for the embedded pages are added here, beside the command route.
+  harness::add_page_routes(server, assets::embedded_assets());
 
   const int port =
       options->port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvane-serve: can't listen on 127.0.0.1:%d\n", options->port);
     return 1;
   }
+  harness::refuse_foreign_origins(server, "http://127.0.0.1:" + std::to_string(port));
   std::printf("listening on http://127.0.0.1:%d\n", port);
   std::fflush(stdout);
   server.listen_after_bind();
