@@ -98,18 +98,30 @@ Connection Connection::open(const std::string& path, int flags) {
 
 Connection Connection::open_memory() { return open(":memory:"); }
 
-Connection::Connection(Connection&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+Connection::Connection(sqlite3* db) : db_(db), cache_(std::make_unique<StatementCache>(kStatementCacheCapacity)) {}
+
+Connection::Connection(Connection&& other) noexcept : db_(other.db_), cache_(std::move(other.cache_)) {
+  other.db_ = nullptr;
+}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
   if (this != &other) {
-    sqlite3_close_v2(db_);
+    close();
     db_ = other.db_;
+    cache_ = std::move(other.cache_);
     other.db_ = nullptr;
   }
   return *this;
 }
 
-Connection::~Connection() { sqlite3_close_v2(db_); }
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+  // Statements are finalized before the handle so the close is not deferred.
+  if (cache_) cache_->clear();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
 
 void Connection::exec(std::string_view sql) {
   std::string text(sql);
@@ -122,6 +134,39 @@ void Connection::exec(std::string_view sql) {
 }
 
 Statement Connection::prepare(std::string_view sql) { return Statement(db_, sql); }
+
+CachedStatement Connection::cached(std::string_view sql) {
+  if (auto statement = cache_->take(sql)) return CachedStatement(cache_.get(), std::string(sql), std::move(*statement));
+  return CachedStatement(cache_.get(), std::string(sql), prepare(sql));
+}
+
+void Connection::flush_cache() { cache_->clear(); }
+
+std::optional<Statement> StatementCache::take(std::string_view sql) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->first == sql) {
+      Statement statement = std::move(it->second);
+      entries_.erase(it);
+      return statement;
+    }
+  }
+  return std::nullopt;
+}
+
+void StatementCache::give_back(std::string sql, Statement statement) {
+  statement.reset();
+  entries_.emplace_front(std::move(sql), std::move(statement));
+  if (entries_.size() > capacity_) entries_.pop_back();
+}
+
+CachedStatement::CachedStatement(CachedStatement&& other) noexcept
+    : cache_(other.cache_), sql_(std::move(other.sql_)), statement_(std::move(other.statement_)) {
+  other.statement_.reset();
+}
+
+CachedStatement::~CachedStatement() {
+  if (statement_) cache_->give_back(std::move(sql_), std::move(*statement_));
+}
 
 std::optional<std::int64_t> Connection::query_optional_int(std::string_view sql) {
   Statement statement = prepare(sql);

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 namespace app::db {
 
 class Connection;
+class StatementCache;
 
 // A prepared statement; reset and rebound for each use.
 class Statement {
@@ -63,8 +66,49 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A statement taken from its connection's cache. While held it is yours alone; when
+// the handle goes away the statement is reset, its bindings cleared and it goes back
+// to the cache. A handle must not outlive the connection it came from.
+class CachedStatement {
+ public:
+  CachedStatement(CachedStatement&& other) noexcept;
+  CachedStatement& operator=(CachedStatement&&) = delete;
+  CachedStatement(const CachedStatement&) = delete;
+  CachedStatement& operator=(const CachedStatement&) = delete;
+  ~CachedStatement();
+
+  Statement& operator*() { return *statement_; }
+  Statement* operator->() { return &*statement_; }
+
+ private:
+  friend class Connection;
+  CachedStatement(StatementCache* cache, std::string sql, Statement statement)
+      : cache_(cache), sql_(std::move(sql)), statement_(std::move(statement)) {}
+  StatementCache* cache_;
+  std::string sql_;
+  std::optional<Statement> statement_;
+};
+
+// Prepared statements kept for reuse, least recently used dropped first.
+class StatementCache {
+ public:
+  explicit StatementCache(std::size_t capacity) : capacity_(capacity) {}
+  // The cached statement for `sql`, taken out of the cache, or none.
+  std::optional<Statement> take(std::string_view sql);
+  void give_back(std::string sql, Statement statement);
+  void clear() { entries_.clear(); }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  std::size_t capacity_;
+  std::list<std::pair<std::string, Statement>> entries_;  // most recently used first
+};
+
 class Connection {
  public:
+  // How many prepared statements `cached` keeps.
+  static constexpr std::size_t kStatementCacheCapacity = 16;
+
   // Opens (creating when asked) the database file; flags as sqlite3_open_v2 takes them.
   static Connection open(const std::string& path, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   static Connection open_memory();
@@ -78,6 +122,10 @@ class Connection {
   // Runs one or more statements without parameters.
   void exec(std::string_view sql);
   Statement prepare(std::string_view sql);
+  // A prepared statement reused across calls with the same SQL text.
+  CachedStatement cached(std::string_view sql);
+  // Finalizes every cached statement (statements held through handles are untouched).
+  void flush_cache();
 
   // Single-value helpers for queries that give one row.
   std::optional<std::int64_t> query_optional_int(std::string_view sql);
@@ -86,8 +134,11 @@ class Connection {
   sqlite3* handle() const { return db_; }
 
  private:
-  explicit Connection(sqlite3* db) : db_(db) {}
+  explicit Connection(sqlite3* db);
+  void close();
   sqlite3* db_ = nullptr;
+  // Behind a pointer so handles keep a stable address when the connection moves.
+  std::unique_ptr<StatementCache> cache_;
 };
 
 // Throws AppError::db with the connection's current message.

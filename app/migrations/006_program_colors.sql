@@ -1,0 +1,2 @@
+ALTER TABLE programs ADD COLUMN primary_color TEXT;
+ALTER TABLE programs ADD COLUMN secondary_color TEXT;

@@ -1,0 +1,2 @@
+ALTER TABLE players ADD COLUMN national_rank INTEGER;
+ALTER TABLE players ADD COLUMN position_rank INTEGER;

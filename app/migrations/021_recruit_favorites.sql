@@ -1,0 +1,3 @@
+CREATE TABLE recruit_favorites (
+  recruit_id INTEGER PRIMARY KEY REFERENCES players(id)
+);
