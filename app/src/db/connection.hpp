@@ -126,6 +126,8 @@ class Connection {
   CachedStatement cached(std::string_view sql);
   // Finalizes every cached statement (statements held through handles are untouched).
   void flush_cache();
+  // How many statements wait in the cache (at most kStatementCacheCapacity).
+  std::size_t cached_count() const { return cache_->size(); }
 
   // Single-value helpers for queries that give one row.
   std::optional<std::int64_t> query_optional_int(std::string_view sql);

@@ -117,6 +117,8 @@ std::vector<ConstraintCase> cases() {
        "INSERT INTO conference_invites (year, program_id, conference_id, from_conference_id, swap_id, exit_fee) "
        "VALUES (2027, 1, 2, 1, 3, 100), (2027, 1, 2, 1, 2, 200)",
        "UNIQUE constraint failed"},
+      {"unknown invitation status",
+       "INSERT INTO conference_invites VALUES (2027, 1, 2, 1, 3, 100, 'pending')", "CHECK constraint failed"},
       {"two national coach awards of one rank",
        coach_award + "VALUES (2027, NULL, 1, 1, 1);" + coach_award + "VALUES (2027, NULL, 1, 2, 2)",
        "UNIQUE constraint failed"},
