@@ -43,13 +43,12 @@ SaveSummary read_summary(const SaveFile& file) {
   auto connection = open_save_read_only(file.path);
   // game.universe arrived with a later schema; older saves answer null.
   const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
-  auto statement = connection.prepare(std::string(
-                                          "SELECT game.name, game.year, game.phase, programs.school, programs.nickname,"
-                                          " conferences.name, ") +
-                                      universe +
-                                      " FROM game LEFT JOIN programs ON programs.id = game.user_program_id"
-                                      " LEFT JOIN conferences ON conferences.id = programs.conference_id"
-                                      " WHERE game.id = 1");
+  std::string sql = "SELECT game.name, game.year, game.phase, programs.school, programs.nickname, conferences.name, ";
+  sql += universe;
+  sql +=
+      " FROM game LEFT JOIN programs ON programs.id = game.user_program_id"
+      " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1";
+  auto statement = connection.prepare(sql);
   if (!statement.step()) throw AppError::db("query returned no rows");
   summary.name = db::strict_text(statement, 0);
   summary.year = db::strict_int(statement, 1);
@@ -58,7 +57,7 @@ SaveSummary read_summary(const SaveFile& file) {
   summary.nickname = statement.column_optional_text(4);
   summary.conference = statement.column_optional_text(5);
   summary.universe = statement.column_optional_text(6);
-  read_phase(summary.phase);
+  read_phase(summary.phase);  // an unknown phase is a damaged save
   return summary;
 }
 

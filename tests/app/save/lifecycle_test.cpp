@@ -43,6 +43,12 @@ TEST_F(LifecycleTest, OpenSaveAnswersItsStateAndInstallsIt) {
   Reply state = run("game_state");
   ASSERT_TRUE(state.ok) << state.error;
   EXPECT_EQ(state.value, reply.value);
+
+  // The menu still reads the open save through a connection of its own.
+  Reply listed = run("list_saves");
+  ASSERT_TRUE(listed.ok) << listed.error;
+  ASSERT_EQ(listed.value.size(), 1u);
+  EXPECT_EQ(listed.value[0]["phase"], "regular_season");
 }
 
 TEST_F(LifecycleTest, OpenSaveOfAMissingFileKeepsTheOpenSave) {
