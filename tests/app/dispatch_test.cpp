@@ -60,8 +60,8 @@ TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
 
   // With a save open, a command whose implementation has not landed says so, unlogged.
   context.session.open.emplace("save-1", db::Connection::open_memory());
-  Reply reply = invoke(context, "league_rules", Json::object());
-  EXPECT_EQ(reply.error, "league_rules isn't available yet");
+  Reply reply = invoke(context, "roster", Json::object());
+  EXPECT_EQ(reply.error, "roster isn't available yet");
   EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
 }
 
