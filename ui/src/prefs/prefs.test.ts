@@ -2,7 +2,6 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   parseUiScale,
   readUiScale,
-  setShellZoom,
   setUiScale,
   stepUiScale,
   uiScaleEvent,
@@ -45,7 +44,6 @@ beforeEach(() => {
 });
 afterEach(() => {
   vi.unstubAllGlobals();
-  setShellZoom(null);
   rootStyle.clear();
 });
 
@@ -98,9 +96,9 @@ describe("UI scale", () => {
     expect(readUiScale()).toBe(1.15);
   });
 
-  it("zooms through the shell when it offers a setter, dropping its failures", async () => {
+  it("zooms through the desktop bridge when it offers a setter, dropping its failures", async () => {
     const zoom = vi.fn().mockRejectedValue(new Error("no zoom"));
-    setShellZoom(zoom);
+    Object.assign(win, { __corvane__: { invoke: vi.fn(), setZoom: zoom } });
     setUiScale(1.3);
     expect(zoom).toHaveBeenCalledWith(1.3);
     expect(rootStyle.has("zoom")).toBe(false);

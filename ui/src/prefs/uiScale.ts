@@ -26,18 +26,14 @@ export function stepUiScale(current: number, d: number): UiScale {
   return uiScaleSteps[next];
 }
 
-type ZoomSetter = (scale: number) => Promise<unknown> | unknown;
-let shellZoom: ZoomSetter | null = null;
-
-/** Lets the desktop shell bridge take over zooming the whole web view. */
-export function setShellZoom(setter: ZoomSetter | null): void {
-  shellZoom = setter;
-}
+// The desktop window's bridge can zoom the whole web view; the test server's cannot.
+type ZoomingBridge = { setZoom?: (factor: number) => Promise<unknown> };
 
 export function applyUiScale(scale: number): void {
   try {
-    if (shellZoom) {
-      Promise.resolve(shellZoom(scale)).catch(() => {});
+    const shell = (window as { __corvane__?: ZoomingBridge }).__corvane__;
+    if (shell?.setZoom) {
+      shell.setZoom(scale).catch(() => {});
     } else {
       document.documentElement.style.setProperty("zoom", String(scale));
     }
