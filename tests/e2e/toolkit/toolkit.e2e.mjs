@@ -181,7 +181,9 @@ try {
     await page.click("[data-test='scale-full'] button[aria-label='Larger']");
     expect((await text("[data-test='scale-full']")).includes("115%"), "not 115%");
     expect((await page.evaluate(() => localStorage.getItem("corvane.uiScale"))) === "1.15", "not stored");
-    expect((await page.evaluate(() => document.documentElement.style.zoom)) === "1.15", "not applied");
+    await page.waitForFunction(() => document.documentElement.style.zoom === "1.15", null, { timeout: 5000 }).catch(() => {
+      throw new Error("not applied");
+    });
     await page.evaluate(() => localStorage.setItem("corvane.uiScale", "1.2"));
     await page.reload();
     await page.waitForSelector("[data-test='scale-full']");

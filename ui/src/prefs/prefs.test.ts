@@ -86,12 +86,12 @@ describe("UI scale", () => {
     expect(uiScaleKeyStep({ ctrlKey: false, metaKey: false, altKey: false, ...e })).toBe(step);
   });
 
-  it("stores the scale, zooms the page and announces the change", () => {
+  it("stores the scale, zooms the page and announces the change", async () => {
     const heard = vi.fn();
     win.addEventListener(uiScaleEvent, heard);
     setUiScale(1.15);
     expect(win.data.get(uiScaleKey)).toBe("1.15");
-    expect(rootStyle.get("zoom")).toBe("1.15");
+    await vi.waitFor(() => expect(rootStyle.get("zoom")).toBe("1.15"));
     expect(heard).toHaveBeenCalledTimes(1);
     expect(readUiScale()).toBe(1.15);
   });
@@ -100,7 +100,7 @@ describe("UI scale", () => {
     const zoom = vi.fn().mockRejectedValue(new Error("no zoom"));
     Object.assign(win, { __corvane__: { invoke: vi.fn(), setZoom: zoom } });
     setUiScale(1.3);
-    expect(zoom).toHaveBeenCalledWith(1.3);
+    await vi.waitFor(() => expect(zoom).toHaveBeenCalledWith(1.3));
     expect(rootStyle.has("zoom")).toBe(false);
   });
 

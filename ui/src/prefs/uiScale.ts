@@ -26,20 +26,9 @@ export function stepUiScale(current: number, d: number): UiScale {
   return uiScaleSteps[next];
 }
 
-// The desktop window's bridge can zoom the whole web view; the test server's cannot.
-type ZoomingBridge = { setZoom?: (factor: number) => Promise<unknown> };
-
-export function applyUiScale(scale: number): void {
-  try {
-    const shell = (window as { __corvane__?: ZoomingBridge }).__corvane__;
-    if (shell?.setZoom) {
-      shell.setZoom(scale).catch(() => {});
-    } else {
-      document.documentElement.style.setProperty("zoom", String(scale));
-    }
-  } catch {
-    // A zoom that cannot be set is dropped.
-  }
+/** Zooms through the web-view module, loaded on first use; a failure is dropped. */
+export function applyUiScale(scale: number): Promise<void> {
+  return import("../api/webview").then((m) => m.setZoom(scale)).catch(() => {});
 }
 
 export function setUiScale(scale: UiScale): void {
