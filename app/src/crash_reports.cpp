@@ -60,10 +60,9 @@ std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t 
 
 std::string crash_report_text(std::string_view kind, std::string_view message, std::string_view detail) {
   std::string text = kProductLine;
-  text += "\n";
-  text.append(kind).append(": ").append(message).append("\n");
-  text += "When: " + format_utc(unix_seconds_now()) + "\n";
-  text += std::string("System: linux ") + kArch + "\n\n";
+  text.append("\n").append(kind).append(": ").append(message).append("\n");
+  text.append("When: ").append(format_utc(unix_seconds_now())).append("\n");
+  text.append("System: linux ").append(kArch).append("\n\n");
   text.append(detail).append("\n");
   return text;
 }

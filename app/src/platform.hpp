@@ -11,9 +11,11 @@ class Platform {
   virtual ~Platform() = default;
   // Shows a folder in the system's file browser; answers an error text on failure.
   virtual std::optional<std::string> show_folder(const std::string& path) = 0;
-  // Asks the application to end with this exit status.
+  // Asks the application to end with this exit status; when its event loop is already gone,
+  // the implementation ends the process at once.
   virtual void request_exit(int status) = 0;
-  // Sets the "main" window fullscreen or windowed; answers an error text when refused.
+  // Sets the "main" window fullscreen or windowed; answers an error text when refused, and
+  // nothing (no error) when there is no window labelled "main".
   virtual std::optional<std::string> set_fullscreen(bool on) = 0;
   // Sets the zoom of the page in the "main" window.
   virtual void set_zoom(double factor) = 0;

@@ -7,7 +7,7 @@
 #include "error.hpp"
 #include "file_io.hpp"
 #include "fullscreen.hpp"
-#include "json_reader.hpp"
+#include "json_read.hpp"
 #include "paths.hpp"
 
 namespace fs = std::filesystem;
@@ -22,22 +22,31 @@ Json settings_to_json(const Settings& settings) {
   return Json{{"fullscreen", settings.fullscreen}, {"reduce_motion", settings.reduce_motion}};
 }
 
-std::optional<Settings> settings_from_json(const Json& value, std::string* complaint) {
-  auto refuse = [&](std::string why) -> std::optional<Settings> {
-    if (complaint != nullptr) *complaint = std::move(why);
-    return std::nullopt;
-  };
-  if (!value.is_object()) return refuse(std::string("invalid type: ") + value.type_name() + ", expected an object");
+namespace {
+
+constexpr engine::JsonField kFields[] = {{"fullscreen", false}, {"reduce_motion", false}};
+constexpr engine::JsonRecord kRecord{"Settings", kFields};
+
+// Reads an object into Settings with the shared reader: a member given twice or of the wrong
+// type is refused; unknown members are skipped. Throws engine::JsonReadError.
+Settings read_settings(const engine::JsonValue& value) {
+  if (!value.is_object()) engine::json_invalid_type(value, "struct Settings");
   Settings settings;
-  for (auto [name, member] : {std::pair{"fullscreen", &settings.fullscreen},
-                              std::pair{"reduce_motion", &settings.reduce_motion}}) {
-    auto it = value.find(name);
-    if (it == value.end()) continue;
-    if (!it->is_boolean())
-      return refuse(std::string("invalid type for `") + name + "`: " + it->type_name() + ", expected a boolean");
-    *member = it->get<bool>();
-  }
+  engine::read_json_record(value, kRecord, [&](size_t field, const engine::JsonValue& member) {
+    (field == 0 ? settings.fullscreen : settings.reduce_motion) = engine::read_json_bool(member);
+  });
   return settings;
+}
+
+}  // namespace
+
+std::optional<Settings> settings_from_json(const Json& value, std::string* complaint) {
+  try {
+    return read_settings(engine::json_value_from(value));
+  } catch (const engine::JsonReadError& error) {
+    if (complaint != nullptr) *complaint = error.what();
+    return std::nullopt;
+  }
 }
 
 Settings load_settings() {
@@ -46,8 +55,8 @@ Settings load_settings() {
   auto text = read_text_file(*folder / kFileName);
   if (!text) return {};
   try {
-    return settings_from_json(parse_json_strict(*text)).value_or(Settings{});
-  } catch (const JsonReadError&) {
+    return read_settings(engine::parse_json_value(*text));
+  } catch (const engine::JsonReadError&) {
     return {};
   }
 }

@@ -182,9 +182,10 @@ class JsonTextParser {
     }
   }
 
+  // Steps over an opening bracket; the 128th open container is refused before its bracket.
   void enter(size_t depth) {
-    ++i_;  // the opening bracket
-    if (depth > kMaxDepth) fail_here("recursion limit exceeded");
+    if (depth >= kMaxDepth) fail_peek("recursion limit exceeded");
+    ++i_;
   }
 
   void parse_array(JsonValue& value, size_t depth) {

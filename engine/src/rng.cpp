@@ -1,7 +1,6 @@
 #include "rng.hpp"
 
 #include <array>
-#include <bit>
 #include <string>
 #include <limits>
 
@@ -57,16 +56,6 @@ Rng derive_stream(uint64_t seed, uint32_t tag, std::initializer_list<uint64_t> k
 uint64_t game_seed(uint64_t seed, int64_t game_id) {
   return derive_stream(seed, kTagGame, {static_cast<uint64_t>(game_id)}).state;
 }
-
-uint32_t rng_next_u32(Rng& rng) {
-  const uint64_t old = rng.state;
-  rng.state = old * kRngMultiplier + rng.increment;
-  const auto x = static_cast<uint32_t>(((old >> 45) ^ (old >> 27)));
-  const auto r = static_cast<int>(old >> 59);
-  return std::rotr(x, r);
-}
-
-double rng_uniform(Rng& rng) { return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24; }
 
 uint32_t rng_range_inclusive(Rng& rng, uint32_t low, uint32_t high) {
   if (high < low) internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));

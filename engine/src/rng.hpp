@@ -7,6 +7,7 @@
 // A generator is a plain value owned by one operation: copying it copies the stream. Each
 // drawing function advances it in place. Callers draw in a fixed order; changing the order
 // changes every later result.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -68,11 +69,16 @@ Rng derive_stream(uint64_t seed, uint32_t tag, std::initializer_list<uint64_t> k
 // Initial state of a game's generator (tag kTagGame, key game id; default increment).
 uint64_t game_seed(uint64_t seed, int64_t game_id);
 
-// One step.
-uint32_t rng_next_u32(Rng& rng);
+// One step. Inline: the simulation draws several of these per plate appearance.
+inline uint32_t rng_next_u32(Rng& rng) {
+  const uint64_t old = rng.state;
+  rng.state = old * kRngMultiplier + rng.increment;
+  const auto x = static_cast<uint32_t>((old >> 45) ^ (old >> 27));
+  return std::rotr(x, static_cast<int>(old >> 59));
+}
 
 // One step: a double in [0, 1) with exactly 24 random bits.
-double rng_uniform(Rng& rng);
+inline double rng_uniform(Rng& rng) { return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24; }
 
 // Uniform integer in [low, high], two steps per attempt (rejection on 64-bit pairs).
 // high < low throws InternalError "empty range {low}..={high}". A span that does not fit

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <set>
+
+#include "dispatch/call.hpp"
 #include "dispatch/command_table.hpp"
+#include "dispatch/frame.hpp"
 #include "dispatch/invoke.hpp"
 #include "dispatch/registry.hpp"
+#include "file_io.hpp"
+#include "scoped_data_dir.hpp"
 
 namespace app {
 namespace {
@@ -28,12 +36,165 @@ TEST(CommandTable, EveryRegisteredHandlerIsATableCommandOnce) {
 }
 
 TEST(Dispatcher, UnknownNamesAreNotFound) {
+  test::ScopedDataDir dir;
   AppContext context;
-  for (const char* name : {"no_such_command", "League_rules", "league_rules ", "LEAGUE_RULES", ""}) {
+  for (const char* name : {"no_such_command", "League_rules", "league_rules ", " league_rules", "LEAGUE_RULES",
+                           "league", "App_info", "coach_effects\n", ""}) {
     Reply reply = invoke(context, name, Json::object());
     EXPECT_FALSE(reply.ok) << name;
     EXPECT_EQ(reply.error, "Command " + std::string(name) + " not found");
   }
+  EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing is logged";
+}
+
+TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  // With no save open every save command refuses alike, without a log line.
+  for (const char* name : {"league_rules", "advance", "roster"}) {
+    Reply reply = invoke(context, name, Json::object());
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.error, "no save is open") << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
+
+  // With a save open, a command whose implementation has not landed says so, unlogged.
+  context.session.open.emplace("save-1", db::Connection::open_memory());
+  Reply reply = invoke(context, "league_rules", Json::object());
+  EXPECT_EQ(reply.error, "league_rules isn't available yet");
+  EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
+}
+
+TEST(CommandFrame, LogsExactlyDatabaseFileAndDamagedFailures) {
+  struct Case {
+    AppError error;
+    bool logged;
+  } cases[] = {
+      {AppError::db("no such table: games"), true},
+      {AppError::io("Permission denied"), true},
+      {AppError::damaged("missing field `x` at line 1 column 2"), true},
+      {AppError::fixed("finish the current pitch first"), false},
+      {AppError::message("a field of 7 isn't supported"), false},
+      {AppError::has_program(), false},
+  };
+  for (const auto& c : cases) {
+    test::ScopedDataDir dir;
+    AppContext context;
+    context.session.open.emplace("save-1", db::Connection::open_memory());
+    Reply reply = run_command(
+        context, "advance",
+        [&](AppContext& ctx, const Args&) { return with_open_save(ctx, [&](OpenSave&) -> Json { throw c.error; }); },
+        Json::object());
+    EXPECT_EQ(reply.error, c.error.message());
+    auto log = read_text_file(dir.logs() / "app.log");
+    if (c.logged) {
+      ASSERT_TRUE(log) << c.error.message();
+      EXPECT_EQ(log->substr(26), c.error.message() + "\n");
+    } else {
+      EXPECT_FALSE(log) << c.error.message();
+    }
+    EXPECT_TRUE(context.session.mutex.try_lock()) << "the lock is released";
+    context.session.mutex.unlock();
+    EXPECT_TRUE(context.session.open) << "the save stays open";
+  }
+}
+
+TEST(AppErrors, MessagesAreTheInterfaceTexts) {
+  struct Case {
+    AppError error;
+    const char* message;
+  } cases[] = {
+      {AppError::db("disk I/O error"), "database error: disk I/O error"},
+      {AppError::io("No such file or directory"), "file error: No such file or directory"},
+      {AppError::no_save(), "no save is open"},
+      {AppError::save_exists("Dynasty"), "a save named \"Dynasty\" already exists"},
+      {AppError::bad_save_name(), "save name needs at least one letter or number"},
+      {AppError::no_coach_name(), "enter a first and last name"},
+      {AppError::has_program(), "this save already has a program"},
+      {AppError::fixed("no such folder"), "no such folder"},
+      {AppError::damaged("bad rules"), "save file is damaged: bad rules"},
+      {AppError::message("a field of 7 isn't supported"), "a field of 7 isn't supported"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.error.message(), c.message);
+}
+
+TEST(Arguments, AreReadByNameWithTheirTypes) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  struct Case {
+    Json args;
+    const char* complaint;
+  } cases[] = {
+      {Json::object(), "missing required key recruiting"},
+      {{{"recruiting", "10"}, {"scouting", 0}, {"development", 0}}, "invalid type: string, expected an integer"},
+      {{{"recruiting", 1.5}, {"scouting", 0}, {"development", 0}}, "invalid type: number, expected an integer"},
+      {{{"recruiting", 1}, {"scouting", 0}, {"development", 5000000000}}, "integer out of range"},
+      {Json::array(), "missing required key recruiting"},
+  };
+  for (const auto& c : cases) {
+    Reply reply = invoke(context, "coach_effects", c.args);
+    EXPECT_FALSE(reply.ok) << c.args;
+    EXPECT_NE(reply.error.find("command `coach_effects`"), std::string::npos) << reply.error;
+    EXPECT_NE(reply.error.find(c.complaint), std::string::npos) << reply.error;
+  }
+}
+
+TEST(CoachEffects, AnswersTheEffectsOfThreeRatings) {
+  AppContext context;
+  struct Case {
+    int r, s, d;
+    const char* answer;
+  } cases[] = {
+      {0, 0, 0, R"({"pitches":2,"budget":20,"scouts":1,"picks":1,"next":[25,34,25]})"},
+      {99, 99, 99, R"({"pitches":5,"budget":39,"scouts":3,"picks":4,"next":[null,null,null]})"},
+      {74, 67, 74, R"({"pitches":4,"budget":34,"scouts":2,"picks":3,"next":[75,68,75]})"},
+      {150, 150, 150, R"({"pitches":6,"budget":40,"scouts":3,"picks":7,"next":[null,null,null]})"},
+      {-5, -5, -5, R"({"pitches":2,"budget":20,"scouts":1,"picks":1,"next":[25,34,25]})"},
+      {24, 33, 24, R"({"pitches":2,"budget":24,"scouts":1,"picks":1,"next":[25,34,25]})"},
+      {25, 34, 25, R"({"pitches":3,"budget":25,"scouts":2,"picks":2,"next":[50,68,50]})"},
+      {2147483647, -2147483648, 2147483647,
+       R"({"pitches":6,"budget":40,"scouts":1,"picks":85899346,"next":[null,34,null]})"},
+  };
+  for (const auto& c : cases) {
+    Reply reply = invoke(context, "coach_effects", {{"recruiting", c.r}, {"scouting", c.s}, {"development", c.d}});
+    ASSERT_TRUE(reply.ok) << reply.error;
+    EXPECT_EQ(reply.value.dump(), c.answer) << c.r << " " << c.s << " " << c.d;
+  }
+}
+
+TEST(DispatchCall, RunsCoachEffectsInlineAndOthersOnWorkers) {
+  test::ScopedDataDir dir;
+  TaskRuntime runtime;
+  AppContext context;
+  // A long command holds the lock; coach_effects and free commands still answer.
+  std::unique_lock held(context.session.mutex);
+
+  std::thread::id answered_on;
+  ASSERT_TRUE(dispatch_call(runtime, context, "coach_effects",
+                            {{"recruiting", 1}, {"scouting", 1}, {"development", 1}},
+                            [&](Reply reply) {
+                              EXPECT_TRUE(reply.ok);
+                              answered_on = std::this_thread::get_id();
+                            }));
+  EXPECT_EQ(answered_on, std::this_thread::get_id()) << "answered before returning, on this thread";
+
+  std::promise<Reply> waiting, free;
+  ASSERT_TRUE(dispatch_call(runtime, context, "league_rules", Json::object(),
+                            [&](Reply reply) { waiting.set_value(std::move(reply)); }));
+  ASSERT_TRUE(dispatch_call(runtime, context, "get_settings", Json::object(),
+                            [&](Reply reply) { free.set_value(std::move(reply)); }));
+  auto free_reply = free.get_future();
+  ASSERT_EQ(free_reply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(free_reply.get().ok);
+  auto waiting_reply = waiting.get_future();
+  EXPECT_EQ(waiting_reply.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+      << "the save command waits for the lock";
+  held.unlock();
+  EXPECT_EQ(waiting_reply.get().error, "no save is open");
+
+  bool called = false;
+  EXPECT_FALSE(dispatch_call(runtime, context, "League_rules", Json::object(), [&](Reply) { called = true; }));
+  EXPECT_FALSE(called);
 }
 
 }  // namespace

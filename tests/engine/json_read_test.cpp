@@ -53,7 +53,9 @@ TEST(JsonParse, SyntaxFaultsSayWhereReadingStopped) {
   for (const auto& c : cases) EXPECT_EQ(read_error([&] { parse_json_value(c.text); }), c.error) << c.text;
 
   const std::string deep(200, '[');
-  EXPECT_EQ(read_error([&] { parse_json_value(deep); }), "recursion limit exceeded at line 1 column 129");
+  EXPECT_EQ(read_error([&] { parse_json_value(deep); }), "recursion limit exceeded at line 1 column 128");
+  const std::string nested = std::string(127, '[') + std::string(127, ']');
+  EXPECT_EQ(parse_json(nested).dump().size(), 254u);
 }
 
 TEST(JsonParse, ReadsValuesAsTheirKinds) {

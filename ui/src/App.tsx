@@ -5,9 +5,11 @@ export const productName = 'Corvane College Rizadode';
 
 type Info = { version: string } | { error: string } | null;
 
-// The root of the interface. Until the menus exist it shows who we are and which build runs.
+// The root of the interface. Until the menus exist it shows who we are, which build runs,
+// and the way out.
 export function App() {
   const [info, setInfo] = useState<Info>(null);
+  const [quitError, setQuitError] = useState<string | null>(null);
 
   useEffect(() => {
     let live = true;
@@ -20,6 +22,11 @@ export function App() {
     };
   }, []);
 
+  const quit = () => {
+    setQuitError(null);
+    api.quitApp().catch((error: unknown) => setQuitError(String(error)));
+  };
+
   return (
     <main>
       <h1>{productName}</h1>
@@ -29,6 +36,10 @@ export function App() {
           {info.error}
         </p>
       )}
+      <button type="button" onClick={quit}>
+        Quit
+      </button>
+      {quitError && <p className="error">{quitError}</p>}
     </main>
   );
 }

@@ -23,4 +23,8 @@ std::span<const CommandInfo> command_table();
 // The entry for exactly this name (byte for byte), or none.
 std::optional<CommandInfo> find_command(std::string_view name);
 
+// The one command answered at once on the thread that delivered the call (it reads nothing
+// shared); every other command runs as a task.
+inline bool runs_inline(std::string_view name) { return name == "coach_effects"; }
+
 }  // namespace app

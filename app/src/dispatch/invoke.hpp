@@ -1,9 +1,11 @@
 #pragma once
-// The dispatcher: plain synchronous C++. Threads, bridges and HTTP live outside it.
+// The dispatcher: plain synchronous C++. Threads, bridges and HTTP live outside it
+// (see dispatch/call.hpp for the asynchronous entry the shell and harness use).
 #include <string>
 #include <string_view>
 
 #include "app_context.hpp"
+#include "dispatch/registry.hpp"
 #include "json.hpp"
 
 namespace app {
@@ -18,8 +20,26 @@ struct Reply {
   static Reply failure(std::string message) { return {false, nullptr, std::move(message)}; }
 };
 
-// Runs one command by its exact name. Never throws: unknown names answer
-// "Command {} not found"; an internal failure is reported as a crash and answered as an error.
+// The refusal for a name that is not in the command table: "Command {} not found".
+Reply command_not_found(std::string_view command);
+
+// Runs one command by its exact name (byte for byte). Never throws: unknown names answer
+// "Command {} not found"; a table name without an implementation answers
+// "{name} isn't available yet" (inside the command frame for commands on the open save, so
+// with no save open they answer "no save is open"); see run_command for the rest.
 Reply invoke(AppContext& context, std::string_view command, const Json& args);
+
+// Runs one handler: argument refusals and AppErrors become failed replies; any other exception
+// is an internal failure, written as a "Panic" crash report and answered as an error. The
+// Session lock is released by then, so later commands are served as usual.
+Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler, const Json& args);
+
+// The reply as JSON text for a bridge: the value's text on success, else the error message.
+// A value that can't be written (text that isn't UTF-8) becomes a failure with the writer's message.
+struct WireReply {
+  bool ok;
+  std::string text;
+};
+WireReply encode_reply(const Reply& reply);
 
 }  // namespace app

@@ -2,18 +2,17 @@
 
 #include <cstdio>
 
+#include "panic_hook.hpp"
+
 namespace app {
 
 std::string report_command_panic(std::string_view command, std::exception_ptr failure) {
-  std::string message = "panic";
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    message = error.what();
-  } catch (...) {
-  }
-  std::fprintf(stderr, "command %.*s failed: %s\n", static_cast<int>(command.size()), command.data(), message.c_str());
-  return "internal error: " + message;
+  const FailureInfo info = describe_failure(failure);
+  write_panic_report(info);
+  // The standard error stream still gets the failure, as an uncaught one would print it.
+  std::fprintf(stderr, "command %.*s failed on thread %s at %s: %s\n", static_cast<int>(command.size()),
+               command.data(), current_thread_name().c_str(), info.location.c_str(), info.message.c_str());
+  return "internal error: " + info.message;
 }
 
 }  // namespace app

@@ -6,8 +6,9 @@
 
 namespace app {
 
-// Reports an internal failure of a command (a crash report of kind "Panic") and
-// returns the error text answered to the interface.
+// Writes a crash report of kind "Panic" for a command's internal failure (thread name, place,
+// backtrace), prints it on the standard error stream and returns the error text answered to
+// the interface: "internal error: {message}". Never throws.
 std::string report_command_panic(std::string_view command, std::exception_ptr failure);
 
 }  // namespace app

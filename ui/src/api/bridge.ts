@@ -3,6 +3,8 @@
 // or rejects with the back end's message text.
 export interface Bridge {
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
+  // Present in the desktop window only: sets the web view's zoom factor.
+  setZoom?(factor: number): Promise<unknown>;
 }
 
 declare global {

@@ -1,0 +1,41 @@
+#include "world/initial/roster_players.hpp"
+
+#include <string>
+
+#include "internal_error.hpp"
+#include "world/hands.hpp"
+#include "world/initial/template_rosters.hpp"
+
+namespace engine {
+
+std::vector<GeneratedPlayer> generate_roster_players(const WorldData& world, size_t roster_index, int32_t start_year,
+                                                     Rng& rng, double lat, double lon) {
+  const auto& rosters = load_template_rosters();
+  if (roster_index >= rosters.size())
+    internal_error("template roster index " + std::to_string(roster_index) + " out of range");
+  const CityWeights local = local_hometown_table(world.cities, lat, lon);
+
+  std::vector<GeneratedPlayer> players;
+  players.reserve(rosters[roster_index].players.size());
+  for (const TemplatePlayer& source : rosters[roster_index].players) {
+    GeneratedPlayer player;
+    player.first_name = draw_weighted(world.young_first_names, rng);
+    player.last_name = draw_weighted(world.surnames, rng);
+    Hands hands = draw_hands(source.position, rng);
+    player.throws = std::move(hands.throws);
+    player.bats = std::move(hands.bats);
+    const City& home = draw_hometown(world, local, rng);
+    player.hometown = home.city;
+    player.home_state = home.state;
+    player.home_lat = home.lat;
+    player.home_lon = home.lon;
+    player.position = source.position;
+    player.hs_class = start_year - source.class_year - 1;
+    player.potential = source.potential;
+    player.ratings = source.ratings;
+    players.push_back(std::move(player));
+  }
+  return players;
+}
+
+}  // namespace engine

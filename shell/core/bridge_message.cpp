@@ -1,0 +1,49 @@
+#include "bridge_message.hpp"
+
+namespace shell {
+
+std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json) {
+  app::Json message = app::Json::parse(json, nullptr, false);
+  if (!message.is_object()) return BadMessage{"bridge message is not an object"};
+  if (message.contains("zoom")) {
+    const app::Json& zoom = message["zoom"];
+    if (!zoom.is_number() || !(zoom.get<double>() > 0)) return BadMessage{"zoom must be a positive number"};
+    return ZoomCall{zoom.get<double>()};
+  }
+  if (!message.contains("command") || !message["command"].is_string()) {
+    return BadMessage{"bridge message has no command"};
+  }
+  app::Json args = message.contains("args") ? message["args"] : app::Json::object();
+  if (!args.is_object()) return BadMessage{"command arguments must be an object"};
+  return CommandCall{message["command"].get<std::string>(), std::move(args)};
+}
+
+app::Json reply_json(const app::Reply& reply) {
+  app::Json out = app::Json::object();
+  out["ok"] = reply.ok;
+  if (reply.ok) {
+    out["value"] = reply.value;
+  } else {
+    out["error"] = reply.error;
+  }
+  return out;
+}
+
+std::string bridge_script(std::string_view handler) {
+  // Frozen and non-writable, so page code cannot swap the channel out from under the client.
+  return R"js((() => {
+  const port = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers[")js" +
+         std::string(handler) + R"js("];
+  if (!port) return;
+  const send = (message) =>
+    port.postMessage(message).then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
+  Object.defineProperty(window, '__corvane__', {
+    value: Object.freeze({
+      invoke: (command, args) => send({ command, args: args ?? {} }),
+      setZoom: (factor) => send({ zoom: factor }),
+    }),
+  });
+})();)js";
+}
+
+}  // namespace shell

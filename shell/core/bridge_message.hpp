@@ -1,0 +1,36 @@
+#pragma once
+// The messages the page sends over the command bridge and the replies it gets back.
+// The page-side script (bridge_script) turns a reply into a resolved or rejected promise.
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "dispatch/invoke.hpp"
+#include "json.hpp"
+
+namespace shell {
+
+struct CommandCall {
+  std::string command;
+  app::Json args;  // always an object
+};
+
+struct ZoomCall {
+  double factor;
+};
+
+struct BadMessage {
+  std::string reason;
+};
+
+// Reads {"command": NAME, "args": {...}} or {"zoom": FACTOR}.
+std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json);
+
+// {"ok": true, "value": ...} or {"ok": false, "error": MESSAGE}.
+app::Json reply_json(const app::Reply& reply);
+
+// The script installed in the app's top frame before the page runs: it defines
+// window.__corvane__ over the web view's message handler named `handler`.
+std::string bridge_script(std::string_view handler);
+
+}  // namespace shell

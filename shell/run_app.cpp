@@ -1,0 +1,101 @@
+#include "run_app.hpp"
+
+#include <pthread.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app_context.hpp"
+#include "application_context.hpp"
+#include "core/command_runner.hpp"
+#include "gtk_platform.hpp"
+#include "main_window.hpp"
+#include "setup.hpp"
+
+namespace shell {
+
+namespace {
+
+constexpr std::size_t kContextStack = 8 * 1024 * 1024;
+// Commands that wait on the session lock queue on their own lane; the others never wait.
+constexpr std::size_t kSessionWorkers = 2;
+constexpr std::size_t kFreeWorkers = 4;
+
+struct ContextSlot {
+  std::optional<ApplicationContext> context;
+  std::string failure;
+};
+
+// Builds the application context on its own thread with a large stack, as start-up requires.
+ApplicationContext build_context() {
+  ContextSlot slot;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kContextStack);
+  pthread_t thread;
+  const int started = pthread_create(
+      &thread, &attributes,
+      [](void* data) -> void* {
+        auto* slot = static_cast<ContextSlot*>(data);
+        try {
+          slot->context = generate_context();
+        } catch (const std::exception& e) {
+          slot->failure = e.what();
+        }
+        return nullptr;
+      },
+      &slot);
+  pthread_attr_destroy(&attributes);
+  if (started != 0) {
+    std::fprintf(stderr, "failed to start the application context thread: %s\n", std::strerror(started));
+    std::abort();
+  }
+  pthread_join(thread, nullptr);
+  if (!slot.context) {
+    std::fprintf(stderr, "error while creating the application context: %s\n", slot.failure.c_str());
+    std::exit(101);
+  }
+  return *slot.context;
+}
+
+std::uint64_t seed_from_clock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv) {
+  app::AppContext app_context;
+  auto platform = std::make_shared<GtkPlatform>();
+  app_context.platform = platform;
+  app_context.seed_source = seed_from_clock;
+
+  const ApplicationContext context = build_context();
+
+  if (!gtk_init_check(&argc, &argv)) {
+    // An internal failure: reported through the terminate handler like any other.
+    throw std::runtime_error("running the application failed: cannot open the display");
+  }
+  int status = 0;
+  {
+    CommandRunner runner(app_context, kSessionWorkers, kFreeWorkers);
+    MainWindow window(context, app_context, runner, web_data_folder());
+    platform->attach(window.window(), window.view());
+    // Before the page loads, so no command is served before it.
+    setup_app(*platform);
+    window.show();
+    gtk_main();
+    platform->detach();
+    status = platform->exit_status();
+  }
+  return status;
+}
+
+}  // namespace shell

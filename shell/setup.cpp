@@ -1,0 +1,18 @@
+#include "setup.hpp"
+
+#include "error.hpp"
+#include "paths.hpp"
+
+namespace shell {
+
+std::optional<std::filesystem::path> web_data_folder() {
+  try {
+    return app::data_folder_from_home() / "webview";
+  } catch (const app::AppError&) {
+    return std::nullopt;  // no home folder: the view keeps its storage in memory
+  }
+}
+
+void setup_app(app::Platform&) {}
+
+}  // namespace shell

@@ -1,0 +1,98 @@
+// corvane-serve: the test-only loopback server over the game's dispatcher.
+//   corvane-serve --port N [--seed N]
+// Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
+// quit_app, which ends it with status 0.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "invoke_server.hpp"
+#include "recording_platform.hpp"
+#include "setup.hpp"
+
+namespace {
+
+struct Options {
+  int port = 0;
+  std::optional<std::uint64_t> seed;
+};
+
+std::optional<std::uint64_t> parse_number(const char* text) {
+  if (text == nullptr || *text < '0' || *text > '9') return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  unsigned long long value = std::strtoull(text, &end, 10);
+  if (errno != 0 || *end != '\0') return std::nullopt;
+  return value;
+}
+
+std::optional<Options> parse_options(int argc, char** argv) {
+  Options options;
+  bool have_port = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    if (std::strcmp(argv[i], "--port") == 0) {
+      auto port = parse_number(value);
+      if (!port || *port > 65535) return std::nullopt;
+      options.port = static_cast<int>(*port);
+      have_port = true;
+    } else if (std::strcmp(argv[i], "--seed") == 0) {
+      options.seed = parse_number(value);
+      if (!options.seed) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+    ++i;
+  }
+  if (!have_port) return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = parse_options(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: corvane-serve --port N [--seed N]\n");
+    return 2;
+  }
+
+  httplib::Server server;
+  auto platform = std::make_shared<app::test::RecordingPlatform>();
+  int exit_status = 0;
+  platform->on_exit = [&server, &exit_status](int status) {
+    exit_status = status;
+    server.stop();
+  };
+
+  app::AppContext context;
+  context.platform = platform;
+  if (options->seed) {
+    context.seed_source = [seed = *options->seed] { return seed; };
+  } else {
+    context.seed_source = [] {
+      return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    };
+  }
+  app::setup_app(context);
+
+  app::TaskRuntime runtime;
+  // Requests wait for their command's answer, so the connection pool must outnumber the workers.
+  server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  harness::add_invoke_route(server, context, runtime);
+
+  const int port =
+      options->port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
+  if (port < 0) {
+    std::fprintf(stderr, "corvane-serve: can't listen on 127.0.0.1:%d\n", options->port);
+    return 1;
+  }
+  std::printf("listening on http://127.0.0.1:%d\n", port);
+  std::fflush(stdout);
+  server.listen_after_bind();
+  return exit_status;
+}

@@ -1,0 +1,130 @@
+// Starts corvane-serve as its own process and talks to it over HTTP, as the browser tests do.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "file_io.hpp"
+#include "json.hpp"
+#include "scoped_data_dir.hpp"
+
+extern char** environ;
+
+namespace {
+
+class ServeProcess {
+ public:
+  explicit ServeProcess(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {CORVANE_SERVE, "--port", "0"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    int spawned = posix_spawn(&pid_, CORVANE_SERVE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) throw std::runtime_error("spawn failed");
+    output_ = ::fdopen(fds[0], "r");
+    char line[256] = {};
+    if (std::fgets(line, sizeof line, output_) != nullptr) first_line_ = line;
+    std::smatch match;
+    if (std::regex_match(first_line_, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+)\n)")))
+      port_ = std::stoi(match[1]);
+  }
+  ~ServeProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (output_ != nullptr) std::fclose(output_);
+  }
+
+  const std::string& first_line() const { return first_line_; }
+  int port() const { return port_; }
+
+  // {"ok": ..., ...} of one POST /invoke; checks the HTTP status is 200.
+  app::Json invoke(const std::string& body) {
+    httplib::Client client("127.0.0.1", port_);
+    auto response = client.Post("/invoke", body, "application/json");
+    if (!response) return "no response";
+    EXPECT_EQ(response->status, 200) << body;
+    return app::Json::parse(response->body);
+  }
+  app::Json invoke(const std::string& cmd, const app::Json& args) {
+    return invoke(app::Json{{"cmd", cmd}, {"args", args}}.dump());
+  }
+
+  // The exit status once the process has ended by itself, or -1 after 10 seconds.
+  int wait_for_exit() {
+    for (int i = 0; i < 1000; ++i) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      ::usleep(10'000);
+    }
+    return -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* output_ = nullptr;
+  std::string first_line_;
+  int port_ = -1;
+};
+
+TEST(CorvaneServe, AnnouncesItsPortAndAnswersInvokeCalls) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve({"--seed", "7"});
+  ASSERT_GT(serve.port(), 0) << serve.first_line();
+
+  struct Case {
+    std::string body;
+    app::Json answer;
+  } cases[] = {
+      {R"({"cmd":"app_info","args":{}})", {{"ok", true}, {"value", {{"version", "0.5.1"}, {"steam", false}}}}},
+      {R"({"cmd":"coach_effects","args":{"recruiting":0,"scouting":0,"development":0}})",
+       {{"ok", true}, {"value", {{"pitches", 2}, {"budget", 20}, {"scouts", 1}, {"picks", 1}, {"next", {25, 34, 25}}}}}},
+      {R"({"cmd":"App_info","args":{}})", {{"ok", false}, {"error", "Command App_info not found"}}},
+      {R"({"cmd":"league_rules","args":{}})", {{"ok", false}, {"error", "no save is open"}}},
+      {R"({"cmd":"log_error","args":{"message":"from the page"}})", {{"ok", true}, {"value", nullptr}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(serve.invoke(c.body), c.answer) << c.body;
+
+  // It uses the data folder from the environment.
+  auto log = app::read_text_file(dir.logs() / "app.log");
+  ASSERT_TRUE(log);
+  EXPECT_TRUE(log->ends_with("] ui: from the page\n")) << *log;
+}
+
+TEST(CorvaneServe, RefusesMalformedRequestsWithAnError) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  for (const char* body : {"not json", R"({"args":{}})", R"({"cmd":3})"}) {
+    app::Json answer = serve.invoke(body);
+    EXPECT_EQ(answer["ok"], false) << body;
+    EXPECT_TRUE(answer["error"].get<std::string>().starts_with("invalid request")) << answer;
+  }
+  EXPECT_EQ(serve.invoke(R"({"cmd":"app_info"})")["ok"], true) << "args may be left out";
+}
+
+TEST(CorvaneServe, QuitAppEndsTheServerWithStatusZero) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  ASSERT_GT(serve.port(), 0);
+  serve.invoke("quit_app", app::Json::object());
+  EXPECT_EQ(serve.wait_for_exit(), 0);
+}
+
+}  // namespace

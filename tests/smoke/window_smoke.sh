@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Window smoke test: the real game under a virtual display with a fresh data folder.
+# The window must appear with its title, the page must render, and pressing the page's
+# Quit button (which calls quit_app) must end the process with status 0.
+# Usage: window_smoke.sh PATH/TO/corvane   (needs xvfb-run, xdotool and ImageMagick)
+set -euo pipefail
+
+inner() {
+  local title="Corvane: College Rizadode"
+  "$corvane" >"$work/corvane.log" 2>&1 &
+  local pid=$!
+  fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null || true
+    cat "$work/corvane.log"
+    exit 1
+  }
+
+  local window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || fail "no window titled \"$title\""
+  echo "window $window titled \"$title\""
+
+  # Rendered when the window shows more than a flat fill: text is drawn anti-aliased.
+  local colours=0
+  for _ in $(seq 100); do
+    import -window "$window" "$work/shot.png" 2>/dev/null || true
+    colours=$(identify -format '%k' "$work/shot.png" 2>/dev/null || echo 0)
+    [ "$colours" -gt 20 ] && break
+    sleep 0.2
+  done
+  [ "$colours" -gt 20 ] || fail "the page did not render (a screenshot with $colours colours)"
+  echo "page rendered ($colours colours)"
+
+  # The Quit button is the page's first control: focus the page, tab to it, press it.
+  xdotool mousemove --window "$window" 200 400 click 1
+  xdotool windowfocus --sync "$window" key Tab Return
+  local status=""
+  for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" && status=0 || status=$?
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$status" ] || fail "still running after Quit"
+  [ "$status" -eq 0 ] || fail "exit status $status after Quit"
+  echo "quit with status 0"
+}
+if [ "${1:-}" = "--inside-display" ]; then
+  corvane=$2 work=$3
+  inner
+  exit 0
+fi
+
+corvane=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME="$work/data" HOME="$work/home"
+mkdir -p "$HOME"
+unset DISPLAY WAYLAND_DISPLAY
+xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside-display "$corvane" "$work"

@@ -1,0 +1,124 @@
+// The page frame: every screen is built from these plain wrappers.
+import type { CSSProperties, ReactNode } from "react";
+import { teamPalette, type SchoolColors } from "../theme/teamPalette";
+import type { NavigationPosition } from "../prefs/navigationPosition";
+
+export function Frame({
+  navigation, solo, sidebar, children,
+}: {
+  navigation: NavigationPosition;
+  solo?: boolean;
+  sidebar?: ReactNode;
+  children: ReactNode;
+}) {
+  return (
+    <div className={["frame", `nav-${navigation}`, solo && "solo"].filter(Boolean).join(" ")}>
+      {sidebar}
+      {children}
+    </div>
+  );
+}
+
+export function FrameBody({ detail, colors, children }: { detail?: ReactNode; colors?: SchoolColors | null; children: ReactNode }) {
+  const style = colors ? ({ "--wash": teamPalette(colors.primary, colors.secondary)["--team"] } as CSSProperties) : undefined;
+  return (
+    <div className={detail ? "frame-body with-detail" : "frame-body"} style={style}>
+      {children}
+      {detail}
+    </div>
+  );
+}
+
+export function Sidebar({ children }: { children: ReactNode }) {
+  return <nav className="sidebar">{children}</nav>;
+}
+
+export function TeamBlock({ conference, school, nickname }: { conference: ReactNode; school: string; nickname: ReactNode }) {
+  return (
+    <div className="team-block">
+      <span className="conf">{conference}</span>
+      <span className="school" title={school}>
+        {school}
+      </span>
+      {/* Reserves room for a long school name so the block never jumps. */}
+      <span className="school sizer" aria-hidden="true">
+        Peachtree Institute of Technology
+      </span>
+      <span className="nick">{nickname}</span>
+    </div>
+  );
+}
+
+export function SidebarFoot({ children }: { children: ReactNode }) {
+  return <div className="sidebar-foot sidebar-rule">{children}</div>;
+}
+
+export function Page({ className, children }: { className?: string; children: ReactNode }) {
+  return <main className={className ? `page ${className}` : "page"}>{children}</main>;
+}
+
+/** The palette variables of a school, for a `style` attribute. */
+export function schoolStyle(colors: SchoolColors | null | undefined): CSSProperties | undefined {
+  return colors ? (teamPalette(colors.primary, colors.secondary) as CSSProperties) : undefined;
+}
+
+export function PageHeader({
+  eyebrow, title, colors, actions,
+}: {
+  eyebrow?: ReactNode;
+  title: ReactNode;
+  colors?: SchoolColors | null;
+  actions?: ReactNode;
+}) {
+  return (
+    <header className="page-header">
+      <div className={colors ? "page-header-text school-band" : "page-header-text"} style={schoolStyle(colors)}>
+        {eyebrow !== undefined && <span className="eyebrow">{eyebrow}</span>}
+        <h1 className="display">{title}</h1>
+      </div>
+      {actions && <div className="page-header-actions">{actions}</div>}
+    </header>
+  );
+}
+
+export function Section({
+  label, count, actions, children,
+}: {
+  label: ReactNode;
+  count?: ReactNode;
+  actions?: ReactNode;
+  children: ReactNode;
+}) {
+  return (
+    <section className="section">
+      <div className="section-head">
+        <span className="eyebrow">{label}</span>
+        {count !== undefined && <span className="count num">{count}</span>}
+        {actions && <span className="section-actions">{actions}</span>}
+      </div>
+      {children}
+    </section>
+  );
+}
+
+export function DetailPane({ foot, children }: { foot?: ReactNode; children: ReactNode }) {
+  return (
+    <aside className="detail">
+      {children}
+      {foot && <div className="detail-foot">{foot}</div>}
+    </aside>
+  );
+}
+
+export function KeyValueList({ pairs }: { pairs: readonly (readonly [ReactNode, ReactNode])[] }) {
+  return (
+    <dl className="kv">
+      {pairs.map(([k, v], i) => (
+        <div key={i} style={{ display: "contents" }}>
+          <dt>{k}</dt>
+          <dd>{v}</dd>
+        </div>
+      ))}
+    </dl>
+  );
+}

@@ -1,0 +1,94 @@
+import type { ReactNode } from "react";
+import { Icon } from "./Icon";
+
+export interface SegmentedOption<V> {
+  value: V;
+  label: ReactNode;
+  title?: string;
+  lead?: ReactNode;
+  count?: number;
+  disabled?: boolean;
+}
+
+export function Segmented<V>({
+  options, value, onChange, label, size,
+}: {
+  options: readonly SegmentedOption<V>[];
+  value: V;
+  onChange: (value: V) => void;
+  label: string;
+  size?: "sm";
+}) {
+  return (
+    <div className={size ? `segmented segmented-${size}` : "segmented"} role="group" aria-label={label}>
+      {options.map((o, i) => (
+        <button
+          key={i}
+          type="button"
+          aria-pressed={Object.is(o.value, value)}
+          title={o.title}
+          disabled={o.disabled}
+          onClick={() => onChange(o.value)}
+        >
+          {o.lead}
+          {o.label}
+          {o.count !== undefined && <span className="count">{o.count}</span>}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+export function Field({ label, children }: { label: ReactNode; children: ReactNode }) {
+  return (
+    <label className="field">
+      <span className="eyebrow">{label}</span>
+      {children}
+    </label>
+  );
+}
+
+export function Toggle({
+  checked, onChange, children,
+}: {
+  checked: boolean;
+  onChange: (checked: boolean) => void;
+  children?: ReactNode;
+}) {
+  return (
+    <button type="button" role="switch" aria-checked={checked} className="toggle" onClick={() => onChange(!checked)}>
+      <span className="toggle-track" aria-hidden="true">
+        <span className="toggle-thumb" />
+      </span>
+      {children}
+    </button>
+  );
+}
+
+export function SearchInput({
+  value, onChange, placeholder, width,
+}: {
+  value: string;
+  onChange: (value: string) => void;
+  placeholder: string;
+  width?: number | string;
+}) {
+  return (
+    <span className="search" style={width !== undefined ? { width } : undefined}>
+      <Icon name="search" />
+      <input
+        className="input"
+        type="search"
+        value={value}
+        placeholder={placeholder}
+        aria-label={placeholder}
+        onChange={(e) => onChange(e.target.value)}
+      />
+      {value !== "" && (
+        <button type="button" className="btn btn-quiet search-clear" aria-label="Clear" onClick={() => onChange("")}>
+          <Icon name="close" />
+        </button>
+      )}
+    </span>
+  );
+}

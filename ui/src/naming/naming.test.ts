@@ -1,0 +1,141 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { activeNaming, defaultNaming, relabel, relabelAll, setNaming } from "./naming";
+import { finishLabels, isPitcher, phaseLabel, phaseList, stageLabels } from "./labels";
+
+afterEach(() => setNaming(null));
+
+const custom = {
+  playoff: "Grand Bracket",
+  series: "Summit Series",
+  series_short: "Summit",
+  series_trip: "the Summit",
+  finals: "Summit Finals",
+  player_of_year: "MVP",
+  pitcher_of_year: "Ace of the Year",
+  freshman_of_year: "Rookie of the Year",
+  coach_of_year: "Skipper of the Year",
+  all_american: "All-Star",
+  all_conference: "All-League",
+  gold_glove: "Iron Mitt",
+  silver_slugger: "Big Bat",
+};
+
+describe("relabel under the default naming", () => {
+  it.each([
+    ["CWS Finals", "National Finals"],
+    ["College World Series (CWS)", "Championship Series"],
+    ["Road to the College World Series", "Road to the Championship Series"],
+    ["three All-Americans", "three All-Nationals"],
+    ["All-America team", "All-National team"],
+    ["NCAA Tournament bid", "National Tournament bid"],
+    ["NCAA field of 64", "National Tournament of 64"],
+    ["National Champion", "National Champion"],
+    ["National championship", "National Tournament"],
+    ["national championship", "national championship"],
+    ["two Gold Gloves and a Silver Slugger", "two Fielding Awards and a Hitting Award"],
+    ["off to Omaha", "off to Championship Series"],
+    ["", ""],
+  ])("%j reads %j", (text, shown) => {
+    expect(relabel(text)).toBe(shown);
+  });
+});
+
+describe("relabel under a universe naming", () => {
+  it.each([
+    // Longer phrases win over the shorter ones they begin with.
+    ["CWS Finals and CWS", "Summit Finals and Summit"],
+    ["NCAA Tournament", "Grand Bracket"],
+    // A replacement is never scanned again: "Summit Series" holds no phrase,
+    // but neither would a title that did.
+    ["College World Series", "Summit Series"],
+    ["Omaha-bound", "the Summit-bound"],
+    ["Player of the Year, Pitcher of the Year", "MVP, Ace of the Year"],
+  ])("%j reads %j", (text, shown) => {
+    setNaming(custom);
+    expect(relabel(text)).toBe(shown);
+  });
+
+  it("does not re-scan a title that itself holds a phrase", () => {
+    setNaming({ playoff: "NCAA Tournament of Champions", finals: "CWS" });
+    expect(relabel("NCAA and CWS Finals")).toBe("NCAA Tournament of Champions and CWS");
+  });
+
+  it("keeps the default for a key the naming lacks", () => {
+    setNaming({ series: "Summit Series" });
+    expect(relabel("CWS Finals")).toBe("National Finals");
+    expect(relabel("College World Series")).toBe("Summit Series");
+    expect(activeNaming().playoff).toBe(defaultNaming.playoff);
+  });
+
+  it("restores the defaults when the save is left", () => {
+    setNaming(custom);
+    setNaming(undefined);
+    expect(activeNaming()).toEqual(defaultNaming);
+  });
+});
+
+describe("relabelAll", () => {
+  it("relabels texts at read time, deep in records and lists, without changing them", () => {
+    const record = {
+      title: "CWS Finals",
+      count: 3,
+      flag: true,
+      nothing: null,
+      awards: [{ name: "Gold Glove" }, "All-American"],
+    };
+    const view = relabelAll(record);
+    expect(view.title).toBe("National Finals");
+    expect(view.awards.map((a) => (typeof a === "string" ? a : a.name))).toEqual([
+      "Fielding Award",
+      "All-National",
+    ]);
+    expect(view.count).toBe(3);
+    expect(view.flag).toBe(true);
+    expect(view.nothing).toBeNull();
+    setNaming(custom);
+    expect(view.title).toBe("Summit Finals");
+    expect(record.title).toBe("CWS Finals");
+  });
+
+  it("reads frozen records without breaking the view's rules", () => {
+    const view = relabelAll(Object.freeze({ title: "CWS" }));
+    expect(view.title).toBe("CWS");
+  });
+
+  it("keeps the shared label tables in step with the naming", () => {
+    expect(stageLabels.cws).toBe("Championship Series");
+    expect(finishLabels.finals).toBe("National Finals");
+    expect(finishLabels.champion).toBe("National Champion");
+    setNaming(custom);
+    expect(stageLabels.final).toBe("Summit Finals");
+    expect(finishLabels.cws).toBe("Summit");
+  });
+});
+
+describe("phases and positions", () => {
+  it("labels phases in season order and passes unknown ids through", () => {
+    expect(phaseList.map((p) => p.id)).toEqual([
+      "preseason",
+      "regular_season",
+      "postseason",
+      "postseason_wrap",
+      "program_investment",
+      "roster_attrition",
+      "recruiting",
+      "class_rankings",
+      "development",
+    ]);
+    expect(phaseLabel("postseason_wrap")).toBe("Season Review");
+    expect(phaseLabel("offseason")).toBe("offseason");
+  });
+
+  it.each([
+    ["SP", true],
+    ["RP", true],
+    ["C", false],
+    ["DH", false],
+    ["sp", false],
+  ])("isPitcher(%s) is %s", (pos, yes) => {
+    expect(isPitcher(pos)).toBe(yes);
+  });
+});
