@@ -64,9 +64,7 @@ Json add_sample_universe(AppContext&, const Args&) {
   for (const UniverseSummary& row : list_library(universes))
     if (!row.builtin && engine::ascii_iequals(row.name, meta.name)) return summary_json(row);
 
-  std::string id = *slugify(meta.name);
-  for (int counter = 2; fs::exists(fs::symlink_status(universes / id)); ++counter)
-    id = *slugify(meta.name) + "-" + std::to_string(counter);
+  const std::string id = free_universe_id(universes, *slugify(meta.name));
   const fs::path folder = universes / id;
   std::error_code error;
   fs::create_directories(folder, error);

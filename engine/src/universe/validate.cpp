@@ -1,7 +1,6 @@
 #include "universe/validate.hpp"
 
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "text.hpp"
