@@ -9,7 +9,7 @@
 #include "universe/universe_files.hpp"
 #include "universe/validate.hpp"
 #include "universes/file_text.hpp"
-#include "universes/slug.hpp"
+#include "slug.hpp"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "universe/universe_json.hpp"
 #include "universes/library.hpp"
 #include "universes/sample_universe.hpp"
-#include "universes/slug.hpp"
+#include "slug.hpp"
 #include "universes/write_universe.hpp"
 
 namespace fs = std::filesystem;

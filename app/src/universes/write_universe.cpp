@@ -6,7 +6,7 @@
 #include "universe/shipped.hpp"
 #include "universe/universe_files.hpp"
 #include "universe/validate.hpp"
-#include "universes/slug.hpp"
+#include "slug.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "universes/slug.hpp"
+#include "slug.hpp"
 
 #include <gtest/gtest.h>
 
