@@ -28,7 +28,12 @@ export function stepUiScale(current: number, d: number): UiScale {
 
 /** Zooms through the web-view module, loaded on first use; a failure is dropped. */
 export function applyUiScale(scale: number): Promise<void> {
-  return import("../api/webview").then((m) => m.setZoom(scale)).catch(() => {});
+  return import("../api/webview")
+    .then((m) => m.setZoom(scale))
+    .then(
+      () => {},
+      () => {},
+    );
 }
 
 export function setUiScale(scale: UiScale): void {
