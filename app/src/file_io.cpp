@@ -11,17 +11,22 @@
 
 namespace app {
 
-std::optional<std::string> read_text_file(const std::filesystem::path& path) {
+std::optional<std::string> read_text_file(const std::filesystem::path& path, std::string* error) {
+  auto fail = [&]() -> std::optional<std::string> {
+    if (error) *error = std::strerror(errno);
+    return std::nullopt;
+  };
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail();
   std::string text;
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      auto failure = fail();
       ::close(fd);
-      return std::nullopt;
+      return failure;
     }
     if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));

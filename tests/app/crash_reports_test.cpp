@@ -14,10 +14,7 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-void write_file(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test::write_file;
 
 struct CrashReports : ::testing::Test {
   test::ScopedDataDir dir;

@@ -4,12 +4,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "paths.hpp"
 
 namespace app::test {
+
+// Writes a fixture file, creating its folder.
+inline void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 class ScopedEnv {
  public:

@@ -13,10 +13,7 @@ namespace fs = std::filesystem;
 namespace app {
 namespace {
 
-void write_file(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
+using test::write_file;
 
 std::string log_after_stamp(const test::ScopedDataDir& dir) {
   auto text = read_text_file(dir.logs() / "app.log");

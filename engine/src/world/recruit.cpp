@@ -5,7 +5,7 @@
 
 #include "internal_error.hpp"
 #include "numeric.hpp"
-#include "world/hands.hpp"
+#include "world/identity.hpp"
 
 namespace engine {
 namespace {
@@ -89,19 +89,8 @@ Spread hitter_rating(size_t index, Position position, double u, double weak, std
 
 GeneratedPlayer generate_recruit(const WorldData& world, Position position, int32_t hs_class,
                                  const CityWeights& local, Rng& rng, double talent) {
-  GeneratedPlayer player;
-  player.first_name = draw_weighted(world.young_first_names, rng);
-  player.last_name = draw_weighted(world.surnames, rng);
-  Hands hands = draw_hands(position, rng);
-  player.throws = std::move(hands.throws);
-  player.bats = std::move(hands.bats);
-  const City& home = draw_hometown(world, local, rng);
-  player.hometown = home.city;
-  player.home_state = home.state;
-  player.home_lat = home.lat;
-  player.home_lon = home.lon;
+  GeneratedPlayer player = draw_player_identity(world, local, position, rng);
   player.potential = draw_potential(rng);
-  player.position = position;
   player.hs_class = hs_class;
 
   const double u = std::clamp(talent, 25.0, 78.0);

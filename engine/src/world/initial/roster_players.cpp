@@ -3,7 +3,7 @@
 #include <string>
 
 #include "internal_error.hpp"
-#include "world/hands.hpp"
+#include "world/identity.hpp"
 #include "world/initial/template_rosters.hpp"
 
 namespace engine {
@@ -18,18 +18,7 @@ std::vector<GeneratedPlayer> generate_roster_players(const WorldData& world, siz
   std::vector<GeneratedPlayer> players;
   players.reserve(rosters[roster_index].players.size());
   for (const TemplatePlayer& source : rosters[roster_index].players) {
-    GeneratedPlayer player;
-    player.first_name = draw_weighted(world.young_first_names, rng);
-    player.last_name = draw_weighted(world.surnames, rng);
-    Hands hands = draw_hands(source.position, rng);
-    player.throws = std::move(hands.throws);
-    player.bats = std::move(hands.bats);
-    const City& home = draw_hometown(world, local, rng);
-    player.hometown = home.city;
-    player.home_state = home.state;
-    player.home_lat = home.lat;
-    player.home_lon = home.lon;
-    player.position = source.position;
+    GeneratedPlayer player = draw_player_identity(world, local, source.position, rng);
     player.hs_class = start_year - source.class_year - 1;
     player.potential = source.potential;
     player.ratings = source.ratings;
