@@ -1,5 +1,7 @@
 // The interface's view of achievements: the whole list, and the ones earned since it last asked.
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "achievements/achievement_table.hpp"
 #include "achievements/achievements_file.hpp"

@@ -94,9 +94,11 @@ std::vector<ConditionCase> cases() {
            season_sql(1, 2029, 3, 50, 50) + title_sql(1, 2030),
        {"field", "super", "omaha", "champion"}},
       // Prestige.
-      {"prestige raised 20", evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) + season_sql(1, 2030, 3, 45, 60),
+      {"prestige raised 20",
+       evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) + season_sql(1, 2030, 3, 45, 60),
        {"builder"}},
-      {"prestige raised 19", evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) + season_sql(1, 2030, 3, 45, 59),
+      {"prestige raised 19",
+       evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) + season_sql(1, 2030, 3, 45, 59),
        {}},
       {"prestige raised 20 at a program not coached", season_sql(2, 2030, 3, 40, 60), {}},
       {"prestige gains at two programs don't add up",

@@ -74,7 +74,8 @@ TEST_F(EvaluateAchievements, NewlyMetAreStampedTogetherWrittenAndQueuedInTableOr
   EXPECT_EQ(save.unlocks[1].description, "Sign a top-10 class");
 
   const std::string s = std::to_string(stamp);
-  EXPECT_EQ(read_file(), "{\n  \"first_win\": " + s + ",\n  \"top10_class\": " + s + ",\n  \"top_class\": " + s + "\n}");
+  EXPECT_EQ(read_file(),
+            "{\n  \"first_win\": " + s + ",\n  \"top10_class\": " + s + ",\n  \"top_class\": " + s + "\n}");
 }
 
 TEST_F(EvaluateAchievements, EarnedOnesKeepTheirTimeAndNothingNewWritesNothing) {
