@@ -123,8 +123,9 @@ std::set<std::string_view> met_achievements(db::Connection& connection) {
     row->step();
     for (std::size_t i = 0; i < kExistenceConditions.size(); ++i)
       if (row->column_int(static_cast<int>(i)) != 0) met.insert(kExistenceConditions[i].id);
-    if (row->column_int(kExistenceConditions.size()) >= kDecadeSeasons) met.insert("decade");
-    if (row->column_int(kExistenceConditions.size() + 1) >= kDynastyTitles) met.insert("dynasty");
+    constexpr int kCounts = static_cast<int>(kExistenceConditions.size());  // the two counts follow
+    if (row->column_int(kCounts) >= kDecadeSeasons) met.insert("decade");
+    if (row->column_int(kCounts + 1) >= kDynastyTitles) met.insert("dynasty");
   }
 
   std::vector<std::pair<std::int64_t, std::int64_t>> signing_seasons;
