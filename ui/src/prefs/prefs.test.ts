@@ -89,25 +89,26 @@ describe("UI scale", () => {
   it("stores the scale, zooms the page and announces the change", async () => {
     const heard = vi.fn();
     win.addEventListener(uiScaleEvent, heard);
-    setUiScale(1.15);
+    const applied = setUiScale(1.15);
     expect(win.data.get(uiScaleKey)).toBe("1.15");
-    await vi.waitFor(() => expect(rootStyle.get("zoom")).toBe("1.15"));
     expect(heard).toHaveBeenCalledTimes(1);
+    await applied;
+    expect(rootStyle.get("zoom")).toBe("1.15");
     expect(readUiScale()).toBe(1.15);
   });
 
   it("zooms through the desktop bridge when it offers a setter, dropping its failures", async () => {
     const zoom = vi.fn().mockRejectedValue(new Error("no zoom"));
     Object.assign(win, { __corvane__: { invoke: vi.fn(), setZoom: zoom } });
-    setUiScale(1.3);
-    await vi.waitFor(() => expect(zoom).toHaveBeenCalledWith(1.3));
+    await setUiScale(1.3);
+    expect(zoom).toHaveBeenCalledWith(1.3);
     expect(rootStyle.has("zoom")).toBe(false);
   });
 
-  it("falls back to 1 and drops the write when storage refuses", () => {
+  it("falls back to 1 and drops the write when storage refuses", async () => {
     vi.stubGlobal("window", fakeWindow(true));
     expect(readUiScale()).toBe(1);
-    expect(() => setUiScale(0.9)).not.toThrow();
+    await expect(setUiScale(0.9)).resolves.toBeUndefined();
   });
 });
 

@@ -28,17 +28,24 @@ export function stepUiScale(current: number, d: number): UiScale {
 
 /** Zooms through the web-view module, loaded on first use; a failure is dropped. */
 export function applyUiScale(scale: number): Promise<void> {
-  return import("../api/webview").then((m) => m.setZoom(scale)).catch(() => {});
+  return import("../api/webview")
+    .then((m) => m.setZoom(scale))
+    .then(
+      () => {},
+      () => {},
+    );
 }
 
-export function setUiScale(scale: UiScale): void {
+/** Stores, applies and announces the scale; resolves once the zoom is set (or dropped). */
+export function setUiScale(scale: UiScale): Promise<void> {
   writeStored(uiScaleKey, String(scale));
-  applyUiScale(scale);
+  const applied = applyUiScale(scale);
   window.dispatchEvent(new Event(uiScaleEvent));
+  return applied;
 }
 
-export function stepAndSetUiScale(d: number): void {
-  setUiScale(stepUiScale(readUiScale(), d));
+export function stepAndSetUiScale(d: number): Promise<void> {
+  return setUiScale(stepUiScale(readUiScale(), d));
 }
 
 /** The step a key press asks for: +1, -1, 0 (reset) or none. */
