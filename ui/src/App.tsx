@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
 import { api } from './api';
+import { installUiScaleKeys } from './prefs/uiScale';
 
 export const productName = 'Corvane College Rizadode';
 
@@ -10,6 +11,9 @@ type Info = { version: string } | { error: string } | null;
 export function App() {
   const [info, setInfo] = useState<Info>(null);
   const [quitError, setQuitError] = useState<string | null>(null);
+
+  // The stored UI scale applies from the first frame; Ctrl/Cmd +, - and 0 change it.
+  useEffect(() => installUiScaleKeys(), []);
 
   useEffect(() => {
     let live = true;

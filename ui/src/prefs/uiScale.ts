@@ -28,12 +28,7 @@ export function stepUiScale(current: number, d: number): UiScale {
 
 /** Zooms through the web-view module, loaded on first use; a failure is dropped. */
 export function applyUiScale(scale: number): Promise<void> {
-  return import("../api/webview")
-    .then((m) => m.setZoom(scale))
-    .then(
-      () => {},
-      () => {},
-    );
+  return import("../api/webview").then((m) => m.setZoom(scale)).catch(() => {});
 }
 
 /** Stores, applies and announces the scale; resolves once the zoom is set (or dropped). */
