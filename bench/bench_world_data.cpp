@@ -2,6 +2,8 @@
 // one local hometown table (built once per program location).
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "world/world_data.hpp"
 
 namespace {
@@ -11,11 +13,15 @@ void BM_LoadWorldData(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWorldData)->Unit(benchmark::kMillisecond);
 
+// The argument is the number of cities: 0 for the shipped table as it is, or a count
+// reached by repeating its rows (31,569 is the size a full census place list would have).
 void BM_LocalHometownTable(benchmark::State& state) {
   const engine::WorldData world = engine::load_world_data();
-  for (auto _ : state) benchmark::DoNotOptimize(engine::local_hometown_table(world.cities, 36.1627, -86.7816));
-  state.counters["cities"] = static_cast<double>(world.cities.size());
+  std::vector<engine::City> cities = world.cities;
+  for (size_t i = 0; cities.size() < static_cast<size_t>(state.range(0)); ++i) cities.push_back(world.cities[i % world.cities.size()]);
+  for (auto _ : state) benchmark::DoNotOptimize(engine::local_hometown_table(cities, 36.1627, -86.7816));
+  state.counters["cities"] = static_cast<double>(cities.size());
 }
-BENCHMARK(BM_LocalHometownTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocalHometownTable)->Arg(0)->Arg(31569)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

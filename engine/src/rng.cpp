@@ -1,8 +1,8 @@
 #include "rng.hpp"
 
 #include <array>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "internal_error.hpp"
 
@@ -23,8 +23,10 @@ Rng seeded(uint64_t seed, uint64_t increment) {
   return Rng{(seed + increment) * kRngMultiplier + increment, increment};
 }
 
-// Both overloads share one algorithm: n and the offset are taken in 32 unsigned bits.
-uint32_t draw_offset(Rng& rng, uint32_t n) {
+// Both overloads share one algorithm. n is the span high - low + 1; it is taken in 64 bits
+// so that the full 32-bit span (2^32, which wraps to 0 in 32 bits) draws uniformly instead
+// of dividing by zero. Every smaller span gives the same n either way.
+uint32_t draw_offset(Rng& rng, uint64_t n) {
   constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
   const uint64_t threshold = kMax - (kMax % n);
   for (;;) {
@@ -59,12 +61,12 @@ uint64_t game_seed(uint64_t seed, int64_t game_id) {
 
 uint32_t rng_range_inclusive(Rng& rng, uint32_t low, uint32_t high) {
   if (high < low) internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));
-  return low + draw_offset(rng, high - low + 1);
+  return low + draw_offset(rng, uint64_t{high} - low + 1);
 }
 
 int32_t rng_range_inclusive(Rng& rng, int32_t low, int32_t high) {
   if (high < low) internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));
-  const uint32_t n = static_cast<uint32_t>(high) - static_cast<uint32_t>(low) + 1;
+  const uint64_t n = static_cast<uint64_t>(int64_t{high} - int64_t{low}) + 1;
   return static_cast<int32_t>(static_cast<uint32_t>(low) + draw_offset(rng, n));
 }
 

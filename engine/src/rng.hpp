@@ -81,8 +81,8 @@ inline uint32_t rng_next_u32(Rng& rng) {
 inline double rng_uniform(Rng& rng) { return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24; }
 
 // Uniform integer in [low, high], two steps per attempt (rejection on 64-bit pairs).
-// high < low throws InternalError "empty range {low}..={high}". A span that does not fit
-// in 32 bits is outside the contract.
+// high < low throws InternalError "empty range {low}..={high}". The full 32-bit span is
+// drawn uniformly too.
 uint32_t rng_range_inclusive(Rng& rng, uint32_t low, uint32_t high);
 int32_t rng_range_inclusive(Rng& rng, int32_t low, int32_t high);
 

@@ -188,6 +188,19 @@ TEST(Rng, StepCountsOfEachDraw) {
   }
 }
 
+TEST(Rng, FullThirtyTwoBitSpanDrawsTheLowHalf) {
+  const Rng start = rng_from_seed(2024);
+  Rng copy = start;
+  rng_next_u32(copy);
+  const uint32_t low_half = rng_next_u32(copy);
+
+  Rng r = start;
+  EXPECT_EQ(rng_range_inclusive(r, 0u, UINT32_MAX), low_half);
+  EXPECT_EQ(r.state, copy.state);
+  r = start;
+  EXPECT_EQ(rng_range_inclusive(r, INT32_MIN, INT32_MAX), static_cast<int32_t>(0x80000000u + low_half));
+}
+
 TEST(Rng, WeightedIndexNeverPicksZeroWeights) {
   Rng rng = rng_from_seed(99);
   const std::array<double, 3> last_only{0.0, 0.0, 1.0};
