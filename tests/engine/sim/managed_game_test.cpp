@@ -126,21 +126,22 @@ TEST(UserActions, RefusalsInTheirOrder) {
   };
   // Home lineup ids 201..209 (C, SS, CF, 2B, 3B, RF, LF, 1B, DH); bullpen 302, 303; bench 250, 251.
   const Case cases[] = {
-      {"pitcher while batting", kHome, action::Pitcher{302}, kRefuseBatting},
+      {"pitcher while batting (before the bullpen check)", kHome, action::Pitcher{999}, kRefuseBatting},
       {"pitcher not in the bullpen", kAway, action::Pitcher{301}, kRefuseNotInBullpen},
       {"pinch hitter in the field", kAway, action::PinchHit{250}, kRefuseFielding},
       {"pinch hitter not on the bench", kHome, action::PinchHit{205}, kRefuseNotOnBench},
       {"pinch runner in the field", kAway, action::PinchRun{250, 0}, kRefuseFielding},
-      {"pinch runner for an empty base", kHome, action::PinchRun{250, 1}, kRefuseEmptyBase},
+      {"pinch runner for an empty base (before the bench check)", kHome, action::PinchRun{999, 1}, kRefuseEmptyBase},
       {"pinch runner for base 3", kHome, action::PinchRun{250, 3}, kRefuseEmptyBase},
       {"pinch runner not on the bench", kHome, action::PinchRun{999, 0}, kRefuseNotOnBench},
       {"defense while batting", kHome, action::Defense{250, 204}, kRefuseBatting},
       {"defense for a player not in the game", kAway, action::Defense{250, 999}, kRefuseNotInGame},
-      {"defense for the DH", kAway, action::Defense{250, 209}, kRefuseDefenseForDh},
+      {"defense for the DH (before the bench check)", kAway, action::Defense{999, 209}, kRefuseDefenseForDh},
       {"defense with a stranger", kAway, action::Defense{999, 204}, kRefuseNotOnBench},
       {"switch while batting", kHome, action::Switch{201, 202}, kRefuseBatting},
       {"switch with a player not in the game", kAway, action::Switch{201, 999}, kRefuseNotInGame},
       {"switch with himself", kAway, action::Switch{202, 202}, kRefuseSameFielder},
+      {"the DH with himself", kAway, action::Switch{209, 209}, kRefuseSameFielder},
       {"switch with the DH", kAway, action::Switch{209, 202}, kRefuseSwitchDh},
   };
   for (const Case& c : cases) {
