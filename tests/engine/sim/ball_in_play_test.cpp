@@ -254,5 +254,55 @@ TEST(Bunt, SacrificeMovesTheRunnerAndCostsNoAtBat) {
   EXPECT_FALSE(p.state.plays[0].zone);
 }
 
+TEST(Steal, CalledDoubleStealOfThird) {
+  struct Case {
+    const char* name;
+    bool safe;
+  };
+  for (const Case c : {Case{"safe", true}, Case{"caught", false}}) {
+    // No wild pitch (u0), then the steal's one success draw (0.67 for an average runner).
+    Rng rng = rng_drawing(2, [&](const std::vector<double>& u) { return u[0] > 0.5 && (c.safe ? u[1] < 0.5 : u[1] > 0.8); });
+    Play p = play(rng, 4, kAway, 1, true, true, false);
+    wild_pitch_or_steal(p.state, CallKind::Steal);
+    const GameTeam& away = p.state.teams[kAway];
+    ASSERT_EQ(p.state.plays.size(), 1u) << c.name;
+    EXPECT_EQ(p.state.plays[0].event, c.safe ? PlayEvent::StolenBase : PlayEvent::CaughtStealing) << c.name;
+    EXPECT_EQ(p.state.plays[0].batter, away.batting[1].player_id) << c.name;  // the lead runner
+    // The trailing runner takes second either way.
+    ASSERT_TRUE(p.state.bases[1]) << c.name;
+    EXPECT_EQ(p.state.bases[1]->line, 0u) << c.name;
+    EXPECT_FALSE(p.state.bases[0]) << c.name;
+    EXPECT_EQ(p.state.bases[2].has_value(), c.safe) << c.name;
+    EXPECT_EQ(away.batting[1].sb, c.safe ? 1u : 0u) << c.name;
+    EXPECT_EQ(away.batting[0].sb, c.safe ? 1u : 0u) << c.name;
+    EXPECT_EQ(away.batting[1].cs, c.safe ? 0u : 1u) << c.name;
+    EXPECT_EQ(p.state.outs, c.safe ? 1 : 2) << c.name;
+    if (!c.safe) {
+      EXPECT_EQ(fielder_line(p.state.teams[kHome], Position::ThirdBase).po, 1u);
+    }
+  }
+}
+
+TEST(Steal, AutomaticOnlyWithSecondOpen) {
+  const auto no_wild_pitch_then_go_and_make_it = [](const std::vector<double>& u) {
+    return u[0] > 0.5 && u[1] < 0.05 && u[2] < 0.5;
+  };
+  Rng rng = rng_drawing(3, no_wild_pitch_then_go_and_make_it);
+  Play p = play(rng, 2, kAway, 0, true, false, false);
+  wild_pitch_or_steal(p.state, std::nullopt);
+  ASSERT_EQ(p.state.plays.size(), 1u);
+  EXPECT_EQ(p.state.plays[0].event, PlayEvent::StolenBase);
+  EXPECT_TRUE(p.state.bases[1] && !p.state.bases[0]);
+
+  // With second taken nobody runs: only the wild-pitch draw is made.
+  Rng crowded = rng_drawing(3, no_wild_pitch_then_go_and_make_it);
+  Rng after_one = crowded;
+  rng_uniform(after_one);
+  Play q = play(crowded, 2, kAway, 0, true, true, false);
+  wild_pitch_or_steal(q.state, std::nullopt);
+  EXPECT_TRUE(q.state.plays.empty());
+  EXPECT_EQ(crowded.state, after_one.state);
+}
+
 }  // namespace
 }  // namespace engine::sim

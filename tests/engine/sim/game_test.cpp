@@ -158,7 +158,7 @@ void expect_ended_by_the_rules(const GameResult& r, bool run_rule, const std::st
 // Invariants of whole games between varied sides. Fast enough to run thousands.
 TEST(SimulateGame, InvariantsOverThousandsOfGames) {
   constexpr int kGames = 3000;
-  int run_rule_ends = 0, extra_innings = 0, home_skipped_ninth = 0, saves = 0;
+  int run_rule_ends = 0, extra_innings = 0, home_skipped_ninth = 0, saves = 0, blowouts_played_out = 0;
   for (int g = 0; g < kGames; ++g) {
     Rng sides = derive_stream(77, 1, {static_cast<uint64_t>(g)});
     const Side away = random_side(sides, 1);
@@ -217,13 +217,18 @@ TEST(SimulateGame, InvariantsOverThousandsOfGames) {
     if (innings < 9) ++run_rule_ends;
     if (innings > 9) ++extra_innings;
     if (r.teams[kHome].innings.size() < innings) ++home_skipped_ninth;
-    if (!run_rule) EXPECT_GE(innings, 9u) << name;
+    if (!run_rule) {
+      EXPECT_GE(innings, 9u) << name;  // a 20-run game still goes nine
+      const uint32_t a = r.teams[kAway].runs, h = r.teams[kHome].runs;
+      blowouts_played_out += (a > h ? a - h : h - a) >= 10;
+    }
   }
   // The sample reaches every kind of ending.
   EXPECT_GT(run_rule_ends, 0);
   EXPECT_GT(extra_innings, 0);
   EXPECT_GT(home_skipped_ninth, 0);
   EXPECT_GT(saves, 0);
+  EXPECT_GT(blowouts_played_out, 0);
 }
 
 Json batting_json(const BattingLine& b) {

@@ -194,7 +194,9 @@ TEST_F(Manager, DefensiveReplacements) {
     home.defensive_subs = c.made_already;
     const std::optional<DefensiveReplacement> move = consider_defensive_replacements(state, kHome);
     EXPECT_EQ(move.has_value(), c.replaced) << c.name;
-    if (move) EXPECT_EQ(home.lineup[move->slot].position, Position::FirstBase) << c.name;
+    if (move) {
+      EXPECT_EQ(home.lineup[move->slot].position, Position::FirstBase) << c.name;
+    }
   }
 }
 
@@ -214,8 +216,11 @@ TEST_F(Manager, NeverMoreThanTwoAutomaticDefensiveReplacements) {
   for (const Substitution& s : state.subs) replaced += s.kind == SubKind::Defense;
   EXPECT_EQ(replaced, 2);
   // The DH never gives way to a glove man.
-  for (const Substitution& s : state.subs)
-    if (s.kind == SubKind::Defense) EXPECT_NE(s.position, Position::DesignatedHitter);
+  for (const Substitution& s : state.subs) {
+    if (s.kind == SubKind::Defense) {
+      EXPECT_NE(s.position, Position::DesignatedHitter);
+    }
+  }
 }
 
 TEST_F(Manager, PinchHitters) {
