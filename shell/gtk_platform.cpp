@@ -1,5 +1,6 @@
 #include "gtk_platform.hpp"
 
+#include <cstdlib>
 #include <functional>
 
 namespace shell {
@@ -28,11 +29,6 @@ std::optional<std::string> open_in_default_handler(const std::string& uri) {
   return message;
 }
 
-void GtkPlatform::attach(GtkWindow* window, WebKitWebView* view) {
-  window_ = window;
-  view_ = view;
-}
-
 void GtkPlatform::detach() {
   window_ = nullptr;
   view_ = nullptr;
@@ -50,6 +46,7 @@ std::optional<std::string> GtkPlatform::show_folder(const std::string& path) {
 
 void GtkPlatform::request_exit(int status) {
   exit_status_ = status;
+  if (!loop_running_) std::_Exit(status);
   on_main_loop([] { gtk_main_quit(); });
 }
 

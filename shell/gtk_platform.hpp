@@ -14,9 +14,12 @@ namespace shell {
 
 class GtkPlatform : public app::Platform {
  public:
-  // Attaches the "main" window and its view (main thread). Before that, window requests do nothing.
-  void attach(GtkWindow* window, WebKitWebView* view);
+  // Attaches the "main" window, then its view (main thread). Before that, their requests do nothing.
+  void attach_window(GtkWindow* window) { window_ = window; }
+  void attach_view(WebKitWebView* view) { view_ = view; }
   void detach();
+  // Whether the GTK main loop runs; an exit asked for outside it ends the process at once.
+  void set_loop_running(bool running) { loop_running_ = running; }
 
   std::optional<std::string> show_folder(const std::string& path) override;
   void request_exit(int status) override;
@@ -30,6 +33,7 @@ class GtkPlatform : public app::Platform {
   std::atomic<GtkWindow*> window_{nullptr};
   std::atomic<WebKitWebView*> view_{nullptr};
   std::atomic<int> exit_status_{0};
+  std::atomic<bool> loop_running_{false};
 };
 
 // Opens an address in the system's default handler (browser, mail, phone); answers an error text.

@@ -4,7 +4,7 @@
 
 #include "core/bridge_message.hpp"
 #include "core/navigation_policy.hpp"
-#include "dispatch/invoke.hpp"
+#include "dispatch/call.hpp"
 #include "gtk_platform.hpp"
 
 namespace shell {
@@ -35,13 +35,34 @@ gboolean deliver_reply(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-std::string to_json(const app::Reply& reply) { return reply_json(reply).dump(); }
 
 }  // namespace
 
-MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, CommandRunner& runner,
-                       const std::optional<std::filesystem::path>& web_data)
-    : context_(context), app_context_(app_context), runner_(runner) {
+MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime)
+    : context_(context), app_context_(app_context), runtime_(runtime) {
+  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_widget_set_name(GTK_WIDGET(window_), std::string(context.window.label).c_str());
+  gtk_window_set_title(window_, std::string(context.window.title).c_str());
+  gtk_window_set_default_size(window_, context.window.width, context.window.height);
+  GdkGeometry limits{};
+  limits.min_width = context.window.min_width;
+  limits.min_height = context.window.min_height;
+  gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  if (context.window_icon.size() == 32 * 32 * 4) {
+    GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
+    GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 32, 32, 32 * 4);
+    gtk_window_set_icon(window_, icon);
+    g_object_unref(icon);
+    g_bytes_unref(pixels);
+  }
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+}
+
+MainWindow::~MainWindow() {
+  if (window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window_));
+}
+
+void MainWindow::open_page(const std::optional<std::filesystem::path>& web_data) {
   WebKitWebsiteDataManager* data =
       web_data ? webkit_website_data_manager_new("base-data-directory", web_data->c_str(), "base-cache-directory",
                                                  (*web_data / "cache").c_str(), nullptr)
@@ -73,30 +94,7 @@ MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_c
   g_object_unref(content);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
 
-  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
-  gtk_widget_set_name(GTK_WIDGET(window_), std::string(context.window.label).c_str());
-  gtk_window_set_title(window_, std::string(context.window.title).c_str());
-  gtk_window_set_default_size(window_, context.window.width, context.window.height);
-  GdkGeometry limits{};
-  limits.min_width = context.window.min_width;
-  limits.min_height = context.window.min_height;
-  gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
-  if (context.window_icon.size() == 32 * 32 * 4) {
-    GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
-    GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 32, 32, 32 * 4);
-    gtk_window_set_icon(window_, icon);
-    g_object_unref(icon);
-    g_bytes_unref(pixels);
-  }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
-}
-
-MainWindow::~MainWindow() {
-  if (window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window_));
-}
-
-void MainWindow::show() {
   gtk_widget_show_all(GTK_WIDGET(window_));
   webkit_web_view_load_uri(view_, std::string(kStartPage).c_str());
 }
@@ -139,7 +137,7 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   // and a message arriving while it somehow does is refused.
   const char* shown = webkit_web_view_get_uri(window.view_);
   if (shown == nullptr || !is_app_origin(shown)) {
-    answer(reply, js, to_json(app::Reply::failure("the command bridge only serves the app's own page")));
+    answer(reply, js, reply_text(app::Reply::failure("the command bridge only serves the app's own page")));
     return TRUE;
   }
   char* text = jsc_value_to_json(value, 0);
@@ -147,19 +145,21 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   g_free(text);
 
   if (auto* bad = std::get_if<BadMessage>(&message)) {
-    answer(reply, js, to_json(app::Reply::failure(bad->reason)));
+    answer(reply, js, reply_text(app::Reply::failure(bad->reason)));
   } else if (auto* zoom = std::get_if<ZoomCall>(&message)) {
     webkit_web_view_set_zoom_level(window.view_, zoom->factor);
-    answer(reply, js, to_json(app::Reply::success(nullptr)));
-  } else if (auto* call = std::get_if<CommandCall>(&message); call->command == "coach_effects") {
-    // Answered at once on the main thread: a quick, lock-free computation the page calls as the user types.
-    answer(reply, js, to_json(app::invoke(window.app_context_, call->command, call->args)));
+    answer(reply, js, reply_text(app::Reply::success(nullptr)));
   } else {
+    // Every command but coach_effects runs on a worker; the answer comes back to the main loop.
+    auto& call = std::get<CommandCall>(message);
     webkit_script_message_reply_ref(reply);
     g_object_ref(js);
-    window.runner_.submit(std::move(call->command), std::move(call->args), [reply, js](app::Reply result) {
-      g_idle_add(deliver_reply, new PendingReply{reply, js, to_json(result)});
-    });
+    const std::string name = call.command;
+    const bool handled = app::dispatch_call(window.runtime_, window.app_context_, call.command, std::move(call.args),
+                                            [reply, js](app::Reply result) {
+                                              g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(result)});
+                                            });
+    if (!handled) g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(app::command_not_found(name))});
   }
   return TRUE;
 }

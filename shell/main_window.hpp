@@ -1,7 +1,7 @@
 #pragma once
 // The one window, labelled "main": a WebKit view that loads the embedded interface from the
 // app's own scheme and answers the page's command bridge.
-// Contract: main thread only; outlives every command it has handed to the runner.
+// Contract: main thread only; the task runtime and the app context outlive it.
 #include <filesystem>
 #include <optional>
 
@@ -10,15 +10,14 @@
 
 #include "app_context.hpp"
 #include "application_context.hpp"
-#include "core/command_runner.hpp"
+#include "dispatch/task_runtime.hpp"
 
 namespace shell {
 
 class MainWindow {
  public:
-  // `web_data` is where the view keeps local storage; none keeps it in memory only.
-  MainWindow(const ApplicationContext& context, app::AppContext& app_context, CommandRunner& runner,
-             const std::optional<std::filesystem::path>& web_data);
+  // Creates the window only: the web view comes with open_page, after the setup step.
+  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -26,8 +25,11 @@ class MainWindow {
   GtkWindow* window() const { return window_; }
   WebKitWebView* view() const { return view_; }
 
-  // Shows the window and loads the page.
-  void show();
+  // Creates the web view, shows the window and loads the page. `web_data` is where the view
+  // keeps local storage (none: in memory only). Called after the setup step, because the view
+  // creates its folder inside the data folder, and an earlier data folder is moved into place
+  // only while the data folder does not exist yet.
+  void open_page(const std::optional<std::filesystem::path>& web_data);
 
  private:
   static void serve_request(WebKitURISchemeRequest* request, gpointer self);
@@ -38,7 +40,7 @@ class MainWindow {
 
   const ApplicationContext& context_;
   app::AppContext& app_context_;
-  CommandRunner& runner_;
+  app::TaskRuntime& runtime_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
 };

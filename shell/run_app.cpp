@@ -14,10 +14,11 @@
 
 #include "app_context.hpp"
 #include "application_context.hpp"
-#include "core/command_runner.hpp"
+#include "dispatch/task_runtime.hpp"
 #include "gtk_platform.hpp"
 #include "main_window.hpp"
 #include "setup.hpp"
+#include "web_data.hpp"
 
 namespace shell {
 
@@ -85,13 +86,16 @@ int run_app(int argc, char** argv) {
   }
   int status = 0;
   {
-    CommandRunner runner(app_context, kSessionWorkers, kFreeWorkers);
-    MainWindow window(context, app_context, runner, web_data_folder());
-    platform->attach(window.window(), window.view());
-    // Before the page loads, so no command is served before it.
-    setup_app(*platform);
-    window.show();
+    app::TaskRuntime runtime(kSessionWorkers, kFreeWorkers);
+    MainWindow window(context, app_context, runtime);
+    platform->attach_window(window.window());
+    // Before the page exists, so no command is served before it; it may make the window fullscreen.
+    app::setup_app(app_context);
+    window.open_page(web_data_folder());
+    platform->attach_view(window.view());
+    platform->set_loop_running(true);
     gtk_main();
+    platform->set_loop_running(false);
     platform->detach();
     status = platform->exit_status();
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The one piece of state shared between commands: a lock around the open save.
+// The only state shared between commands: a lock around the open save.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -34,6 +34,8 @@ struct OpenSave {
 };
 
 // Lock with `std::unique_lock lock(session.mutex)` and hold it for the whole command.
+// An exception leaving a command unlocks it on the way out, so a command that ends in an
+// internal failure never leaves the lock unusable for the ones after it.
 struct Session {
   std::mutex mutex;
   std::optional<OpenSave> open;

@@ -18,15 +18,11 @@ std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string
   return CommandCall{message["command"].get<std::string>(), std::move(args)};
 }
 
-app::Json reply_json(const app::Reply& reply) {
-  app::Json out = app::Json::object();
-  out["ok"] = reply.ok;
-  if (reply.ok) {
-    out["value"] = reply.value;
-  } else {
-    out["error"] = reply.error;
-  }
-  return out;
+std::string reply_text(const app::Reply& reply) {
+  const app::WireReply wire = app::encode_reply(reply);
+  if (wire.ok) return R"({"ok":true,"value":)" + wire.text + "}";
+  // An error text with bytes that aren't UTF-8 still reaches the page, with replacement characters.
+  return app::Json{{"ok", false}, {"error", wire.text}}.dump(-1, ' ', false, app::Json::error_handler_t::replace);
 }
 
 std::string bridge_script(std::string_view handler) {

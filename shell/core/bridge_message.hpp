@@ -26,8 +26,8 @@ struct BadMessage {
 // Reads {"command": NAME, "args": {...}} or {"zoom": FACTOR}.
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json);
 
-// {"ok": true, "value": ...} or {"ok": false, "error": MESSAGE}.
-app::Json reply_json(const app::Reply& reply);
+// The reply as the page-side script reads it: {"ok":true,"value":...} or {"ok":false,"error":MESSAGE}.
+std::string reply_text(const app::Reply& reply);
 
 // The script installed in the app's top frame before the page runs: it defines
 // window.__corvane__ over the web view's message handler named `handler`.

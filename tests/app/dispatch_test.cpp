@@ -60,8 +60,8 @@ TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
 
   // With a save open, a command whose implementation has not landed says so, unlogged.
   context.session.open.emplace("save-1", db::Connection::open_memory());
-  Reply reply = invoke(context, "league_rules", Json::object());
-  EXPECT_EQ(reply.error, "league_rules isn't available yet");
+  Reply reply = invoke(context, "roster", Json::object());
+  EXPECT_EQ(reply.error, "roster isn't available yet");
   EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
 }
 
@@ -126,9 +126,9 @@ TEST(Arguments, AreReadByNameWithTheirTypes) {
     const char* complaint;
   } cases[] = {
       {Json::object(), "missing required key recruiting"},
-      {{{"recruiting", "10"}, {"scouting", 0}, {"development", 0}}, "invalid type: string, expected an integer"},
-      {{{"recruiting", 1.5}, {"scouting", 0}, {"development", 0}}, "invalid type: number, expected an integer"},
-      {{{"recruiting", 1}, {"scouting", 0}, {"development", 5000000000}}, "integer out of range"},
+      {{{"recruiting", "10"}, {"scouting", 0}, {"development", 0}}, "invalid type: string \"10\", expected i32"},
+      {{{"recruiting", 1.5}, {"scouting", 0}, {"development", 0}}, "invalid type: floating point `1.5`, expected i32"},
+      {{{"recruiting", 1}, {"scouting", 0}, {"development", 5000000000}}, "invalid value: integer `5000000000`, expected i32"},
       {Json::array(), "missing required key recruiting"},
   };
   for (const auto& c : cases) {
@@ -195,6 +195,22 @@ TEST(DispatchCall, RunsCoachEffectsInlineAndOthersOnWorkers) {
   bool called = false;
   EXPECT_FALSE(dispatch_call(runtime, context, "League_rules", Json::object(), [&](Reply) { called = true; }));
   EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST(EncodeReply, ValuesThatCantBeWrittenBecomeFailures) {
+  EXPECT_EQ(encode_reply(Reply::success(Json{{"a", 1.0}, {"b", nullptr}})).text, R"({"a":1.0,"b":null})");
+  WireReply bad = encode_reply(Reply::success(Json{{"name", "\xff"}}));
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.text.find("UTF-8"), std::string::npos) << bad.text;
+  WireReply failed = encode_reply(Reply::failure("no save is open"));
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.text, "no save is open");
 }
 
 }  // namespace

@@ -1,17 +1,12 @@
 #pragma once
-// The loopback HTTP server of the test harness: POST /invoke runs one command through the same
-// dispatcher as the window, and GET requests go to an optional handler (the embedded pages).
+// The command route of the test harness: POST /invoke runs one command through the same
+// dispatcher as the window. Other routes (the embedded pages) are added beside it in main.
 #include <httplib.h>
-
-#include <functional>
 
 #include "app_context.hpp"
 #include "dispatch/task_runtime.hpp"
 
 namespace harness {
-
-// Serves GET requests for any path; plugged in by whoever serves the embedded pages.
-using GetHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
 // Answers POST /invoke with body {"cmd": NAME, "args": {...}}: {"ok": true, "value": REPLY} or
 // {"ok": false, "error": MESSAGE}, HTTP 200 either way. `context` and `runtime` must outlive

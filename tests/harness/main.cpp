@@ -2,6 +2,7 @@
 //   corvane-serve --port N [--seed N]
 // Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
 // quit_app, which ends it with status 0.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "asset_store.hpp"
 #include "invoke_server.hpp"
+#include "page_server.hpp"
 #include "recording_platform.hpp"
 #include "setup.hpp"
 
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   // Requests wait for their command's answer, so the connection pool must outnumber the workers.
   server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   harness::add_invoke_route(server, context, runtime);
+  harness::add_page_routes(server, assets::embedded_assets());
 
   const int port =
       options->port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvane-serve: can't listen on 127.0.0.1:%d\n", options->port);
     return 1;
   }
+  harness::refuse_foreign_origins(server, "http://127.0.0.1:" + std::to_string(port));
   std::printf("listening on http://127.0.0.1:%d\n", port);
   std::fflush(stdout);
   server.listen_after_bind();

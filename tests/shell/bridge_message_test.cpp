@@ -32,11 +32,12 @@ TEST(BridgeMessage, RefusesMalformedMessages) {
 }
 
 TEST(BridgeMessage, WrapsRepliesForThePage) {
-  EXPECT_EQ(shell::reply_json(app::Reply::success({{"version", "0.5.1"}})).dump(),
-            R"({"ok":true,"value":{"version":"0.5.1"}})");
-  EXPECT_EQ(shell::reply_json(app::Reply::success(nullptr)).dump(), R"({"ok":true,"value":null})");
-  EXPECT_EQ(shell::reply_json(app::Reply::failure("no save is open")).dump(),
-            R"({"ok":false,"error":"no save is open"})");
+  EXPECT_EQ(shell::reply_text(app::Reply::success({{"version", "0.5.1"}})), R"({"ok":true,"value":{"version":"0.5.1"}})");
+  EXPECT_EQ(shell::reply_text(app::Reply::success(nullptr)), R"({"ok":true,"value":null})");
+  EXPECT_EQ(shell::reply_text(app::Reply::failure("no save is open")), R"({"ok":false,"error":"no save is open"})");
+  // A value that can't be written as JSON becomes a failure the page can still read.
+  const std::string broken = shell::reply_text(app::Reply::success(std::string("\xff")));
+  EXPECT_TRUE(app::Json::parse(broken)["ok"] == false) << broken;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Window smoke test: the real game under a virtual display with a fresh data folder.
 # The window must appear with its title, the page must render, and pressing the page's
-# Quit button (which calls quit_app) must end the process with status 0.
+# Quit button (which calls quit_app) must end the process with status 0. A data folder left
+# by an earlier release must have been moved into place by then (the web view, which keeps
+# its storage inside the data folder, must not create that folder first).
 # Usage: window_smoke.sh PATH/TO/corvane   (needs xvfb-run, xdotool and ImageMagick)
 set -euo pipefail
 
@@ -60,6 +62,14 @@ corvane=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" HOME="$work/home"
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$XDG_DATA_HOME/com.corvane.college-rizadode/saves"
+echo earlier >"$XDG_DATA_HOME/com.corvane.college-rizadode/saves/marker.txt"
 unset DISPLAY WAYLAND_DISPLAY
 xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside-display "$corvane" "$work"
+
+if [ ! -f "$XDG_DATA_HOME/com.corvane.rizadode/saves/marker.txt" ] || [ -e "$XDG_DATA_HOME/com.corvane.college-rizadode" ]; then
+  echo "FAIL: the earlier data folder was not moved into place"
+  find "$XDG_DATA_HOME" -maxdepth 2
+  exit 1
+fi
+echo "earlier data folder moved into place"

@@ -18,8 +18,4 @@ void Args::fail(std::string_view name, const std::string& reason) const {
   throw ArgError("invalid args `" + std::string(name) + "` for command `" + std::string(command_) + "`: " + reason);
 }
 
-std::string Args::type_complaint(const Json& value, const char* expected) {
-  return std::string("invalid type: ") + value.type_name() + ", expected " + expected;
-}
-
 }  // namespace app

@@ -2,13 +2,13 @@
 // Reading a command's arguments by name, before any lock is taken. A missing argument
 // or one of the wrong type throws ArgError, which the dispatcher answers as a refusal
 // that is never logged.
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "json.hpp"
+#include "json_read.hpp"
 
 namespace app {
 
@@ -47,37 +47,25 @@ class Args {
  private:
   const Json* find(std::string_view name) const;
 
+  // Reads through the shared JSON reader, so complaints read like every other reader's
+  // ("invalid type: string \"x\", expected i32", "invalid value: integer `300`, expected u8").
   template <class T>
   T convert(std::string_view name, const Json& value) const {
-    if constexpr (std::is_same_v<T, bool>) {
-      if (!value.is_boolean()) fail(name, type_complaint(value, "a boolean"));
-      return value.get<bool>();
-    } else if constexpr (std::is_integral_v<T>) {
-      if (!value.is_number_integer()) fail(name, type_complaint(value, "an integer"));
-      if (value.is_number_unsigned()) {
-        auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) fail(name, "integer out of range");
-        return static_cast<T>(v);
-      }
-      auto v = value.get<std::int64_t>();
-      if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-          (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-        fail(name, "integer out of range");
-      return static_cast<T>(v);
-    } else if constexpr (std::is_floating_point_v<T>) {
-      if (!value.is_number()) fail(name, type_complaint(value, "a number"));
-      return value.get<T>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      if (!value.is_string()) fail(name, type_complaint(value, "a string"));
-      return value.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Json>) {
+    if constexpr (std::is_same_v<T, Json>) {
       return value;
     } else {
-      static_assert(sizeof(T) == 0, "unsupported argument type");
+      try {
+        const engine::JsonValue read = engine::json_value_from(value);
+        if constexpr (std::is_same_v<T, bool>) return engine::read_json_bool(read);
+        else if constexpr (std::is_integral_v<T>) return engine::read_json_integer<T>(read);
+        else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(engine::read_json_f64(read));
+        else if constexpr (std::is_same_v<T, std::string>) return engine::read_json_string(read);
+        else static_assert(sizeof(T) == 0, "unsupported argument type");
+      } catch (const engine::JsonReadError& error) {
+        fail(name, error.what());
+      }
     }
   }
-
-  static std::string type_complaint(const Json& value, const char* expected);
 
   std::string_view command_;
   const Json& object_;

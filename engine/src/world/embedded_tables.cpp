@@ -1,20 +1,6 @@
 #include "world/embedded_tables.hpp"
 
-// The files are pulled in by the assembler, which is far faster to build than a generated
-// array literal. CORVANE_DATA_DIR is set for this file alone by engine/CMakeLists.txt,
-// which also makes the object depend on the data files.
-#define CORVANE_EMBED(symbol, file)                                  \
-  __asm__(".section .rodata\n"                                       \
-          ".balign 16\n"                                             \
-          ".global " #symbol "_begin\n"                              \
-          #symbol "_begin:\n"                                        \
-          ".incbin \"" CORVANE_DATA_DIR "/" file "\"\n"              \
-          ".global " #symbol "_end\n"                                \
-          #symbol "_end:\n"                                          \
-          ".byte 0\n"                                                \
-          ".previous\n");                                            \
-  extern "C" const char symbol##_begin[];                            \
-  extern "C" const char symbol##_end[];
+#include "embed_data.hpp"
 
 CORVANE_EMBED(corvane_cities, "cities.csv")
 CORVANE_EMBED(corvane_young_first_names, "young_first_names.csv")

@@ -23,3 +23,8 @@ export function call<T = any>(command: string, args: Record<string, unknown> = {
   if (!b) return Promise.reject('the game is not connected');
   return b.invoke(command, args) as Promise<T>;
 }
+
+// True inside the desktop window, whose bridge can zoom the whole web view.
+export function canZoomWebView(): boolean {
+  return typeof bridge()?.setZoom === 'function';
+}

@@ -1,13 +1,13 @@
 import { afterEach, describe, expect, it } from 'vitest';
+import { canZoomWebView } from './bridge';
 import { setZoom } from './webview';
 
 afterEach(() => {
   delete window.__corvane__;
-  document.documentElement.style.removeProperty('zoom');
 });
 
 describe('setZoom', () => {
-  it("asks the window to zoom its web view and leaves the page's own zoom alone", async () => {
+  it('asks the window to zoom its web view', async () => {
     const factors: number[] = [];
     window.__corvane__ = {
       invoke: () => Promise.resolve(null),
@@ -16,14 +16,14 @@ describe('setZoom', () => {
         return Promise.resolve(null);
       },
     };
-    await setZoom(1.25);
-    expect(factors).toEqual([1.25]);
-    expect(document.documentElement.style.getPropertyValue('zoom')).toBe('');
+    expect(canZoomWebView()).toBe(true);
+    await setZoom(1.15);
+    expect(factors).toEqual([1.15]);
   });
 
-  it('zooms the document itself outside the window', async () => {
+  it('refuses outside the window, where the page zooms itself', async () => {
     window.__corvane__ = { invoke: () => Promise.resolve(null) };
-    await setZoom(0.9);
-    expect(document.documentElement.style.getPropertyValue('zoom')).toBe('0.9');
+    expect(canZoomWebView()).toBe(false);
+    await expect(setZoom(0.9)).rejects.toBeTypeOf('string');
   });
 });

@@ -1,10 +1,8 @@
-// The web-view module: loaded on demand (`import('./api/webview')`) by the UI scale control.
-// In the desktop window the zoom is the web view's own; elsewhere the page zooms itself.
+// The web-view module, loaded on demand: zooms the desktop window's web view.
 import { bridge } from './bridge';
 
-export function setZoom(factor: number): Promise<void> {
+export function setZoom(factor: number): Promise<unknown> {
   const b = bridge();
-  if (b?.setZoom) return b.setZoom(factor).then(() => undefined);
-  document.documentElement.style.setProperty('zoom', String(factor));
-  return Promise.resolve();
+  if (!b?.setZoom) return Promise.reject('the web view cannot be zoomed here');
+  return b.setZoom(factor);
 }

@@ -3,7 +3,7 @@ import { Icon } from "./Icon";
 import { Select } from "./Select";
 import type { SelectOption } from "./controlMath";
 
-export type ButtonVariant = "default" | "primary" | "quiet" | "danger" | "team";
+export type ButtonVariant = "default" | "primary" | "quiet" | "danger";
 export type ButtonSize = "sm" | "lg";
 
 export interface ButtonProps extends ButtonHTMLAttributes<HTMLButtonElement> {

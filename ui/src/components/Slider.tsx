@@ -50,7 +50,7 @@ export function Slider({
 
   const press = (dir: 1 | -1) => (e: PointerEvent<HTMLButtonElement>) => {
     if (!e.isPrimary || e.button !== 0) return;
-    e.currentTarget.setPointerCapture(e.pointerId);
+    e.currentTarget.setPointerCapture?.(e.pointerId);
     const shift = e.shiftKey;
     const v = stepOnce(dir, shift);
     stop();

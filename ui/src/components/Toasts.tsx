@@ -1,4 +1,5 @@
-import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from "react";
+import { createContext, useCallback, useContext, useEffect, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
+import { navigationPosition, subscribeNavigationPosition } from "../prefs/navigationPosition";
 import { Icon } from "./Icon";
 import { pushToast, type Toast, type ToastInput } from "./controlMath";
 
@@ -44,10 +45,12 @@ export function ToastHost({ children }: { children: ReactNode }) {
     setToasts((list) => pushToast(list, { ...toast, id }));
   }, []);
   const dismiss = useCallback((id: number) => setToasts((list) => list.filter((t) => t.id !== id)), []);
+  // With the navigation on top there is no sidebar to keep clear of.
+  const position = useSyncExternalStore(subscribeNavigationPosition, navigationPosition);
   return (
     <ToastContext.Provider value={showToast}>
       {children}
-      <div className="toast-host" role="status" aria-live="polite">
+      <div className={position === "top" ? "toast-host nav-top" : "toast-host"} role="status" aria-live="polite">
         {toasts.map((t) => (
           <ToastItem key={t.id} toast={t} onDismiss={dismiss} />
         ))}

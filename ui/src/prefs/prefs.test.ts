@@ -2,7 +2,6 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import {
   parseUiScale,
   readUiScale,
-  setShellZoom,
   setUiScale,
   stepUiScale,
   uiScaleEvent,
@@ -45,7 +44,6 @@ beforeEach(() => {
 });
 afterEach(() => {
   vi.unstubAllGlobals();
-  setShellZoom(null);
   rootStyle.clear();
 });
 
@@ -88,21 +86,21 @@ describe("UI scale", () => {
     expect(uiScaleKeyStep({ ctrlKey: false, metaKey: false, altKey: false, ...e })).toBe(step);
   });
 
-  it("stores the scale, zooms the page and announces the change", () => {
+  it("stores the scale, zooms the page and announces the change", async () => {
     const heard = vi.fn();
     win.addEventListener(uiScaleEvent, heard);
     setUiScale(1.15);
     expect(win.data.get(uiScaleKey)).toBe("1.15");
-    expect(rootStyle.get("zoom")).toBe("1.15");
+    await vi.waitFor(() => expect(rootStyle.get("zoom")).toBe("1.15"));
     expect(heard).toHaveBeenCalledTimes(1);
     expect(readUiScale()).toBe(1.15);
   });
 
-  it("zooms through the shell when it offers a setter, dropping its failures", async () => {
+  it("zooms through the desktop bridge when it offers a setter, dropping its failures", async () => {
     const zoom = vi.fn().mockRejectedValue(new Error("no zoom"));
-    setShellZoom(zoom);
+    Object.assign(win, { __corvane__: { invoke: vi.fn(), setZoom: zoom } });
     setUiScale(1.3);
-    expect(zoom).toHaveBeenCalledWith(1.3);
+    await vi.waitFor(() => expect(zoom).toHaveBeenCalledWith(1.3));
     expect(rootStyle.has("zoom")).toBe(false);
   });
 

@@ -26,24 +26,9 @@ export function stepUiScale(current: number, d: number): UiScale {
   return uiScaleSteps[next];
 }
 
-type ZoomSetter = (scale: number) => Promise<unknown> | unknown;
-let shellZoom: ZoomSetter | null = null;
-
-/** Lets the desktop shell bridge take over zooming the whole web view. */
-export function setShellZoom(setter: ZoomSetter | null): void {
-  shellZoom = setter;
-}
-
-export function applyUiScale(scale: number): void {
-  try {
-    if (shellZoom) {
-      Promise.resolve(shellZoom(scale)).catch(() => {});
-    } else {
-      document.documentElement.style.setProperty("zoom", String(scale));
-    }
-  } catch {
-    // A zoom that cannot be set is dropped.
-  }
+/** Zooms through the web-view module, loaded on first use; a failure is dropped. */
+export function applyUiScale(scale: number): Promise<void> {
+  return import("../api/webview").then((m) => m.setZoom(scale)).catch(() => {});
 }
 
 export function setUiScale(scale: UiScale): void {

@@ -1,4 +1,4 @@
-#include "setup.hpp"
+#include "web_data.hpp"
 
 #include "error.hpp"
 #include "paths.hpp"
@@ -9,10 +9,8 @@ std::optional<std::filesystem::path> web_data_folder() {
   try {
     return app::data_folder_from_home() / "webview";
   } catch (const app::AppError&) {
-    return std::nullopt;  // no home folder: the view keeps its storage in memory
+    return std::nullopt;
   }
 }
-
-void setup_app(app::Platform&) {}
 
 }  // namespace shell

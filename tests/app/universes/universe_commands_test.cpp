@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "universe/universe_json.hpp"
+#include "universes/sample_universe.hpp"
+#include "universe_library_fixture.hpp"
+
+namespace app::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Json small_universe_json(const std::string& name) {
+  Json programs = Json::array();
+  for (int i = 0; i < 8; ++i) {
+    programs.push_back({{"conference", i < 4 ? "EAST" : "WEST"},
+                        {"school", "School " + std::to_string(i)},
+                        {"nickname", "Hawks"},
+                        {"city", "Springfield"},
+                        {"state", "IL"},
+                        {"lat", 41.5 + i},
+                        {"lon", -87.62979},
+                        {"prestige", 10 * i},
+                        {"primary", "#AABBCC"},
+                        {"secondary", "#112233"}});
+  }
+  return {{"name", name},
+          {"naming", {{"finals", "Grand Finals"}}},
+          {"conferences", Json::array({{{"abbrev", "EAST"}, {"name", "East, Inc"}}, {{"abbrev", "WEST"}, {"name", "West"}}})},
+          {"programs", programs}};
+}
+
+using UniverseCommands = UniverseLibraryTest;
+
+TEST_F(UniverseCommands, EmptyLibraryListsTheFourShippedUniverses) {
+  Json rows = ok("list_universes");
+  const struct {
+    const char* id;
+    const char* name;
+    int programs;
+    int conferences;
+  } expected[] = {{"builtin", "Fictional D1", 310, 31},
+                  {"builtin-cities", "300 Cities", 300, 25},
+                  {"builtin-fifty", "The Fifty", 50, 4},
+                  {"builtin-hundred", "The Hundred", 100, 10}};
+  ASSERT_EQ(rows.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(rows[i].dump(), Json({{"id", expected[i].id},
+                                    {"name", expected[i].name},
+                                    {"builtin", true},
+                                    {"programs", expected[i].programs},
+                                    {"conferences", expected[i].conferences},
+                                    {"error", nullptr}})
+                                  .dump());
+  }
+  EXPECT_FALSE(fs::exists(universes())) << "listing creates nothing";
+}
+
+TEST_F(UniverseCommands, DetailOfTheFifty) {
+  Json fifty = ok("universe_detail", {{"id", "builtin-fifty"}});
+  EXPECT_EQ(fifty["name"], "The Fifty");
+  EXPECT_EQ(fifty["programs"].size(), 50u);
+  std::vector<std::pair<std::string, int>> sizes;
+  for (const auto& c : fifty["conferences"]) {
+    int n = 0;
+    for (const auto& p : fifty["programs"]) n += p["conference"] == c["abbrev"];
+    sizes.emplace_back(c["abbrev"], n);
+  }
+  EXPECT_EQ(sizes, (std::vector<std::pair<std::string, int>>{{"LIB", 9}, {"HEART", 12}, {"MAG", 16}, {"FRONT", 13}}));
+}
+
+TEST_F(UniverseCommands, IdsOutsideTheLibraryAreRefusedBeforeAnyPath) {
+  fs::create_directories(data_.data() / "x");
+  write(data_.data() / "x" / "programs.csv", programs_csv());
+  for (const char* command : {"universe_detail", "delete_universe", "show_universe_files"}) {
+    for (const char* id : {"../x", "..", "BUILTIN-FIFTY", "a/b", "", "/tmp"})
+      EXPECT_EQ(error(command, {{"id", id}}), "that universe isn't in the library") << command << " " << id;
+  }
+  EXPECT_TRUE(fs::exists(data_.data() / "x" / "programs.csv"));
+  EXPECT_EQ(error("universe_detail", {{"id", "no-such-universe"}}), "no programs.csv");
+  EXPECT_EQ(error("delete_universe", {{"id", "builtin"}}), "that universe isn't in the library");
+  EXPECT_TRUE(platform_->calls().empty());
+}
+
+TEST_F(UniverseCommands, SavedUniverseReadsBackEqualWithThreeDecimals) {
+  Json summary = ok("save_universe", {{"universe", small_universe_json("Conference Play")}});
+  EXPECT_EQ(summary.dump(), Json({{"id", "conference-play"},
+                                  {"name", "Conference Play"},
+                                  {"builtin", false},
+                                  {"programs", 8},
+                                  {"conferences", 2},
+                                  {"error", nullptr}})
+                                .dump());
+  const std::string programs = read(universes() / "conference-play" / "programs.csv");
+  EXPECT_NE(programs.find("\nEAST,School 0,Hawks,Springfield,IL,41.500,-87.630,0,#AABBCC,#112233\n"), std::string::npos)
+      << programs;
+
+  engine::Universe sent = engine::deserialize_universe(small_universe_json("Conference Play"));
+  for (auto& p : sent.programs) p.lon = -87.63;
+  Json detail = ok("universe_detail", {{"id", "conference-play"}});
+  EXPECT_EQ(engine::deserialize_universe(detail), sent);
+  EXPECT_EQ(detail["naming"]["finals"], "Grand Finals");
+  EXPECT_EQ(detail["conferences"][0]["name"], "East, Inc");
+
+  // No file is left under a temporary name.
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(universes() / "conference-play")) ++files;
+  EXPECT_EQ(files, 3u);
+}
+
+TEST_F(UniverseCommands, SaveRefusesNamesAndTakesTheNextFreeId) {
+  fs::create_directories(universes() / "conference-play");  // a folder without files
+  EXPECT_EQ(ok("save_universe", {{"universe", small_universe_json("Conference Play")}})["id"], "conference-play-2");
+  EXPECT_EQ(error("save_universe", {{"universe", small_universe_json("CONFERENCE play")}}),
+            "a universe named \"CONFERENCE play\" already exists");
+  EXPECT_EQ(error("save_universe", {{"universe", small_universe_json("fictional d1")}}),
+            "a universe named \"fictional d1\" already exists");
+  EXPECT_EQ(error("save_universe", {{"universe", small_universe_json("!!!")}}),
+            "the universe name needs a letter or number");
+  Json invalid = small_universe_json("Broken");
+  invalid["programs"][3]["primary"] = "red";
+  EXPECT_EQ(error("save_universe", {{"universe", invalid}}), "School 3: red isn't a #rrggbb color");
+  EXPECT_EQ(ok("save_universe", {{"universe", small_universe_json("Builtin")}})["id"], "builtin-2");
+  EXPECT_FALSE(fs::exists(universes() / "broken"));
+}
+
+TEST_F(UniverseCommands, SaveRefusesAUniverseOfTheWrongShapeAsArguments) {
+  Json bad = small_universe_json("X");
+  bad["programs"][0].erase("prestige");
+  EXPECT_NE(error("save_universe", {{"universe", bad}}).find("missing field `prestige`"), std::string::npos);
+}
+
+Json file(const std::string& name, const std::string& text) { return {{"name", name}, {"text", text}}; }
+
+TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
+  const std::string programs = programs_csv();
+  const std::string conferences = "abbrev,name\nEAST,East\nWEST,West\n";
+  const std::string exactly_4_mib = programs + std::string(4194304 - programs.size(), '\n');
+  const struct {
+    const char* what;
+    std::string name;
+    Json files;
+    std::string expected;  // "" = imported
+  } cases[] = {
+      {"blank name before any file", "  ", Json::array({file("x.csv", "junk")}), "name the universe"},
+      {"just over 4 MiB", "Big", Json::array({file("big.csv", exactly_4_mib + "\n")}), "big.csv is too large"},
+      {"two universe.json", "Two", Json::array({file("universe.json", "{\"name\":\"a\"}"),
+                                                file("Universe.JSON", "{\"name\":\"b\"}"), file("p.csv", programs)}),
+       "pick at most one universe.json"},
+      {"bad universe.json", "Bad", Json::array({file("UNIVERSE.json", "{\"name\": 1}")}),
+       "universe.json: invalid type: integer `1`, expected a string at line 1 column 10"},
+      {"unknown header", "Notes", Json::array({file("notes.txt", "hello,world\n")}),
+       "notes.txt: no header row naming school and conference, or abbrev and name"},
+      {"empty file", "Empty", Json::array({file("empty.csv", "")}),
+       "empty.csv: no header row naming school and conference, or abbrev and name"},
+      {"two programs files", "Twice", Json::array({file("a.csv", programs), file("b.csv", programs)}),
+       "pick one programs file and at most one conferences file"},
+      {"two conferences files", "Twice", Json::array({file("a.csv", conferences), file("b.csv", conferences)}),
+       "pick one programs file and at most one conferences file"},
+      {"no programs file", "None", Json::array({file("c.csv", conferences)}),
+       "no programs file: it needs school and conference columns"},
+      {"a problem of the files", "Problem",
+       Json::array({file("p.csv", programs + "EAST,Extra,N,C,S,1,east\n")}),
+       "programs.csv, line 10: longitude \"east\" isn't a number"},
+      {"already shipped", "Fictional D1", Json::array({file("p.csv", programs)}),
+       "a universe named \"Fictional D1\" already exists"},
+      {"exactly 4 MiB", "Big", Json::array({file("big.csv", exactly_4_mib)}), ""},
+      {"teams.txt by its header", "Teams",
+       Json::array({file("teams.txt", "CONFERENCE,School,nickname,city,state,lat,lon\n" + programs.substr(programs.find('\n') + 1))}),
+       ""},
+  };
+  for (const auto& c : cases) {
+    Reply reply = call("import_universe", {{"name", c.name}, {"files", c.files}});
+    if (c.expected.empty())
+      EXPECT_TRUE(reply.ok) << c.what << ": " << reply.error;
+    else
+      EXPECT_EQ(reply.error, c.expected) << c.what;
+  }
+  EXPECT_EQ(ids(), (std::vector<std::string>{"builtin", "builtin-cities", "builtin-fifty", "builtin-hundred", "big", "teams"}));
+}
+
+TEST_F(UniverseCommands, ImportKeepsTheTypedNameAndTheFilesNaming) {
+  const Json files = Json::array({file("programs.csv", programs_csv()),
+                                  file("universe.json", R"({"name": "Other", "naming": {"playoff": "Big Dance"}})")});
+  Json summary = ok("import_universe", {{"name", "  Typed Name "}, {"files", files}});
+  EXPECT_EQ(summary["id"], "typed-name");
+  EXPECT_EQ(summary["name"], "Typed Name");
+  Json detail = ok("universe_detail", {{"id", "typed-name"}});
+  EXPECT_EQ(detail["name"], "Typed Name");
+  EXPECT_EQ(detail["naming"]["playoff"], "Big Dance");
+  EXPECT_EQ(error("import_universe", {{"name", "Typed Name"}, {"files", files}}),
+            "a universe named \"Typed Name\" already exists");
+}
+
+TEST_F(UniverseCommands, ImportRefusesFilesOfTheWrongShape) {
+  Json files = Json::array({{{"name", "a.csv"}}});
+  EXPECT_NE(error("import_universe", {{"name", "X"}, {"files", files}}).find("missing field `text`"), std::string::npos);
+}
+
+TEST_F(UniverseCommands, SampleIsWrittenOnceByteForByte) {
+  Json first = ok("add_sample_universe");
+  EXPECT_EQ(first.dump(), Json({{"id", "sample-league"},
+                                {"name", "Sample League"},
+                                {"builtin", false},
+                                {"programs", 24},
+                                {"conferences", 3},
+                                {"error", nullptr}})
+                              .dump());
+  const fs::path folder = universes() / "sample-league";
+  EXPECT_EQ(read(folder / "universe.json"), SAMPLE_UNIVERSE.universe_json);
+  EXPECT_EQ(read(folder / "conferences.csv"), SAMPLE_UNIVERSE.conferences_csv);
+  EXPECT_EQ(read(folder / "programs.csv"), SAMPLE_UNIVERSE.programs_csv);
+  EXPECT_EQ(SAMPLE_UNIVERSE.universe_json.size(), 552u);
+  EXPECT_EQ(SAMPLE_UNIVERSE.conferences_csv.size(), 82u);
+  EXPECT_EQ(SAMPLE_UNIVERSE.programs_csv.size(), 2001u);
+
+  // The second call writes nothing: a change made by hand survives it.
+  write(folder / "conferences.csv", "abbrev,name\nCST,Coast\nPRA,Prairie\nMTN,Mountain\n");
+  EXPECT_EQ(ok("add_sample_universe"), first);
+  EXPECT_EQ(read(folder / "conferences.csv"), "abbrev,name\nCST,Coast\nPRA,Prairie\nMTN,Mountain\n");
+  EXPECT_EQ(ids().size(), 5u);
+}
+
+TEST_F(UniverseCommands, SampleFindsItsRenamedFolderOrWritesANewOne) {
+  ok("add_sample_universe");
+  fs::rename(universes() / "sample-league", universes() / "my-copy");
+  EXPECT_EQ(ok("add_sample_universe")["id"], "my-copy");
+
+  write(universes() / "my-copy" / "universe.json", R"({"name": "Edited League"})");
+  fs::create_directories(universes() / "sample-league");
+  EXPECT_EQ(ok("add_sample_universe")["id"], "sample-league-2");
+}
+
+TEST_F(UniverseCommands, DeleteRemovesOnlyFoldersOfUniverseFiles) {
+  make_library_universe("notes", "Notes");
+  write(universes() / "notes" / "notes.txt", "mine");
+  make_library_universe("hidden", "Hidden");
+  write(universes() / "hidden" / ".DS_Store", "");
+  make_library_universe("nested", "Nested");
+  fs::create_directories(universes() / "nested" / "conferences.csv");
+  for (const char* id : {"notes", "hidden", "nested"})
+    EXPECT_EQ(error("delete_universe", {{"id", id}}), "that folder holds other files; remove it by hand") << id;
+  EXPECT_TRUE(fs::exists(universes() / "notes" / "programs.csv"));
+  EXPECT_TRUE(fs::exists(universes() / "hidden" / "programs.csv"));
+
+  make_library_universe("plain", "Plain");
+  write(universes() / "plain" / "conferences.csv", "abbrev,name\n");
+  fs::create_directories(universes() / "empty");
+  for (const char* id : {"plain", "empty"}) {
+    EXPECT_TRUE(ok("delete_universe", {{"id", id}}).is_null());
+    EXPECT_FALSE(fs::exists(universes() / id)) << id;
+  }
+  EXPECT_NE(error("delete_universe", {{"id", "gone"}}).find("file error: "), std::string::npos);
+}
+
+TEST_F(UniverseCommands, ShowOpensTheFolderInTheFileBrowser) {
+  EXPECT_TRUE(ok("show_universe_files", {{"id", "builtin"}}).is_null());
+  EXPECT_TRUE(fs::is_directory(universes()));
+  make_library_universe("mine", "Mine");
+  ok("show_universe_files", {{"id", "mine"}});
+  write(universes() / "file-only", "x");
+  EXPECT_EQ(error("show_universe_files", {{"id", "file-only"}}), "that universe isn't in the library");
+  EXPECT_EQ(error("show_universe_files", {{"id", "missing"}}), "that universe isn't in the library");
+  EXPECT_EQ(platform_->calls(), (std::vector<std::string>{"show_folder " + universes().string(),
+                                                          "show_folder " + (universes() / "mine").string()}));
+}
+
+TEST_F(UniverseCommands, ListingShowsBrokenUniversesAndSortsByName) {
+  make_library_universe("beta", "beta");
+  make_library_universe("alpha", "Alpha");
+  make_library_universe("gamma", "Gamma");
+  write(universes() / "no-programs" / "universe.json", R"({"name": "Lost"})");
+  make_library_universe("bad-json", "x");
+  write(universes() / "bad-json" / "universe.json", "{");
+  make_library_universe("My League", "Spaced");
+  make_library_universe("sample_league", "Underscored");
+  make_library_universe("builtin", "Shadow");
+  write(universes() / "plain-file", "not a folder");
+  write(universes() / "only-programs" / "programs.csv", programs_csv());
+
+  Json rows = ok("list_universes");
+  std::vector<std::string> listed;
+  for (const auto& row : rows) listed.push_back(row["id"].get<std::string>() + "=" + row["name"].get<std::string>());
+  EXPECT_EQ(listed, (std::vector<std::string>{"builtin=Fictional D1", "builtin-cities=300 Cities", "builtin-fifty=The Fifty",
+                                              "builtin-hundred=The Hundred", "alpha=Alpha", "bad-json=bad-json",
+                                              "beta=beta", "gamma=Gamma", "no-programs=Lost",
+                                              "only-programs=only-programs"}));
+  EXPECT_TRUE(rows[4]["error"].is_null());
+  EXPECT_EQ(rows[5]["error"], "universe.json: EOF while parsing an object at line 1 column 1");
+  EXPECT_EQ(rows[8]["error"], "no programs.csv");
+  EXPECT_EQ(rows[8]["programs"], 0);
+  EXPECT_EQ(error("universe_detail", {{"id", "bad-json"}}).rfind("universe.json: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace app::test

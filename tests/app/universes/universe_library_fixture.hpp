@@ -1,0 +1,71 @@
+#pragma once
+// A temporary data folder and a context for calling the universe commands, with helpers to
+// lay out library folders by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app_context.hpp"
+#include "dispatch/invoke.hpp"
+#include "paths.hpp"
+#include "recording_platform.hpp"
+#include "scoped_data_dir.hpp"
+
+namespace app::test {
+
+class UniverseLibraryTest : public ::testing::Test {
+ protected:
+  UniverseLibraryTest() {
+    platform_ = std::make_shared<RecordingPlatform>();
+    context_.platform = platform_;
+  }
+
+  std::filesystem::path universes() const { return data_.data() / "universes"; }
+
+  Reply call(std::string_view command, Json args = Json::object()) { return invoke(context_, command, args); }
+
+  // The reply's value; a failed call fails the test.
+  Json ok(std::string_view command, Json args = Json::object()) {
+    Reply reply = call(command, std::move(args));
+    EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
+    return reply.value;
+  }
+
+  std::string error(std::string_view command, Json args = Json::object()) {
+    Reply reply = call(command, std::move(args));
+    EXPECT_FALSE(reply.ok) << command << " answered " << reply.value.dump();
+    return reply.error;
+  }
+
+  static void write(const std::filesystem::path& path, std::string_view text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  // Eight programs, four in each of EAST and WEST.
+  static std::string programs_csv() {
+    std::string text = "conference,school,nickname,city,state,lat,lon\n";
+    for (int i = 0; i < 8; ++i)
+      text += std::string(i < 4 ? "EAST" : "WEST") + ",School " + std::to_string(i) + ",Hawks,Town,IL,40,-89\n";
+    return text;
+  }
+
+  void make_library_universe(const std::string& folder, const std::string& name) {
+    write(universes() / folder / "programs.csv", programs_csv());
+    write(universes() / folder / "universe.json", R"({"name": ")" + name + R"("})");
+  }
+
+  std::vector<std::string> ids() {
+    std::vector<std::string> out;
+    for (const auto& row : ok("list_universes")) out.push_back(row["id"]);
+    return out;
+  }
+
+  ScopedDataDir data_;
+  std::shared_ptr<RecordingPlatform> platform_;
+  AppContext context_;
+};
+
+}  // namespace app::test

@@ -1,0 +1,50 @@
+#include "page_server.hpp"
+
+namespace harness {
+
+std::string_view bridge_shim() {
+  return R"js((() => {
+  const send = (body) =>
+    fetch('/invoke', { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })
+      .then((response) => response.json())
+      .then((reply) => (reply.ok ? reply.value : Promise.reject(reply.error)));
+  Object.defineProperty(window, '__corvane__', {
+    value: Object.freeze({ invoke: (cmd, args) => send({ cmd, args: args ?? {} }) }),
+  });
+})();)js";
+}
+
+std::string with_bridge_shim(std::string html) {
+  const std::string tag = "<script>" + std::string(bridge_shim()) + "</script>";
+  const auto head = html.find("<head>");
+  if (head == std::string::npos) return tag + html;
+  html.insert(head + 6, tag);
+  return html;
+}
+
+void add_page_routes(httplib::Server& server, const assets::AssetStore& store) {
+  server.Get(R"(/.*)", [&store](const httplib::Request& request, httplib::Response& response) {
+    try {
+      assets::Asset asset = store.serve(request.path);
+      if (asset.content_type == "text/html") asset.body = with_bridge_shim(std::move(asset.body));
+      response.set_content(std::move(asset.body), asset.content_type);
+    } catch (const std::exception& failure) {
+      response.status = 404;
+      response.set_content(failure.what(), "text/plain");
+    }
+  });
+}
+
+void refuse_foreign_origins(httplib::Server& server, std::string own_origin) {
+  server.set_pre_routing_handler([own_origin = std::move(own_origin)](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+    if (request.method != "POST" || !request.has_header("Origin") || request.get_header_value("Origin") == own_origin) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = 403;
+    response.set_content("commands are served only to this server's own pages", "text/plain");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+}
+
+}  // namespace harness

@@ -1,0 +1,132 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { useState } from "react";
+import { Slider } from "./Slider";
+import { ConfirmButton } from "./Button";
+import { ToastHost, useToast, type ToastInput } from "./Toasts";
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+});
+
+function HeldSlider({ start, seen }: { start: number; seen: number[] }) {
+  const [value, setValue] = useState(start);
+  return (
+    <Slider
+      label="Share"
+      value={value}
+      min={0}
+      max={100}
+      step={5}
+      onChange={(v) => {
+        seen.push(v);
+        setValue(v);
+      }}
+    />
+  );
+}
+
+const press = (el: HTMLElement) => fireEvent.pointerDown(el, { isPrimary: true, button: 0, pointerId: 1 });
+
+describe("Slider step buttons", () => {
+  it("step at once, repeat after 400 ms every 70 ms, and stop at the bound", () => {
+    const seen: number[] = [];
+    render(<HeldSlider start={80} seen={seen} />);
+    const more = screen.getByRole("button", { name: "More share" });
+    press(more);
+    expect(seen).toEqual([85]);
+    act(() => void vi.advanceTimersByTime(399));
+    expect(seen).toEqual([85]);
+    act(() => void vi.advanceTimersByTime(1));
+    expect(seen).toEqual([85, 90]);
+    act(() => void vi.advanceTimersByTime(70));
+    expect(seen).toEqual([85, 90, 95]);
+    act(() => void vi.advanceTimersByTime(70 * 10));
+    expect(seen).toEqual([85, 90, 95, 100]);
+    expect(vi.getTimerCount()).toBe(0);
+  });
+
+  it("stop repeating when the pointer is released", () => {
+    const seen: number[] = [];
+    render(<HeldSlider start={20} seen={seen} />);
+    const less = screen.getByRole("button", { name: "Less share" });
+    press(less);
+    act(() => void vi.advanceTimersByTime(400));
+    fireEvent.pointerUp(less);
+    act(() => void vi.advanceTimersByTime(1000));
+    expect(seen).toEqual([15, 10]);
+  });
+
+  it("step once from the keyboard and title the steps with their sizes", () => {
+    const seen: number[] = [];
+    render(<HeldSlider start={50} seen={seen} />);
+    const more = screen.getByRole("button", { name: "More share" });
+    fireEvent.click(more, { detail: 0 });
+    expect(seen).toEqual([55]);
+    expect(more.title).toBe("+5 · Shift +20");
+    expect(screen.getByRole("button", { name: "Less share" }).title).toBe("\u22125 · Shift \u221220");
+  });
+});
+
+describe("ConfirmButton", () => {
+  it("falls back after 6 seconds without running", () => {
+    const run = vi.fn();
+    render(<ConfirmButton confirm="Release him" onConfirm={run}>Release</ConfirmButton>);
+    fireEvent.click(screen.getByRole("button", { name: "Release" }));
+    expect(screen.getByRole("button", { name: "Release him" })).toBe(document.activeElement);
+    act(() => void vi.advanceTimersByTime(5999));
+    expect(screen.queryByRole("button", { name: "Release him" })).not.toBeNull();
+    act(() => void vi.advanceTimersByTime(1));
+    expect(screen.queryByRole("button", { name: "Release him" })).toBeNull();
+    expect(run).not.toHaveBeenCalled();
+  });
+
+  it("disarms on Escape and on a press outside, and runs once confirmed", () => {
+    const run = vi.fn();
+    render(<ConfirmButton confirm="Go" onConfirm={run}>Release</ConfirmButton>);
+    fireEvent.click(screen.getByRole("button", { name: "Release" }));
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(screen.queryByRole("button", { name: "Go" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Release" }));
+    fireEvent.mouseDown(document.body);
+    expect(screen.queryByRole("button", { name: "Go" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Release" }));
+    fireEvent.click(screen.getByRole("button", { name: "Go" }));
+    expect(run).toHaveBeenCalledTimes(1);
+    expect(screen.queryByRole("button", { name: "Go" })).toBeNull();
+  });
+});
+
+describe("toasts", () => {
+  let show: (t: ToastInput) => void = () => {};
+  function Grab() {
+    show = useToast();
+    return null;
+  }
+  const titles = () => Array.from(document.querySelectorAll(".toast-title")).map((e) => e.textContent);
+
+  it("close after 4.2 s unless held, and stay while hovered", () => {
+    render(
+      <ToastHost>
+        <Grab />
+      </ToastHost>,
+    );
+    act(() => {
+      show({ title: "Saved" });
+      show({ title: "Kept", hold: true });
+      show({ title: "Hovered", tone: "bad" });
+    });
+    fireEvent.pointerEnter(document.querySelector(".toast-bad")!);
+    act(() => void vi.advanceTimersByTime(4200));
+    expect(titles()).toEqual(["Kept", "Hovered"]);
+    fireEvent.pointerLeave(document.querySelector(".toast-bad")!);
+    act(() => void vi.advanceTimersByTime(4199));
+    expect(titles()).toEqual(["Kept", "Hovered"]);
+    act(() => void vi.advanceTimersByTime(1));
+    expect(titles()).toEqual(["Kept"]);
+    fireEvent.click(screen.getByRole("button", { name: "Dismiss" }));
+    expect(titles()).toEqual([]);
+  });
+});
