@@ -159,6 +159,11 @@ struct GameState {
   const GameTeam& batting_team() const { return teams[batting]; }
   GameTeam& fielding_team() { return teams[1 - batting]; }
   const GameTeam& fielding_team() const { return teams[1 - batting]; }
+  uint8_t fielding() const { return static_cast<uint8_t>(1 - batting); }
+  // A side's runs minus its opponent's (negative when behind).
+  int32_t lead(uint8_t side) const {
+    return static_cast<int32_t>(teams[side].runs) - static_cast<int32_t>(teams[1 - side].runs);
+  }
 };
 
 // A pitching line as stored: the ten counters, def and the decision.

@@ -1,0 +1,219 @@
+#include "season/write_game_result.hpp"
+
+#include <gtest/gtest.h>
+
+#include "db/open_save_db.hpp"
+#include "db/save_file_fixture.hpp"
+#include "error.hpp"
+#include "sim/play_log.hpp"
+
+namespace app::season {
+namespace {
+
+using engine::Position;
+using namespace engine::sim;
+
+// Two programs with three players each (away 11..13, home 21..23) and one scheduled game.
+constexpr const char* kLeague = R"sql(
+INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');
+INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit)
+VALUES (1, 1, 'Alder', 'Ants', 'Austin', 'TX', 30.2, -97.7, 50, 35),
+       (2, 1, 'Birch', 'Bees', 'Boise', 'ID', 43.6, -116.2, 40, 35);
+INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, hometown,
+                     home_state, home_lat, home_lon)
+VALUES (11, 1, 'rostered', 'A', 'A', 'SS', 'R', 'R', 2026, 'X', 'TX', 0, 0),
+       (12, 1, 'rostered', 'B', 'B', 'CF', 'R', 'R', 2026, 'X', 'TX', 0, 0),
+       (13, 1, 'rostered', 'C', 'C', 'SP', 'R', 'R', 2026, 'X', 'TX', 0, 0),
+       (21, 2, 'rostered', 'D', 'D', 'C', 'R', 'R', 2026, 'X', 'TX', 0, 0),
+       (22, 2, 'rostered', 'E', 'E', 'SP', 'R', 'R', 2026, 'X', 'TX', 0, 0),
+       (23, 2, 'rostered', 'F', 'F', 'RP', 'R', 'R', 2026, 'X', 'TX', 0, 0);
+INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (7, 2027, 4, 'regular', 2, 1);
+)sql";
+
+constexpr GameKey kGame{7, 2, 1};
+
+BattingLine batter(int64_t id, Position position, std::optional<Entered> entered = std::nullopt) {
+  BattingLine line;
+  line.player_id = id;
+  line.position = position;
+  line.entered = entered;
+  return line;
+}
+
+StoredPitchingLine pitcher(int64_t id, std::optional<Decision> decision, double def = 0) {
+  StoredPitchingLine line;
+  line.player_id = id;
+  line.decision = decision;
+  line.def = def;
+  line.outs = 27;
+  line.started = true;
+  return line;
+}
+
+// Home wins 3-1 without batting in the 9th; the visitors used a pinch runner who never batted.
+GameResult result() {
+  GameResult r;
+  TeamResult& away = r.teams[kAway];
+  away.innings = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+  away.runs = 1;
+  away.hits = 5;
+  away.errors = 2;
+  BattingLine ss = batter(11, Position::Shortstop);
+  ss.pa = 4;
+  ss.ab = 3;
+  ss.h = 2;
+  ss.doubles = 1;
+  ss.bb = 1;
+  ss.rng = 0.0005;
+  ss.arm = -0.0005;
+  ss.oaa = 1.2344;
+  ss.fld = 0;
+  ss.fo = 24;
+  away.batting = {ss, batter(12, Position::CenterField, Entered::PinchRunner)};
+  away.pitching = {pitcher(13, Decision::L, -0.25)};
+
+  TeamResult& home = r.teams[kHome];
+  home.innings = {2, 0, 0, 1, 0, 0, 0, 0};
+  home.runs = 3;
+  home.hits = 8;
+  BattingLine c = batter(21, Position::C);
+  c.frm = 0.0125;
+  c.fld = 0.0125;
+  home.batting = {c};
+  StoredPitchingLine reliever = pitcher(23, Decision::S);
+  reliever.started = false;
+  home.pitching = {pitcher(22, Decision::W, 1.5), reliever};
+
+  PlayEntry play;
+  play.batter = 11;
+  play.pitcher = 22;
+  play.event = PlayEvent::Double;
+  play.zone = Position::LeftField;
+  play.moves = {RunnerMove{11, 0, 2}};
+  r.plays = {play};
+  return r;
+}
+
+class WriteGameResult : public ::testing::Test {
+ protected:
+  void SetUp() override { connection.exec(kLeague); }
+  db::testing::TempDir dir;
+  db::Connection connection = db::open_save_db(dir.file("results.sqlite"));
+};
+
+TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
+  write_game_result(connection, kGame, result(), false);
+
+  db::Statement game = connection.prepare(
+      "SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, plays FROM games "
+      "WHERE id = 7");
+  ASSERT_TRUE(game.step());
+  EXPECT_EQ(game.column_int(0), 1);
+  EXPECT_EQ(game.column_int(1), 3);
+  EXPECT_EQ(game.column_int(2), 5);
+  EXPECT_EQ(game.column_int(3), 8);
+  EXPECT_EQ(game.column_int(4), 2);
+  EXPECT_EQ(game.column_int(5), 0);
+  EXPECT_EQ(game.column_text(6), "0,1,0,0,0,0,0,0,0|2,0,0,1,0,0,0,0");
+  EXPECT_TRUE(game.is_null(7));  // a game between two computer programs keeps no plays
+
+  db::Statement batting = connection.prepare(
+      "SELECT player_id, program_id, slot, position, pa, ab, h, doubles, bb, entered, fo, oaa, fld, rng, arm, frm "
+      "FROM batting_lines WHERE game_id = 7 ORDER BY program_id, slot");
+  ASSERT_TRUE(batting.step());
+  EXPECT_EQ(batting.column_int(0), 11);
+  EXPECT_EQ(batting.column_int(1), 1);
+  EXPECT_EQ(batting.column_int(2), 0);
+  EXPECT_EQ(batting.column_text(3), "SS");
+  EXPECT_EQ(batting.column_int(4), 4);
+  EXPECT_EQ(batting.column_int(5), 3);
+  EXPECT_EQ(batting.column_int(6), 2);
+  EXPECT_EQ(batting.column_int(7), 1);
+  EXPECT_EQ(batting.column_int(8), 1);
+  EXPECT_TRUE(batting.is_null(9));
+  EXPECT_EQ(batting.column_int(10), 24);
+  EXPECT_EQ(batting.column_int(11), 1234);  // oaa 1.2344
+  EXPECT_EQ(batting.column_int(12), 0);
+  EXPECT_EQ(batting.column_int(13), 1);   // rng 0.0005 rounds away from zero
+  EXPECT_EQ(batting.column_int(14), -1);  // arm -0.0005 too
+  ASSERT_TRUE(batting.step());
+  EXPECT_EQ(batting.column_int(0), 12);
+  EXPECT_EQ(batting.column_int(2), 1);
+  EXPECT_EQ(batting.column_int(4), 0);
+  EXPECT_EQ(batting.column_text(9), "pinch_runner");
+  ASSERT_TRUE(batting.step());
+  EXPECT_EQ(batting.column_int(0), 21);
+  EXPECT_EQ(batting.column_int(1), 2);
+  EXPECT_EQ(batting.column_int(15), 13);  // frm 0.0125
+  EXPECT_FALSE(batting.step());
+
+  db::Statement pitching = connection.prepare(
+      "SELECT player_id, program_id, seq, outs, decision, def FROM pitching_lines WHERE game_id = 7 "
+      "ORDER BY program_id, seq");
+  struct Row {
+    int64_t player, program, seq;
+    const char* decision;
+    int64_t def;
+  };
+  for (const Row& row : {Row{13, 1, 0, "L", -250}, Row{22, 2, 0, "W", 1500}, Row{23, 2, 1, "S", 0}}) {
+    ASSERT_TRUE(pitching.step());
+    EXPECT_EQ(pitching.column_int(0), row.player);
+    EXPECT_EQ(pitching.column_int(1), row.program);
+    EXPECT_EQ(pitching.column_int(2), row.seq);
+    EXPECT_EQ(pitching.column_int(3), 27);
+    EXPECT_EQ(pitching.column_text(4), row.decision);
+    EXPECT_EQ(pitching.column_int(5), row.def);
+  }
+  EXPECT_FALSE(pitching.step());
+}
+
+TEST_F(WriteGameResult, KeepsThePlaysOfThePlayersGames) {
+  const GameResult r = result();
+  write_game_result(connection, kGame, r, true);
+  std::string expected;
+  write_play_log(r.plays, expected);
+  db::Statement game = connection.prepare("SELECT plays FROM games WHERE id = 7");
+  ASSERT_TRUE(game.step());
+  EXPECT_EQ(game.column_text(0), expected);
+  EXPECT_NE(expected.find("\"event\":\"double\""), std::string::npos);
+}
+
+TEST_F(WriteGameResult, FirstFailingStatementEndsTheCallInsideTheCallersTransaction) {
+  GameResult r = result();
+  r.teams[kHome].pitching.push_back(pitcher(99, std::nullopt));  // no such player
+  {
+    db::Transaction transaction(connection);
+    try {
+      write_game_result(connection, kGame, r, false);
+      FAIL() << "the unknown player was stored";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.kind(), AppError::Kind::Db);
+      EXPECT_NE(e.message().find("FOREIGN KEY"), std::string::npos) << e.message();
+    }
+  }  // rolled back: nothing of the game stays
+  EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM batting_lines"), 0);
+  EXPECT_EQ(connection.query_optional_int("SELECT home_runs FROM games WHERE id = 7"), std::nullopt);
+
+  // The cached statements were given back reset and serve the next game.
+  write_game_result(connection, kGame, result(), false);
+  EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM pitching_lines"), 3);
+  EXPECT_EQ(connection.cached_count(), 3u);
+}
+
+TEST(LinescoreText, Forms) {
+  EXPECT_EQ(linescore_text({}), "");
+  const std::vector<uint32_t> innings = {0, 12, 3};
+  EXPECT_EQ(linescore_text(innings), "0,12,3");
+}
+
+TEST(Thousandths, RoundHalfAwayFromZero) {
+  struct Case {
+    double runs;
+    int64_t stored;
+  };
+  for (const Case c : {Case{0.0005, 1}, Case{-0.0005, -1}, Case{0.00049, 0}, Case{-1.2346, -1235}, Case{2.0, 2000}})
+    EXPECT_EQ(thousandths(c.runs), c.stored) << c.runs;
+}
+
+}  // namespace
+}  // namespace app::season
