@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "rng.hpp"
-#include "sim/lineup.hpp"
-#include "sim/players.hpp"
-#include "sim/position_value.hpp"
-#include "sim/staff_order.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/lineup.hpp"
+#include "engine/sim/players.hpp"
+#include "engine/sim/position_value.hpp"
+#include "engine/sim/staff_order.hpp"
 
 namespace corvane_bench {
 

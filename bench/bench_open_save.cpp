@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "db/open_save_db.hpp"
+#include "app/db/open_save_db.hpp"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // draws), and the cost of the weekly-starts table on its first and later calls.
 #include <benchmark/benchmark.h>
 
-#include "rng.hpp"
-#include "sim/game_state.hpp"
-#include "sim/plate_appearance.hpp"
-#include "sim/position_value.hpp"
-#include "sim/weekly_starts.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/game_state.hpp"
+#include "engine/sim/plate_appearance.hpp"
+#include "engine/sim/position_value.hpp"
+#include "engine/sim/weekly_starts.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // simulation (several per plate appearance).
 #include <benchmark/benchmark.h>
 
-#include "rng.hpp"
+#include "engine/rng.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "average_sides.hpp"
-#include "db/open_save_db.hpp"
-#include "season/write_game_result.hpp"
-#include "sim/game.hpp"
+#include "bench/average_sides.hpp"
+#include "app/db/open_save_db.hpp"
+#include "app/season/write_game_result.hpp"
+#include "engine/sim/game.hpp"
 
 namespace {
 
@@ -79,7 +79,7 @@ void BM_WriteGameResult(benchmark::State& state) {
         state.ResumeTiming();
       }
       ++id;
-      app::season::write_game_result(db, app::season::GameKey{id, 2, 1}, result, keep_plays);
+      app::season::write_game_result(*transaction, app::season::GameKey{id, 2, 1}, result, keep_plays);
     }
     transaction.reset();
   }

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "average_sides.hpp"
-#include "sim/game.hpp"
+#include "bench/average_sides.hpp"
+#include "engine/sim/game.hpp"
 
 namespace {
 

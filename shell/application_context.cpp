@@ -1,4 +1,4 @@
-#include "application_context.hpp"
+#include "shell/application_context.hpp"
 
 #include <stdexcept>
 

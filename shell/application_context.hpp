@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "asset_store.hpp"
+#include "assets/asset_store.hpp"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "gtk_platform.hpp"
+#include "shell/gtk_platform.hpp"
 
 #include <cstdlib>
 #include <functional>

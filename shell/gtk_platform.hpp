@@ -8,11 +8,11 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include "platform.hpp"
+#include "app/platform/platform.hpp"
 
 namespace shell {
 
-class GtkPlatform : public app::Platform {
+class GtkPlatform : public app::platform::Platform {
  public:
   // Attaches the "main" window, then its view (main thread). Before that, their requests do nothing.
   void attach_window(GtkWindow* window) { window_ = window; }

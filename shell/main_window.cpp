@@ -1,11 +1,11 @@
-#include "main_window.hpp"
+#include "shell/main_window.hpp"
 
 #include <string>
 
-#include "core/bridge_message.hpp"
-#include "core/navigation_policy.hpp"
-#include "dispatch/call.hpp"
-#include "gtk_platform.hpp"
+#include "shell/core/bridge_message.hpp"
+#include "shell/core/navigation_policy.hpp"
+#include "app/dispatch/call.hpp"
+#include "shell/gtk_platform.hpp"
 
 namespace shell {
 
@@ -38,7 +38,7 @@ gboolean deliver_reply(gpointer data) {
 
 }  // namespace
 
-MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime)
+MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::dispatch::TaskRuntime& runtime)
     : context_(context), app_context_(app_context), runtime_(runtime) {
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_widget_set_name(GTK_WIDGET(window_), std::string(context.window.label).c_str());
@@ -137,7 +137,7 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   // and a message arriving while it somehow does is refused.
   const char* shown = webkit_web_view_get_uri(window.view_);
   if (shown == nullptr || !is_app_origin(shown)) {
-    answer(reply, js, reply_text(app::Reply::failure("the command bridge only serves the app's own page")));
+    answer(reply, js, reply_text(app::dispatch::Reply::failure("the command bridge only serves the app's own page")));
     return TRUE;
   }
   char* text = jsc_value_to_json(value, 0);
@@ -145,21 +145,21 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
   g_free(text);
 
   if (auto* bad = std::get_if<BadMessage>(&message)) {
-    answer(reply, js, reply_text(app::Reply::failure(bad->reason)));
+    answer(reply, js, reply_text(app::dispatch::Reply::failure(bad->reason)));
   } else if (auto* zoom = std::get_if<ZoomCall>(&message)) {
     webkit_web_view_set_zoom_level(window.view_, zoom->factor);
-    answer(reply, js, reply_text(app::Reply::success(nullptr)));
+    answer(reply, js, reply_text(app::dispatch::Reply::success(nullptr)));
   } else {
     // Every command but coach_effects runs on a worker; the answer comes back to the main loop.
     auto& call = std::get<CommandCall>(message);
     webkit_script_message_reply_ref(reply);
     g_object_ref(js);
     const std::string name = call.command;
-    const bool handled = app::dispatch_call(window.runtime_, window.app_context_, call.command, std::move(call.args),
-                                            [reply, js](app::Reply result) {
+    const bool handled = app::dispatch::dispatch_call(window.runtime_, window.app_context_, call.command, std::move(call.args),
+                                            [reply, js](app::dispatch::Reply result) {
                                               g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(result)});
                                             });
-    if (!handled) g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(app::command_not_found(name))});
+    if (!handled) g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(app::dispatch::command_not_found(name))});
   }
   return TRUE;
 }

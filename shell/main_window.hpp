@@ -8,16 +8,16 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include "app_context.hpp"
-#include "application_context.hpp"
-#include "dispatch/task_runtime.hpp"
+#include "app/app_context.hpp"
+#include "shell/application_context.hpp"
+#include "app/dispatch/task_runtime.hpp"
 
 namespace shell {
 
 class MainWindow {
  public:
   // Creates the window only: the web view comes with open_page, after the setup step.
-  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::TaskRuntime& runtime);
+  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::dispatch::TaskRuntime& runtime);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -40,7 +40,7 @@ class MainWindow {
 
   const ApplicationContext& context_;
   app::AppContext& app_context_;
-  app::TaskRuntime& runtime_;
+  app::dispatch::TaskRuntime& runtime_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
 };

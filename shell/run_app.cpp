@@ -1,4 +1,4 @@
-#include "run_app.hpp"
+#include "shell/run_app.hpp"
 
 #include <pthread.h>
 
@@ -12,13 +12,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app_context.hpp"
-#include "application_context.hpp"
-#include "dispatch/task_runtime.hpp"
-#include "gtk_platform.hpp"
-#include "main_window.hpp"
-#include "setup.hpp"
-#include "web_data.hpp"
+#include "app/app_context.hpp"
+#include "shell/application_context.hpp"
+#include "app/dispatch/task_runtime.hpp"
+#include "shell/gtk_platform.hpp"
+#include "shell/main_window.hpp"
+#include "app/platform/setup.hpp"
+#include "shell/web_data.hpp"
 
 namespace shell {
 
@@ -86,11 +86,11 @@ int run_app(int argc, char** argv) {
   }
   int status = 0;
   {
-    app::TaskRuntime runtime(kSessionWorkers, kFreeWorkers);
+    app::dispatch::TaskRuntime runtime(kSessionWorkers, kFreeWorkers);
     MainWindow window(context, app_context, runtime);
     platform->attach_window(window.window());
     // Before the page exists, so no command is served before it; it may make the window fullscreen.
-    app::setup_app(app_context);
+    app::platform::setup_app(app_context);
     window.open_page(web_data_folder());
     platform->attach_view(window.view());
     platform->set_loop_running(true);

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     std::sort(keys.begin(), keys.end());
 
     std::ostringstream src;
-    src << "// Generated from the interface build. Do not edit.\n#include \"asset_store.hpp\"\n\n"
+    src << "// Generated from the interface build. Do not edit.\n#include \"assets/asset_store.hpp\"\n\n"
         << "namespace assets {\nnamespace {\n\n";
     for (std::size_t i = 0; i < keys.size(); ++i) {
       write_array(src, "file" + std::to_string(i), compress(read_file(dist / keys[i].substr(1))));

@@ -1,4 +1,4 @@
-#include "bridge_message.hpp"
+#include "shell/core/bridge_message.hpp"
 
 namespace shell {
 
@@ -18,8 +18,8 @@ std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string
   return CommandCall{message["command"].get<std::string>(), std::move(args)};
 }
 
-std::string reply_text(const app::Reply& reply) {
-  const app::WireReply wire = app::encode_reply(reply);
+std::string reply_text(const app::dispatch::Reply& reply) {
+  const app::dispatch::WireReply wire = app::dispatch::encode_reply(reply);
   if (wire.ok) return R"({"ok":true,"value":)" + wire.text + "}";
   // An error text with bytes that aren't UTF-8 still reaches the page, with replacement characters.
   return app::Json{{"ok", false}, {"error", wire.text}}.dump(-1, ' ', false, app::Json::error_handler_t::replace);

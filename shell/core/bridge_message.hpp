@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "dispatch/invoke.hpp"
-#include "json.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/json.hpp"
 
 namespace shell {
 
@@ -27,7 +27,7 @@ struct BadMessage {
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json);
 
 // The reply as the page-side script reads it: {"ok":true,"value":...} or {"ok":false,"error":MESSAGE}.
-std::string reply_text(const app::Reply& reply);
+std::string reply_text(const app::dispatch::Reply& reply);
 
 // The script installed in the app's top frame before the page runs: it defines
 // window.__corvane__ over the web view's message handler named `handler`.

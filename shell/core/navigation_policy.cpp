@@ -1,4 +1,4 @@
-#include "navigation_policy.hpp"
+#include "shell/core/navigation_policy.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "slug.hpp"
+#include "app/slug.hpp"
 
 namespace app {
 namespace {

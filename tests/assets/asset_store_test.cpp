@@ -1,4 +1,4 @@
-#include "asset_store.hpp"
+#include "assets/asset_store.hpp"
 
 #include <brotli/encode.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "development.hpp"
+#include "engine/development.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "internal_error.hpp"
+#include "engine/internal_error.hpp"
 
 namespace engine {
 namespace {

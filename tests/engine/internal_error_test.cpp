@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "internal_error.hpp"
+#include "engine/internal_error.hpp"
 
 namespace engine {
 namespace {

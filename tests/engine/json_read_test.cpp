@@ -1,4 +1,4 @@
-#include "json_read.hpp"
+#include "engine/json_read.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "numeric.hpp"
+#include "engine/numeric.hpp"
 
 #include <gtest/gtest.h>
 

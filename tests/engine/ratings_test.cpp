@@ -1,14 +1,14 @@
-#include "ratings.hpp"
+#include "engine/ratings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "internal_error.hpp"
-#include "parse_error.hpp"
-#include "persona.hpp"
-#include "phase.hpp"
+#include "engine/internal_error.hpp"
+#include "engine/parse_error.hpp"
+#include "engine/persona.hpp"
+#include "engine/phase.hpp"
 
 namespace engine {
 namespace {

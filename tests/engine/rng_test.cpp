@@ -1,4 +1,4 @@
-#include "rng.hpp"
+#include "engine/rng.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "internal_error.hpp"
+#include "engine/internal_error.hpp"
 
 namespace engine {
 namespace {

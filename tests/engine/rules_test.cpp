@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "json_read.hpp"
-#include "rules.hpp"
+#include "engine/json_read.hpp"
+#include "engine/rules.hpp"
 
 namespace engine {
 namespace {

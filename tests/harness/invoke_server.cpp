@@ -1,9 +1,9 @@
-#include "invoke_server.hpp"
+#include "tests/harness/invoke_server.hpp"
 
 #include <future>
 
-#include "dispatch/call.hpp"
-#include "json_read.hpp"
+#include "app/dispatch/call.hpp"
+#include "engine/json_read.hpp"
 
 namespace harness {
 
@@ -16,7 +16,7 @@ std::string failure(const std::string& message) {
 
 }  // namespace
 
-std::string answer_invoke(const std::string& body, app::AppContext& context, app::TaskRuntime& runtime) {
+std::string answer_invoke(const std::string& body, app::AppContext& context, app::dispatch::TaskRuntime& runtime) {
   app::Json request;
   try {
     request = engine::parse_json(body);
@@ -28,17 +28,17 @@ std::string answer_invoke(const std::string& body, app::AppContext& context, app
   std::string name = request["cmd"].get<std::string>();
   app::Json args = request.contains("args") && !request["args"].is_null() ? request["args"] : app::Json::object();
 
-  std::promise<app::Reply> reply;
+  std::promise<app::dispatch::Reply> reply;
   auto answered = reply.get_future();
-  if (!app::dispatch_call(runtime, context, name, std::move(args),
-                          [&reply](app::Reply r) { reply.set_value(std::move(r)); }))
-    return failure(app::command_not_found(name).error);
-  app::WireReply wire = app::encode_reply(answered.get());
+  if (!app::dispatch::dispatch_call(runtime, context, name, std::move(args),
+                          [&reply](app::dispatch::Reply r) { reply.set_value(std::move(r)); }))
+    return failure(app::dispatch::command_not_found(name).error);
+  app::dispatch::WireReply wire = app::dispatch::encode_reply(answered.get());
   if (!wire.ok) return failure(wire.text);
   return R"({"ok":true,"value":)" + wire.text + "}";
 }
 
-void add_invoke_route(httplib::Server& server, app::AppContext& context, app::TaskRuntime& runtime) {
+void add_invoke_route(httplib::Server& server, app::AppContext& context, app::dispatch::TaskRuntime& runtime) {
   server.Post("/invoke", [&context, &runtime](const httplib::Request& request, httplib::Response& response) {
     response.set_content(answer_invoke(request.body, context, runtime), "application/json");
   });

@@ -3,17 +3,17 @@
 // dispatcher as the window. Other routes (the embedded pages) are added beside it in main.
 #include <httplib.h>
 
-#include "app_context.hpp"
-#include "dispatch/task_runtime.hpp"
+#include "app/app_context.hpp"
+#include "app/dispatch/task_runtime.hpp"
 
 namespace harness {
 
 // Answers POST /invoke with body {"cmd": NAME, "args": {...}}: {"ok": true, "value": REPLY} or
 // {"ok": false, "error": MESSAGE}, HTTP 200 either way. `context` and `runtime` must outlive
 // the server.
-void add_invoke_route(httplib::Server& server, app::AppContext& context, app::TaskRuntime& runtime);
+void add_invoke_route(httplib::Server& server, app::AppContext& context, app::dispatch::TaskRuntime& runtime);
 
 // The JSON text answered for one request body (exposed for tests).
-std::string answer_invoke(const std::string& body, app::AppContext& context, app::TaskRuntime& runtime);
+std::string answer_invoke(const std::string& body, app::AppContext& context, app::dispatch::TaskRuntime& runtime);
 
 }  // namespace harness

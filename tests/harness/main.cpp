@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "asset_store.hpp"
-#include "invoke_server.hpp"
-#include "page_server.hpp"
-#include "recording_platform.hpp"
-#include "setup.hpp"
+#include "assets/asset_store.hpp"
+#include "tests/harness/invoke_server.hpp"
+#include "tests/harness/page_server.hpp"
+#include "tests/support/recording_platform.hpp"
+#include "app/platform/setup.hpp"
 
 namespace {
 
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
       return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     };
   }
-  app::setup_app(context);
+  app::platform::setup_app(context);
 
-  app::TaskRuntime runtime;
+  app::dispatch::TaskRuntime runtime;
   // Requests wait for their command's answer, so the connection pool must outnumber the workers.
   server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   harness::add_invoke_route(server, context, runtime);

@@ -1,4 +1,4 @@
-#include "page_server.hpp"
+#include "tests/harness/page_server.hpp"
 
 namespace harness {
 

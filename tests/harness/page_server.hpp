@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "asset_store.hpp"
+#include "assets/asset_store.hpp"
 
 namespace harness {
 

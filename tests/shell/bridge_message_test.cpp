@@ -1,4 +1,4 @@
-#include "core/bridge_message.hpp"
+#include "shell/core/bridge_message.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +32,11 @@ TEST(BridgeMessage, RefusesMalformedMessages) {
 }
 
 TEST(BridgeMessage, WrapsRepliesForThePage) {
-  EXPECT_EQ(shell::reply_text(app::Reply::success({{"version", "0.5.1"}})), R"({"ok":true,"value":{"version":"0.5.1"}})");
-  EXPECT_EQ(shell::reply_text(app::Reply::success(nullptr)), R"({"ok":true,"value":null})");
-  EXPECT_EQ(shell::reply_text(app::Reply::failure("no save is open")), R"({"ok":false,"error":"no save is open"})");
+  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success({{"version", "0.5.1"}})), R"({"ok":true,"value":{"version":"0.5.1"}})");
+  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success(nullptr)), R"({"ok":true,"value":null})");
+  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::failure("no save is open")), R"({"ok":false,"error":"no save is open"})");
   // A value that can't be written as JSON becomes a failure the page can still read.
-  const std::string broken = shell::reply_text(app::Reply::success(std::string("\xff")));
+  const std::string broken = shell::reply_text(app::dispatch::Reply::success(std::string("\xff")));
   EXPECT_TRUE(app::Json::parse(broken)["ok"] == false) << broken;
 }
 

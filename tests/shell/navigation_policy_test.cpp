@@ -1,4 +1,4 @@
-#include "core/navigation_policy.hpp"
+#include "shell/core/navigation_policy.hpp"
 
 #include <gtest/gtest.h>
 

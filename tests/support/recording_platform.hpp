@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform.hpp"
+#include "app/platform/platform.hpp"
 
 namespace app::test {
 
-class RecordingPlatform : public Platform {
+class RecordingPlatform : public platform::Platform {
  public:
   // Called after request_exit is recorded (the harness ends its server there).
   std::function<void(int)> on_exit;

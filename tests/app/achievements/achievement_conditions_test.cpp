@@ -1,4 +1,4 @@
-#include "achievements/achievement_conditions.hpp"
+#include "app/achievements/achievement_conditions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "achievements/achievement_save_fixture.hpp"
+#include "tests/app/achievements/achievement_save_fixture.hpp"
 
 namespace app {
 namespace {
@@ -156,7 +156,7 @@ TEST(AchievementConditions, EachConditionAtItsEdge) {
     connection.exec("BEGIN");
     connection.exec(c.sql);
     std::set<std::string> met;
-    for (auto id : met_achievements(connection)) met.emplace(id);
+    for (auto id : achievements::met_achievements(connection)) met.emplace(id);
     EXPECT_EQ(met, c.met);
     connection.exec("ROLLBACK");
   }

@@ -6,8 +6,8 @@
 // and coach 3 an assistant at program 1; player 1 is a rostered player for awards.
 #include <string>
 
-#include "db/connection.hpp"
-#include "db/open_save_db.hpp"
+#include "app/db/connection.hpp"
+#include "app/db/open_save_db.hpp"
 
 namespace app::test {
 

@@ -1,4 +1,4 @@
-#include "achievements/evaluate_achievements.hpp"
+#include "app/achievements/evaluate_achievements.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "achievements/achievement_save_fixture.hpp"
-#include "achievements/achievement_table.hpp"
-#include "clock.hpp"
-#include "dispatch/invoke.hpp"
-#include "file_io.hpp"
-#include "scoped_data_dir.hpp"
+#include "tests/app/achievements/achievement_save_fixture.hpp"
+#include "app/achievements/achievement_table.hpp"
+#include "app/platform/clock.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/platform/file_io.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -50,10 +50,10 @@ class EvaluateAchievements : public ::testing::Test {
   fs::path file() const { return dir.data() / "achievements.json"; }
   void write_file(const std::string& text) {
     fs::create_directories(dir.data());
-    replace_file_atomically(file(), text);
+    platform::replace_file_atomically(file(), text);
   }
-  std::string read_file() const { return read_text_file(file()).value_or("<missing>"); }
-  std::string log() const { return read_text_file(dir.logs() / "app.log").value_or(""); }
+  std::string read_file() const { return platform::read_text_file(file()).value_or("<missing>"); }
+  std::string log() const { return platform::read_text_file(dir.logs() / "app.log").value_or(""); }
 
   test::ScopedDataDir dir;
   OpenSave save{"career", test::make_achievement_save()};
@@ -61,9 +61,9 @@ class EvaluateAchievements : public ::testing::Test {
 
 TEST_F(EvaluateAchievements, NewlyMetAreStampedTogetherWrittenAndQueuedInTableOrder) {
   save.connection.exec(test::signing_sql(100, 1, test::kYear, "3", "1") + test::wins_sql(1, test::kYear, 1));
-  const auto before = unix_seconds_now();
-  evaluate_achievements(save);
-  const auto after = unix_seconds_now();
+  const auto before = platform::unix_seconds_now();
+  achievements::evaluate_achievements(save);
+  const auto after = platform::unix_seconds_now();
 
   ASSERT_EQ(ids_of(save.unlocks), (std::vector<std::string>{"first_win", "top10_class", "top_class"}));
   const auto stamp = save.unlocks[0].unlocked.value();
@@ -82,13 +82,13 @@ TEST_F(EvaluateAchievements, EarnedOnesKeepTheirTimeAndNothingNewWritesNothing) 
   const std::string earned = "{\"zz_retired\": 3, \"first_win\": 7}";
   write_file(earned);
   save.connection.exec(test::wins_sql(1, test::kYear, 1));
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
   EXPECT_TRUE(save.unlocks.empty());
   EXPECT_EQ(read_file(), earned);
 
   // A new one is added beside them; the foreign key stays.
   save.connection.exec(test::evaluations_sql(1, 1, 2029, 1, 0, 10, "fired"));
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
   ASSERT_EQ(ids_of(save.unlocks), std::vector<std::string>{"fired"});
   auto record = nlohmann::json::parse(read_file());
   EXPECT_EQ(record["first_win"], 7);
@@ -98,11 +98,11 @@ TEST_F(EvaluateAchievements, EarnedOnesKeepTheirTimeAndNothingNewWritesNothing) 
 
 TEST_F(EvaluateAchievements, WithAllEarnedRunsNoQuery) {
   nlohmann::json record = nlohmann::json::object();
-  for (const auto& a : kAchievements) record[std::string(a.id)] = 1;
+  for (const auto& a : achievements::kAchievements) record[std::string(a.id)] = 1;
   write_file(record.dump());
   {
     StatementCounter counter(save.connection.handle());
-    evaluate_achievements(save);
+    achievements::evaluate_achievements(save);
     EXPECT_EQ(counter.count(), 0);
   }
   // With one missing (even with a foreign key in its place) the save is queried.
@@ -110,7 +110,7 @@ TEST_F(EvaluateAchievements, WithAllEarnedRunsNoQuery) {
   record["zz_other"] = 1;
   write_file(record.dump());
   StatementCounter counter(save.connection.handle());
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
   EXPECT_GT(counter.count(), 0);
   EXPECT_TRUE(save.unlocks.empty());
 }
@@ -119,7 +119,7 @@ TEST_F(EvaluateAchievements, DamagedFileIsMovedAsideNotOverwritten) {
   const std::string torn = "{\"first_win\": 1700000000, \"champion\": 17";
   write_file(torn);
   save.connection.exec(test::wins_sql(1, test::kYear, 1));
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
 
   // Read as empty: what is met now counts as new.
   ASSERT_EQ(ids_of(save.unlocks), std::vector<std::string>{"first_win"});
@@ -130,7 +130,7 @@ TEST_F(EvaluateAchievements, DamagedFileIsMovedAsideNotOverwritten) {
   for (const auto& entry : fs::directory_iterator(dir.data()))
     if (entry.path().filename().string().starts_with("achievements.json.damaged-")) aside.push_back(entry.path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(read_text_file(aside[0]), torn);
+  EXPECT_EQ(platform::read_text_file(aside[0]), torn);
   EXPECT_NE(log().find("achievements: achievements.json was damaged; kept as " + aside[0].filename().string()),
             std::string::npos)
       << log();
@@ -138,7 +138,7 @@ TEST_F(EvaluateAchievements, DamagedFileIsMovedAsideNotOverwritten) {
 
 TEST_F(EvaluateAchievements, FailedQueryIsLoggedAndChangesNothing) {
   save.connection.exec(test::wins_sql(1, test::kYear, 1) + "DROP TABLE awards;");
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
   EXPECT_TRUE(save.unlocks.empty());
   EXPECT_FALSE(fs::exists(file()));
   EXPECT_NE(log().find("] achievements: database error: no such table: awards\n"), std::string::npos) << log();
@@ -149,7 +149,7 @@ TEST_F(EvaluateAchievements, FailedWriteStillQueues) {
   fs::create_directories(dir.share());
   { std::ofstream(dir.data()) << "x"; }
   save.connection.exec(test::wins_sql(1, test::kYear, 1));
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
   EXPECT_EQ(ids_of(save.unlocks), std::vector<std::string>{"first_win"});
 }
 
@@ -158,7 +158,7 @@ TEST(EvaluateAchievementsWithoutDataFolder, DoesNothing) {
   OpenSave save{"career", test::make_achievement_save()};
   save.connection.exec(test::wins_sql(1, test::kYear, 1));
   StatementCounter counter(save.connection.handle());
-  evaluate_achievements(save);
+  achievements::evaluate_achievements(save);
   EXPECT_EQ(counter.count(), 0);
   EXPECT_TRUE(save.unlocks.empty());
 }
@@ -167,7 +167,7 @@ TEST(EvaluateAchievementsWithoutDataFolder, DoesNothing) {
 class AchievementCommands : public EvaluateAchievements {
  protected:
   Json call(const char* name) {
-    Reply reply = invoke(context, name, Json::object());
+    dispatch::Reply reply = dispatch::invoke(context, name, Json::object());
     EXPECT_TRUE(reply.ok) << reply.error;
     return reply.value;
   }
@@ -179,7 +179,7 @@ TEST_F(AchievementCommands, TakeUnlocksAnswersEachOnce) {
   context.session.open.emplace(std::move(save));
   auto& open = *context.session.open;
   open.connection.exec(test::wins_sql(1, test::kYear, 1, 1));
-  evaluate_achievements(open);
+  achievements::evaluate_achievements(open);
   const auto stamp = open.unlocks.at(0).unlocked.value();
 
   Json expected = Json::array();
@@ -195,8 +195,8 @@ TEST_F(AchievementCommands, AchievementsListsAllInTableOrderWithTheirTimes) {
   write_file("{\"lifer\": 20, \"first_win\": 5, \"unknown\": 9}");
   Json list = call("achievements");
   ASSERT_EQ(list.size(), 25u);
-  for (std::size_t i = 0; i < kAchievements.size(); ++i) {
-    const auto& a = kAchievements[i];
+  for (std::size_t i = 0; i < achievements::kAchievements.size(); ++i) {
+    const auto& a = achievements::kAchievements[i];
     Json unlocked = a.id == "first_win" ? Json(5) : a.id == "lifer" ? Json(20) : Json(nullptr);
     Json expected{{"id", a.id}, {"name", a.name}, {"description", a.description}, {"unlocked", unlocked}};
     EXPECT_EQ(list[i].dump(), expected.dump());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "db/rows.hpp"
-#include "error.hpp"
+#include "app/db/rows.hpp"
+#include "app/error.hpp"
 
 namespace app::db {
 namespace {

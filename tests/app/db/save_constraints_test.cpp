@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "db/open_save_db.hpp"
-#include "db/save_file_fixture.hpp"
-#include "error.hpp"
+#include "app/db/open_save_db.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
+#include "app/error.hpp"
 
 namespace app::db {
 namespace {

@@ -1,4 +1,4 @@
-#include "db/save_file_fixture.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
 
 #include <algorithm>
 #include <fstream>

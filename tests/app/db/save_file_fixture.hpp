@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "db/connection.hpp"
+#include "app/db/connection.hpp"
 
 namespace app::db::testing {
 

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "db/open_save_db.hpp"
-#include "db/save_file_fixture.hpp"
+#include "app/db/open_save_db.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
 
 namespace app::db {
 namespace {

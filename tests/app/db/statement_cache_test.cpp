@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "db/connection.hpp"
+#include "app/db/connection.hpp"
 
 namespace app::db {
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "db/connection.hpp"
-#include "db/open_save_db.hpp"
+#include "app/db/connection.hpp"
+#include "app/db/open_save_db.hpp"
 
 namespace app::test {
 

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "dispatch/invoke.hpp"
-#include "fixture_save.hpp"
-#include "save/rules_store.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "tests/app/save/fixture_save.hpp"
+#include "app/save/rules_store.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
@@ -19,7 +19,7 @@ class LeagueRulesTest : public ::testing::Test {
   }
   std::filesystem::path path() const { return data.data() / "saves" / "rules.sqlite"; }
   db::Connection& connection() { return context.session.open->connection; }
-  Reply ask() { return invoke(context, "league_rules", Json::object()); }
+  dispatch::Reply ask() { return dispatch::invoke(context, "league_rules", Json::object()); }
   std::string log() {
     std::ifstream in(data.logs() / "app.log");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -29,7 +29,7 @@ class LeagueRulesTest : public ::testing::Test {
 };
 
 TEST_F(LeagueRulesTest, NullRulesAnswerTheDefaultsInKeyOrder) {
-  Reply reply = ask();
+  dispatch::Reply reply = ask();
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.value.dump(),
             R"({"field":64,"automatic_bids":true,"conference_tournaments":"standard","hosting_standards":true,)"
@@ -42,12 +42,16 @@ TEST_F(LeagueRulesTest, StoredRulesAreCompactAndReadBack) {
   rules.field = 16;
   rules.conference_tournaments = engine::ConferenceTournaments::FourTeam;
   rules.promotion = 2;
-  store_rules(connection(), rules);
+  {
+    db::Transaction transaction(connection());
+    save::store_rules(transaction, rules);
+    transaction.commit();
+  }
   auto stored = connection().prepare("SELECT rules FROM game");
   ASSERT_TRUE(stored.step());
   EXPECT_EQ(stored.column_text(0), engine::serialize_rules(rules));
-  EXPECT_EQ(load_rules(connection()), rules);
-  Reply reply = ask();
+  EXPECT_EQ(save::load_rules(connection()), rules);
+  dispatch::Reply reply = ask();
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.value["field"], 16);
   EXPECT_EQ(reply.value["conference_tournaments"], "four_team");
@@ -60,7 +64,7 @@ TEST_F(LeagueRulesTest, UnreadableRulesAreADamagedSaveThatIsLoggedAndKept) {
   const std::string expected =
       "save file is damaged: league rules: unknown variant `Four_Team`, expected one of `standard`, `four_team`,"
       " `none` at line 1 column 37";
-  Reply reply = ask();
+  dispatch::Reply reply = ask();
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, expected);
   EXPECT_NE(log().find("] " + expected + "\n"), std::string::npos) << log();
@@ -76,7 +80,7 @@ TEST_F(LeagueRulesTest, NoSaveOpenIsRefusedWithoutALogLine) {
     std::lock_guard lock(context.session.mutex);
     context.session.open.reset();
   }
-  Reply reply = ask();
+  dispatch::Reply reply = ask();
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, "no save is open");
   EXPECT_EQ(log(), "");

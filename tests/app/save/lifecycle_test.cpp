@@ -4,10 +4,10 @@
 #include <fstream>
 #include <future>
 
-#include "dispatch/invoke.hpp"
-#include "fixture_save.hpp"
-#include "save/save_files.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "tests/app/save/fixture_save.hpp"
+#include "app/save/save_files.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
@@ -20,7 +20,7 @@ class LifecycleTest : public ::testing::Test {
   void make_save(const std::string& id, const std::string& phase = "preseason") {
     test::make_fixture_save(saves() / (id + ".sqlite"), phase, 10, "Save " + id);
   }
-  Reply run(const char* command, Json args = Json::object()) { return invoke(context, command, args); }
+  dispatch::Reply run(const char* command, Json args = Json::object()) { return dispatch::invoke(context, command, args); }
   std::optional<std::string> open_id() {
     std::lock_guard lock(context.session.mutex);
     if (!context.session.open) return std::nullopt;
@@ -33,19 +33,19 @@ class LifecycleTest : public ::testing::Test {
 
 TEST_F(LifecycleTest, OpenSaveAnswersItsStateAndInstallsIt) {
   make_save("first-season", "regular_season");
-  Reply reply = run("open_save", {{"id", "first-season"}});
+  dispatch::Reply reply = run("open_save", {{"id", "first-season"}});
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.value["save_id"], "first-season");
   EXPECT_EQ(reply.value["name"], "Save first-season");
   EXPECT_EQ(reply.value["phase"], "regular_season");
   EXPECT_EQ(open_id(), "first-season");
 
-  Reply state = run("game_state");
+  dispatch::Reply state = run("game_state");
   ASSERT_TRUE(state.ok) << state.error;
   EXPECT_EQ(state.value, reply.value);
 
   // The menu still reads the open save through a connection of its own.
-  Reply listed = run("list_saves");
+  dispatch::Reply listed = run("list_saves");
   ASSERT_TRUE(listed.ok) << listed.error;
   ASSERT_EQ(listed.value.size(), 1u);
   EXPECT_EQ(listed.value[0]["phase"], "regular_season");
@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, OpenSaveAnswersItsStateAndInstallsIt) {
 TEST_F(LifecycleTest, OpenSaveOfAMissingFileKeepsTheOpenSave) {
   make_save("kept");
   ASSERT_TRUE(run("open_save", {{"id", "kept"}}).ok);
-  Reply reply = run("open_save", {{"id", "missing"}});
+  dispatch::Reply reply = run("open_save", {{"id", "missing"}});
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, "save file is damaged: " + (saves() / "missing.sqlite").string() + " not found");
   EXPECT_FALSE(fs::exists(saves() / "missing.sqlite"));  // nothing was created on the way
@@ -67,7 +67,7 @@ TEST_F(LifecycleTest, IdsOutsideTheSlugFormAreRefusedBeforeAnyPathIsUsed) {
   test::make_fixture_save(data.data() / "x.sqlite");  // a database one folder up
   for (const char* id : {"../x", "..", "/x", "saves/../x", "X", "my save", "x.", "-x", ""}) {
     for (const char* command : {"open_save", "delete_save"}) {
-      Reply reply = run(command, {{"id", id}});
+      dispatch::Reply reply = run(command, {{"id", id}});
       EXPECT_FALSE(reply.ok) << command << " " << id;
       EXPECT_EQ(reply.error, "save name needs at least one letter or number") << command << " " << id;
     }
@@ -79,7 +79,7 @@ TEST_F(LifecycleTest, IdsOutsideTheSlugFormAreRefusedBeforeAnyPathIsUsed) {
 
 TEST_F(LifecycleTest, OpeningMigratesAnOlderSave) {
   test::make_old_save(saves() / "veteran.sqlite", 23, "recruiting", 21, "Veteran");
-  Reply reply = run("open_save", {{"id", "veteran"}});
+  dispatch::Reply reply = run("open_save", {{"id", "veteran"}});
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.value["year"], 2024);
   EXPECT_EQ(reply.value["phase"], "recruiting");
@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, AFileThatIsNoDatabaseIsADatabaseError) {
   ASSERT_TRUE(run("open_save", {{"id", "kept"}}).ok);
   fs::create_directories(saves());
   std::ofstream(saves() / "junk.sqlite") << "this is not a database, just some text long enough to matter";
-  Reply reply = run("open_save", {{"id", "junk"}});
+  dispatch::Reply reply = run("open_save", {{"id", "junk"}});
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, "database error: file is not a database");
   EXPECT_EQ(open_id(), "kept");
@@ -115,7 +115,7 @@ TEST_F(LifecycleTest, CloseSaveTwiceAnswersNullBothTimes) {
   make_save("closing");
   ASSERT_TRUE(run("open_save", {{"id", "closing"}}).ok);
   for (int i = 0; i < 2; ++i) {
-    Reply reply = run("close_save");
+    dispatch::Reply reply = run("close_save");
     ASSERT_TRUE(reply.ok) << reply.error;
     EXPECT_TRUE(reply.value.is_null());
   }
@@ -123,7 +123,7 @@ TEST_F(LifecycleTest, CloseSaveTwiceAnswersNullBothTimes) {
 }
 
 TEST_F(LifecycleTest, GameStateWithoutASave) {
-  Reply reply = run("game_state");
+  dispatch::Reply reply = run("game_state");
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, "no save is open");
 }
@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, DeletingTheOpenSaveIsRefusedUntilItIsClosed) {
   ASSERT_TRUE(run("open_save", {{"id", "busy"}}).ok);
   ASSERT_TRUE(fs::exists(saves() / "busy.sqlite-wal"));  // the open connection keeps its companions
 
-  Reply refused = run("delete_save", {{"id", "busy"}});
+  dispatch::Reply refused = run("delete_save", {{"id", "busy"}});
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.error, "close this save before deleting it");
   EXPECT_TRUE(fs::exists(saves() / "busy.sqlite"));
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, DeletingTheOpenSaveIsRefusedUntilItIsClosed) {
   // A reader elsewhere may leave the companions behind; make sure they are there to be removed.
   std::ofstream(saves() / "busy.sqlite-wal").put('x');
   std::ofstream(saves() / "busy.sqlite-shm").put('x');
-  Reply deleted = run("delete_save", {{"id", "busy"}});
+  dispatch::Reply deleted = run("delete_save", {{"id", "busy"}});
   ASSERT_TRUE(deleted.ok) << deleted.error;
   EXPECT_TRUE(deleted.value.is_null());
   for (const char* name : {"busy.sqlite", "busy.sqlite-wal", "busy.sqlite-shm"})
@@ -153,12 +153,12 @@ TEST_F(LifecycleTest, DeleteWithoutCompanionsSucceedsAndWithoutTheFileFails) {
   make_save("plain");
   make_save("other");
   for (const char* name : {"plain.sqlite-wal", "plain.sqlite-shm"}) fs::remove(saves() / name);
-  Reply deleted = run("delete_save", {{"id", "plain"}});
+  dispatch::Reply deleted = run("delete_save", {{"id", "plain"}});
   ASSERT_TRUE(deleted.ok) << deleted.error;
   EXPECT_FALSE(fs::exists(saves() / "plain.sqlite"));
   EXPECT_TRUE(fs::exists(saves() / "other.sqlite"));
 
-  Reply missing = run("delete_save", {{"id", "plain"}});
+  dispatch::Reply missing = run("delete_save", {{"id", "plain"}});
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(missing.error, "file error: No such file or directory");
 }
@@ -167,7 +167,7 @@ TEST_F(LifecycleTest, DeleteWithoutCompanionsSucceedsAndWithoutTheFileFails) {
 // of the saves must wait for it rather than act on a half-opened save.
 TEST_F(LifecycleTest, DeleteAndListWaitForAnOpenInProgress) {
   make_save("raced");
-  std::unique_lock held(save_files_mutex());
+  std::unique_lock held(save::save_files_mutex());
   auto deleting = std::async(std::launch::async, [&] { return run("delete_save", {{"id", "raced"}}); });
   auto listing = std::async(std::launch::async, [&] { return run("list_saves"); });
   EXPECT_EQ(deleting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "dispatch/invoke.hpp"
-#include "fixture_save.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
@@ -40,7 +40,7 @@ class PennantsTest : public ::testing::Test {
     return connection;
   }
   Json pennants() {
-    Reply reply = invoke(context, "career_pennants", Json::object());
+    dispatch::Reply reply = dispatch::invoke(context, "career_pennants", Json::object());
     EXPECT_TRUE(reply.ok) << reply.error;
     return reply.value;
   }

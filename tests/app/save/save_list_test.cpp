@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "dispatch/invoke.hpp"
-#include "fixture_save.hpp"
-#include "save/save_files.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "tests/app/save/fixture_save.hpp"
+#include "app/save/save_files.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
@@ -27,7 +27,7 @@ class SaveListTest : public ::testing::Test {
  protected:
   fs::path saves() const { return data.data() / "saves"; }
   Json list() {
-    Reply reply = invoke(context, "list_saves", Json::object());
+    dispatch::Reply reply = dispatch::invoke(context, "list_saves", Json::object());
     EXPECT_TRUE(reply.ok) << reply.error;
     return reply.value;
   }
@@ -52,7 +52,7 @@ TEST_F(SaveListTest, OnlyLowerCaseSqliteEntriesAreSaves) {
                            "B.SQLITE", ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite"})
     std::ofstream(saves() / name).put('x');
   std::vector<std::string> found;
-  for (const auto& file : list_save_files(saves())) {
+  for (const auto& file : save::list_save_files(saves())) {
     found.push_back(file.id);
     EXPECT_EQ(file.path, saves() / (file.id + ".sqlite"));
   }

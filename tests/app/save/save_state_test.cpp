@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "error.hpp"
-#include "fixture_save.hpp"
-#include "save/save_state.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/error.hpp"
+#include "tests/app/save/fixture_save.hpp"
+#include "app/save/save_state.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(SaveStateTest, HasEveryMemberInOrder) {
   connection.exec(game(1, 0, true) + game(2, 9, false, 1) +
                   "UPDATE game SET recruiting_week = 3, signing_wave = 2, transfers_enabled = 1,"
                   " rules = '{\"promotion\":2}';");
-  Json json = save_state_json(load_save_state("fixture-save", connection));
+  Json json = save::save_state_json(save::load_save_state("fixture-save", connection));
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"naming", "save_id", "name", "year", "phase", "user_program_id",
@@ -59,17 +59,17 @@ TEST_F(SaveStateTest, WeekFollowsTheNextUnplayedDay) {
   for (auto [day, week] : cases) {
     auto connection = save("regular_season");
     connection.exec(game(1, day, false) + game(2, day + 3, false));
-    auto state = load_save_state("s", connection);
+    auto state = save::load_save_state("s", connection);
     EXPECT_EQ(state.next_day, day);
     EXPECT_EQ(state.week, week) << "day " << day;
   }
-  EXPECT_EQ(week_of_day(-1), 0);  // floors, never truncates toward zero
+  EXPECT_EQ(save::week_of_day(-1), 0);  // floors, never truncates toward zero
 }
 
 TEST_F(SaveStateTest, AllGamesPlayedGivesNoDayOrWeek) {
   auto connection = save("regular_season");
   connection.exec(game(1, 3, true) + game(2, 4, true));
-  Json json = save_state_json(load_save_state("s", connection));
+  Json json = save::save_state_json(save::load_save_state("s", connection));
   EXPECT_TRUE(json["next_day"].is_null());
   EXPECT_TRUE(json["week"].is_null());
   EXPECT_EQ(json["can_advance"], true);
@@ -79,14 +79,14 @@ TEST_F(SaveStateTest, MissingGameRowIsADamagedSave) {
   auto connection = save("preseason");
   connection.exec("DELETE FROM game;");
   try {
-    load_save_state("s", connection);
+    save::load_save_state("s", connection);
     FAIL() << "expected a damaged save";
   } catch (const AppError& error) {
     EXPECT_EQ(error.message(), "save file is damaged: missing game row");
   }
   // The plain game-row reader reports the missing row as a database error instead.
   try {
-    load_game_row(connection);
+    save::load_game_row(connection);
     FAIL() << "expected a database error";
   } catch (const AppError& error) {
     EXPECT_EQ(error.kind(), AppError::Kind::Db);
@@ -97,7 +97,7 @@ TEST_F(SaveStateTest, UnknownPhaseIsADamagedSave) {
   auto connection = save("preseason");
   connection.exec("UPDATE game SET phase = 'halftime';");
   try {
-    load_save_state("s", connection);
+    save::load_save_state("s", connection);
     FAIL() << "expected a damaged save";
   } catch (const AppError& error) {
     EXPECT_EQ(error.message(), "save file is damaged: unknown phase 'halftime'");
@@ -108,7 +108,7 @@ TEST_F(SaveStateTest, StoredNamingThatDoesNotReadIsADamagedSave) {
   auto connection = save("preseason");
   connection.exec("UPDATE game SET naming = '{\"playoff\": 3}';");
   try {
-    load_save_state("s", connection);
+    save::load_save_state("s", connection);
     FAIL() << "expected a damaged save";
   } catch (const AppError& error) {
     EXPECT_EQ(error.kind(), AppError::Kind::Damaged);
@@ -136,7 +136,7 @@ TEST_F(SaveStateTest, RealWorldSaveFillsMissingTitlesFromTheRealWorldNaming) {
     update.bind(1, c.universe ? std::optional<std::string>(c.universe) : std::nullopt);
     update.bind(2, c.naming ? std::optional<std::string>(c.naming) : std::nullopt);
     update.run();
-    Json naming = save_state_json(load_save_state("s", connection))["naming"];
+    Json naming = save::save_state_json(save::load_save_state("s", connection))["naming"];
     EXPECT_EQ(naming["playoff"], c.playoff) << (c.universe ? c.universe : "null");
     EXPECT_EQ(naming["gold_glove"], c.gold_glove) << (c.universe ? c.universe : "null");
   }

@@ -1,11 +1,11 @@
-#include "season/write_game_result.hpp"
+#include "app/season/write_game_result.hpp"
 
 #include <gtest/gtest.h>
 
-#include "db/open_save_db.hpp"
-#include "db/save_file_fixture.hpp"
-#include "error.hpp"
-#include "sim/play_log.hpp"
+#include "app/db/open_save_db.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
+#include "app/error.hpp"
+#include "engine/sim/play_log.hpp"
 
 namespace app::season {
 namespace {
@@ -99,10 +99,17 @@ class WriteGameResult : public ::testing::Test {
   void SetUp() override { connection.exec(kLeague); }
   db::testing::TempDir dir;
   db::Connection connection = db::open_save_db(dir.file("results.sqlite"));
+
+  // Writes one game in a transaction of its own, as a command would.
+  void write(const GameResult& r, bool keep_plays) {
+    db::Transaction transaction(connection);
+    write_game_result(transaction, kGame, r, keep_plays);
+    transaction.commit();
+  }
 };
 
 TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
-  write_game_result(connection, kGame, result(), false);
+  write(result(), false);
 
   db::Statement game = connection.prepare(
       "SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, plays FROM games "
@@ -169,7 +176,7 @@ TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
 
 TEST_F(WriteGameResult, KeepsThePlaysOfThePlayersGames) {
   const GameResult r = result();
-  write_game_result(connection, kGame, r, true);
+  write(r, true);
   std::string expected;
   write_play_log(r.plays, expected);
   db::Statement game = connection.prepare("SELECT plays FROM games WHERE id = 7");
@@ -184,7 +191,7 @@ TEST_F(WriteGameResult, FirstFailingStatementEndsTheCallInsideTheCallersTransact
   {
     db::Transaction transaction(connection);
     try {
-      write_game_result(connection, kGame, r, false);
+      write_game_result(transaction, kGame, r, false);
       FAIL() << "the unknown player was stored";
     } catch (const AppError& e) {
       EXPECT_EQ(e.kind(), AppError::Kind::Db);
@@ -195,7 +202,7 @@ TEST_F(WriteGameResult, FirstFailingStatementEndsTheCallInsideTheCallersTransact
   EXPECT_EQ(connection.query_optional_int("SELECT home_runs FROM games WHERE id = 7"), std::nullopt);
 
   // The cached statements were given back reset and serve the next game.
-  write_game_result(connection, kGame, result(), false);
+  write(result(), false);
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM pitching_lines"), 3);
   EXPECT_EQ(connection.cached_count(), 3u);
 }

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "universe/universe_json.hpp"
-#include "universes/sample_universe.hpp"
-#include "universe_library_fixture.hpp"
+#include "engine/universe/universe_json.hpp"
+#include "app/universes/sample_universe.hpp"
+#include "tests/app/universes/universe_library_fixture.hpp"
 
 namespace app::test {
 namespace {
@@ -104,10 +104,10 @@ TEST_F(UniverseCommands, SavedUniverseReadsBackEqualWithThreeDecimals) {
   EXPECT_NE(programs.find("\nEAST,School 0,Hawks,Springfield,IL,41.500,-87.630,0,#AABBCC,#112233\n"), std::string::npos)
       << programs;
 
-  engine::Universe sent = engine::deserialize_universe(small_universe_json("Conference Play"));
+  engine::universe::Universe sent = engine::universe::deserialize_universe(small_universe_json("Conference Play"));
   for (auto& p : sent.programs) p.lon = -87.63;
   Json detail = ok("universe_detail", {{"id", "conference-play"}});
-  EXPECT_EQ(engine::deserialize_universe(detail), sent);
+  EXPECT_EQ(engine::universe::deserialize_universe(detail), sent);
   EXPECT_EQ(detail["naming"]["finals"], "Grand Finals");
   EXPECT_EQ(detail["conferences"][0]["name"], "East, Inc");
 
@@ -179,7 +179,7 @@ TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
        ""},
   };
   for (const auto& c : cases) {
-    Reply reply = call("import_universe", {{"name", c.name}, {"files", c.files}});
+    dispatch::Reply reply = call("import_universe", {{"name", c.name}, {"files", c.files}});
     if (c.expected.empty())
       EXPECT_TRUE(reply.ok) << c.what << ": " << reply.error;
     else
@@ -216,12 +216,12 @@ TEST_F(UniverseCommands, SampleIsWrittenOnceByteForByte) {
                                 {"error", nullptr}})
                               .dump());
   const fs::path folder = universes() / "sample-league";
-  EXPECT_EQ(read(folder / "universe.json"), SAMPLE_UNIVERSE.universe_json);
-  EXPECT_EQ(read(folder / "conferences.csv"), SAMPLE_UNIVERSE.conferences_csv);
-  EXPECT_EQ(read(folder / "programs.csv"), SAMPLE_UNIVERSE.programs_csv);
-  EXPECT_EQ(SAMPLE_UNIVERSE.universe_json.size(), 552u);
-  EXPECT_EQ(SAMPLE_UNIVERSE.conferences_csv.size(), 82u);
-  EXPECT_EQ(SAMPLE_UNIVERSE.programs_csv.size(), 2001u);
+  EXPECT_EQ(read(folder / "universe.json"), universes::SAMPLE_UNIVERSE.universe_json);
+  EXPECT_EQ(read(folder / "conferences.csv"), universes::SAMPLE_UNIVERSE.conferences_csv);
+  EXPECT_EQ(read(folder / "programs.csv"), universes::SAMPLE_UNIVERSE.programs_csv);
+  EXPECT_EQ(universes::SAMPLE_UNIVERSE.universe_json.size(), 552u);
+  EXPECT_EQ(universes::SAMPLE_UNIVERSE.conferences_csv.size(), 82u);
+  EXPECT_EQ(universes::SAMPLE_UNIVERSE.programs_csv.size(), 2001u);
 
   // The second call writes nothing: a change made by hand survives it.
   write(folder / "conferences.csv", "abbrev,name\nCST,Coast\nPRA,Prairie\nMTN,Mountain\n");

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <memory>
 
-#include "app_context.hpp"
-#include "dispatch/invoke.hpp"
-#include "paths.hpp"
-#include "recording_platform.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/app_context.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/platform/paths.hpp"
+#include "tests/support/recording_platform.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app::test {
 
@@ -24,17 +24,17 @@ class UniverseLibraryTest : public ::testing::Test {
 
   std::filesystem::path universes() const { return data_.data() / "universes"; }
 
-  Reply call(std::string_view command, Json args = Json::object()) { return invoke(context_, command, args); }
+  dispatch::Reply call(std::string_view command, Json args = Json::object()) { return dispatch::invoke(context_, command, args); }
 
   // The reply's value; a failed call fails the test.
   Json ok(std::string_view command, Json args = Json::object()) {
-    Reply reply = call(command, std::move(args));
+    dispatch::Reply reply = call(command, std::move(args));
     EXPECT_TRUE(reply.ok) << command << ": " << reply.error;
     return reply.value;
   }
 
   std::string error(std::string_view command, Json args = Json::object()) {
-    Reply reply = call(command, std::move(args));
+    dispatch::Reply reply = call(command, std::move(args));
     EXPECT_FALSE(reply.ok) << command << " answered " << reply.value.dump();
     return reply.error;
   }

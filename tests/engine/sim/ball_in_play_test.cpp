@@ -1,9 +1,9 @@
-#include "sim/ball_in_play.hpp"
+#include "engine/sim/ball_in_play.hpp"
 
 #include <gtest/gtest.h>
 
-#include "sim/small_ball.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/sim/small_ball.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

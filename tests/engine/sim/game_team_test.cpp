@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "internal_error.hpp"
-#include "sim/game_state.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/internal_error.hpp"
+#include "engine/sim/game_state.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "sim/game.hpp"
+#include "engine/sim/game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <numeric>
 #include <sstream>
 
-#include "internal_error.hpp"
-#include "sim/substitutions.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/internal_error.hpp"
+#include "engine/sim/substitutions.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

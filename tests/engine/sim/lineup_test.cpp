@@ -1,4 +1,4 @@
-#include "sim/lineup.hpp"
+#include "engine/sim/lineup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "internal_error.hpp"
-#include "sim/position_value.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/internal_error.hpp"
+#include "engine/sim/position_value.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

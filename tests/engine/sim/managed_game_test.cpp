@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "sim/decision_aids.hpp"
-#include "sim/game.hpp"
-#include "sim/substitutions.hpp"
-#include "sim/user_actions.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/sim/decision_aids.hpp"
+#include "engine/sim/game.hpp"
+#include "engine/sim/substitutions.hpp"
+#include "engine/sim/user_actions.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

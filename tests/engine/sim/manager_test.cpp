@@ -1,9 +1,9 @@
-#include "sim/manager.hpp"
+#include "engine/sim/manager.hpp"
 
 #include <gtest/gtest.h>
 
-#include "sim/substitutions.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/sim/substitutions.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

@@ -1,11 +1,11 @@
-#include "sim/plate_appearance.hpp"
+#include "engine/sim/plate_appearance.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
-#include "sim_fixtures.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

@@ -1,11 +1,11 @@
-#include "sim/play_ops.hpp"
+#include "engine/sim/play_ops.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "internal_error.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/internal_error.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

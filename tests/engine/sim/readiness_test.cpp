@@ -1,12 +1,12 @@
-#include "sim/readiness.hpp"
+#include "engine/sim/readiness.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-#include "rng.hpp"
-#include "sim/condition.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/condition.hpp"
 
 namespace engine::sim {
 namespace {

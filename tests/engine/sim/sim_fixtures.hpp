@@ -6,10 +6,10 @@
 #include <vector>
 #include <stdexcept>
 
-#include "rng.hpp"
-#include "sim/game_state.hpp"
-#include "sim/players.hpp"
-#include "sim/position_value.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/game_state.hpp"
+#include "engine/sim/players.hpp"
+#include "engine/sim/position_value.hpp"
 
 namespace engine::sim::testing {
 

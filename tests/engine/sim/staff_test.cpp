@@ -3,9 +3,9 @@
 #include <thread>
 #include <vector>
 
-#include "sim/staff_order.hpp"
-#include "sim/weekly_starts.hpp"
-#include "sim_fixtures.hpp"
+#include "engine/sim/staff_order.hpp"
+#include "engine/sim/weekly_starts.hpp"
+#include "tests/engine/sim/sim_fixtures.hpp"
 
 namespace engine::sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "universe/csv.hpp"
+#include "engine/universe/csv.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using Rows = std::vector<std::pair<size_t, std::vector<std::string>>>;
 
 Rows rows_of(std::string_view text) {
   Rows out;
-  for (auto& row : parse_csv(text)) out.emplace_back(row.line, row.fields);
+  for (auto& row : universe::parse_csv(text)) out.emplace_back(row.line, row.fields);
   return out;
 }
 
@@ -47,20 +47,20 @@ TEST(ParseCsv, ByteOrderMarkAndCarriageReturnsChangeNothing) {
 
 TEST(FindColumn, IgnoresAsciiCaseButNotSpaces) {
   const std::vector<std::string> header = {"Conference", " school", "SCHOOL", "lat"};
-  EXPECT_EQ(find_column(header, "conference"), 0u);
-  EXPECT_EQ(find_column(header, "school"), 2u);
-  EXPECT_EQ(find_column(header, "lon"), std::nullopt);
+  EXPECT_EQ(universe::find_column(header, "conference"), 0u);
+  EXPECT_EQ(universe::find_column(header, "school"), 2u);
+  EXPECT_EQ(universe::find_column(header, "lon"), std::nullopt);
 }
 
 TEST(WriteCsvRecord, QuotesOnlyWhatNeedsIt) {
-  EXPECT_EQ(write_csv_record({"plain", " spaced ", "cr\r"}), "plain, spaced ,cr\r\n");
-  EXPECT_EQ(write_csv_record({"a,b", "say \"x\"", "two\nlines"}), "\"a,b\",\"say \"\"x\"\"\",\"two\nlines\"\n");
-  EXPECT_EQ(write_csv_record({}), "\n");
+  EXPECT_EQ(universe::write_csv_record({"plain", " spaced ", "cr\r"}), "plain, spaced ,cr\r\n");
+  EXPECT_EQ(universe::write_csv_record({"a,b", "say \"x\"", "two\nlines"}), "\"a,b\",\"say \"\"x\"\"\",\"two\nlines\"\n");
+  EXPECT_EQ(universe::write_csv_record({}), "\n");
 }
 
 TEST(WriteCsvRecord, ReadsBackAsWritten) {
   const std::vector<std::string> fields = {"a,b", "\"quoted\"", "multi\nline", "", "end"};
-  auto rows = parse_csv(write_csv_record(fields));
+  auto rows = universe::parse_csv(universe::write_csv_record(fields));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].fields, fields);
 }

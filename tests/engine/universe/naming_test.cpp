@@ -1,4 +1,4 @@
-#include "universe/naming.hpp"
+#include "engine/universe/naming.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 namespace engine {
 namespace {
 
-Naming with(Naming naming, std::string Naming::*field, std::string title) {
+universe::Naming with(universe::Naming naming, std::string universe::Naming::*field, std::string title) {
   naming.*field = std::move(title);
   return naming;
 }
 
-Naming real_world_titles() {
-  return Naming{"NCAA Tournament",   "College World Series", "CWS",
+universe::Naming real_world_titles() {
+  return universe::Naming{"NCAA Tournament",   "College World Series", "CWS",
                 "Omaha",             "CWS Finals",           "Player of the Year",
                 "Pitcher of the Year", "Freshman of the Year", "Coach of the Year",
                 "All-American",      "All-Conference",       "Gold Glove",
@@ -38,19 +38,19 @@ const std::string kExpectedKeys =
 TEST(Naming, ReadsObjectsAndArraysOverTheDefaults) {
   struct Case {
     const char* text;
-    Naming naming;
+    universe::Naming naming;
   };
   const Case cases[] = {
-      {"{}", default_naming()},
-      {R"({"playoff": "Big Dance"})", with(default_naming(), &Naming::playoff, "Big Dance")},
+      {"{}", universe::default_naming()},
+      {R"({"playoff": "Big Dance"})", with(universe::default_naming(), &universe::Naming::playoff, "Big Dance")},
       {R"({"silver_slugger": "", "series": "S"})",
-       with(with(default_naming(), &Naming::silver_slugger, ""), &Naming::series, "S")},
-      {R"(["A", "B"])", with(with(default_naming(), &Naming::playoff, "A"), &Naming::series, "B")},
-      {"[]", default_naming()},
+       with(with(universe::default_naming(), &universe::Naming::silver_slugger, ""), &universe::Naming::series, "S")},
+      {R"(["A", "B"])", with(with(universe::default_naming(), &universe::Naming::playoff, "A"), &universe::Naming::series, "B")},
+      {"[]", universe::default_naming()},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(read_naming(parse_json_value(c.text)), c.naming) << c.text;
-    EXPECT_EQ(deserialize_naming(parse_json(c.text)), c.naming) << c.text;
+    EXPECT_EQ(universe::read_naming(parse_json_value(c.text)), c.naming) << c.text;
+    EXPECT_EQ(universe::deserialize_naming(parse_json(c.text)), c.naming) << c.text;
   }
 }
 
@@ -78,15 +78,15 @@ TEST(Naming, RefusesWhatIsNotANaming) {
        "invalid type: null, expected struct Naming"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(failure([&] { read_naming(parse_json_value(c.text)); }), c.from_text) << c.text;
+    EXPECT_EQ(failure([&] { universe::read_naming(parse_json_value(c.text)); }), c.from_text) << c.text;
     // A generic value has already merged a repeated key, so only text sees it twice.
-    EXPECT_EQ(failure([&] { deserialize_naming(parse_json(c.text)); }), c.from_value) << c.text;
+    EXPECT_EQ(failure([&] { universe::deserialize_naming(parse_json(c.text)); }), c.from_value) << c.text;
   }
 }
 
 TEST(Naming, WritesOneCompactObjectInRecordOrder) {
   std::string out = "x";
-  serialize_naming(default_naming(), out);
+  universe::serialize_naming(universe::default_naming(), out);
   EXPECT_EQ(out,
             "x{\"playoff\":\"National Tournament\",\"series\":\"Championship Series\",\"series_short\":"
             "\"Championship Series\",\"series_trip\":\"Championship Series\",\"finals\":\"National Finals\","
@@ -95,19 +95,19 @@ TEST(Naming, WritesOneCompactObjectInRecordOrder) {
             "\"all_american\":\"All-National\",\"all_conference\":\"All-Conference\",\"gold_glove\":"
             "\"Fielding Award\",\"silver_slugger\":\"Hitting Award\"}");
 
-  const Naming odd = with(with(default_naming(), &Naming::playoff, "Say \"hi\"\\\n\x01"), &Naming::finals,
+  const universe::Naming odd = with(with(universe::default_naming(), &universe::Naming::playoff, "Say \"hi\"\\\n\x01"), &universe::Naming::finals,
                           "Fin\xc3\xa1les");
   std::string text;
   serialize_naming(odd, text);
   EXPECT_NE(text.find(R"("Say \"hi\"\\\n\u0001")"), std::string::npos) << text;
   EXPECT_NE(text.find("Fin\xc3\xa1les"), std::string::npos) << "non-ASCII is written as it is";
-  EXPECT_EQ(read_naming(parse_json_value(text)), odd);
+  EXPECT_EQ(universe::read_naming(parse_json_value(text)), odd);
 }
 
 TEST(Naming, RealWorldTitlesComeFromTheEmbeddedText) {
-  EXPECT_EQ(real_world_naming(), real_world_titles());
-  EXPECT_TRUE(real_world_naming_member().is_object());
-  EXPECT_EQ(real_world_naming_member().size(), 13u);
+  EXPECT_EQ(universe::real_world_naming(), real_world_titles());
+  EXPECT_TRUE(universe::real_world_naming_member().is_object());
+  EXPECT_EQ(universe::real_world_naming_member().size(), 13u);
 }
 
 TEST(Naming, SavesFillMissingTitlesFromTheirUniverse) {
@@ -115,45 +115,45 @@ TEST(Naming, SavesFillMissingTitlesFromTheirUniverse) {
   struct Case {
     std::optional<std::string_view> stored;
     std::optional<std::string_view> universe;
-    Naming naming;
+    universe::Naming naming;
   };
   const Case cases[] = {
       {none, "Real World 2027", real_world_titles()},
-      {none, "Fictional D1", default_naming()},
-      {none, none, default_naming()},
-      {R"({"playoff": "X"})", "Real World 2027", with(real_world_titles(), &Naming::playoff, "X")},
-      {R"({"playoff": "X"})", "Fictional D1", with(default_naming(), &Naming::playoff, "X")},
-      {R"({"gold_glove": "Fielding Award"})", "Real World 2027", with(real_world_titles(), &Naming::gold_glove, "Fielding Award")},
-      {"{}", "real world 2027", default_naming()},
-      {R"(["A"])", "Real World 2027", with(default_naming(), &Naming::playoff, "A")},  // only objects merge
-      {R"({"playoff": "a", "playoff": "b"})", none, with(default_naming(), &Naming::playoff, "b")},
+      {none, "Fictional D1", universe::default_naming()},
+      {none, none, universe::default_naming()},
+      {R"({"playoff": "X"})", "Real World 2027", with(real_world_titles(), &universe::Naming::playoff, "X")},
+      {R"({"playoff": "X"})", "Fictional D1", with(universe::default_naming(), &universe::Naming::playoff, "X")},
+      {R"({"gold_glove": "Fielding Award"})", "Real World 2027", with(real_world_titles(), &universe::Naming::gold_glove, "Fielding Award")},
+      {"{}", "real world 2027", universe::default_naming()},
+      {R"(["A"])", "Real World 2027", with(universe::default_naming(), &universe::Naming::playoff, "A")},  // only objects merge
+      {R"({"playoff": "a", "playoff": "b"})", none, with(universe::default_naming(), &universe::Naming::playoff, "b")},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(resolve_save_naming(c.stored, c.universe), c.naming) << c.stored.value_or("NULL");
+    EXPECT_EQ(universe::resolve_save_naming(c.stored, c.universe), c.naming) << c.stored.value_or("NULL");
 
-  EXPECT_EQ(failure([] { resolve_save_naming("{\"playoff\": ", std::nullopt); }),
+  EXPECT_EQ(failure([] { universe::resolve_save_naming("{\"playoff\": ", std::nullopt); }),
             "EOF while parsing a value at line 1 column 12");
-  EXPECT_EQ(failure([] { resolve_save_naming(R"({"playoff": null})", "Real World 2027"); }),
+  EXPECT_EQ(failure([] { universe::resolve_save_naming(R"({"playoff": null})", "Real World 2027"); }),
             "invalid type: null, expected a string");
-  EXPECT_EQ(failure([] { resolve_save_naming(R"({"trophy": "T"})", "Real World 2027"); }),
+  EXPECT_EQ(failure([] { universe::resolve_save_naming(R"({"trophy": "T"})", "Real World 2027"); }),
             "unknown field `trophy`, " + kExpectedKeys);
 }
 
 TEST(Naming, LibraryRuleRestoresRealAwardTitlesOnlyForTheRealWorld) {
-  Naming naming = default_naming();
-  apply_real_world_library_rule(naming, "Real World 2027");
+  universe::Naming naming = universe::default_naming();
+  universe::apply_real_world_library_rule(naming, "Real World 2027");
   EXPECT_EQ(naming.gold_glove, "Gold Glove");
   EXPECT_EQ(naming.silver_slugger, "Silver Slugger");
   EXPECT_EQ(naming.playoff, "National Tournament");
 
-  naming = with(default_naming(), &Naming::gold_glove, "Best Glove");
+  naming = with(universe::default_naming(), &universe::Naming::gold_glove, "Best Glove");
   apply_real_world_library_rule(naming, "Real World 2027");
   EXPECT_EQ(naming.gold_glove, "Best Glove");
   EXPECT_EQ(naming.silver_slugger, "Silver Slugger");
 
-  naming = default_naming();
+  naming = universe::default_naming();
   apply_real_world_library_rule(naming, "Real World 2027 ");
-  EXPECT_EQ(naming, default_naming());
+  EXPECT_EQ(naming, universe::default_naming());
 }
 
 }  // namespace

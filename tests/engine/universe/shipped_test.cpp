@@ -1,11 +1,11 @@
-#include "universe/shipped.hpp"
+#include "engine/universe/shipped.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "internal_error.hpp"
-#include "universe/universe_files.hpp"
+#include "engine/internal_error.hpp"
+#include "engine/universe/universe_files.hpp"
 
 namespace engine {
 namespace {
@@ -21,25 +21,25 @@ TEST(ShippedUniverses, BuildWithTheirCountsAndNames) {
                   {"builtin-cities", "300 Cities", 300, 25, 8},
                   {"builtin-fifty", "The Fifty", 50, 4, 8},
                   {"builtin-hundred", "The Hundred", 100, 10, 6}};
-  auto rows = shipped_universes();
+  auto rows = universe::shipped_universes();
   ASSERT_EQ(rows.size(), 4u);
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& e = expected[i];
     EXPECT_EQ(rows[i].id, e.id);
-    Universe u = load_shipped_universes(rows[i]);
+    universe::Universe u = load_shipped_universes(rows[i]);
     EXPECT_EQ(u.name, e.name);
     EXPECT_EQ(u.programs.size(), e.programs) << e.id;
     EXPECT_EQ(u.conferences.size(), e.conferences) << e.id;
-    for (const Program& p : u.programs) {
+    for (const universe::Program& p : u.programs) {
       EXPECT_GE(p.prestige, e.min_prestige) << p.school;
       EXPECT_LE(p.prestige, 92) << p.school;
       EXPECT_EQ(p.state.size(), 2u) << p.school;
     }
     // The texts are exactly what the library writer would store for the same universe.
-    EXPECT_EQ(rows[i].programs_csv, write_programs_csv(u.programs)) << e.id;
-    EXPECT_EQ(rows[i].conferences_csv, write_conferences_csv(u.conferences)) << e.id;
-    EXPECT_EQ(rows[i].universe_json, write_meta({u.name, u.naming})) << e.id;
-    EXPECT_EQ(load_shipped_universes(rows[i]), u) << "a second build differs: " << e.id;
+    EXPECT_EQ(rows[i].programs_csv, universe::write_programs_csv(u.programs)) << e.id;
+    EXPECT_EQ(rows[i].conferences_csv, universe::write_conferences_csv(u.conferences)) << e.id;
+    EXPECT_EQ(rows[i].universe_json, universe::write_meta({u.name, u.naming})) << e.id;
+    EXPECT_EQ(universe::load_shipped_universes(rows[i]), u) << "a second build differs: " << e.id;
   }
 }
 
@@ -49,10 +49,10 @@ TEST(ShippedUniverses, ConferenceSizesStayInTheirRanges) {
     size_t low, high;
   } ranges[] = {{"builtin", 5, 17}, {"builtin-cities", 12, 12}, {"builtin-fifty", 9, 16}, {"builtin-hundred", 10, 10}};
   for (const auto& r : ranges) {
-    Universe u = load_shipped_universes(*find_shipped_universe(r.id));
-    for (const Conference& c : u.conferences) {
+    universe::Universe u = universe::load_shipped_universes(*universe::find_shipped_universe(r.id));
+    for (const universe::Conference& c : u.conferences) {
       auto n = static_cast<size_t>(std::count_if(u.programs.begin(), u.programs.end(),
-                                                 [&](const Program& p) { return p.conference == c.abbrev; }));
+                                                 [&](const universe::Program& p) { return p.conference == c.abbrev; }));
       EXPECT_GE(n, r.low) << r.id << " " << c.abbrev;
       EXPECT_LE(n, r.high) << r.id << " " << c.abbrev;
     }
@@ -60,22 +60,22 @@ TEST(ShippedUniverses, ConferenceSizesStayInTheirRanges) {
 }
 
 TEST(ShippedUniverses, TheFiftyAndTheHundredKeepTheirConferences) {
-  Universe fifty = load_shipped_universes(*find_shipped_universe("builtin-fifty"));
-  EXPECT_EQ(fifty.conferences, (std::vector<Conference>{{"LIB", "Liberty Conference"},
+  universe::Universe fifty = universe::load_shipped_universes(*universe::find_shipped_universe("builtin-fifty"));
+  EXPECT_EQ(fifty.conferences, (std::vector<universe::Conference>{{"LIB", "Liberty Conference"},
                                                         {"HEART", "Heartland Conference"},
                                                         {"MAG", "Magnolia Conference"},
                                                         {"FRONT", "Frontier Conference"}}));
   std::vector<size_t> sizes;
-  for (const Conference& c : fifty.conferences)
+  for (const universe::Conference& c : fifty.conferences)
     sizes.push_back(static_cast<size_t>(std::count_if(fifty.programs.begin(), fifty.programs.end(),
-                                                      [&](const Program& p) { return p.conference == c.abbrev; })));
+                                                      [&](const universe::Program& p) { return p.conference == c.abbrev; })));
   EXPECT_EQ(sizes, (std::vector<size_t>{9, 12, 16, 13}));
   EXPECT_EQ(fifty.naming.series, "Fifty Classic");
   EXPECT_EQ(fifty.naming.all_american, "All-Fifty");
 
-  Universe hundred = load_shipped_universes(*find_shipped_universe("builtin-hundred"));
+  universe::Universe hundred = universe::load_shipped_universes(*universe::find_shipped_universe("builtin-hundred"));
   std::vector<std::string> abbrevs;
-  for (const Conference& c : hundred.conferences) abbrevs.push_back(c.abbrev);
+  for (const universe::Conference& c : hundred.conferences) abbrevs.push_back(c.abbrev);
   EXPECT_EQ(abbrevs, (std::vector<std::string>{"SUN", "RED", "GULF", "EMPIRE", "LAKES", "TIDE", "PACRIM", "YANKEE",
                                                "NSTAR", "PLAINS"}));
   EXPECT_EQ(hundred.conferences[8].name, "North Star Conference");
@@ -83,23 +83,23 @@ TEST(ShippedUniverses, TheFiftyAndTheHundredKeepTheirConferences) {
 }
 
 TEST(ShippedUniverses, BuiltinUsesTheDefaultNaming) {
-  EXPECT_EQ(load_shipped_universes(shipped_universes()[0]).naming, default_naming());
-  Universe cities = load_shipped_universes(shipped_universes()[1]);
+  EXPECT_EQ(universe::load_shipped_universes(universe::shipped_universes()[0]).naming, universe::default_naming());
+  universe::Universe cities = universe::load_shipped_universes(universe::shipped_universes()[1]);
   EXPECT_EQ(cities.naming.series_trip, "Metro Series");
   EXPECT_EQ(cities.naming.playoff, "National Tournament");
 }
 
 TEST(ShippedUniverses, IdsAreExact) {
-  EXPECT_TRUE(builtin_universe_ids("builtin-hundred"));
-  EXPECT_FALSE(builtin_universe_ids("BUILTIN"));
-  EXPECT_FALSE(builtin_universe_ids("builtin-"));
-  EXPECT_EQ(find_shipped_universe("builtin-two"), nullptr);
+  EXPECT_TRUE(universe::builtin_universe_ids("builtin-hundred"));
+  EXPECT_FALSE(universe::builtin_universe_ids("BUILTIN"));
+  EXPECT_FALSE(universe::builtin_universe_ids("builtin-"));
+  EXPECT_EQ(universe::find_shipped_universe("builtin-two"), nullptr);
 }
 
 TEST(ShippedUniverses, AFaultyRowIsAnInternalFailureNamingTheStep) {
-  const ShippedUniverse good = shipped_universes()[2];
+  const universe::ShippedUniverse good = universe::shipped_universes()[2];
   const struct {
-    ShippedUniverse row;
+    universe::ShippedUniverse row;
     std::string_view message_start;
   } cases[] = {
       {{"x", good.programs_csv, good.conferences_csv, "{"}, "shipped metadata is valid: "},
@@ -111,7 +111,7 @@ TEST(ShippedUniverses, AFaultyRowIsAnInternalFailureNamingTheStep) {
   };
   for (const auto& c : cases) {
     try {
-      load_shipped_universes(c.row);
+      universe::load_shipped_universes(c.row);
       ADD_FAILURE() << c.message_start;
     } catch (const InternalError& error) {
       EXPECT_TRUE(std::string_view(error.what()).starts_with(c.message_start)) << error.what();

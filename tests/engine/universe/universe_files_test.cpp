@@ -1,10 +1,10 @@
-#include "universe/universe_files.hpp"
+#include "engine/universe/universe_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "universe_fixture.hpp"
+#include "tests/engine/universe/universe_fixture.hpp"
 
 namespace engine {
 namespace {
@@ -28,15 +28,15 @@ std::string programs_text(std::string_view header = kHeader, std::string_view ex
 }
 
 std::string problem_text(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt) {
-  auto result = parse_universe_files("Test", programs, conferences);
-  if (auto* problem = std::get_if<Problem>(&result)) return format_problem(*problem);
+  auto result = universe::parse_universe_files("Test", programs, conferences);
+  if (auto* problem = std::get_if<universe::Problem>(&result)) return universe::format_problem(*problem);
   return "ok";
 }
 
-Universe parsed(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt) {
-  auto result = parse_universe_files(" Test ", programs, conferences);
-  if (auto* problem = std::get_if<Problem>(&result)) ADD_FAILURE() << format_problem(*problem);
-  return std::get<Universe>(result);
+universe::Universe parsed(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt) {
+  auto result = universe::parse_universe_files(" Test ", programs, conferences);
+  if (auto* problem = std::get_if<universe::Problem>(&result)) ADD_FAILURE() << universe::format_problem(*problem);
+  return std::get<universe::Universe>(result);
 }
 
 TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
@@ -106,9 +106,9 @@ TEST(ParseUniverseFiles, ReadsCellsByTheirRules) {
                            "EAST,Delta,D,C,S,1,2,\n"
                            "WEST,\"Epsilon, Jr\",E,C,S,-0.5,+3.25E1,0\n"
                            "WEST,F,F,C,S,1,2\nWEST,G,G,C,S,1,2\nWEST,H,H,C,S,1,2\n");
-  Universe u = parsed(text);
+  universe::Universe u = parsed(text);
   EXPECT_EQ(u.name, "Test");
-  EXPECT_EQ(u.naming, default_naming());
+  EXPECT_EQ(u.naming, universe::default_naming());
   ASSERT_EQ(u.programs.size(), 8u);
   EXPECT_EQ(u.programs[0].school, "Alpha");
   EXPECT_EQ(u.programs[0].prestige, 56);
@@ -116,9 +116,9 @@ TEST(ParseUniverseFiles, ReadsCellsByTheirRules) {
   EXPECT_EQ(u.programs[0].secondary, "#ABCDEF");
   EXPECT_EQ(u.programs[1].prestige, 99);
   EXPECT_EQ(u.programs[2].prestige, 10);
-  EXPECT_EQ(u.programs[2].primary, DEFAULT_PRIMARY_COLOR);
-  EXPECT_EQ(u.programs[2].secondary, DEFAULT_SECONDARY_COLOR);
-  EXPECT_EQ(u.programs[3].prestige, DEFAULT_PRESTIGE);
+  EXPECT_EQ(u.programs[2].primary, universe::DEFAULT_PRIMARY_COLOR);
+  EXPECT_EQ(u.programs[2].secondary, universe::DEFAULT_SECONDARY_COLOR);
+  EXPECT_EQ(u.programs[3].prestige, universe::DEFAULT_PRESTIGE);
   EXPECT_EQ(u.programs[4].school, "Epsilon, Jr");
   EXPECT_EQ(u.programs[4].lat, -0.5);
   EXPECT_EQ(u.programs[4].lon, 32.5);
@@ -128,15 +128,15 @@ TEST(ParseUniverseFiles, ConferencesComeFromTheFileOrTheProgramsInOrder) {
   std::string text = "school,conference,nickname,city,state,lat,lon\n";
   const char* order[] = {"GLL", "HPL", "GLL", "HPL", "GLL", "HPL", "GLL", "HPL"};
   for (int i = 0; i < 8; ++i) text += concat("S", std::to_string(i), ",", order[i], ",N,C,ST,1,1\n");
-  Universe from_programs = parsed(text);
-  EXPECT_EQ(from_programs.conferences, (std::vector<Conference>{{"GLL", "GLL"}, {"HPL", "HPL"}}));
+  universe::Universe from_programs = parsed(text);
+  EXPECT_EQ(from_programs.conferences, (std::vector<universe::Conference>{{"GLL", "GLL"}, {"HPL", "HPL"}}));
 
-  Universe from_file = parsed(text, "abbrev,name\nUNUSED,Nobody\nHPL,High Plains\nGLL,Great Lakes\n");
-  EXPECT_EQ(from_file.conferences, (std::vector<Conference>{{"HPL", "High Plains"}, {"GLL", "Great Lakes"}}));
+  universe::Universe from_file = parsed(text, "abbrev,name\nUNUSED,Nobody\nHPL,High Plains\nGLL,Great Lakes\n");
+  EXPECT_EQ(from_file.conferences, (std::vector<universe::Conference>{{"HPL", "High Plains"}, {"GLL", "Great Lakes"}}));
 }
 
 TEST(UniverseFiles, WrittenThenReadGivesTheSameUniverse) {
-  Universe u = test::small_universe();
+  universe::Universe u = test::small_universe();
   u.naming.finals = "Grand \"Finals\"";
   u.conferences[0].name = "East, the Conference";
   u.programs[0].school = "Comma, College";
@@ -146,32 +146,32 @@ TEST(UniverseFiles, WrittenThenReadGivesTheSameUniverse) {
   u.programs[3].primary = "#abcdef";
   u.programs[4].city = "  Padded  ";
 
-  const std::string programs = write_programs_csv(u.programs);
-  const std::string conferences = write_conferences_csv(u.conferences);
+  const std::string programs = universe::write_programs_csv(u.programs);
+  const std::string conferences = universe::write_conferences_csv(u.conferences);
   EXPECT_TRUE(programs.starts_with(kHeader));
   EXPECT_TRUE(conferences.starts_with("abbrev,name\n"));
   EXPECT_NE(programs.find("\"Comma, College\""), std::string::npos);
   EXPECT_NE(programs.find(",41.500,-87.630,"), std::string::npos);
 
-  Universe back = std::get<Universe>(parse_universe_files(u.name, programs, conferences));
-  back.naming = read_meta(write_meta({u.name, u.naming})).naming;
-  Universe expected = u;
+  universe::Universe back = std::get<universe::Universe>(universe::parse_universe_files(u.name, programs, conferences));
+  back.naming = universe::read_meta(universe::write_meta({u.name, u.naming})).naming;
+  universe::Universe expected = u;
   expected.programs[2].lon = -87.63;
   expected.programs[3].primary = "#ABCDEF";
   expected.programs[4].city = "Padded";
-  for (Program& p : expected.programs) p.lat = std::round(p.lat * 1000) / 1000, p.lon = std::round(p.lon * 1000) / 1000;
+  for (universe::Program& p : expected.programs) p.lat = std::round(p.lat * 1000) / 1000, p.lon = std::round(p.lon * 1000) / 1000;
   EXPECT_EQ(back, expected);
 }
 
 TEST(Meta, IsWrittenIndentedInRecordOrderAndReadBack) {
-  Naming naming = default_naming();
+  universe::Naming naming = universe::default_naming();
   naming.playoff = "Ünion \"Cup\"";
-  const std::string text = write_meta({"Mine", naming});
+  const std::string text = universe::write_meta({"Mine", naming});
   EXPECT_TRUE(text.starts_with("{\n  \"name\": \"Mine\",\n  \"naming\": {\n    \"playoff\": \"Ünion \\\"Cup\\\"\",\n"))
       << text;
   EXPECT_TRUE(text.ends_with("    \"silver_slugger\": \"Hitting Award\"\n  }\n}\n"));
-  EXPECT_EQ(read_meta(text), (Meta{"Mine", naming}));
-  EXPECT_EQ(read_meta(R"({"name": "Only", "other": 1})"), (Meta{"Only", default_naming()}));
+  EXPECT_EQ(universe::read_meta(text), (universe::Meta{"Mine", naming}));
+  EXPECT_EQ(universe::read_meta(R"({"name": "Only", "other": 1})"), (universe::Meta{"Only", universe::default_naming()}));
 }
 
 TEST(Meta, RefusesWrongShapesWithTheReadersComplaint) {
@@ -188,7 +188,7 @@ TEST(Meta, RefusesWrongShapesWithTheReadersComplaint) {
   };
   for (const auto& c : cases) {
     try {
-      read_meta(c.text);
+      universe::read_meta(c.text);
       ADD_FAILURE() << c.text << " was read";
     } catch (const JsonReadError& error) {
       if (c.complaint) {
@@ -208,8 +208,8 @@ TEST(ParseDecimal, AcceptsTheCommonSyntaxOnly) {
       {"-Infinity", -HUGE_VAL}, {"", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt}, {"0x10", std::nullopt},
       {"1,5", std::nullopt}, {"nan(1)", std::nullopt}, {"1 ", std::nullopt}, {"--1", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text), c.value) << c.text;
-  auto nan = parse_decimal("nAn");
+  for (const auto& c : cases) EXPECT_EQ(universe::parse_decimal(c.text), c.value) << c.text;
+  auto nan = universe::parse_decimal("nAn");
   ASSERT_TRUE(nan);
   EXPECT_TRUE(std::isnan(*nan));
 }

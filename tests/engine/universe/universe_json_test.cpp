@@ -1,35 +1,35 @@
-#include "universe/universe_json.hpp"
+#include "engine/universe/universe_json.hpp"
 
 #include <gtest/gtest.h>
 
-#include "universe_fixture.hpp"
+#include "tests/engine/universe/universe_fixture.hpp"
 
 namespace engine {
 namespace {
 
 TEST(UniverseJson, WritesRecordOrderAndReadsBackEqual) {
-  Universe u = test::small_universe();
+  universe::Universe u = test::small_universe();
   u.naming.finals = "Grand Finals";
   u.programs[0].lat = 41.5;
-  const auto json = universe_json(u);
+  const auto json = universe::universe_json(u);
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"name", "naming", "conferences", "programs"}));
   EXPECT_EQ(json["programs"][0].dump(),
             R"({"conference":"EAST","school":"School 0","nickname":"Hawks","city":"Springfield","state":"IL",)"
             R"("lat":41.5,"lon":-89.65,"prestige":50,"primary":"#112233","secondary":"#AABBCC"})");
-  EXPECT_EQ(deserialize_universe(json), u);
-  EXPECT_EQ(read_universe(parse_json_value(json.dump())), u);
+  EXPECT_EQ(universe::deserialize_universe(json), u);
+  EXPECT_EQ(universe::read_universe(parse_json_value(json.dump())), u);
 }
 
 TEST(UniverseJson, MissingNamingIsDefaultAndUnknownMembersAreSkipped) {
-  auto json = universe_json(test::small_universe());
+  auto json = universe::universe_json(test::small_universe());
   json.erase("naming");
   json["id"] = "whatever";
   json["programs"][0]["extra"] = true;
   json["programs"][0]["lat"] = 40;  // an integer is a number too
-  Universe u = deserialize_universe(json);
-  EXPECT_EQ(u.naming, default_naming());
+  universe::Universe u = universe::deserialize_universe(json);
+  EXPECT_EQ(u.naming, universe::default_naming());
   EXPECT_EQ(u.programs[0].lat, 40.0);
 }
 
@@ -53,10 +53,10 @@ TEST(UniverseJson, RefusesWholeOnTheFirstFault) {
       {"unknown title", [](nlohmann::ordered_json& j) { j["naming"]["Playoff"] = "x"; }, nullptr},
   };
   for (const auto& c : cases) {
-    auto json = universe_json(test::small_universe());
+    auto json = universe::universe_json(test::small_universe());
     c.change(json);
     try {
-      deserialize_universe(json);
+      universe::deserialize_universe(json);
       ADD_FAILURE() << c.what << " was read";
     } catch (const JsonReadError& error) {
       if (c.complaint) {
@@ -67,7 +67,7 @@ TEST(UniverseJson, RefusesWholeOnTheFirstFault) {
 }
 
 TEST(UniverseJson, RepeatedKeyInTextIsRefused) {
-  EXPECT_THROW(read_universe(parse_json_value(R"({"name":"a","name":"b","conferences":[],"programs":[]})")),
+  EXPECT_THROW(universe::read_universe(parse_json_value(R"({"name":"a","name":"b","conferences":[],"programs":[]})")),
                JsonReadError);
 }
 

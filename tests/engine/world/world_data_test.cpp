@@ -1,4 +1,4 @@
-#include "world/world_data.hpp"
+#include "engine/world/world_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "internal_error.hpp"
+#include "engine/internal_error.hpp"
 
 namespace engine {
 namespace {
@@ -35,7 +35,7 @@ constexpr std::string_view kCities =
 constexpr std::string_view kNames = "Jacob,146756\nMichael,1000\n";
 
 TEST(WorldData, RowsSkipBlankLinesAndReadCrLfLikeLf) {
-  const auto names = parse_name_table("\n  \nJacob,146756\r\n\t\r\nEthan,12.5  \nNoah,+3\n");
+  const auto names = world::parse_name_table("\n  \nJacob,146756\r\n\t\r\nEthan,12.5  \nNoah,+3\n");
   ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0].first, "Jacob");
   EXPECT_EQ(names[0].second, 146756.0);
@@ -43,7 +43,7 @@ TEST(WorldData, RowsSkipBlankLinesAndReadCrLfLikeLf) {
   EXPECT_EQ(names[2].second, 3.0);
 
   // The first line is the header whatever it holds; rows after it may end in "\r\n".
-  const auto cities = parse_city_rows("not,a,header\r\n\r\nSan Jose,CA,37.33939,-121.89496,1.25,0668000,+1013240\r\n   \n");
+  const auto cities = world::parse_city_rows("not,a,header\r\n\r\nSan Jose,CA,37.33939,-121.89496,1.25,0668000,+1013240\r\n   \n");
   ASSERT_EQ(cities.size(), 1u);
   EXPECT_EQ(cities[0].city, "San Jose");
   EXPECT_EQ(cities[0].state, "CA");
@@ -57,7 +57,7 @@ TEST(WorldData, RowsSkipBlankLinesAndReadCrLfLikeLf) {
 TEST(WorldData, DamagedTablesStopWithTheirMessage) {
   struct Case {
     const char* label;
-    WorldTexts texts;
+    world::WorldTexts texts;
     std::string message;
   };
   const std::string header = "city,state,lat,lon,weight,geoid,population\n";
@@ -91,7 +91,7 @@ TEST(WorldData, DamagedTablesStopWithTheirMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    expect_internal_error([&] { build_world_data(c.texts); }, c.message);
+    expect_internal_error([&] { world::build_world_data(c.texts); }, c.message);
   }
 }
 
@@ -104,7 +104,7 @@ TEST(WorldData, DistanceIsHaversineInMiles) {
       {90, 0, -90, 0, 12436.937},
   };
   for (const Case& c : cases) {
-    const double d = distance_miles(c.lat1, c.lon1, c.lat2, c.lon2);
+    const double d = world::distance_miles(c.lat1, c.lon1, c.lat2, c.lon2);
     EXPECT_EQ(std::round(d * 1000) / 1000, c.miles) << c.lat1 << "," << c.lon1 << " to " << c.lat2 << "," << c.lon2;
   }
 }
@@ -112,16 +112,16 @@ TEST(WorldData, DistanceIsHaversineInMiles) {
 TEST(WorldData, WeightedDrawTakesTheNextItemAtABoundaryAndSkipsZeroWeights) {
   const std::pair<std::string_view, double> even[] = {{"A", 1}, {"B", 1}};
   Rng half = rng_with_next_uniform_half();
-  EXPECT_EQ(draw_weighted(build_weighted_table(even), half), "B");  // x = 0.5 * 2 = 1.0, on the boundary
+  EXPECT_EQ(world::draw_weighted(world::build_weighted_table(even), half), "B");  // x = 0.5 * 2 = 1.0, on the boundary
 
   // The last item can sit after zero weights: draws never go past the last positive one.
   const std::pair<std::string_view, double> middle[] = {{"A", 0}, {"B", 2}, {"C", 0}};
-  const WeightedTable table = build_weighted_table(middle);
+  const world::WeightedTable table = world::build_weighted_table(middle);
   EXPECT_EQ(table.last_positive, 1u);
   for (uint64_t seed = 0; seed < 200; ++seed) {
     Rng rng = rng_from_seed(seed);
     Rng expected = rng;
-    EXPECT_EQ(draw_weighted(table, rng), "B");
+    EXPECT_EQ(world::draw_weighted(table, rng), "B");
     advance(expected, 1);
     EXPECT_EQ(rng.state, expected.state) << "one step per draw";
   }
@@ -133,8 +133,8 @@ TEST(WorldData, LocalTableFavoursNearbyCitiesAndHometownDrawsTakeTwoSteps) {
   const std::string rows = "city,state,lat,lon,weight,geoid,population\nHere,KS,0,0,2,0100001,10\nNear,KS," +
                            std::to_string(250 * degrees_per_mile) + ",0,2,0100002,10\nFar,KS," +
                            std::to_string(500 * degrees_per_mile) + ",0,2,0100003,10\n";
-  const WorldData world = build_world_data({rows, kNames, kNames, kNames});
-  const CityWeights local = local_hometown_table(world.cities, 0, 0);
+  const world::WorldData world = world::build_world_data({rows, kNames, kNames, kNames});
+  const world::CityWeights local = local_hometown_table(world.cities, 0, 0);
   ASSERT_EQ(local.cumulative.size(), 3u);
   EXPECT_NEAR(local.cumulative[0], 2.0, 1e-12);
   EXPECT_NEAR(local.cumulative[1] - local.cumulative[0], 2 * 0.36788, 1e-4);
@@ -144,7 +144,7 @@ TEST(WorldData, LocalTableFavoursNearbyCitiesAndHometownDrawsTakeTwoSteps) {
   for (uint64_t seed = 0; seed < 3000; ++seed) {
     Rng rng = rng_from_seed(seed);
     Rng expected = rng;
-    drawn[draw_hometown(world, local, rng).city]++;
+    drawn[world::draw_hometown(world, local, rng).city]++;
     advance(expected, 2);
     ASSERT_EQ(rng.state, expected.state) << "seed " << seed;
   }
@@ -154,7 +154,7 @@ TEST(WorldData, LocalTableFavoursNearbyCitiesAndHometownDrawsTakeTwoSteps) {
 }
 
 TEST(WorldData, EmbeddedTablesLoadWithTheirShares) {
-  const WorldData world = load_world_data();
+  const world::WorldData world = world::load_world_data();
   EXPECT_EQ(world.young_first_names.items.size(), 2011u);
   EXPECT_EQ(world.older_first_names.items.size(), 1173u);
   EXPECT_EQ(world.surnames.items.size(), 6000u);
@@ -164,7 +164,7 @@ TEST(WorldData, EmbeddedTablesLoadWithTheirShares) {
 
   // Each state's weights sum to a whole share; all shares make 869.
   std::map<std::string_view, double> shares;
-  for (const City& city : world.cities) {
+  for (const world::City& city : world.cities) {
     shares[city.state] += city.weight;
     EXPECT_EQ(city.geoid.size(), 7u) << city.city;
   }

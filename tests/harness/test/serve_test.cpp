@@ -8,9 +8,9 @@
 
 #include <regex>
 
-#include "file_io.hpp"
-#include "json.hpp"
-#include "scoped_data_dir.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/json.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 extern char** environ;
 
@@ -103,7 +103,7 @@ TEST(CorvaneServe, AnnouncesItsPortAndAnswersInvokeCalls) {
   for (const auto& c : cases) EXPECT_EQ(serve.invoke(c.body), c.answer) << c.body;
 
   // It uses the data folder from the environment.
-  auto log = app::read_text_file(dir.logs() / "app.log");
+  auto log = app::platform::read_text_file(dir.logs() / "app.log");
   ASSERT_TRUE(log);
   EXPECT_TRUE(log->ends_with("] ui: from the page\n")) << *log;
 }

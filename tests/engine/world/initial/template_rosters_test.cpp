@@ -1,4 +1,4 @@
-#include "world/initial/template_rosters.hpp"
+#include "engine/world/initial/template_rosters.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "internal_error.hpp"
+#include "engine/internal_error.hpp"
 
 namespace engine {
 namespace {
@@ -34,9 +34,9 @@ struct TableBuilder {
   size_t add_roster(uint8_t key, uint16_t rating = 500) {
     bytes.push_back(key);
     const size_t first = bytes.size();
-    for (size_t i = 0; i < kTemplateRosterSize; ++i) {
+    for (size_t i = 0; i < world::initial::kTemplateRosterSize; ++i) {
       const auto position = static_cast<uint8_t>(i % kPositionCount);
-      bytes.push_back(static_cast<uint8_t>(3 - i * 4 / kTemplateRosterSize));
+      bytes.push_back(static_cast<uint8_t>(3 - i * 4 / world::initial::kTemplateRosterSize));
       bytes.push_back(position);
       bytes.push_back(static_cast<uint8_t>(i % 12));
       for (size_t r = 0; r < rating_count(static_cast<Position>(position)); ++r) {
@@ -58,15 +58,15 @@ TEST(TemplateRosters, ReadsRecordsAndSortsByKeyStably) {
   table.add_roster(50, 300);
   table.add_roster(20, 400);
   table.add_roster(50, 700);
-  const auto rosters = parse_template_rosters(table.bytes, 3);
+  const auto rosters = world::initial::parse_template_rosters(table.bytes, 3);
   ASSERT_EQ(rosters.size(), 3u);
   EXPECT_EQ(rosters[0].key, 20);
   EXPECT_EQ(rosters[1].key, 50);
   EXPECT_EQ(rosters[1].players[0].ratings[0], 300);  // equal keys keep their table order
   EXPECT_EQ(rosters[2].players[0].ratings[0], 700);
 
-  const TemplateRoster& roster = rosters[0];
-  ASSERT_EQ(roster.players.size(), kTemplateRosterSize);
+  const world::initial::TemplateRoster& roster = rosters[0];
+  ASSERT_EQ(roster.players.size(), world::initial::kTemplateRosterSize);
   EXPECT_EQ(roster.players[0].class_year, 3);
   EXPECT_EQ(roster.players[33].class_year, 0);
   EXPECT_EQ(roster.players[9].position, Position::StartingPitcher);
@@ -105,29 +105,29 @@ TEST(TemplateRosters, DamagedTablesStop) {
     TableBuilder table;
     const size_t first = table.add_roster(40);
     c.damage(table, first);
-    expect_internal_error([&] { parse_template_rosters(table.bytes, c.count); }, c.message);
+    expect_internal_error([&] { world::initial::parse_template_rosters(table.bytes, c.count); }, c.message);
   }
 }
 
 TEST(TemplateRosters, EmbeddedTableIsCompleteAndLoadedOnce) {
-  std::vector<const std::vector<TemplateRoster>*> seen(8);
+  std::vector<const std::vector<world::initial::TemplateRoster>*> seen(8);
   {
     std::vector<std::jthread> threads;
-    for (auto& result : seen) threads.emplace_back([&result] { result = &load_template_rosters(); });
+    for (auto& result : seen) threads.emplace_back([&result] { result = &world::initial::load_template_rosters(); });
   }
-  for (const auto* result : seen) EXPECT_EQ(result, &load_template_rosters());
+  for (const auto* result : seen) EXPECT_EQ(result, &world::initial::load_template_rosters());
 
-  const auto& rosters = load_template_rosters();
-  ASSERT_EQ(rosters.size(), kTemplateRosterCount);
+  const auto& rosters = world::initial::load_template_rosters();
+  ASSERT_EQ(rosters.size(), world::initial::kTemplateRosterCount);
   EXPECT_TRUE(std::is_sorted(rosters.begin(), rosters.end(), [](const auto& a, const auto& b) { return a.key < b.key; }));
   EXPECT_EQ(rosters.front().key, 12);
   EXPECT_EQ(rosters.back().key, 94);
 
   // Stronger rosters come with higher keys: the mean overall climbs band by band.
   std::map<int, std::pair<double, int>> by_band;  // key / 10 -> (sum of overalls, players)
-  for (const TemplateRoster& roster : rosters) {
+  for (const world::initial::TemplateRoster& roster : rosters) {
     std::array<int, 4> per_year{};
-    for (const TemplatePlayer& p : roster.players) {
+    for (const world::initial::TemplatePlayer& p : roster.players) {
       ++per_year[p.class_year];
       auto& band = by_band[roster.key / 10];
       band.first += overall_rating(p.position, p.ratings);
@@ -156,7 +156,7 @@ TEST(TemplateRosters, ProgramsGetRostersFromTheBandOfTheirKeyRank) {
     std::vector<std::set<size_t>> drawn(c.keys.size());
     for (uint64_t seed = 0; seed < 300; ++seed) {
       Rng rng = rng_with_stream(seed, kStreamProfiles);
-      const auto assigned = assign_template_rosters(c.keys, rng);
+      const auto assigned = world::initial::assign_template_rosters(c.keys, rng);
       ASSERT_EQ(assigned.size(), c.keys.size());
       for (size_t i = 0; i < assigned.size(); ++i) {
         EXPECT_GE(assigned[i], c.bands[i].first);
@@ -169,24 +169,24 @@ TEST(TemplateRosters, ProgramsGetRostersFromTheBandOfTheirKeyRank) {
 
   Rng untouched = rng_from_seed(7);
   const Rng before = untouched;
-  EXPECT_TRUE(assign_template_rosters({}, untouched).empty());
+  EXPECT_TRUE(world::initial::assign_template_rosters({}, untouched).empty());
   EXPECT_EQ(untouched.state, before.state);
 }
 
 TEST(TemplateRosters, AsManyProgramsAsRostersTakeOneEachByKeyRank) {
-  std::vector<uint8_t> keys(kTemplateRosterCount);
+  std::vector<uint8_t> keys(world::initial::kTemplateRosterCount);
   for (size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<uint8_t>((i * 7919) % 83 + 12);
   Rng rng = rng_from_seed(11);
   Rng expected_end = rng;
-  const auto assigned = assign_template_rosters(keys, rng);
+  const auto assigned = world::initial::assign_template_rosters(keys, rng);
 
   // Every roster once; a program of lower key always gets a lower roster.
   std::vector<size_t> sorted = assigned;
   std::sort(sorted.begin(), sorted.end());
-  std::vector<size_t> all(kTemplateRosterCount);
+  std::vector<size_t> all(world::initial::kTemplateRosterCount);
   std::iota(all.begin(), all.end(), size_t{0});
   EXPECT_EQ(sorted, all);
-  std::vector<size_t> by_roster(kTemplateRosterCount);
+  std::vector<size_t> by_roster(world::initial::kTemplateRosterCount);
   for (size_t i = 0; i < keys.size(); ++i) by_roster[assigned[i]] = i;
   for (size_t d = 1; d < by_roster.size(); ++d) EXPECT_LE(keys[by_roster[d - 1]], keys[by_roster[d]]);
 
@@ -197,9 +197,9 @@ TEST(TemplateRosters, AsManyProgramsAsRostersTakeOneEachByKeyRank) {
   // Equal keys are settled by the tie-breaks: the same seed repeats, another seed differs.
   const std::vector<uint8_t> same(10, 50);
   Rng a = rng_from_seed(1), b = rng_from_seed(1), c = rng_from_seed(2);
-  const auto first = assign_template_rosters(same, a);
-  EXPECT_EQ(first, assign_template_rosters(same, b));
-  EXPECT_NE(first, assign_template_rosters(same, c));
+  const auto first = world::initial::assign_template_rosters(same, a);
+  EXPECT_EQ(first, world::initial::assign_template_rosters(same, b));
+  EXPECT_NE(first, world::initial::assign_template_rosters(same, c));
 }
 
 }  // namespace

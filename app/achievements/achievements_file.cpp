@@ -1,0 +1,93 @@
+#include "app/achievements/achievements_file.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "app/platform/clock.hpp"
+#include "app/error.hpp"
+#include "app/platform/file_io.hpp"
+#include "engine/json_read.hpp"
+#include "app/platform/log.hpp"
+#include "app/platform/paths.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::achievements {
+
+namespace {
+
+constexpr const char* kFileName = "achievements.json";
+
+// The record in the text, or none when it isn't an object whose every value is a
+// non-negative integer (a repeated key keeps its last value).
+std::optional<EarnedAchievements> parse_earned(const std::string& text) {
+  try {
+    const engine::JsonValue value = engine::parse_json_value(text);
+    if (!value.is_object()) return std::nullopt;
+    EarnedAchievements earned;
+    for (const auto& member : value.members()) {
+      if (member.value.kind() != engine::JsonValue::Kind::Unsigned) return std::nullopt;
+      earned[member.key] = member.value.unsigned_integer();
+    }
+    return earned;
+  } catch (const engine::JsonReadError&) {
+    return std::nullopt;
+  }
+}
+
+bool path_exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// Renames the damaged file to a name of its own beside it and logs where it went.
+bool move_damaged_aside(const fs::path& folder) {
+  const fs::path file = folder / kFileName;
+  if (!path_exists(file)) return true;  // gone since it was read: nothing to keep
+  const std::string stem = std::string(kFileName) + ".damaged-" + std::to_string(platform::unix_seconds_now());
+  fs::path aside = folder / stem;
+  for (int n = 2; path_exists(aside); ++n) aside = folder / (stem + "-" + std::to_string(n));
+  if (::rename(file.c_str(), aside.c_str()) != 0) {
+    platform::append_log(std::string("achievements: ") + kFileName + " is damaged and couldn't be moved aside: " +
+               std::strerror(errno));
+    return false;
+  }
+  platform::append_log(std::string("achievements: ") + kFileName + " was damaged; kept as " + aside.filename().string());
+  return true;
+}
+
+}  // namespace
+
+AchievementsFile read_achievements_file() {
+  auto folder = platform::data_dir();
+  if (!folder) return {};
+  const fs::path file = *folder / kFileName;
+  auto text = platform::read_text_file(file);
+  if (!text) return {{}, path_exists(file)};
+  auto earned = parse_earned(*text);
+  if (!earned) return {{}, true};
+  return {std::move(*earned), false};
+}
+
+EarnedAchievements load_achievements() { return read_achievements_file().earned; }
+
+bool store_achievements(const EarnedAchievements& earned, bool replaces_damaged) {
+  auto folder = platform::data_dir();
+  if (!folder) return false;
+  std::error_code error;
+  fs::create_directories(*folder, error);
+  if (error) return false;
+  if (replaces_damaged && !move_damaged_aside(*folder)) return false;
+  // nlohmann::json keeps object keys in a std::map, so they come out in byte order.
+  const nlohmann::json record(earned);
+  try {
+    platform::replace_file_atomically(*folder / kFileName, record.dump(2));
+  } catch (const AppError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app::achievements

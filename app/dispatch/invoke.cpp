@@ -1,0 +1,56 @@
+#include "app/dispatch/invoke.hpp"
+
+#include "app/dispatch/args.hpp"
+#include "app/dispatch/command_table.hpp"
+#include "app/dispatch/frame.hpp"
+#include "app/dispatch/panic.hpp"
+#include "app/error.hpp"
+
+namespace app::dispatch {
+
+namespace {
+
+// Stands in for a command whose implementation has not landed: one honest error, after the
+// same frame the command will run in.
+Json not_available(AppContext& context, const CommandInfo& info) {
+  auto refuse = [&]() -> Json { throw AppError::message(std::string(info.name) + " isn't available yet"); };
+  if (info.kind == CommandKind::Save) return with_open_save(context, [&](OpenSave&) { return refuse(); });
+  return refuse();
+}
+
+}  // namespace
+
+Reply command_not_found(std::string_view command) {
+  return Reply::failure("Command " + std::string(command) + " not found");
+}
+
+Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler, const Json& args) {
+  try {
+    return Reply::success(handler(context, Args(command, args)));
+  } catch (const ArgError& error) {
+    return Reply::failure(error.what());
+  } catch (const AppError& error) {
+    return Reply::failure(error.message());
+  } catch (...) {
+    return Reply::failure(report_command_panic(command, std::current_exception()));
+  }
+}
+
+Reply invoke(AppContext& context, std::string_view command, const Json& args) {
+  auto info = find_command(command);
+  if (!info) return command_not_found(command);
+  if (const CommandHandler* handler = find_handler(command)) return run_command(context, command, *handler, args);
+  return run_command(
+      context, command, [&](AppContext& ctx, const Args&) { return not_available(ctx, *info); }, args);
+}
+
+WireReply encode_reply(const Reply& reply) {
+  if (!reply.ok) return {false, reply.error};
+  try {
+    return {true, reply.value.dump()};
+  } catch (const Json::exception& error) {
+    return {false, error.what()};
+  }
+}
+
+}  // namespace app::dispatch

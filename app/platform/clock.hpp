@@ -1,0 +1,14 @@
+#pragma once
+// Wall-clock time as it is kept outside the save: whole Unix seconds, shown in UTC.
+#include <cstdint>
+#include <string>
+
+namespace app::platform {
+
+// The system clock in whole seconds since 1970-01-01 UTC; 0 when the clock reads earlier.
+std::uint64_t unix_seconds_now();
+
+// "YYYY-MM-DD HH:MM:SS UTC" for the given Unix seconds (proleptic Gregorian calendar).
+std::string format_utc(std::uint64_t unix_seconds);
+
+}  // namespace app::platform

@@ -1,0 +1,159 @@
+#include "app/platform/crash_reports.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "app/app_context.hpp"
+#include "app/platform/clock.hpp"
+#include "app/dispatch/registry.hpp"
+#include "app/error.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/platform/paths.hpp"
+#include "app/version.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::platform {
+
+namespace {
+
+#if defined(__x86_64__)
+constexpr const char* kArch = "x86_64";
+#elif defined(__aarch64__)
+constexpr const char* kArch = "aarch64";
+#else
+constexpr const char* kArch = "unknown";
+#endif
+
+fs::path logs_folder_or_refuse() {
+  auto folder = data_dir();
+  if (!folder) throw AppError::fixed("logs aren't available yet");
+  return *folder / "logs";
+}
+
+std::optional<std::uint64_t> parse_u64(std::string_view digits) {
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// Creates the first free report name for these seconds; never replaces an existing file.
+std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t secs) {
+  for (std::uint64_t n = 0;; ++n) {
+    std::string name = "crash-" + std::to_string(secs) + (n == 0 ? "" : "-" + std::to_string(n)) + ".txt";
+    fs::path path = logs / name;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return {fd, path};
+    if (errno != EEXIST) throw AppError::io(std::strerror(errno));
+  }
+}
+
+}  // namespace
+
+std::string crash_report_text(std::string_view kind, std::string_view message, std::string_view detail) {
+  std::string text = kProductLine;
+  text.append("\n").append(kind).append(": ").append(message).append("\n");
+  text.append("When: ").append(format_utc(unix_seconds_now())).append("\n");
+  text.append("System: linux ").append(kArch).append("\n\n");
+  text.append(detail).append("\n");
+  return text;
+}
+
+fs::path write_crash_report(const std::string& text) {
+  const fs::path logs = logs_folder_or_refuse();
+  std::error_code error;
+  fs::create_directories(logs, error);
+  if (error) throw AppError::io(error.message());
+
+  auto [fd, path] = create_report_file(logs, unix_seconds_now());
+  bool written = write_all(fd, text);
+  int saved_errno = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    saved_errno = errno;
+  }
+  if (!written) {
+    ::unlink(path.c_str());
+    throw AppError::io(std::strerror(saved_errno));
+  }
+
+  auto reports = list_crash_reports(logs);
+  for (std::size_t i = 0; i + kCrashReportsKept < reports.size(); ++i) fs::remove(reports[i].second, error);
+  return path;
+}
+
+std::optional<std::uint64_t> crash_report_time(const fs::path& file) {
+  const std::string name = file.filename().string();
+  const auto dot = name.rfind('.');
+  std::string_view stem(name.data(), dot == std::string::npos ? name.size() : dot);
+  constexpr std::string_view kPrefix = "crash-";
+  if (!stem.starts_with(kPrefix)) return std::nullopt;
+  stem.remove_prefix(kPrefix.size());
+  return parse_u64(stem.substr(0, stem.find('-')));
+}
+
+std::vector<std::pair<std::uint64_t, fs::path>> list_crash_reports(const fs::path& logs) {
+  std::vector<std::pair<std::uint64_t, fs::path>> reports;
+  std::error_code error;
+  for (fs::directory_iterator it(logs, error), end; !error && it != end; it.increment(error)) {
+    if (auto time = crash_report_time(it->path())) reports.emplace_back(*time, it->path());
+  }
+  std::sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second.compare(b.second) < 0;
+  });
+  return reports;
+}
+
+std::uint64_t parse_acknowledged(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\r\f\v";
+  const auto first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return 0;
+  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  return parse_u64(text).value_or(0);
+}
+
+namespace {
+
+Json report_crash(AppContext&, const dispatch::Args& args) {
+  auto message = args.get<std::string>("message");
+  auto detail = args.get<std::string>("detail");
+  std::string text = crash_report_text("UI error", message, detail);
+  write_crash_report(text);
+  return text;
+}
+
+Json last_crash(AppContext&, const dispatch::Args&) {
+  auto folder = data_dir();
+  if (!folder) return nullptr;
+  const fs::path logs = *folder / "logs";
+  const std::uint64_t acknowledged = parse_acknowledged(read_text_file(logs / "acknowledged").value_or(""));
+  auto reports = list_crash_reports(logs);
+  if (reports.empty() || reports.back().first <= acknowledged) return nullptr;
+  return Json{{"time", reports.back().first}, {"report", read_text_file(reports.back().second).value_or("")}};
+}
+
+Json dismiss_crash(AppContext&, const dispatch::Args&) {
+  const fs::path logs = logs_folder_or_refuse();
+  std::error_code error;
+  fs::create_directories(logs, error);
+  if (error) throw AppError::io(error.message());
+  replace_file_atomically(logs / "acknowledged", std::to_string(unix_seconds_now()));
+  return nullptr;
+}
+
+const dispatch::CommandRegistrar report_reg("report_crash", report_crash);
+const dispatch::CommandRegistrar last_reg("last_crash", last_crash);
+const dispatch::CommandRegistrar dismiss_reg("dismiss_crash", dismiss_crash);
+
+}  // namespace
+
+}  // namespace app::platform

@@ -1,0 +1,37 @@
+#pragma once
+// Crash reports: plain-text files "crash-{secs}.txt" in the logs folder of the data folder,
+// the newest ten kept, and the `acknowledged` mark that hides those the player has seen.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace app::platform {
+
+inline constexpr std::size_t kCrashReportsKept = 10;
+
+// The report text: product line, "{kind}: {message}", "When: ...", "System: ...", a blank
+// line, then the detail and a line feed. Reads the clock; never fails.
+std::string crash_report_text(std::string_view kind, std::string_view message, std::string_view detail);
+
+// Writes the text as a new report file and prunes all but the newest ten. The file is created
+// exclusively: when "crash-{secs}.txt" exists, "crash-{secs}-{n}.txt" for n = 1, 2, ... is
+// tried, so reports of the same second never overwrite each other. Returns the new file's path.
+// Throws AppError: "logs aren't available yet" without a fixed data folder, "file error: ...".
+std::filesystem::path write_crash_report(const std::string& text);
+
+// The report time in a file name ("crash-17.txt" -> 17), or none when it is not a report.
+std::optional<std::uint64_t> crash_report_time(const std::filesystem::path& file);
+
+// The reports in `logs` as (time, path), oldest first (time, then path byte order). A missing
+// or unreadable folder gives an empty list.
+std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(const std::filesystem::path& logs);
+
+// Parses the `acknowledged` text: optional "+" and decimal digits between white space; anything
+// else, or an overflow, is 0.
+std::uint64_t parse_acknowledged(std::string_view text);
+
+}  // namespace app::platform

@@ -1,0 +1,65 @@
+#include "app/platform/log.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "app/platform/clock.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/platform/paths.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::platform {
+
+namespace {
+// Keeps a rotation and an append from two threads apart, so no line lands in a file that
+// another thread is about to move aside.
+std::mutex log_mutex;
+
+}  // namespace
+
+std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
+  std::string line = "[" + format_utc(unix_seconds) + "] ";
+  line.append(message);
+  return line;
+}
+
+std::string escape_line_breaks(std::string_view message) {
+  std::string out;
+  out.reserve(message.size());
+  for (char c : message) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+
+void append_log(std::string_view message) {
+  auto folder = data_dir();
+  if (!folder) return;
+  const fs::path logs = *folder / "logs";
+  const fs::path current = logs / "app.log";
+
+  std::lock_guard lock(log_mutex);
+  std::error_code error;
+  fs::create_directories(logs, error);
+  if (error) return;
+  auto size = fs::file_size(current, error);
+  if (!error && size > kLogRotateBytes) {
+    fs::rename(current, logs / "app.old.log", error);
+    if (error) return;
+  }
+  int fd = ::open(current.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  write_all(fd, log_line(unix_seconds_now(), message) + "\n");
+  ::close(fd);
+}
+
+}  // namespace app::platform

@@ -1,0 +1,25 @@
+#pragma once
+// The application log: logs/app.log in the data folder, one line per message.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace app::platform {
+
+// Above this many bytes, app.log is moved aside to app.old.log before the next line.
+inline constexpr std::uintmax_t kLogRotateBytes = 1'000'000;
+
+// Appends "[YYYY-MM-DD HH:MM:SS UTC] message\n" to logs/app.log, creating the folder and the
+// file when missing and rotating first when the file is over the limit. Drops the line before
+// the data folder is fixed. Never fails its caller: every file error is swallowed.
+// Thread-safe: lines from concurrent callers never interleave.
+void append_log(std::string_view message);
+
+// The line append_log writes for a message at the given Unix seconds, without the newline.
+std::string log_line(std::uint64_t unix_seconds, std::string_view message);
+
+// A message with its carriage returns and line feeds written as \r and \n, so that text from
+// outside stays on one log line.
+std::string escape_line_breaks(std::string_view message);
+
+}  // namespace app::platform

@@ -1,0 +1,91 @@
+#include "app/platform/settings.hpp"
+
+#include <filesystem>
+
+#include "app/app_context.hpp"
+#include "app/dispatch/registry.hpp"
+#include "app/error.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/platform/fullscreen.hpp"
+#include "engine/json_read.hpp"
+#include "app/platform/paths.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::platform {
+
+namespace {
+constexpr const char* kFileName = "settings.json";
+}  // namespace
+
+Json settings_to_json(const Settings& settings) {
+  return Json{{"fullscreen", settings.fullscreen}, {"reduce_motion", settings.reduce_motion}};
+}
+
+namespace {
+
+constexpr engine::JsonField kFields[] = {{"fullscreen", false}, {"reduce_motion", false}};
+constexpr engine::JsonRecord kRecord{"Settings", kFields};
+
+// Reads an object into Settings with the shared reader: a member given twice or of the wrong
+// type is refused; unknown members are skipped. Throws engine::JsonReadError.
+Settings read_settings(const engine::JsonValue& value) {
+  if (!value.is_object()) engine::json_invalid_type(value, "struct Settings");
+  Settings settings;
+  engine::read_json_record(value, kRecord, [&](size_t field, const engine::JsonValue& member) {
+    (field == 0 ? settings.fullscreen : settings.reduce_motion) = engine::read_json_bool(member);
+  });
+  return settings;
+}
+
+}  // namespace
+
+std::optional<Settings> settings_from_json(const Json& value, std::string* complaint) {
+  try {
+    return read_settings(engine::json_value_from(value));
+  } catch (const engine::JsonReadError& error) {
+    if (complaint != nullptr) *complaint = error.what();
+    return std::nullopt;
+  }
+}
+
+Settings load_settings() {
+  auto folder = data_dir();
+  if (!folder) return {};
+  auto text = read_text_file(*folder / kFileName);
+  if (!text) return {};
+  try {
+    return read_settings(engine::parse_json_value(*text));
+  } catch (const engine::JsonReadError&) {
+    return {};
+  }
+}
+
+void store_settings(const Settings& settings) {
+  auto folder = data_dir();
+  if (!folder) throw AppError::fixed("settings aren't available yet");
+  std::error_code error;
+  fs::create_directories(*folder, error);
+  if (error) throw AppError::io(error.message());
+  replace_file_atomically(*folder / kFileName, settings_to_json(settings).dump(2));
+}
+
+namespace {
+
+Json get_settings(AppContext&, const dispatch::Args&) { return settings_to_json(load_settings()); }
+
+Json set_settings(AppContext& context, const dispatch::Args& args) {
+  std::string complaint;
+  auto settings = settings_from_json(args.get<Json>("settings"), &complaint);
+  if (!settings) args.fail("settings", complaint);
+  store_settings(*settings);
+  apply_fullscreen(context.platform.get(), settings->fullscreen);
+  return settings_to_json(*settings);
+}
+
+const dispatch::CommandRegistrar get_reg("get_settings", get_settings);
+const dispatch::CommandRegistrar set_reg("set_settings", set_settings);
+
+}  // namespace
+
+}  // namespace app::platform

@@ -1,0 +1,51 @@
+#include "app/save/game_row_store.hpp"
+
+#include "app/db/rows.hpp"
+#include "app/error.hpp"
+#include "engine/parse_error.hpp"
+
+namespace app::save {
+namespace {
+
+std::int64_t game_row_int(db::Connection& connection, std::string_view sql) {
+  auto statement = connection.cached(sql);
+  if (!statement->step()) throw AppError::db("query returned no rows");
+  return db::strict_int(*statement, 0);
+}
+
+}  // namespace
+
+engine::Phase read_phase(std::string_view text) {
+  try {
+    return engine::parse_phase(text);
+  } catch (const engine::ParseError& error) {
+    throw AppError::damaged(error.what());
+  }
+}
+
+GameRow load_game_row(db::Connection& connection) {
+  auto cached = connection.cached("SELECT seed, year, phase, user_program_id FROM game WHERE id = 1");
+  db::Statement& statement = *cached;
+  if (!statement.step()) throw AppError::db("query returned no rows");
+  GameRow row;
+  row.seed = db::strict_int(statement, 0);
+  row.year = db::strict_int(statement, 1);
+  row.phase = read_phase(db::strict_text(statement, 2));
+  if (!statement.is_null(3)) row.user_program_id = db::strict_int(statement, 3);
+  return row;
+}
+
+std::int64_t require_program(const GameRow& row) {
+  if (!row.user_program_id) throw AppError::fixed("choose a program first");
+  return *row.user_program_id;
+}
+
+std::int64_t load_recruiting_week(db::Connection& connection) {
+  return game_row_int(connection, "SELECT recruiting_week FROM game WHERE id = 1");
+}
+
+std::int64_t load_signing_wave(db::Connection& connection) {
+  return game_row_int(connection, "SELECT signing_wave FROM game WHERE id = 1");
+}
+
+}  // namespace app::save

@@ -1,0 +1,33 @@
+#pragma once
+// The save's single game row: the fields most commands need, and its single-value reads.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "app/db/connection.hpp"
+#include "engine/phase.hpp"
+
+namespace app::save {
+
+struct GameRow {
+  std::int64_t seed = 0;
+  std::int64_t year = 0;
+  engine::Phase phase = engine::Phase::Preseason;
+  std::optional<std::int64_t> user_program_id;  // none until the player chooses a program
+};
+
+// SELECT seed, year, phase, user_program_id FROM game WHERE id = 1.
+// No row: AppError::db; a phase text that is not a phase: AppError::damaged("unknown phase '…'").
+GameRow load_game_row(db::Connection& connection);
+
+// The stored phase text as a Phase, or the damaged-save error for an unknown text.
+engine::Phase read_phase(std::string_view text);
+
+// The player's program, or the refusal "choose a program first" for commands that act for it.
+std::int64_t require_program(const GameRow& row);
+
+// game.recruiting_week and game.signing_wave.
+std::int64_t load_recruiting_week(db::Connection& connection);
+std::int64_t load_signing_wave(db::Connection& connection);
+
+}  // namespace app::save

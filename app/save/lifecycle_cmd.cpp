@@ -1,0 +1,83 @@
+// open_save, close_save, delete_save and game_state: the commands that fill and empty the Session.
+// They handle the Session themselves and log nothing.
+#include <filesystem>
+#include <mutex>
+
+#include "app/app_context.hpp"
+#include "app/db/open_save_db.hpp"
+#include "app/dispatch/registry.hpp"
+#include "app/error.hpp"
+#include "app/platform/paths.hpp"
+#include "app/save/save_files.hpp"
+#include "app/save/save_state.hpp"
+
+namespace app::save {
+namespace {
+
+namespace fs = std::filesystem;
+
+Json open_save(AppContext& context, const dispatch::Args& args) {
+  auto id = args.get<std::string>("id");
+  // Held until the save is installed, so a delete of the same save waits for it and then refuses.
+  std::lock_guard files(save_files_mutex());
+  fs::path path = save_file_path(platform::saves_dir(), id);
+  std::error_code error;
+  if (!fs::exists(path, error)) throw AppError::damaged(path.string() + " not found");
+
+  db::Connection connection = db::open_save_db(path.string());
+  SaveState state = load_save_state(id, connection);
+
+  std::optional<OpenSave> previous;
+  {
+    std::lock_guard lock(context.session.mutex);
+    previous.swap(context.session.open);
+    context.session.open.emplace(id, std::move(connection));
+  }
+  return save_state_json(state);  // the previous save's connection closes here, outside the lock
+}
+
+Json close_save(AppContext& context, const dispatch::Args&) {
+  std::lock_guard lock(context.session.mutex);
+  context.session.open.reset();
+  return nullptr;
+}
+
+void remove_companion(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);  // a companion that isn't there is no error
+  if (error) throw AppError::io(error.message());
+}
+
+Json delete_save(AppContext& context, const dispatch::Args& args) {
+  auto id = args.get<std::string>("id");
+  std::lock_guard files(save_files_mutex());
+  {
+    std::lock_guard lock(context.session.mutex);
+    if (context.session.open && context.session.open->save_id == id)
+      throw AppError::fixed("close this save before deleting it");
+  }
+  fs::path path = save_file_path(platform::saves_dir(), id);
+  std::error_code error;
+  if (!fs::remove(path, error)) {
+    if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    throw AppError::io(error.message());
+  }
+  remove_companion(path.string() + "-wal");
+  remove_companion(path.string() + "-shm");
+  return nullptr;
+}
+
+Json game_state(AppContext& context, const dispatch::Args&) {
+  std::lock_guard lock(context.session.mutex);
+  if (!context.session.open) throw AppError::no_save();
+  OpenSave& save = *context.session.open;
+  return save_state_json(load_save_state(save.save_id, save.connection));
+}
+
+const dispatch::CommandRegistrar open_reg("open_save", open_save);
+const dispatch::CommandRegistrar close_reg("close_save", close_save);
+const dispatch::CommandRegistrar delete_reg("delete_save", delete_save);
+const dispatch::CommandRegistrar state_reg("game_state", game_state);
+
+}  // namespace
+}  // namespace app::save

@@ -1,0 +1,40 @@
+#pragma once
+// Save files in the saves folder: naming them from an identifier, listing them, and the lock that
+// keeps opening, deleting and listing from racing one another.
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/db/connection.hpp"
+
+namespace app::save {
+
+// Held while a command opens, creates, deletes or lists save files, so that a delete can never
+// remove a file that an open is in the middle of installing. Take it before the Session lock,
+// never after.
+std::mutex& save_files_mutex();
+
+// <saves folder>/<id>.sqlite, after checking that id is in slug form so that it cannot name a
+// file outside the folder; otherwise the BadSaveName refusal.
+std::filesystem::path save_file_path(const std::filesystem::path& saves_folder, std::string_view id);
+
+struct SaveFile {
+  std::string id;  // the file name without its ".sqlite" ending
+  std::filesystem::path path;
+};
+
+// The entries whose name ends in the extension "sqlite" (exactly, lower case; a leading dot
+// starts no extension), in listing order. A missing folder lists nothing; a folder or entry
+// that can't be read is AppError::io.
+std::vector<SaveFile> list_save_files(const std::filesystem::path& folder);
+
+// A read-only connection that applies no migration and writes nothing; AppError::db on failure.
+db::Connection open_save_read_only(const std::filesystem::path& path);
+
+// Whether table has column. The table name is written into the SQL, so callers pass constants.
+bool column_exists(db::Connection& connection, std::string_view table, std::string_view column);
+
+}  // namespace app::save

@@ -1,0 +1,101 @@
+// list_saves: one summary per save file, newest first. Never takes the Session lock; each file is
+// read through its own read-only connection at whatever schema version it has.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "app/app_context.hpp"
+#include "app/db/rows.hpp"
+#include "app/dispatch/registry.hpp"
+#include "app/error.hpp"
+#include "app/platform/log.hpp"
+#include "app/platform/paths.hpp"
+#include "app/save/game_row_store.hpp"
+#include "app/save/save_files.hpp"
+
+namespace app::save {
+namespace {
+
+struct SaveSummary {
+  std::string id;
+  std::string name;
+  std::int64_t year = 0;
+  std::string phase;
+  std::optional<std::string> school;
+  std::optional<std::string> nickname;
+  std::optional<std::string> conference;
+  std::optional<std::string> universe;
+  std::uint64_t last_played = 0;
+};
+
+// Whole seconds of the file's own modification time (not its -wal companion's); 0 before 1970.
+std::uint64_t modified_seconds(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) throw AppError::io(std::generic_category().message(errno));
+  return info.st_mtim.tv_sec > 0 ? static_cast<std::uint64_t>(info.st_mtim.tv_sec) : 0;
+}
+
+SaveSummary read_summary(const SaveFile& file) {
+  SaveSummary summary;
+  summary.id = file.id;
+  summary.last_played = modified_seconds(file.path);
+  auto connection = open_save_read_only(file.path);
+  // game.universe arrived with a later schema; older saves answer null.
+  const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
+  std::string sql = "SELECT game.name, game.year, game.phase, programs.school, programs.nickname, conferences.name, ";
+  sql += universe;
+  sql +=
+      " FROM game LEFT JOIN programs ON programs.id = game.user_program_id"
+      " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1";
+  auto statement = connection.prepare(sql);
+  if (!statement.step()) throw AppError::db("query returned no rows");
+  summary.name = db::strict_text(statement, 0);
+  summary.year = db::strict_int(statement, 1);
+  summary.phase = db::strict_text(statement, 2);
+  summary.school = statement.column_optional_text(3);
+  summary.nickname = statement.column_optional_text(4);
+  summary.conference = statement.column_optional_text(5);
+  summary.universe = statement.column_optional_text(6);
+  read_phase(summary.phase);  // an unknown phase is a damaged save
+  return summary;
+}
+
+Json optional_text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+Json list_saves(AppContext&, const dispatch::Args&) {
+  std::vector<SaveSummary> summaries;
+  {
+    std::lock_guard files(save_files_mutex());
+    for (const auto& file : list_save_files(platform::saves_dir())) {
+      // One unreadable file must not hide every other save from the menu.
+      try {
+        summaries.push_back(read_summary(file));
+      } catch (const AppError& error) {
+        platform::append_log("list_saves skipped " + file.path.string() + ": " + error.message());
+      }
+    }
+  }
+  std::stable_sort(summaries.begin(), summaries.end(),
+                   [](const SaveSummary& a, const SaveSummary& b) { return a.last_played > b.last_played; });
+  Json reply = Json::array();
+  for (const auto& s : summaries) {
+    Json row = Json::object();
+    row["id"] = s.id;
+    row["name"] = s.name;
+    row["year"] = s.year;
+    row["phase"] = s.phase;
+    row["school"] = optional_text(s.school);
+    row["nickname"] = optional_text(s.nickname);
+    row["conference"] = optional_text(s.conference);
+    row["universe"] = optional_text(s.universe);
+    row["last_played"] = s.last_played;
+    reply.push_back(std::move(row));
+  }
+  return reply;
+}
+
+const dispatch::CommandRegistrar reg("list_saves", list_saves);
+
+}  // namespace
+}  // namespace app::save

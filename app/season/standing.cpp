@@ -1,0 +1,46 @@
+#include "app/season/standing.hpp"
+
+#include <algorithm>
+
+#include "app/season/brackets_store.hpp"
+
+namespace app::season {
+
+const char* standing_text(Standing standing) {
+  switch (standing) {
+    case Standing::Alive:
+      return "alive";
+    case Standing::Out:
+      return "out";
+    case Standing::Champion:
+      return "champion";
+  }
+  return "alive";
+}
+
+std::optional<Standing> postseason_standing(db::Connection& connection, const save::GameRow& row) {
+  if (row.phase != engine::Phase::Postseason || !row.user_program_id) return std::nullopt;
+  const std::int64_t program = *row.user_program_id;
+
+  auto brackets = load_brackets(connection, row.year);
+  std::erase_if(brackets, [](const Bracket& bracket) { return bracket.stage == "conference"; });
+  // Only conference tournaments so far: the national field is not drawn yet.
+  if (brackets.empty()) return Standing::Alive;
+
+  const Bracket* furthest = nullptr;
+  for (const auto& bracket : brackets) {
+    auto field = load_bracket_teams(connection, bracket.id);
+    if (std::find(field.begin(), field.end(), program) != field.end()) furthest = &bracket;
+  }
+  if (!furthest) return Standing::Out;
+
+  if (furthest->champion_id) {
+    if (*furthest->champion_id != program) return Standing::Out;
+    return furthest->stage == "final" ? Standing::Champion : Standing::Alive;
+  }
+  std::int64_t losses = bracket_losses(connection, furthest->id, program);
+  std::int64_t allowed = furthest->format == BracketFormat::Single ? 1 : 2;
+  return losses >= allowed ? Standing::Out : Standing::Alive;
+}
+
+}  // namespace app::season

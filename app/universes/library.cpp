@@ -1,0 +1,117 @@
+#include "app/universes/library.hpp"
+
+
+#include <algorithm>
+
+#include "app/error.hpp"
+#include "engine/text.hpp"
+#include "engine/universe/shipped.hpp"
+#include "engine/universe/universe_files.hpp"
+#include "engine/universe/validate.hpp"
+#include "app/universes/file_text.hpp"
+#include "app/slug.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::universes {
+
+Json summary_json(const UniverseSummary& s) {
+  return Json{{"id", s.id},
+              {"name", s.name},
+              {"builtin", s.builtin},
+              {"programs", s.programs},
+              {"conferences", s.conferences},
+              {"error", s.error ? Json(*s.error) : Json(nullptr)}};
+}
+
+fs::path library_universe_dir(const fs::path& universes, std::string_view id) {
+  if (engine::universe::builtin_universe_ids(id) || !is_slug(id)) throw AppError::message("that universe isn't in the library");
+  return universes / std::string(id);
+}
+
+std::string library_universe_name(const fs::path& folder) {
+  auto text = read_utf8_file(folder / engine::universe::kUniverseJsonFile);
+  if (auto* content = std::get_if<std::string>(&text)) {
+    try {
+      return engine::universe::read_meta(*content).name;
+    } catch (const engine::JsonReadError&) {
+    }
+  }
+  std::string own = folder.filename().string();
+  return engine::is_valid_utf8(own) ? own : std::string();
+}
+
+std::variant<engine::universe::Universe, std::string> load_universe(const fs::path& folder) {
+  const std::string name = library_universe_name(folder);
+  auto programs = read_utf8_file(folder / engine::universe::kProgramsFile);
+  if (!std::holds_alternative<std::string>(programs)) return std::string("no programs.csv");
+  auto conferences = read_utf8_file(folder / engine::universe::kConferencesFile);
+  std::optional<std::string_view> conferences_text;
+  if (auto* text = std::get_if<std::string>(&conferences)) conferences_text = *text;
+
+  auto parsed = engine::universe::parse_universe_files(name, std::get<std::string>(programs), conferences_text);
+  if (auto* problem = std::get_if<engine::universe::Problem>(&parsed)) return engine::universe::format_problem(*problem);
+  engine::universe::Universe universe = std::get<engine::universe::Universe>(std::move(parsed));
+
+  const fs::path meta_path = folder / engine::universe::kUniverseJsonFile;
+  std::error_code status_error;
+  static_cast<void>(fs::status(meta_path, status_error));
+  if (!status_error) {
+    auto text = read_utf8_file(meta_path);
+    if (auto* failure = std::get_if<FileFailure>(&text)) return failure->message;
+    try {
+      engine::universe::Meta meta = engine::universe::read_meta(std::get<std::string>(text));
+      engine::universe::apply_real_world_library_rule(meta.naming, meta.name);
+      universe.naming = std::move(meta.naming);
+    } catch (const engine::JsonReadError& error) {
+      return "universe.json: " + std::string(error.what());
+    }
+  }
+
+  if (auto problem = engine::universe::validate_universe(universe)) return engine::universe::format_problem(*problem);
+  return universe;
+}
+
+UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe) {
+  return {std::move(id), universe.name, false, universe.programs.size(), universe.conferences.size(), std::nullopt};
+}
+
+std::vector<UniverseSummary> list_library(const fs::path& universes) {
+  std::vector<UniverseSummary> library;
+  std::error_code error;
+  static_cast<void>(fs::status(universes, error));
+  if (!error) {
+    fs::directory_iterator it(universes, error);
+    if (error) throw AppError::io(error.message());
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+      const fs::path& path = it->path();
+      const std::string id = path.filename().string();
+      std::error_code kind_error;
+      if (!engine::is_valid_utf8(id) || !fs::is_directory(path, kind_error) || !is_slug(id) ||
+          engine::universe::builtin_universe_ids(id))
+        continue;
+      auto loaded = load_universe(path);
+      if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
+        library.push_back(summarize_universe(id, *universe));
+      else
+        library.push_back({id, library_universe_name(path), false, 0, 0, std::get<std::string>(loaded)});
+    }
+    if (error) throw AppError::io(error.message());
+    std::vector<std::pair<std::string, UniverseSummary>> keyed;
+    for (auto& row : library) keyed.emplace_back(engine::unicode_lower(row.name), std::move(row));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    library.clear();
+    for (auto& [key, row] : keyed) library.push_back(std::move(row));
+  }
+
+  std::vector<UniverseSummary> rows;
+  for (const engine::universe::ShippedUniverse& shipped : engine::universe::shipped_universes()) {
+    const engine::universe::Universe universe = engine::universe::load_shipped_universes(shipped);
+    rows.push_back({std::string(shipped.id), universe.name, true, universe.programs.size(), universe.conferences.size(),
+                    std::nullopt});
+  }
+  rows.insert(rows.end(), std::make_move_iterator(library.begin()), std::make_move_iterator(library.end()));
+  return rows;
+}
+
+}  // namespace app::universes

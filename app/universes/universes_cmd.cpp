@@ -1,0 +1,131 @@
+// The universe library commands: list, detail, save, sample, delete and show. None of them
+// touches the open save or its lock; their failures are answered and never logged.
+#include <filesystem>
+#include <mutex>
+
+#include "app/app_context.hpp"
+#include "app/dispatch/registry.hpp"
+#include "app/error.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/platform/paths.hpp"
+#include "engine/text.hpp"
+#include "engine/universe/shipped.hpp"
+#include "engine/universe/universe_files.hpp"
+#include "engine/universe/universe_json.hpp"
+#include "app/universes/library.hpp"
+#include "app/universes/sample_universe.hpp"
+#include "app/slug.hpp"
+#include "app/universes/write_universe.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::universes {
+
+namespace {
+
+Json list_universes(AppContext&, const dispatch::Args&) {
+  const fs::path universes = platform::universes_dir();
+  Json rows = Json::array();
+  for (const UniverseSummary& row : list_library(universes)) rows.push_back(summary_json(row));
+  return rows;
+}
+
+Json universe_detail(AppContext&, const dispatch::Args& args) {
+  const auto id = args.get<std::string>("id");
+  const fs::path universes = platform::universes_dir();
+  if (const engine::universe::ShippedUniverse* shipped = engine::universe::find_shipped_universe(id))
+    return engine::universe::universe_json(engine::universe::load_shipped_universes(*shipped));
+  auto loaded = load_universe(library_universe_dir(universes, id));
+  if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
+  return universe_json(std::get<engine::universe::Universe>(loaded));
+}
+
+Json save_universe(AppContext&, const dispatch::Args& args) {
+  engine::universe::Universe universe;
+  try {
+    universe = engine::universe::deserialize_universe(args.raw("universe"));
+  } catch (const engine::JsonReadError& error) {
+    args.fail("universe", error.what());
+  }
+  const fs::path universes = platform::universes_dir();
+  std::lock_guard lock(library_write_mutex());
+  return summary_json(write_universe_files(universes, universe));
+}
+
+Json add_sample_universe(AppContext&, const dispatch::Args&) {
+  const fs::path universes = platform::universes_dir();
+  engine::universe::Meta meta;
+  try {
+    meta = engine::universe::read_meta(SAMPLE_UNIVERSE.universe_json);
+  } catch (const engine::JsonReadError& error) {
+    throw AppError::damaged(error.what());
+  }
+  std::lock_guard lock(library_write_mutex());
+  for (const UniverseSummary& row : list_library(universes))
+    if (!row.builtin && engine::ascii_iequals(row.name, meta.name)) return summary_json(row);
+
+  const std::string id = free_universe_id(universes, *slugify(meta.name));
+  const fs::path folder = universes / id;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw AppError::io(error.message());
+  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile, SAMPLE_UNIVERSE.universe_json);
+  platform::replace_file_atomically(folder / engine::universe::kConferencesFile, SAMPLE_UNIVERSE.conferences_csv);
+  platform::replace_file_atomically(folder / engine::universe::kProgramsFile, SAMPLE_UNIVERSE.programs_csv);
+
+  auto loaded = load_universe(folder);
+  if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
+  return summary_json(summarize_universe(id, std::get<engine::universe::Universe>(loaded)));
+}
+
+bool is_universe_file(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  if (name != engine::universe::kUniverseJsonFile && name != engine::universe::kProgramsFile && name != engine::universe::kConferencesFile)
+    return false;
+  std::error_code error;
+  return fs::is_regular_file(entry.path(), error);
+}
+
+Json delete_universe(AppContext&, const dispatch::Args& args) {
+  const auto id = args.get<std::string>("id");
+  const fs::path universes = platform::universes_dir();
+  const fs::path folder = library_universe_dir(universes, id);
+  std::lock_guard lock(library_write_mutex());
+  std::error_code error;
+  fs::directory_iterator it(folder, error);
+  if (error) throw AppError::io(error.message());
+  for (; it != fs::directory_iterator(); it.increment(error))
+    if (!is_universe_file(*it)) throw AppError::message("that folder holds other files; remove it by hand");
+  if (error) throw AppError::io(error.message());
+  fs::remove_all(folder, error);
+  if (error) throw AppError::io(error.message());
+  return nullptr;
+}
+
+Json show_universe_files(AppContext& context, const dispatch::Args& args) {
+  const auto id = args.get<std::string>("id");
+  const fs::path universes = platform::universes_dir();
+  std::error_code error;
+  fs::create_directories(universes, error);
+  if (error) throw AppError::io(error.message());
+  fs::path folder = universes;
+  if (!engine::universe::builtin_universe_ids(id)) {
+    folder = library_universe_dir(universes, id);
+    std::error_code status_error;
+    if (!fs::is_directory(folder, status_error)) throw AppError::message("that universe isn't in the library");
+  }
+  if (!context.platform) throw AppError::io("no file browser is available");
+  if (auto failure = context.platform->show_folder(folder.string())) throw AppError::io(*failure);
+  return nullptr;
+}
+
+const dispatch::CommandRegistrar list_reg("list_universes", list_universes);
+const dispatch::CommandRegistrar detail_reg("universe_detail", universe_detail);
+const dispatch::CommandRegistrar save_reg("save_universe", save_universe);
+const dispatch::CommandRegistrar sample_reg("add_sample_universe", add_sample_universe);
+const dispatch::CommandRegistrar delete_reg("delete_universe", delete_universe);
+const dispatch::CommandRegistrar show_reg("show_universe_files", show_universe_files);
+
+}  // namespace
+
+}  // namespace app::universes

@@ -1,0 +1,203 @@
+#pragma once
+// The records of a running and a finished game. One GameState holds everything that
+// happens in a game; nothing of it outlives the call that plays the game. The game's
+// generator belongs to the caller and is advanced in place.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/position.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/play_log.hpp"
+#include "engine/sim/players.hpp"
+
+namespace engine::sim {
+
+inline constexpr uint8_t kAway = 0;  // bats in the top half
+inline constexpr uint8_t kHome = 1;  // bats in the bottom half
+
+struct Runner {
+  size_t line = 0;     // his batting line in his team's lines
+  size_t charged = 0;  // the fielding team's pitching line charged with him
+  double speed = 50.0;
+  bool earned = true;  // false when he reached on an error
+};
+
+enum class Entered : uint8_t { PinchHitter, PinchRunner, Defense };
+
+struct BattingLine {
+  int64_t player_id = 0;
+  Position position = Position::DesignatedHitter;  // as he took the line
+  std::optional<Entered> entered;                  // none for the nine starters
+  uint32_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0, hbp = 0, sb = 0,
+           cs = 0, sf = 0, sh = 0, fo = 0, po = 0, a = 0, e = 0;
+  // Fielding credit in runs (oaa in outs); fld is always rng + arm + frm.
+  double oaa = 0, rng = 0, arm = 0, frm = 0, fld = 0;
+};
+
+enum class Decision : uint8_t { W, L, S };
+
+struct PitchingLine {
+  std::optional<size_t> from_bullpen;  // none for the starter
+  int64_t player_id = 0;
+  double def = 0;  // fielding credit given to his fielders while he pitched
+  uint32_t outs = 0, bf = 0, pitches = 0, h = 0, r = 0, er = 0, bb = 0, so = 0, hbp = 0, hr = 0;
+  std::optional<Decision> decision;
+  bool started = false;
+  Pitcher pitcher;
+  uint32_t limit = 0;
+  int32_t lead_at_entry = 0;
+  bool save_chance = false;
+};
+
+struct GameTeam {
+  std::vector<BattingLine> batting;  // nine starters first, then one per player who enters
+  std::vector<size_t> line_slot;     // lineup slot of each batting line
+  std::array<LineupEntry, 9> lineup{};
+  std::array<size_t, 9> slot_line{};  // current batting line of each slot
+  std::vector<bool> bench_used;
+  std::vector<bool> pen_used;
+  std::vector<PitchingLine> pitching;  // the last one is the current pitcher's
+  std::vector<uint32_t> innings;       // runs by inning batted
+  Side side;
+  size_t up = 0;  // batting-order slot of the next batter
+  double catcher_arm = 0, catcher_glove = 0;
+  uint32_t pinch_hitters = 0, defensive_subs = 0;
+  uint32_t runs = 0, hits = 0, errors = 0;
+
+  PitchingLine& pitcher() { return pitching.back(); }
+  const PitchingLine& pitcher() const { return pitching.back(); }
+  // The lineup slot of whoever plays `position`, if anyone does.
+  std::optional<size_t> slot_at(Position position) const;
+};
+
+struct LeadChange {
+  uint8_t side = kAway;        // the side that took the lead
+  size_t winning_pitcher = 0;  // that side's current pitcher then
+  size_t losing_pitcher = 0;   // the other side's pitcher charged with the go-ahead run
+};
+
+enum class SubKind : uint8_t { Pitcher, PinchHitter, PinchRunner, Defense, Switch };
+
+struct Substitution {
+  size_t at = 0;  // plays logged before it
+  uint32_t inning = 1;
+  bool top = true;
+  uint8_t team = kAway;
+  SubKind kind = SubKind::Pitcher;
+  int64_t player_in = 0;
+  int64_t player_out = 0;
+  std::optional<Position> position;  // none for a pitching change
+};
+
+enum class CallKind : uint8_t { Normal, Bunt, Steal, Walk };
+
+// A managed team's decisions, in variant order.
+namespace action {
+struct Pitcher {
+  int64_t id = 0;
+};
+struct PinchHit {
+  int64_t id = 0;
+};
+struct PinchRun {
+  int64_t id = 0;
+  uint8_t base = 0;
+};  // base 0 first .. 2 third
+struct Defense {
+  int64_t id = 0;
+  int64_t out = 0;
+};
+struct Switch {
+  int64_t a = 0;
+  int64_t b = 0;
+};
+struct Call {
+  CallKind call = CallKind::Normal;
+};
+struct Staff {};
+}  // namespace action
+using Action = std::variant<action::Pitcher, action::PinchHit, action::PinchRun, action::Defense, action::Switch,
+                            action::Call, action::Staff>;
+
+enum class Until : uint8_t { Pause, Half, End };
+
+struct GameState {
+  uint32_t inning = 1;
+  uint8_t batting = kAway;
+  uint8_t outs = 0;
+  bool over = false;  // set only by a walk-off run
+  std::array<std::optional<Runner>, 3> bases;
+  std::array<std::optional<Runner>, 3> bases_before;
+  std::array<GameTeam, 2> teams;
+  std::vector<PlayEntry> plays;
+  std::vector<Substitution> subs;
+  std::vector<size_t> scored;  // batting lines of runners who scored on the current play
+  Rng* rng = nullptr;          // the caller's generator
+  bool run_rule = false;
+  std::optional<LeadChange> lead_change;
+  uint32_t play_pitches = 0;
+  std::optional<Position> play_zone;
+  bool home_run_trot = false;
+
+  // Managed games only.
+  std::optional<uint8_t> user_side;
+  std::vector<Action> actions;
+  size_t action_pos = 0;
+  Until until = Until::Pause;
+  std::optional<std::pair<uint32_t, uint8_t>> half_mark;  // (inning, batting side)
+  bool stopped = false;
+  std::optional<std::string> stop_message;  // none for a pause
+  bool at_half_start = false;
+
+  GameTeam& batting_team() { return teams[batting]; }
+  const GameTeam& batting_team() const { return teams[batting]; }
+  GameTeam& fielding_team() { return teams[1 - batting]; }
+  const GameTeam& fielding_team() const { return teams[1 - batting]; }
+  uint8_t fielding() const { return static_cast<uint8_t>(1 - batting); }
+  // A side's runs minus its opponent's (negative when behind).
+  int32_t lead(uint8_t side) const {
+    return static_cast<int32_t>(teams[side].runs) - static_cast<int32_t>(teams[1 - side].runs);
+  }
+};
+
+// A pitching line as stored: the ten counters, def and the decision.
+struct StoredPitchingLine {
+  int64_t player_id = 0;
+  double def = 0;
+  uint32_t outs = 0, bf = 0, pitches = 0, h = 0, r = 0, er = 0, bb = 0, so = 0, hbp = 0, hr = 0;
+  std::optional<Decision> decision;
+  bool started = false;
+};
+
+struct TeamResult {
+  std::vector<uint32_t> innings;
+  std::vector<BattingLine> batting;          // box-score order
+  std::vector<StoredPitchingLine> pitching;  // order of appearance
+  uint32_t runs = 0, hits = 0, errors = 0;
+};
+
+struct GameResult {
+  std::array<TeamResult, 2> teams;  // away, home
+  std::vector<PlayEntry> plays;
+};
+
+// A starter's pitch limit: round((readiness * 0.6 / 100 + 0.4) * (stamina + 45)).
+uint32_t starter_pitch_limit(const Pitcher& starter);
+
+// Sets catcher_arm and catcher_glove from whoever now plays C (0 and 0 when nobody does).
+void recompute_catcher_values(GameTeam& team);
+
+// The running team of a side. A lineup other than nine is an internal failure
+// ("lineup needs nine"); callers validate lineups first.
+GameTeam build_game_team(const Side& side);
+
+// A game at the first pitch: inning 1, top half, empty bases, no user side.
+GameState new_game_state(const Side& away, const Side& home, bool run_rule, Rng& rng);
+
+}  // namespace engine::sim

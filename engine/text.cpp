@@ -1,0 +1,116 @@
+#include "engine/text.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/ucasemap.h>
+#include <unicode/utf8.h>
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "engine/internal_error.hpp"
+
+namespace engine {
+
+namespace {
+
+// The code point that starts at i (advancing i), or a negative value for a malformed byte.
+UChar32 next_code_point(std::string_view text, int32_t& i) {
+  UChar32 c;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), i, static_cast<int32_t>(text.size()), c);
+  return c;
+}
+
+UChar32 previous_code_point(std::string_view text, int32_t& i) {
+  UChar32 c;
+  U8_PREV(reinterpret_cast<const uint8_t*>(text.data()), 0, i, c);
+  return c;
+}
+
+bool is_space(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE); }
+
+}  // namespace
+
+std::string_view trim_unicode(std::string_view text) {
+  int32_t begin = 0;
+  const auto size = static_cast<int32_t>(text.size());
+  while (begin < size) {
+    int32_t next = begin;
+    if (!is_space(next_code_point(text, next))) break;
+    begin = next;
+  }
+  int32_t end = size;
+  while (end > begin) {
+    int32_t previous = end;
+    if (!is_space(previous_code_point(text, previous))) break;
+    end = previous;
+  }
+  return text.substr(static_cast<size_t>(begin), static_cast<size_t>(end - begin));
+}
+
+size_t code_point_count(std::string_view text) {
+  size_t count = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    next_code_point(text, i);
+    ++count;
+  }
+  return count;
+}
+
+bool has_control_character(std::string_view text) {
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    const UChar32 c = next_code_point(text, i);
+    if (c >= 0 && (c < 32 || (c >= 127 && c <= 159))) return true;
+  }
+  return false;
+}
+
+bool is_valid_utf8(std::string_view text) {
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());)
+    if (next_code_point(text, i) < 0) return false;
+  return true;
+}
+
+std::string unicode_lower(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", U_FOLD_CASE_DEFAULT, &status),
+                                                            &ucasemap_close);
+  if (U_FAILURE(status)) internal_error("the case map opens");
+  std::string out(text.size() + 16, '\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    status = U_ZERO_ERROR;
+    const int32_t length =
+        ucasemap_utf8ToLower(map.get(), out.data(), static_cast<int32_t>(out.size()), text.data(),
+                             static_cast<int32_t>(text.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      out.assign(static_cast<size_t>(length), '\0');
+      continue;
+    }
+    if (U_FAILURE(status)) internal_error("lower-casing a text succeeds");
+    out.resize(static_cast<size_t>(length));
+    return out;
+  }
+  internal_error("lower-casing a text succeeds");
+}
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool ascii_iequals(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && ascii_lower(a) == ascii_lower(b);
+}
+
+std::string shortest_decimal(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+  char buffer[400];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+  if (error != std::errc{}) internal_error("a real fits its buffer");
+  return {buffer, end};
+}
+
+}  // namespace engine

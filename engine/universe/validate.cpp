@@ -1,0 +1,96 @@
+#include "engine/universe/validate.hpp"
+
+#include <cmath>
+#include <set>
+
+#include "engine/text.hpp"
+
+namespace engine::universe {
+
+namespace {
+
+bool is_blank(std::string_view text) { return trim_unicode(text).empty(); }
+
+std::optional<std::string> check_titles(const Naming& naming) {
+  for (size_t i = 0; i < kNamingTitleCount; ++i) {
+    const std::string& title = naming.*kNamingFields[i];
+    if (is_blank(title) || code_point_count(title) > kMaxTitleLength || has_control_character(title))
+      return "naming." + std::string(kNamingKeys[i]) + " needs 1–100 characters without control characters";
+  }
+  return std::nullopt;
+}
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+bool is_hex_color(std::string_view text) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  for (char c : text.substr(1))
+    if (!is_hex_digit(c)) return false;
+  return true;
+}
+
+std::optional<std::string> validate_conference_abbrev(const Conference& conference) {
+  if (is_blank(conference.abbrev) || is_blank(conference.name))
+    return "every conference needs an abbreviation and a name";
+  if (code_point_count(conference.abbrev) > kMaxAbbrevLength)
+    return conference.abbrev + ": abbreviations are " + std::to_string(kMaxAbbrevLength) + " characters at most";
+  return std::nullopt;
+}
+
+std::optional<std::string> validate_program_fields(const Program& program) {
+  const std::string label = program.school.empty() ? "a program" : program.school;
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"school", &program.school}, {"nickname", &program.nickname}, {"city", &program.city}, {"state", &program.state}};
+  for (const auto& [key, text] : texts)
+    if (is_blank(*text)) return label + ": missing " + key;
+  // Negated so that NaN fails too.
+  if (!(std::fabs(program.lat) <= 90.0) || !(std::fabs(program.lon) <= 180.0))
+    return program.school + ": location " + shortest_decimal(program.lat) + ", " + shortest_decimal(program.lon) +
+           " is off the map";
+  if (program.prestige > 99) return program.school + ": prestige runs 0–99";
+  for (const std::string* color : {&program.primary, &program.secondary})
+    if (!is_hex_color(*color)) return program.school + ": " + *color + " isn't a #rrggbb color";
+  return std::nullopt;
+}
+
+std::optional<Problem> validate_universe(const Universe& universe) {
+  auto problem = [](std::string message) { return Problem{std::nullopt, std::nullopt, std::move(message)}; };
+
+  if (auto message = check_titles(universe.naming)) return problem(*message);
+  if (universe.name.empty()) return problem("the universe needs a name");
+  const size_t count = universe.programs.size();
+  if (count < kMinPrograms || count > kMaxPrograms)
+    return problem(std::to_string(count) + " programs; a universe needs " + std::to_string(kMinPrograms) + " to " +
+                   std::to_string(kMaxPrograms));
+
+  std::set<std::string> abbrevs;
+  for (const Conference& conference : universe.conferences) {
+    if (auto message = validate_conference_abbrev(conference)) return problem(*message);
+    if (!abbrevs.insert(ascii_lower(conference.abbrev)).second)
+      return problem("two conferences use " + conference.abbrev);
+  }
+
+  std::set<std::string> schools;
+  std::vector<size_t> sizes(universe.conferences.size(), 0);
+  for (const Program& program : universe.programs) {
+    if (auto message = validate_program_fields(program)) return problem(*message);
+    if (!schools.insert(unicode_lower(program.school)).second) return problem(program.school + " is listed twice");
+    size_t index = 0;
+    while (index < universe.conferences.size() && universe.conferences[index].abbrev != program.conference) ++index;
+    if (index == universe.conferences.size())
+      return problem(program.school + " is in " + program.conference + ", which isn't a conference");
+    ++sizes[index];
+  }
+
+  for (size_t i = 0; i < universe.conferences.size(); ++i) {
+    if (sizes[i] >= kMinConferencePrograms) continue;
+    return problem(universe.conferences[i].abbrev + " has " + std::to_string(sizes[i]) + " program" +
+                   (sizes[i] == 1 ? "" : "s") + "; conferences need at least " +
+                   std::to_string(kMinConferencePrograms));
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine::universe

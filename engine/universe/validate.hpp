@@ -1,0 +1,32 @@
+#pragma once
+// The rules every universe meets before it is stored or used to build a world. Each check
+// answers only the first rule broken, in a fixed order, and changes nothing.
+#include <optional>
+#include <string>
+
+#include "engine/universe/universe.hpp"
+
+namespace engine::universe {
+
+inline constexpr size_t kMinPrograms = 8;
+inline constexpr size_t kMaxPrograms = 512;
+inline constexpr size_t kMinConferencePrograms = 4;
+inline constexpr size_t kMaxAbbrevLength = 10;  // code points
+inline constexpr size_t kMaxTitleLength = 100;  // code points
+
+// Titles, name, size, each conference (abbrev rule, duplicates by ASCII case), each program
+// (field rules, duplicate schools by Unicode case, conference reference), then conference
+// sizes. The problem has no file and no line.
+std::optional<Problem> validate_universe(const Universe& universe);
+
+// The rule for one conference: abbrev and name not blank, abbrev at most 10 code points.
+std::optional<std::string> validate_conference_abbrev(const Conference& conference);
+
+// The rules for one program's own fields: school, nickname, city and state not blank, a
+// location on the map, prestige 0-99 and two #rrggbb colours.
+std::optional<std::string> validate_program_fields(const Program& program);
+
+// True for "#" followed by exactly six hexadecimal digits of either case.
+bool is_hex_color(std::string_view text);
+
+}  // namespace engine::universe

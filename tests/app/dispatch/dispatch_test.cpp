@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <set>
+
+#include "app/dispatch/call.hpp"
+#include "app/dispatch/command_table.hpp"
+#include "app/dispatch/frame.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/dispatch/registry.hpp"
+#include "app/platform/file_io.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+
+namespace app {
+namespace {
+
+TEST(CommandTable, HasEveryCommandOnceWithItsKind) {
+  auto table = dispatch::command_table();
+  ASSERT_EQ(table.size(), 124u);
+  std::set<std::string_view> names;
+  int save = 0, own = 0, free = 0;
+  for (const auto& info : table) {
+    EXPECT_TRUE(names.insert(info.name).second) << info.name;
+    save += info.kind == dispatch::CommandKind::Save;
+    own += info.kind == dispatch::CommandKind::Own;
+    free += info.kind == dispatch::CommandKind::Free;
+  }
+  EXPECT_EQ(save, 96);
+  EXPECT_EQ(own, 6);
+  EXPECT_EQ(free, 22);
+}
+
+TEST(CommandTable, EveryRegisteredHandlerIsATableCommandOnce) {
+  EXPECT_EQ(dispatch::registration_faults(), std::vector<std::string>{});
+}
+
+TEST(Dispatcher, UnknownNamesAreNotFound) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  for (const char* name : {"no_such_command", "League_rules", "league_rules ", " league_rules", "LEAGUE_RULES",
+                           "league", "App_info", "coach_effects\n", ""}) {
+    dispatch::Reply reply = dispatch::invoke(context, name, Json::object());
+    EXPECT_FALSE(reply.ok) << name;
+    EXPECT_EQ(reply.error, "Command " + std::string(name) + " not found");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing is logged";
+}
+
+TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  // With no save open every save command refuses alike, without a log line.
+  for (const char* name : {"league_rules", "advance", "roster"}) {
+    dispatch::Reply reply = dispatch::invoke(context, name, Json::object());
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.error, "no save is open") << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
+
+  // With a save open, a command whose implementation has not landed says so, unlogged.
+  context.session.open.emplace("save-1", db::Connection::open_memory());
+  dispatch::Reply reply = dispatch::invoke(context, "roster", Json::object());
+  EXPECT_EQ(reply.error, "roster isn't available yet");
+  EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
+}
+
+TEST(CommandFrame, LogsExactlyDatabaseFileAndDamagedFailures) {
+  struct Case {
+    AppError error;
+    bool logged;
+  } cases[] = {
+      {AppError::db("no such table: games"), true},
+      {AppError::io("Permission denied"), true},
+      {AppError::damaged("missing field `x` at line 1 column 2"), true},
+      {AppError::fixed("finish the current pitch first"), false},
+      {AppError::message("a field of 7 isn't supported"), false},
+      {AppError::has_program(), false},
+  };
+  for (const auto& c : cases) {
+    test::ScopedDataDir dir;
+    AppContext context;
+    context.session.open.emplace("save-1", db::Connection::open_memory());
+    dispatch::Reply reply = dispatch::run_command(
+        context, "advance",
+        [&](AppContext& ctx, const dispatch::Args&) { return dispatch::with_open_save(ctx, [&](OpenSave&) -> Json { throw c.error; }); },
+        Json::object());
+    EXPECT_EQ(reply.error, c.error.message());
+    auto log = platform::read_text_file(dir.logs() / "app.log");
+    if (c.logged) {
+      ASSERT_TRUE(log) << c.error.message();
+      EXPECT_EQ(log->substr(26), c.error.message() + "\n");
+    } else {
+      EXPECT_FALSE(log) << c.error.message();
+    }
+    EXPECT_TRUE(context.session.mutex.try_lock()) << "the lock is released";
+    context.session.mutex.unlock();
+    EXPECT_TRUE(context.session.open) << "the save stays open";
+  }
+}
+
+TEST(AppErrors, MessagesAreTheInterfaceTexts) {
+  struct Case {
+    AppError error;
+    const char* message;
+  } cases[] = {
+      {AppError::db("disk I/O error"), "database error: disk I/O error"},
+      {AppError::io("No such file or directory"), "file error: No such file or directory"},
+      {AppError::no_save(), "no save is open"},
+      {AppError::save_exists("Dynasty"), "a save named \"Dynasty\" already exists"},
+      {AppError::bad_save_name(), "save name needs at least one letter or number"},
+      {AppError::no_coach_name(), "enter a first and last name"},
+      {AppError::has_program(), "this save already has a program"},
+      {AppError::fixed("no such folder"), "no such folder"},
+      {AppError::damaged("bad rules"), "save file is damaged: bad rules"},
+      {AppError::message("a field of 7 isn't supported"), "a field of 7 isn't supported"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.error.message(), c.message);
+}
+
+TEST(Arguments, AreReadByNameWithTheirTypes) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  struct Case {
+    Json args;
+    const char* complaint;
+  } cases[] = {
+      {Json::object(), "missing required key recruiting"},
+      {{{"recruiting", "10"}, {"scouting", 0}, {"development", 0}}, "invalid type: string \"10\", expected i32"},
+      {{{"recruiting", 1.5}, {"scouting", 0}, {"development", 0}}, "invalid type: floating point `1.5`, expected i32"},
+      {{{"recruiting", 1}, {"scouting", 0}, {"development", 5000000000}}, "invalid value: integer `5000000000`, expected i32"},
+      {Json::array(), "missing required key recruiting"},
+  };
+  for (const auto& c : cases) {
+    dispatch::Reply reply = dispatch::invoke(context, "coach_effects", c.args);
+    EXPECT_FALSE(reply.ok) << c.args;
+    EXPECT_NE(reply.error.find("command `coach_effects`"), std::string::npos) << reply.error;
+    EXPECT_NE(reply.error.find(c.complaint), std::string::npos) << reply.error;
+  }
+}
+
+TEST(CoachEffects, AnswersTheEffectsOfThreeRatings) {
+  AppContext context;
+  struct Case {
+    int r, s, d;
+    const char* answer;
+  } cases[] = {
+      {0, 0, 0, R"({"pitches":2,"budget":20,"scouts":1,"picks":1,"next":[25,34,25]})"},
+      {99, 99, 99, R"({"pitches":5,"budget":39,"scouts":3,"picks":4,"next":[null,null,null]})"},
+      {74, 67, 74, R"({"pitches":4,"budget":34,"scouts":2,"picks":3,"next":[75,68,75]})"},
+      {150, 150, 150, R"({"pitches":6,"budget":40,"scouts":3,"picks":7,"next":[null,null,null]})"},
+      {-5, -5, -5, R"({"pitches":2,"budget":20,"scouts":1,"picks":1,"next":[25,34,25]})"},
+      {24, 33, 24, R"({"pitches":2,"budget":24,"scouts":1,"picks":1,"next":[25,34,25]})"},
+      {25, 34, 25, R"({"pitches":3,"budget":25,"scouts":2,"picks":2,"next":[50,68,50]})"},
+      {2147483647, -2147483648, 2147483647,
+       R"({"pitches":6,"budget":40,"scouts":1,"picks":85899346,"next":[null,34,null]})"},
+  };
+  for (const auto& c : cases) {
+    dispatch::Reply reply = dispatch::invoke(context, "coach_effects", {{"recruiting", c.r}, {"scouting", c.s}, {"development", c.d}});
+    ASSERT_TRUE(reply.ok) << reply.error;
+    EXPECT_EQ(reply.value.dump(), c.answer) << c.r << " " << c.s << " " << c.d;
+  }
+}
+
+TEST(DispatchCall, RunsCoachEffectsInlineAndOthersOnWorkers) {
+  test::ScopedDataDir dir;
+  dispatch::TaskRuntime runtime;
+  AppContext context;
+  // A long command holds the lock; coach_effects and free commands still answer.
+  std::unique_lock held(context.session.mutex);
+
+  std::thread::id answered_on;
+  ASSERT_TRUE(dispatch::dispatch_call(runtime, context, "coach_effects",
+                            {{"recruiting", 1}, {"scouting", 1}, {"development", 1}},
+                            [&](dispatch::Reply reply) {
+                              EXPECT_TRUE(reply.ok);
+                              answered_on = std::this_thread::get_id();
+                            }));
+  EXPECT_EQ(answered_on, std::this_thread::get_id()) << "answered before returning, on this thread";
+
+  std::promise<dispatch::Reply> waiting, free;
+  ASSERT_TRUE(dispatch::dispatch_call(runtime, context, "league_rules", Json::object(),
+                            [&](dispatch::Reply reply) { waiting.set_value(std::move(reply)); }));
+  ASSERT_TRUE(dispatch::dispatch_call(runtime, context, "get_settings", Json::object(),
+                            [&](dispatch::Reply reply) { free.set_value(std::move(reply)); }));
+  auto free_reply = free.get_future();
+  ASSERT_EQ(free_reply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(free_reply.get().ok);
+  auto waiting_reply = waiting.get_future();
+  EXPECT_EQ(waiting_reply.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+      << "the save command waits for the lock";
+  held.unlock();
+  EXPECT_EQ(waiting_reply.get().error, "no save is open");
+
+  bool called = false;
+  EXPECT_FALSE(dispatch::dispatch_call(runtime, context, "League_rules", Json::object(), [&](dispatch::Reply) { called = true; }));
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST(EncodeReply, ValuesThatCantBeWrittenBecomeFailures) {
+  EXPECT_EQ(dispatch::encode_reply(dispatch::Reply::success(Json{{"a", 1.0}, {"b", nullptr}})).text, R"({"a":1.0,"b":null})");
+  dispatch::WireReply bad = dispatch::encode_reply(dispatch::Reply::success(Json{{"name", "\xff"}}));
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.text.find("UTF-8"), std::string::npos) << bad.text;
+  dispatch::WireReply failed = dispatch::encode_reply(dispatch::Reply::failure("no save is open"));
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.text, "no save is open");
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "app/platform/clock.hpp"
+#include "app/platform/crash_reports.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/platform/file_io.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app {
+namespace {
+
+using test::write_file;
+
+struct CrashReports : ::testing::Test {
+  test::ScopedDataDir dir;
+  AppContext context;
+  dispatch::Reply call(const char* name, const Json& args = Json::object()) { return dispatch::invoke(context, name, args); }
+};
+
+TEST_F(CrashReports, ReportTextHasItsSixParts) {
+  dispatch::Reply reply = call("report_crash", {{"message", ""}, {"detail", ""}});
+  ASSERT_TRUE(reply.ok) << reply.error;
+  const std::regex form(
+      "Corvane: College Rizadode 0\\.5\\.1\n"
+      "UI error: \n"
+      "When: \\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} UTC\n"
+      "System: linux \\w+\n"
+      "\n"
+      "\n");
+  EXPECT_TRUE(std::regex_match(reply.value.get<std::string>(), form)) << reply.value;
+  auto reports = platform::list_crash_reports(dir.logs());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(platform::read_text_file(reports[0].second), reply.value.get<std::string>());
+
+  const std::string text = platform::crash_report_text("Panic", "boom", "line one\nline two");
+  EXPECT_TRUE(text.ends_with("\n\nline one\nline two\n")) << text;
+  EXPECT_NE(text.find("\nPanic: boom\n"), std::string::npos);
+}
+
+TEST_F(CrashReports, TwelvePlusOneLeaveTheNewestTen) {
+  for (int t = 100; t < 112; ++t) write_file(dir.logs() / ("crash-" + std::to_string(t) + ".txt"), "old");
+  write_file(dir.logs() / "app.log", "not a report");
+  ASSERT_TRUE(call("report_crash", {{"message", "m"}, {"detail", "d"}}).ok);
+  auto reports = platform::list_crash_reports(dir.logs());
+  ASSERT_EQ(reports.size(), 10u);
+  EXPECT_EQ(reports.front().first, 103u);
+  EXPECT_EQ(reports[8].first, 111u);
+  EXPECT_GE(reports.back().first, platform::unix_seconds_now() - 5);
+  EXPECT_TRUE(fs::exists(dir.logs() / "app.log")) << "other files are never pruned";
+}
+
+TEST_F(CrashReports, ReportsOfOneSecondNeverOverwriteEachOther) {
+  // Retried when the clock ticks over between the writes.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    fs::remove_all(dir.logs());
+    const std::uint64_t second = platform::unix_seconds_now();
+    const std::string stem = "crash-" + std::to_string(second);
+    write_file(dir.logs() / (stem + ".txt"), "kept");
+    std::vector<fs::path> written;
+    for (int i = 0; i < 2; ++i) written.push_back(platform::write_crash_report(platform::crash_report_text("UI error", "m", "d")));
+    if (platform::unix_seconds_now() != second) continue;
+    EXPECT_EQ(platform::read_text_file(dir.logs() / (stem + ".txt")), "kept") << "an existing report is never replaced";
+    EXPECT_EQ(written[0].filename(), stem + "-1.txt");
+    EXPECT_EQ(written[1].filename(), stem + "-2.txt");
+    return;
+  }
+  FAIL() << "the clock never held still for a second";
+}
+
+TEST_F(CrashReports, OnlyCrashNamesAreListedInReportOrder) {
+  for (const char* name : {"crash-5.txt", "crash-5-2.txt", "crash-5-10.txt", "crash-5-1.txt", "crash-17.log",
+                           "crash-+4.txt", "crash-3", "crash-.txt", "crash-x.txt", "crash-+.txt", "crash--1.txt",
+                           "crash-18446744073709551616.txt", "crash-18446744073709551615.txt", "app.log",
+                           "acknowledged", "crash-6x.txt"})
+    write_file(dir.logs() / name, "");
+  auto reports = platform::list_crash_reports(dir.logs());
+  std::vector<std::pair<std::uint64_t, std::string>> seen;
+  for (const auto& [time, path] : reports) seen.emplace_back(time, path.filename());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, std::string>>{{3, "crash-3"},
+                                                                       {4, "crash-+4.txt"},
+                                                                       {5, "crash-5-1.txt"},
+                                                                       {5, "crash-5-10.txt"},
+                                                                       {5, "crash-5-2.txt"},
+                                                                       {5, "crash-5.txt"},
+                                                                       {17, "crash-17.log"},
+                                                                       {18446744073709551615u,
+                                                                        "crash-18446744073709551615.txt"}}));
+  EXPECT_TRUE(platform::list_crash_reports(dir.root() / "missing").empty());
+}
+
+TEST(Acknowledged, ParsesDigitsOrCountsAsZero) {
+  struct Case {
+    const char* text;
+    std::uint64_t value;
+  } cases[] = {{"42", 42},  {" 42 \n", 42}, {"+42", 42}, {"-42", 0}, {"", 0},   {"+", 0},
+               {"4 2", 0}, {"42x", 0},     {"18446744073709551615", 18446744073709551615u},
+               {"18446744073709551616", 0}};
+  for (const auto& c : cases) EXPECT_EQ(platform::parse_acknowledged(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST_F(CrashReports, LastCrashShowsTheNewestUnacknowledgedReport) {
+  EXPECT_EQ(call("last_crash").value, nullptr) << "no reports";
+  write_file(dir.logs() / "crash-100.txt", "older");
+  write_file(dir.logs() / "crash-200.txt", "newest");
+  struct Case {
+    std::optional<std::string> acknowledged;
+    Json expected;
+  } cases[] = {
+      {std::nullopt, {{"time", 200}, {"report", "newest"}}},
+      {"199", {{"time", 200}, {"report", "newest"}}},
+      {"200", nullptr},  // same second as the newest: seen
+      {"150", {{"time", 200}, {"report", "newest"}}},
+      {"300", nullptr},  // an older unseen report is not offered once the newest is seen
+      {"garbage", {{"time", 200}, {"report", "newest"}}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir.logs() / "acknowledged");
+    if (c.acknowledged) write_file(dir.logs() / "acknowledged", *c.acknowledged);
+    dispatch::Reply reply = call("last_crash");
+    ASSERT_TRUE(reply.ok) << reply.error;
+    EXPECT_EQ(reply.value, c.expected) << c.acknowledged.value_or("<none>");
+  }
+}
+
+TEST_F(CrashReports, DismissAcknowledgesEverythingWrittenSoFar) {
+  ASSERT_TRUE(call("report_crash", {{"message", "m"}, {"detail", "d"}}).ok);
+  EXPECT_NE(call("last_crash").value, nullptr);
+  dispatch::Reply dismissed = call("dismiss_crash");
+  ASSERT_TRUE(dismissed.ok) << dismissed.error;
+  EXPECT_EQ(dismissed.value, nullptr);
+  EXPECT_EQ(call("last_crash").value, nullptr);
+  auto mark = platform::read_text_file(dir.logs() / "acknowledged");
+  ASSERT_TRUE(mark);
+  EXPECT_TRUE(std::regex_match(*mark, std::regex("\\d+"))) << *mark;
+  EXPECT_EQ(platform::list_crash_reports(dir.logs()).size(), 1u) << "dismissing deletes nothing";
+}
+
+TEST(CrashReportsWithoutDataFolder, RefuseOrAnswerNull) {
+  test::ScopedDataDir dir(test::ScopedDataDir::Fix::No);
+  AppContext context;
+  EXPECT_EQ(dispatch::invoke(context, "report_crash", {{"message", "m"}, {"detail", "d"}}).error, "logs aren't available yet");
+  EXPECT_EQ(dispatch::invoke(context, "dismiss_crash", Json::object()).error, "logs aren't available yet");
+  dispatch::Reply last = dispatch::invoke(context, "last_crash", Json::object());
+  EXPECT_TRUE(last.ok);
+  EXPECT_EQ(last.value, nullptr);
+  EXPECT_FALSE(fs::exists(dir.data()));
+}
+
+TEST_F(CrashReports, BadArgumentsWriteNothing) {
+  for (const Json& args : {Json{{"message", "m"}}, Json{{"detail", "d"}}, Json{{"message", 1}, {"detail", "d"}}}) {
+    EXPECT_FALSE(call("report_crash", args).ok) << args;
+    EXPECT_FALSE(fs::exists(dir.logs())) << args;
+  }
+}
+
+}  // namespace
+}  // namespace app
