@@ -16,6 +16,7 @@ struct CoachEffects {
   std::optional<std::int32_t> next[3];
 };
 
-CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting, std::int32_t development);
+CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting,
+                           std::int32_t development);
 
 }  // namespace app

@@ -25,10 +25,12 @@ const AssetEntry* AssetStore::find(std::string_view key) const {
 Asset AssetStore::serve(std::string_view request_path) const {
   std::string path(request_path);
   if (ends_with(path, "/")) path.pop_back();
-  const std::array<std::string, 4> candidates = {path, path + ".html", path + "/index.html", "/index.html"};
+  const std::array<std::string, 4> candidates = {path, path + ".html", path + "/index.html",
+                                                 "/index.html"};
   for (const std::string& key : candidates) {
     if (const AssetEntry* entry = find(key)) {
-      return Asset{key, std::string(content_type_for(key)), brotli_decompress(entry->data, entry->size)};
+      return Asset{key, std::string(content_type_for(key)),
+                   brotli_decompress(entry->data, entry->size)};
     }
   }
   throw AssetNotFound("asset not found: " + std::string(request_path));
@@ -63,11 +65,13 @@ std::string brotli_decompress(const unsigned char* data, std::size_t size) {
     std::array<std::uint8_t, 64 * 1024> buffer;
     std::size_t available_out = buffer.size();
     std::uint8_t* next_out = buffer.data();
-    result = BrotliDecoderDecompressStream(state, &available_in, &next_in, &available_out, &next_out, nullptr);
+    result = BrotliDecoderDecompressStream(state, &available_in, &next_in, &available_out,
+                                           &next_out, nullptr);
     out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - available_out);
   }
   BrotliDecoderDestroyInstance(state);
-  if (result != BROTLI_DECODER_RESULT_SUCCESS || available_in != 0) throw std::runtime_error("brotli: damaged embedded asset");
+  if (result != BROTLI_DECODER_RESULT_SUCCESS || available_in != 0)
+    throw std::runtime_error("brotli: damaged embedded asset");
   return out;
 }
 

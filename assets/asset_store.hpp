@@ -12,7 +12,7 @@ namespace assets {
 struct AssetEntry {
   std::string_view path;  // always starts with "/"
   const unsigned char* data;
-  std::size_t size;       // compressed size
+  std::size_t size;  // compressed size
 };
 
 struct Asset {

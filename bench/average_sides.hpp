@@ -23,7 +23,8 @@ inline Side average_side(Rng& hands, int64_t first_id) {
     return u < 0.6 ? Hand::R : (u < 0.9 || !hitter) ? Hand::L : Hand::S;
   };
   std::vector<Hitter> hitters;
-  const Position bench_spots[] = {Position::C, Position::Shortstop, Position::CenterField, Position::FirstBase};
+  const Position bench_spots[] = {Position::C, Position::Shortstop, Position::CenterField,
+                                  Position::FirstBase};
   for (size_t i = 0; i < 13; ++i) {
     Hitter h;
     h.id = first_id + static_cast<int64_t>(i);

@@ -15,8 +15,9 @@ void remove_save(const std::string& path) {
 }
 
 void BM_OpenNewSave(benchmark::State& state) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("corvane-bench-" + std::to_string(getpid()) + ".sqlite")).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("corvane-bench-" + std::to_string(getpid()) + ".sqlite"))
+                               .string();
   for (auto _ : state) {
     remove_save(path);
     app::db::Connection connection = app::db::open_save_db(path);
@@ -27,8 +28,9 @@ void BM_OpenNewSave(benchmark::State& state) {
 BENCHMARK(BM_OpenNewSave)->Unit(benchmark::kMillisecond);
 
 void BM_ReopenCurrentSave(benchmark::State& state) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("corvane-bench-re-" + std::to_string(getpid()) + ".sqlite")).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("corvane-bench-re-" + std::to_string(getpid()) + ".sqlite"))
+                               .string();
   remove_save(path);
   app::db::open_save_db(path);
   for (auto _ : state) {

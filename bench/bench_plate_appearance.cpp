@@ -20,7 +20,8 @@ Side bench_side(int64_t first_id) {
     h.id = first_id + static_cast<int64_t>(i);
     h.listed = kFillOrder[i];
     h.bats = i % 3 == 0 ? Hand::L : i % 3 == 1 ? Hand::R : Hand::S;
-    for (size_t r = 0; r < h.ratings.size(); ++r) h.ratings[r] = 40.0 + static_cast<double>((i * 7 + r * 3) % 25);
+    for (size_t r = 0; r < h.ratings.size(); ++r)
+      h.ratings[r] = 40.0 + static_cast<double>((i * 7 + r * 3) % 25);
     side.lineup.push_back(LineupEntry{h, kFillOrder[i]});
   }
   side.starter.id = first_id + 100;

@@ -18,8 +18,10 @@ BENCHMARK(BM_LoadWorldData)->Unit(benchmark::kMillisecond);
 void BM_LocalHometownTable(benchmark::State& state) {
   const engine::world::WorldData world = engine::world::load_world_data();
   std::vector<engine::world::City> cities = world.cities;
-  for (size_t i = 0; cities.size() < static_cast<size_t>(state.range(0)); ++i) cities.push_back(world.cities[i % world.cities.size()]);
-  for (auto _ : state) benchmark::DoNotOptimize(engine::world::local_hometown_table(cities, 36.1627, -86.7816));
+  for (size_t i = 0; cities.size() < static_cast<size_t>(state.range(0)); ++i)
+    cities.push_back(world.cities[i % world.cities.size()]);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine::world::local_hometown_table(cities, 36.1627, -86.7816));
   state.counters["cities"] = static_cast<double>(cities.size());
 }
 BENCHMARK(BM_LocalHometownTable)->Arg(0)->Arg(31569)->Unit(benchmark::kMicrosecond);

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "bench/average_sides.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/season/write_game_result.hpp"
+#include "bench/average_sides.hpp"
 #include "engine/sim/game.hpp"
 
 namespace {
@@ -26,12 +26,15 @@ void remove_save(const std::string& path) {
 void seed_league(app::db::Connection& db, const Side& away, const Side& home) {
   db.exec(
       "INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');"
-      "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit) "
+      "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
+      "roster_limit) "
       "VALUES (1, 1, 'Alder', 'Ants', 'Austin', 'TX', 30.2, -97.7, 50, 35), "
       "(2, 1, 'Birch', 'Bees', 'Boise', 'ID', 43.6, -116.2, 40, 35);");
   app::db::Statement player = db.prepare(
-      "INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, "
-      "hometown, home_state, home_lat, home_lon) VALUES (?1, ?2, 'rostered', 'A', 'B', 'SS', 'R', 'R', 2026, 'X', "
+      "INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, "
+      "hs_class, "
+      "hometown, home_state, home_lat, home_lon) VALUES (?1, ?2, 'rostered', 'A', 'B', 'SS', 'R', "
+      "'R', 2026, 'X', "
       "'TX', 0, 0)");
   auto add = [&](int64_t id, int64_t program) {
     player.reset();
@@ -44,8 +47,9 @@ void seed_league(app::db::Connection& db, const Side& away, const Side& home) {
     add(side->starter.id, program);
     for (const Pitcher& p : side->bullpen) add(p.id, program);
   }
-  app::db::Statement game =
-      db.prepare("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (?1, 2027, 4, 'regular', 2, 1)");
+  app::db::Statement game = db.prepare(
+      "INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (?1, 2027, 4, 'regular', "
+      "2, 1)");
   for (int64_t id = 1; id <= kGameRows; ++id) {
     game.reset();
     game.bind_all(id);
@@ -79,7 +83,8 @@ void BM_WriteGameResult(benchmark::State& state) {
         state.ResumeTiming();
       }
       ++id;
-      app::season::write_game_result(*transaction, app::season::GameKey{id, 2, 1}, result, keep_plays);
+      app::season::write_game_result(*transaction, app::season::GameKey{id, 2, 1}, result,
+                                     keep_plays);
     }
     transaction.reset();
   }

@@ -16,8 +16,8 @@ namespace {
 using namespace corvane_bench;
 
 struct Totals {
-  uint64_t games = 0, pa = 0, ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0, k = 0, runs = 0,
-           errors = 0, outs = 0;
+  uint64_t games = 0, pa = 0, ab = 0, h = 0, doubles = 0, triples = 0, hr = 0, bb = 0, hbp = 0,
+           k = 0, runs = 0, errors = 0, outs = 0;
 
   void add(const GameResult& result) {
     games += 1;

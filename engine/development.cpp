@@ -46,12 +46,14 @@ int32_t apply_growth(int32_t rating, double raw_gain, const GrowthParams& params
   return std::max(grown, rating);
 }
 
-double training_gain(Grade potential, const GrowthParams& params, double roll, double training_factor) {
+double training_gain(Grade potential, const GrowthParams& params, double roll,
+                     double training_factor) {
   const double grade_factor = grade_steps(potential) * 0.1 + 0.5;
   return roll * grade_factor * params.scale * training_factor * 10.0;
 }
 
-void train_rating(int32_t& rating, Grade potential, const GrowthParams& params, Rng& rng, double training_factor) {
+void train_rating(int32_t& rating, Grade potential, const GrowthParams& params, Rng& rng,
+                  double training_factor) {
   const double roll = draw_roll_terms(rng) * params.spread + 1.0;
   rating = apply_growth(rating, training_gain(potential, params, roll, training_factor), params);
 }
@@ -63,7 +65,8 @@ double development_target(Grade potential, double factor, double roll) {
 DevelopmentResult develop_player(std::span<int32_t> ratings, Position position, Grade potential,
                                  const GrowthParams& params, double factor, Rng& rng) {
   const auto weights = overall_weights(position);
-  if (ratings.size() != weights.size()) internal_error("wrong rating set for " + std::string(position_name(position)));
+  if (ratings.size() != weights.size())
+    internal_error("wrong rating set for " + std::string(position_name(position)));
 
   DevelopmentResult result;
   result.roll = 1.0 + draw_roll_terms(rng) * params.spread;
@@ -90,8 +93,8 @@ DevelopmentResult develop_player(std::span<int32_t> ratings, Position position, 
   return result;
 }
 
-std::vector<TrainingChoice> choose_training_picks(std::span<const TrainablePlayer> players, size_t n,
-                                                  const GrowthParams& params, Rng& rng) {
+std::vector<TrainingChoice> choose_training_picks(std::span<const TrainablePlayer> players,
+                                                  size_t n, const GrowthParams& params, Rng& rng) {
   std::vector<TrainablePlayer> ordered(players.begin(), players.end());
   sort_by_overall(ordered);
   ordered.resize(std::min(n, ordered.size()));
@@ -105,14 +108,16 @@ std::vector<TrainingChoice> choose_training_picks(std::span<const TrainablePlaye
     double total = 0.0;
     for (size_t i = 0; i < weights.size(); ++i) {
       const int32_t rating = player.ratings[i];
-      value[i] = static_cast<double>((apply_growth(rating, standard_pick, params) - rating) * weights[i]);
+      value[i] =
+          static_cast<double>((apply_growth(rating, standard_pick, params) - rating) * weights[i]);
       total += value[i];
     }
     size_t pick;
     if (total > 0.0) {
       pick = rng_weighted_index(rng, value);
     } else {
-      pick = static_cast<size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+      pick =
+          static_cast<size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
     }
     choices.push_back({player.id, pick});
   }

@@ -28,7 +28,7 @@ inline constexpr GrowthParams kGrowthParams{0.5, 5.0, 2.5, 65.0, 0.2};
 struct DevelopmentResult {
   std::vector<int32_t> gains;  // new minus old rating per rating, in set order (never negative)
   double roll = 0.0;           // 1 + (u1 + u2 - 1) * spread
-  double ceiling = 0.0;        // achieved overall growth in points minus the target (<= 0 at the top)
+  double ceiling = 0.0;  // achieved overall growth in points minus the target (<= 0 at the top)
 };
 
 struct TrainingChoice {
@@ -50,11 +50,13 @@ int32_t apply_growth(int32_t rating, double raw_gain, const GrowthParams& params
 
 // Raw gain in tenths of one training pick: roll * ((12 - grade index) * 0.1 + 0.5) * scale
 // * training_factor * 10.
-double training_gain(Grade potential, const GrowthParams& params, double roll, double training_factor);
+double training_gain(Grade potential, const GrowthParams& params, double roll,
+                     double training_factor);
 
 // Trains one rating. Draws u1 then u2 (roll = (u1 + u2 - 1) * spread + 1). Callers derive
 // rng with kTagTrainingGain and the keys year, player id, rating index.
-void train_rating(int32_t& rating, Grade potential, const GrowthParams& params, Rng& rng, double training_factor);
+void train_rating(int32_t& rating, Grade potential, const GrowthParams& params, Rng& rng,
+                  double training_factor);
 
 // Target overall growth in whole points of a yearly development:
 // factor * (12 - grade index) * 0.5 * roll.
@@ -70,7 +72,7 @@ DevelopmentResult develop_player(std::span<int32_t> ratings, Position position, 
 // proportion to the overall value of a standard pick on it (one step), or, when no rating
 // can grow, the rating with the largest weight (no step). Callers derive rng with
 // kTagTrainingChoice and the keys year, program id.
-std::vector<TrainingChoice> choose_training_picks(std::span<const TrainablePlayer> players, size_t n,
-                                                  const GrowthParams& params, Rng& rng);
+std::vector<TrainingChoice> choose_training_picks(std::span<const TrainablePlayer> players,
+                                                  size_t n, const GrowthParams& params, Rng& rng);
 
 }  // namespace engine

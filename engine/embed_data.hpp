@@ -9,15 +9,17 @@
 #error "CORVANE_DATA_DIR is set by engine/CMakeLists.txt for the embedding sources only"
 #endif
 
-#define CORVANE_EMBED(symbol, file)                                  \
-  __asm__(".section .rodata\n"                                       \
-          ".balign 16\n"                                             \
-          ".global " #symbol "_begin\n"                              \
-          #symbol "_begin:\n"                                        \
-          ".incbin \"" CORVANE_DATA_DIR "/" file "\"\n"              \
-          ".global " #symbol "_end\n"                                \
-          #symbol "_end:\n"                                          \
-          ".byte 0\n"                                                \
-          ".previous\n");                                            \
-  extern "C" const char symbol##_begin[];                            \
+#define CORVANE_EMBED(symbol, file)          \
+  __asm__(                                   \
+      ".section .rodata\n"                   \
+      ".balign 16\n"                         \
+      ".global " #symbol "_begin\n" #symbol  \
+      "_begin:\n"                            \
+      ".incbin \"" CORVANE_DATA_DIR "/" file \
+      "\"\n"                                 \
+      ".global " #symbol "_end\n" #symbol    \
+      "_end:\n"                              \
+      ".byte 0\n"                            \
+      ".previous\n");                        \
+  extern "C" const char symbol##_begin[];    \
   extern "C" const char symbol##_end[];

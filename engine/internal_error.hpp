@@ -9,7 +9,8 @@ namespace engine {
 
 class InternalError : public std::logic_error {
  public:
-  InternalError(const std::string& message, std::source_location where = std::source_location::current());
+  InternalError(const std::string& message,
+                std::source_location where = std::source_location::current());
   // "file:line" of the place that raised it.
   const std::string& location() const noexcept { return location_; }
 

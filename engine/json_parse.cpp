@@ -49,10 +49,14 @@ size_t utf8_length(std::string_view text, size_t i) {
   uint32_t min;
   uint32_t cp;
   if (b0 < 0x80) return 1;
-  if ((b0 & 0xE0) == 0xC0) len = 2, min = 0x80, cp = b0 & 0x1F;
-  else if ((b0 & 0xF0) == 0xE0) len = 3, min = 0x800, cp = b0 & 0x0F;
-  else if ((b0 & 0xF8) == 0xF0) len = 4, min = 0x10000, cp = b0 & 0x07;
-  else return 0;
+  if ((b0 & 0xE0) == 0xC0)
+    len = 2, min = 0x80, cp = b0 & 0x1F;
+  else if ((b0 & 0xF0) == 0xE0)
+    len = 3, min = 0x800, cp = b0 & 0x0F;
+  else if ((b0 & 0xF8) == 0xF0)
+    len = 4, min = 0x10000, cp = b0 & 0x07;
+  else
+    return 0;
   if (i + len > text.size()) return 0;
   for (size_t k = 1; k < len; ++k) {
     const auto b = static_cast<unsigned char>(text[i + k]);
@@ -85,8 +89,10 @@ int64_t decimal_order(std::string_view literal) {
   bool exponent_negative = false;
   if (i < literal.size()) {
     ++i;
-    if (i < literal.size() && (literal[i] == '+' || literal[i] == '-')) exponent_negative = literal[i++] == '-';
-    for (; i < literal.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (literal[i] - '0'), 1'000'000'000);
+    if (i < literal.size() && (literal[i] == '+' || literal[i] == '-'))
+      exponent_negative = literal[i++] == '-';
+    for (; i < literal.size(); ++i)
+      exponent = std::min<int64_t>(exponent * 10 + (literal[i] - '0'), 1'000'000'000);
   }
   if (exponent_negative) exponent = -exponent;
   return exponent + digits_before_point - 1 - first_nonzero;
@@ -147,7 +153,9 @@ class JsonTextParser {
     JsonValue value;
     value.start_ = here();
     switch (peek()) {
-      case 'n': parse_ident("null"); break;
+      case 'n':
+        parse_ident("null");
+        break;
       case 't':
         parse_ident("true");
         value.kind_ = JsonValue::Kind::Bool;
@@ -161,8 +169,12 @@ class JsonTextParser {
         value.kind_ = JsonValue::Kind::String;
         value.string_ = parse_string();
         break;
-      case '[': parse_array(value, depth + 1); break;
-      case '{': parse_object(value, depth + 1); break;
+      case '[':
+        parse_array(value, depth + 1);
+        break;
+      case '{':
+        parse_object(value, depth + 1);
+        break;
       default:
         if (peek() == '-' || is_digit(peek())) {
           parse_number(value);
@@ -269,16 +281,35 @@ class JsonTextParser {
         if (at_end()) fail_here("EOF while parsing a string");
         const char e = text_[i_++];
         switch (e) {
-          case '"': out += '"'; break;
-          case '\\': out += '\\'; break;
-          case '/': out += '/'; break;
-          case 'b': out += '\b'; break;
-          case 'f': out += '\f'; break;
-          case 'n': out += '\n'; break;
-          case 'r': out += '\r'; break;
-          case 't': out += '\t'; break;
-          case 'u': append_utf8(out, parse_escaped_code_point()); break;
-          default: fail_here("invalid escape");
+          case '"':
+            out += '"';
+            break;
+          case '\\':
+            out += '\\';
+            break;
+          case '/':
+            out += '/';
+            break;
+          case 'b':
+            out += '\b';
+            break;
+          case 'f':
+            out += '\f';
+            break;
+          case 'n':
+            out += '\n';
+            break;
+          case 'r':
+            out += '\r';
+            break;
+          case 't':
+            out += '\t';
+            break;
+          case 'u':
+            append_utf8(out, parse_escaped_code_point());
+            break;
+          default:
+            fail_here("invalid escape");
         }
         continue;
       }
@@ -347,7 +378,8 @@ class JsonTextParser {
     if (integral) {
       const std::string_view digits = negative ? literal.substr(1) : literal;
       uint64_t magnitude = 0;
-      const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+      const auto [ptr, ec] =
+          std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
       if (ec == std::errc() && ptr == digits.data() + digits.size()) {
         if (!negative) {
           value.kind_ = JsonValue::Kind::Unsigned;
@@ -355,7 +387,8 @@ class JsonTextParser {
           return;
         }
         // -0 and integers below the signed range read as reals.
-        if (magnitude != 0 && magnitude <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1) {
+        if (magnitude != 0 &&
+            magnitude <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1) {
           value.kind_ = JsonValue::Kind::Negative;
           value.negative_ = static_cast<int64_t>(0 - magnitude);
           return;
@@ -382,8 +415,8 @@ class JsonTextParser {
 };
 
 JsonReadError::JsonReadError(std::string message, TextPosition where)
-    : std::runtime_error(where.known() ? message + " at line " + std::to_string(where.line) + " column " +
-                                             std::to_string(where.column)
+    : std::runtime_error(where.known() ? message + " at line " + std::to_string(where.line) +
+                                             " column " + std::to_string(where.column)
                                        : message),
       message_(std::move(message)),
       position_(where) {}
@@ -427,7 +460,8 @@ JsonValue json_value_from(const nlohmann::ordered_json& json) {
       break;
     case Type::object:
       value.kind_ = JsonValue::Kind::Object;
-      for (const auto& [key, item] : json.items()) value.members_.push_back({key, {}, json_value_from(item)});
+      for (const auto& [key, item] : json.items())
+        value.members_.push_back({key, {}, json_value_from(item)});
       break;
     default:  // null, and the binary and discarded kinds that JSON text never holds
       break;
@@ -437,12 +471,18 @@ JsonValue json_value_from(const nlohmann::ordered_json& json) {
 
 nlohmann::ordered_json to_ordered_json(const JsonValue& value) {
   switch (value.kind()) {
-    case JsonValue::Kind::Null: return nullptr;
-    case JsonValue::Kind::Bool: return value.boolean();
-    case JsonValue::Kind::Unsigned: return value.unsigned_integer();
-    case JsonValue::Kind::Negative: return value.negative_integer();
-    case JsonValue::Kind::Float: return value.real();
-    case JsonValue::Kind::String: return value.string();
+    case JsonValue::Kind::Null:
+      return nullptr;
+    case JsonValue::Kind::Bool:
+      return value.boolean();
+    case JsonValue::Kind::Unsigned:
+      return value.unsigned_integer();
+    case JsonValue::Kind::Negative:
+      return value.negative_integer();
+    case JsonValue::Kind::Float:
+      return value.real();
+    case JsonValue::Kind::String:
+      return value.string();
     case JsonValue::Kind::Array: {
       auto array = nlohmann::ordered_json::array();
       for (const auto& item : value.items()) array.push_back(to_ordered_json(item));
@@ -457,6 +497,8 @@ nlohmann::ordered_json to_ordered_json(const JsonValue& value) {
   return nullptr;
 }
 
-nlohmann::ordered_json parse_json(std::string_view text) { return to_ordered_json(parse_json_value(text)); }
+nlohmann::ordered_json parse_json(std::string_view text) {
+  return to_ordered_json(parse_json_value(text));
+}
 
 }  // namespace engine

@@ -15,16 +15,29 @@ std::string debug_quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\0': out += "\\0"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
           out += "\\u{";
-          if (static_cast<unsigned char>(c) >= 0x10) out += kHex[static_cast<unsigned char>(c) >> 4];
+          if (static_cast<unsigned char>(c) >= 0x10)
+            out += kHex[static_cast<unsigned char>(c) >> 4];
           out += kHex[c & 0xf];
           out += '}';
         } else {
@@ -47,7 +60,9 @@ std::string real_text(double x) {
   return text;
 }
 
-[[noreturn]] void fail_at(TextPosition where, std::string message) { throw JsonReadError(std::move(message), where); }
+[[noreturn]] void fail_at(TextPosition where, std::string message) {
+  throw JsonReadError(std::move(message), where);
+}
 
 bool is_container(const JsonValue& value) { return value.is_array() || value.is_object(); }
 
@@ -55,14 +70,22 @@ bool is_container(const JsonValue& value) { return value.is_array() || value.is_
 
 std::string json_unexpected(const JsonValue& value) {
   switch (value.kind()) {
-    case JsonValue::Kind::Null: return "null";
-    case JsonValue::Kind::Bool: return value.boolean() ? "boolean `true`" : "boolean `false`";
-    case JsonValue::Kind::Unsigned: return "integer `" + std::to_string(value.unsigned_integer()) + "`";
-    case JsonValue::Kind::Negative: return "integer `" + std::to_string(value.negative_integer()) + "`";
-    case JsonValue::Kind::Float: return "floating point `" + real_text(value.real()) + "`";
-    case JsonValue::Kind::String: return "string " + debug_quoted(value.string());
-    case JsonValue::Kind::Array: return "sequence";
-    case JsonValue::Kind::Object: return "map";
+    case JsonValue::Kind::Null:
+      return "null";
+    case JsonValue::Kind::Bool:
+      return value.boolean() ? "boolean `true`" : "boolean `false`";
+    case JsonValue::Kind::Unsigned:
+      return "integer `" + std::to_string(value.unsigned_integer()) + "`";
+    case JsonValue::Kind::Negative:
+      return "integer `" + std::to_string(value.negative_integer()) + "`";
+    case JsonValue::Kind::Float:
+      return "floating point `" + real_text(value.real()) + "`";
+    case JsonValue::Kind::String:
+      return "string " + debug_quoted(value.string());
+    case JsonValue::Kind::Array:
+      return "sequence";
+    case JsonValue::Kind::Object:
+      return "map";
   }
   return "value";
 }
@@ -76,7 +99,9 @@ std::string json_one_of(std::span<const std::string_view> names) {
   return out;
 }
 
-void json_fail_after(const JsonValue& value, std::string message) { fail_at(value.end(), std::move(message)); }
+void json_fail_after(const JsonValue& value, std::string message) {
+  fail_at(value.end(), std::move(message));
+}
 
 void json_invalid_type(const JsonValue& value, std::string_view expected) {
   // A reader stops after a scalar it refuses, but before the bracket of a container.
@@ -85,7 +110,8 @@ void json_invalid_type(const JsonValue& value, std::string_view expected) {
 }
 
 void json_detail::integer_out_of_range(const JsonValue& value, std::string_view type) {
-  json_fail_after(value, "invalid value: " + json_unexpected(value) + ", expected " + std::string(type));
+  json_fail_after(value,
+                  "invalid value: " + json_unexpected(value) + ", expected " + std::string(type));
 }
 
 const std::string& read_json_string(const JsonValue& value) {
@@ -100,10 +126,14 @@ bool read_json_bool(const JsonValue& value) {
 
 double read_json_f64(const JsonValue& value) {
   switch (value.kind()) {
-    case JsonValue::Kind::Float: return value.real();
-    case JsonValue::Kind::Unsigned: return static_cast<double>(value.unsigned_integer());
-    case JsonValue::Kind::Negative: return static_cast<double>(value.negative_integer());
-    default: json_invalid_type(value, "f64");
+    case JsonValue::Kind::Float:
+      return value.real();
+    case JsonValue::Kind::Unsigned:
+      return static_cast<double>(value.unsigned_integer());
+    case JsonValue::Kind::Negative:
+      return static_cast<double>(value.negative_integer());
+    default:
+      json_invalid_type(value, "f64");
   }
 }
 
@@ -112,18 +142,21 @@ size_t read_json_variant(const JsonValue& value, std::span<const std::string_vie
     for (size_t i = 0; i < variants.size(); ++i)
       if (variants[i] == name) return i;
     fail_at(where, "unknown variant `" + name + "`, " +
-                       (variants.empty() ? std::string("there are no variants") : "expected " + json_one_of(variants)));
+                       (variants.empty() ? std::string("there are no variants")
+                                         : "expected " + json_one_of(variants)));
   };
   if (value.is_string()) return lookup(value.string(), value.end());
   if (value.is_object()) {
-    if (value.members().size() != 1) fail_at(value.start(), "invalid value: map, expected map with a single key");
+    if (value.members().size() != 1)
+      fail_at(value.start(), "invalid value: map, expected map with a single key");
     const auto& member = value.members().front();
     const size_t index = lookup(member.key, member.key_end);
     if (!member.value.is_null()) json_invalid_type(member.value, "unit variant");
     return index;
   }
   // Text readers give up on the first byte of anything else; values name what they wanted.
-  if (value.start().known()) fail_at({value.start().line, value.start().column + 1}, "expected value");
+  if (value.start().known())
+    fail_at({value.start().line, value.start().column + 1}, "expected value");
   json_invalid_type(value, "string or map");
 }
 
@@ -140,14 +173,16 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
         std::vector<std::string_view> names;
         for (const auto& field : fields) names.push_back(field.name);
         fail_at(member.key_end, "unknown field `" + member.key + "`, " +
-                                    (names.empty() ? std::string("there are no fields") : "expected " + json_one_of(names)));
+                                    (names.empty() ? std::string("there are no fields")
+                                                   : "expected " + json_one_of(names)));
       }
       if (seen[index]) fail_at(member.key_end, "duplicate field `" + member.key + "`");
       seen[index] = true;
       read_field(index, member.value);
     }
     for (size_t i = 0; i < fields.size(); ++i)
-      if (fields[i].required && !seen[i]) json_fail_after(value, "missing field `" + std::string(fields[i].name) + "`");
+      if (fields[i].required && !seen[i])
+        json_fail_after(value, "missing field `" + std::string(fields[i].name) + "`");
     return;
   }
   if (value.is_array()) {
@@ -156,14 +191,16 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
       if (i < items.size()) {
         read_field(i, items[i]);
       } else if (fields[i].required) {
-        json_fail_after(value, "invalid length " + std::to_string(i) + ", expected struct " + std::string(record.name) +
-                                   " with " + std::to_string(fields.size()) + " elements");
+        json_fail_after(value, "invalid length " + std::to_string(i) + ", expected struct " +
+                                   std::string(record.name) + " with " +
+                                   std::to_string(fields.size()) + " elements");
       }
     }
     if (items.size() > fields.size()) {
       const TextPosition extra = items[fields.size()].start();
       if (extra.known()) fail_at({extra.line, extra.column + 1}, "trailing characters");
-      fail_at({}, "invalid length " + std::to_string(items.size()) + ", expected fewer elements in array");
+      fail_at({}, "invalid length " + std::to_string(items.size()) +
+                      ", expected fewer elements in array");
     }
     return;
   }

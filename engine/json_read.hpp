@@ -159,15 +159,24 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
 namespace json_detail {
 template <class Int>
 constexpr std::string_view integer_name() {
-  if constexpr (std::is_same_v<Int, uint8_t>) return "u8";
-  else if constexpr (std::is_same_v<Int, uint16_t>) return "u16";
-  else if constexpr (std::is_same_v<Int, uint32_t>) return "u32";
-  else if constexpr (std::is_same_v<Int, uint64_t>) return "u64";
-  else if constexpr (std::is_same_v<Int, int8_t>) return "i8";
-  else if constexpr (std::is_same_v<Int, int16_t>) return "i16";
-  else if constexpr (std::is_same_v<Int, int32_t>) return "i32";
-  else if constexpr (std::is_same_v<Int, int64_t>) return "i64";
-  else static_assert(sizeof(Int) == 0, "unsupported integer type");
+  if constexpr (std::is_same_v<Int, uint8_t>)
+    return "u8";
+  else if constexpr (std::is_same_v<Int, uint16_t>)
+    return "u16";
+  else if constexpr (std::is_same_v<Int, uint32_t>)
+    return "u32";
+  else if constexpr (std::is_same_v<Int, uint64_t>)
+    return "u64";
+  else if constexpr (std::is_same_v<Int, int8_t>)
+    return "i8";
+  else if constexpr (std::is_same_v<Int, int16_t>)
+    return "i16";
+  else if constexpr (std::is_same_v<Int, int32_t>)
+    return "i32";
+  else if constexpr (std::is_same_v<Int, int64_t>)
+    return "i64";
+  else
+    static_assert(sizeof(Int) == 0, "unsupported integer type");
 }
 [[noreturn]] void integer_out_of_range(const JsonValue& value, std::string_view type);
 }  // namespace json_detail

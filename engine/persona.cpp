@@ -4,9 +4,12 @@ namespace engine {
 
 std::string_view persona_name(Persona persona) {
   switch (persona) {
-    case Persona::Builder: return "builder";
-    case Persona::WinNow: return "win_now";
-    case Persona::Frugal: return "frugal";
+    case Persona::Builder:
+      return "builder";
+    case Persona::WinNow:
+      return "win_now";
+    case Persona::Frugal:
+      return "frugal";
   }
   return "frugal";
 }

@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, 9> kNames = {
-    "preseason",          "regular_season",   "postseason",     "postseason_wrap", "program_investment",
-    "roster_attrition",   "recruiting",       "class_rankings", "development",
+    "preseason",        "regular_season", "postseason",     "postseason_wrap", "program_investment",
+    "roster_attrition", "recruiting",     "class_rankings", "development",
 };
 }  // namespace
 

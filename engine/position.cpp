@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, kPositionCount> kCodes = {"C",  "1B", "2B", "SS", "3B", "LF",
-                                                                  "CF", "RF", "DH", "SP", "RP"};
+                                                                 "CF", "RF", "DH", "SP", "RP"};
 }  // namespace
 
 std::string_view position_name(Position position) { return kCodes[position_index(position)]; }

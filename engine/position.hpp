@@ -25,9 +25,17 @@ enum class Position : uint8_t {
 inline constexpr size_t kPositionCount = 11;
 
 inline constexpr std::array<Position, kPositionCount> kAllPositions = {
-    Position::C,         Position::FirstBase,  Position::SecondBase,  Position::Shortstop,
-    Position::ThirdBase, Position::LeftField,  Position::CenterField, Position::RightField,
-    Position::DesignatedHitter, Position::StartingPitcher, Position::ReliefPitcher,
+    Position::C,
+    Position::FirstBase,
+    Position::SecondBase,
+    Position::Shortstop,
+    Position::ThirdBase,
+    Position::LeftField,
+    Position::CenterField,
+    Position::RightField,
+    Position::DesignatedHitter,
+    Position::StartingPitcher,
+    Position::ReliefPitcher,
 };
 
 constexpr size_t position_index(Position position) { return static_cast<size_t>(position); }

@@ -36,7 +36,8 @@ std::span<const int32_t> overall_weights(Position position) {
 
 int32_t overall_rating(Position position, std::span<const int32_t> ratings) {
   const auto weights = overall_weights(position);
-  if (ratings.size() != weights.size()) internal_error("wrong rating set for " + std::string(position_name(position)));
+  if (ratings.size() != weights.size())
+    internal_error("wrong rating set for " + std::string(position_name(position)));
   int32_t sum = 0;
   for (size_t i = 0; i < weights.size(); ++i) sum += ratings[i] * weights[i];
   return floor_div<int32_t>(sum + 50, 100);

@@ -18,10 +18,10 @@ namespace engine {
 inline constexpr int32_t kRatingMin = 200;
 inline constexpr int32_t kRatingMax = 800;
 
-inline constexpr std::array<std::string_view, 8> kHittingRatings = {"contact",  "power",    "eye",      "speed",
-                                                                    "c_glove",  "if_glove", "of_glove", "arm"};
-inline constexpr std::array<std::string_view, 5> kPitchingRatings = {"stamina", "fastball", "offspeed", "control",
-                                                                     "iq"};
+inline constexpr std::array<std::string_view, 8> kHittingRatings = {
+    "contact", "power", "eye", "speed", "c_glove", "if_glove", "of_glove", "arm"};
+inline constexpr std::array<std::string_view, 5> kPitchingRatings = {"stamina", "fastball",
+                                                                     "offspeed", "control", "iq"};
 
 // 8 for hitters, 5 for pitchers.
 constexpr size_t rating_count(Position position) {
@@ -57,10 +57,12 @@ template <RatedPlayer P>
 void sort_by_overall(std::vector<P>& players) {
   std::vector<int32_t> overall;
   overall.reserve(players.size());
-  for (const auto& player : players) overall.push_back(whole_point_overall(player.position, player.ratings));
+  for (const auto& player : players)
+    overall.push_back(whole_point_overall(player.position, player.ratings));
   std::vector<size_t> order(players.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return overall[b] < overall[a]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return overall[b] < overall[a]; });
   std::vector<P> sorted;
   sorted.reserve(players.size());
   for (size_t i : order) sorted.push_back(std::move(players[i]));
@@ -72,7 +74,20 @@ void sort_by_overall(std::vector<P>& players) {
 int32_t top_four_mean(std::span<const int32_t> values);
 
 // Potential grades, best first. Growth formulas use (12 - index).
-enum class Grade : uint8_t { APlus, A, AMinus, BPlus, B, BMinus, CPlus, C, CMinus, DPlus, D, DMinus };
+enum class Grade : uint8_t {
+  APlus,
+  A,
+  AMinus,
+  BPlus,
+  B,
+  BMinus,
+  CPlus,
+  C,
+  CMinus,
+  DPlus,
+  D,
+  DMinus
+};
 
 constexpr int32_t grade_index(Grade grade) { return static_cast<int32_t>(grade); }
 

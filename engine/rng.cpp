@@ -60,12 +60,14 @@ uint64_t game_seed(uint64_t seed, int64_t game_id) {
 }
 
 uint32_t rng_range_inclusive(Rng& rng, uint32_t low, uint32_t high) {
-  if (high < low) internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));
+  if (high < low)
+    internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));
   return low + draw_offset(rng, uint64_t{high} - low + 1);
 }
 
 int32_t rng_range_inclusive(Rng& rng, int32_t low, int32_t high) {
-  if (high < low) internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));
+  if (high < low)
+    internal_error("empty range " + std::to_string(low) + "..=" + std::to_string(high));
   const uint64_t n = static_cast<uint64_t>(int64_t{high} - int64_t{low}) + 1;
   return static_cast<int32_t>(static_cast<uint32_t>(low) + draw_offset(rng, n));
 }
@@ -93,7 +95,8 @@ size_t rng_weighted_index(Rng& rng, std::span<const double> weights) {
 }
 
 uint64_t save_seed_from_unix_nanos(unsigned __int128 nanos) {
-  const std::array<uint64_t, 2> keys{static_cast<uint64_t>(nanos), static_cast<uint64_t>(nanos >> 64)};
+  const std::array<uint64_t, 2> keys{static_cast<uint64_t>(nanos),
+                                     static_cast<uint64_t>(nanos >> 64)};
   return stream_hash(keys);
 }
 

@@ -24,30 +24,31 @@ struct Rng {
 
 inline constexpr uint64_t kRngMultiplier = 0x5851f42d4c957f2dULL;
 inline constexpr uint64_t kRngDefaultStream = 0xda3e39cb94b95bdbULL;
-inline constexpr uint64_t kRngDefaultIncrement = 0xb47c73972972b7b7ULL;  // (default stream << 1) | 1
+inline constexpr uint64_t kRngDefaultIncrement =
+    0xb47c73972972b7b7ULL;  // (default stream << 1) | 1
 
 // Purpose tags: one per use of randomness. The comment names the keys that follow the save
 // seed and the tag. "number" tags feed stream_hash directly and build no generator.
-inline constexpr uint32_t kTagGame = 0x9a3e0000;             // game id (simulation and managed replay)
-inline constexpr uint32_t kTagFatigue = 0xfa716e;            // game id, player id
-inline constexpr uint32_t kTagSchedule = 0x5c4ed01e;         // year
-inline constexpr uint32_t kTagRecruitClass = 0xc1a55000;     // year
-inline constexpr uint32_t kTagComputerPitches = 0xa17000;    // year, recruiting week
-inline constexpr uint32_t kTagPitchGainTable = 0x4ef0000;    // none
-inline constexpr uint32_t kTagWalkOns = 0x3a1c0000;          // year, program id
-inline constexpr uint32_t kTagPitchHand = 0x917c4000;        // year, recruiting week, recruit id
-inline constexpr uint32_t kTagProgramOrder = 0x1e7e4e57;     // number: recruit id, program id
-inline constexpr uint32_t kTagInterestFit = 0xf17;           // number: recruit id, program id
-inline constexpr uint32_t kTagScouting = 0x5c07;             // number: 1 or 2, recruit id
-inline constexpr uint32_t kTagProjection = 0x94e71000;       // year
-inline constexpr uint32_t kTagTrainingGain = 0x7ea10000;     // year, player id, rating index
-inline constexpr uint32_t kTagTrainingChoice = 0x7ea10001;   // year, program id
-inline constexpr uint32_t kTagDevelopment = 0xde7e1000;      // year, player id
-inline constexpr uint32_t kTagCoachHiring = 0x41e4e00;       // year
-inline constexpr uint32_t kTagBooks = 0xc0ac4e00;            // year
-inline constexpr uint32_t kTagBooster = 0xb0057e00;          // year, booster id
-inline constexpr uint32_t kTagRetirement = 0x4e714e00;       // year, coach id
-inline constexpr uint32_t kTagCoachHireYear = 0x7e4e0e00;    // coach id
+inline constexpr uint32_t kTagGame = 0x9a3e0000;          // game id (simulation and managed replay)
+inline constexpr uint32_t kTagFatigue = 0xfa716e;         // game id, player id
+inline constexpr uint32_t kTagSchedule = 0x5c4ed01e;      // year
+inline constexpr uint32_t kTagRecruitClass = 0xc1a55000;  // year
+inline constexpr uint32_t kTagComputerPitches = 0xa17000;   // year, recruiting week
+inline constexpr uint32_t kTagPitchGainTable = 0x4ef0000;   // none
+inline constexpr uint32_t kTagWalkOns = 0x3a1c0000;         // year, program id
+inline constexpr uint32_t kTagPitchHand = 0x917c4000;       // year, recruiting week, recruit id
+inline constexpr uint32_t kTagProgramOrder = 0x1e7e4e57;    // number: recruit id, program id
+inline constexpr uint32_t kTagInterestFit = 0xf17;          // number: recruit id, program id
+inline constexpr uint32_t kTagScouting = 0x5c07;            // number: 1 or 2, recruit id
+inline constexpr uint32_t kTagProjection = 0x94e71000;      // year
+inline constexpr uint32_t kTagTrainingGain = 0x7ea10000;    // year, player id, rating index
+inline constexpr uint32_t kTagTrainingChoice = 0x7ea10001;  // year, program id
+inline constexpr uint32_t kTagDevelopment = 0xde7e1000;     // year, player id
+inline constexpr uint32_t kTagCoachHiring = 0x41e4e00;      // year
+inline constexpr uint32_t kTagBooks = 0xc0ac4e00;           // year
+inline constexpr uint32_t kTagBooster = 0xb0057e00;         // year, booster id
+inline constexpr uint32_t kTagRetirement = 0x4e714e00;      // year, coach id
+inline constexpr uint32_t kTagCoachHireYear = 0x7e4e0e00;   // coach id
 
 // Stream numbers for rng_with_stream (seeded with the value each caller names).
 inline constexpr uint64_t kStreamNewWorld = 0x770e1d;
@@ -78,7 +79,9 @@ inline uint32_t rng_next_u32(Rng& rng) {
 }
 
 // One step: a double in [0, 1) with exactly 24 random bits.
-inline double rng_uniform(Rng& rng) { return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24; }
+inline double rng_uniform(Rng& rng) {
+  return static_cast<double>(rng_next_u32(rng) >> 8) * 0x1p-24;
+}
 
 // Uniform integer in [low, high], two steps per attempt (rejection on 64-bit pairs).
 // high < low throws InternalError "empty range {low}..={high}". The full 32-bit span is
@@ -97,7 +100,8 @@ size_t rng_weighted_index(Rng& rng, std::span<const double> weights);
 template <class T>
 void rng_shuffle(Rng& rng, std::vector<T>& items) {
   for (size_t i = items.size(); i-- > 1;) {
-    const auto j = static_cast<size_t>(rng_range_inclusive(rng, int32_t{0}, static_cast<int32_t>(i)));
+    const auto j =
+        static_cast<size_t>(rng_range_inclusive(rng, int32_t{0}, static_cast<int32_t>(i)));
     using std::swap;
     swap(items[i], items[j]);
   }

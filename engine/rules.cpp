@@ -45,38 +45,39 @@ std::string serialize_rules(const Rules& rules) {
 Rules parse_rules(std::string_view text) {
   JsonValue value = parse_json_value(text);
   Rules rules;
-  read_json_record(value, JsonRecord{"Rules", kRuleFields}, [&](std::size_t field, const JsonValue& item) {
-    switch (field) {
-      case 0:
-        rules.field = read_json_integer<std::uint64_t>(item);
-        break;
-      case 1:
-        rules.automatic_bids = read_json_bool(item);
-        break;
-      case 2:
-        rules.conference_tournaments = static_cast<ConferenceTournaments>(
-            read_json_variant(item, kTournamentTexts));
-        break;
-      case 3:
-        rules.hosting_standards = read_json_bool(item);
-        break;
-      case 4:
-        rules.conference_weekends = read_json_integer<std::int32_t>(item);
-        break;
-      case 5:
-        rules.midweek_games = read_json_bool(item);
-        break;
-      case 6:
-        rules.coach_firing = read_json_bool(item);
-        break;
-      case 7:
-        rules.conference_invites = read_json_bool(item);
-        break;
-      case 8:
-        rules.promotion = read_json_integer<std::uint8_t>(item);
-        break;
-    }
-  });
+  read_json_record(
+      value, JsonRecord{"Rules", kRuleFields}, [&](std::size_t field, const JsonValue& item) {
+        switch (field) {
+          case 0:
+            rules.field = read_json_integer<std::uint64_t>(item);
+            break;
+          case 1:
+            rules.automatic_bids = read_json_bool(item);
+            break;
+          case 2:
+            rules.conference_tournaments =
+                static_cast<ConferenceTournaments>(read_json_variant(item, kTournamentTexts));
+            break;
+          case 3:
+            rules.hosting_standards = read_json_bool(item);
+            break;
+          case 4:
+            rules.conference_weekends = read_json_integer<std::int32_t>(item);
+            break;
+          case 5:
+            rules.midweek_games = read_json_bool(item);
+            break;
+          case 6:
+            rules.coach_firing = read_json_bool(item);
+            break;
+          case 7:
+            rules.conference_invites = read_json_bool(item);
+            break;
+          case 8:
+            rules.promotion = read_json_integer<std::uint8_t>(item);
+            break;
+        }
+      });
   return rules;
 }
 

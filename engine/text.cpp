@@ -1,7 +1,7 @@
 #include "engine/text.hpp"
 
-#include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <charconv>
@@ -73,8 +73,8 @@ bool is_valid_utf8(std::string_view text) {
 
 std::string unicode_lower(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", U_FOLD_CASE_DEFAULT, &status),
-                                                            &ucasemap_close);
+  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(
+      ucasemap_open("", U_FOLD_CASE_DEFAULT, &status), &ucasemap_close);
   if (U_FAILURE(status)) internal_error("the case map opens");
   std::string out(text.size() + 16, '\0');
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -6,7 +6,8 @@ namespace shell {
 
 ApplicationContext generate_context() {
   const assets::AssetStore& store = assets::embedded_assets();
-  if (store.find("/index.html") == nullptr) throw std::runtime_error("the interface was not built into this program");
+  if (store.find("/index.html") == nullptr)
+    throw std::runtime_error("the interface was not built into this program");
   return ApplicationContext{
       .product_name = "Corvane College Rizadode",
       .version = CORVANE_VERSION,

@@ -1,12 +1,12 @@
 #pragma once
 // The desktop services the application layer asks for, carried out with GTK, WebKit and GIO.
 // Callable from any thread: window changes are handed to the GTK main loop.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
 #include <atomic>
 #include <optional>
 #include <string>
-
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
 #include "app/platform/platform.hpp"
 
@@ -14,7 +14,8 @@ namespace shell {
 
 class GtkPlatform : public app::platform::Platform {
  public:
-  // Attaches the "main" window, then its view (main thread). Before that, their requests do nothing.
+  // Attaches the "main" window, then its view (main thread). Before that, their requests do
+  // nothing.
   void attach_window(GtkWindow* window) { window_ = window; }
   void attach_view(WebKitWebView* view) { view_ = view; }
   void detach();

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/dispatch/call.hpp"
 #include "shell/core/bridge_message.hpp"
 #include "shell/core/navigation_policy.hpp"
-#include "app/dispatch/call.hpp"
 #include "shell/gtk_platform.hpp"
 
 namespace shell {
@@ -35,10 +35,10 @@ gboolean deliver_reply(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-
 }  // namespace
 
-MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::dispatch::TaskRuntime& runtime)
+MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_context,
+                       app::dispatch::TaskRuntime& runtime)
     : context_(context), app_context_(app_context), runtime_(runtime) {
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_widget_set_name(GTK_WIDGET(window_), std::string(context.window.label).c_str());
@@ -50,12 +50,14 @@ MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_c
   gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
   if (context.window_icon.size() == 32 * 32 * 4) {
     GBytes* pixels = g_bytes_new_static(context.window_icon.data(), context.window_icon.size());
-    GdkPixbuf* icon = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 32, 32, 32 * 4);
+    GdkPixbuf* icon =
+        gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, 32, 32, 32 * 4);
     gtk_window_set_icon(window_, icon);
     g_object_unref(icon);
     g_bytes_unref(pixels);
   }
-  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }),
+                   nullptr);
 }
 
 MainWindow::~MainWindow() {
@@ -64,32 +66,36 @@ MainWindow::~MainWindow() {
 
 void MainWindow::open_page(const std::optional<std::filesystem::path>& web_data) {
   WebKitWebsiteDataManager* data =
-      web_data ? webkit_website_data_manager_new("base-data-directory", web_data->c_str(), "base-cache-directory",
+      web_data ? webkit_website_data_manager_new("base-data-directory", web_data->c_str(),
+                                                 "base-cache-directory",
                                                  (*web_data / "cache").c_str(), nullptr)
                : webkit_website_data_manager_new_ephemeral();
   WebKitWebContext* web = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
-  webkit_web_context_register_uri_scheme(web, std::string(kAppScheme).c_str(), &MainWindow::serve_request, this,
-                                         nullptr);
+  webkit_web_context_register_uri_scheme(web, std::string(kAppScheme).c_str(),
+                                         &MainWindow::serve_request, this, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web);
   webkit_security_manager_register_uri_scheme_as_secure(security, std::string(kAppScheme).c_str());
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, std::string(kAppScheme).c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security,
+                                                              std::string(kAppScheme).c_str());
 
   // The bridge object exists only in the top frame of the app's own origin.
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, kBridgeHandler, nullptr);
-  g_signal_connect(content, (std::string("script-message-with-reply-received::") + kBridgeHandler).c_str(),
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, kBridgeHandler,
+                                                                         nullptr);
+  g_signal_connect(content,
+                   (std::string("script-message-with-reply-received::") + kBridgeHandler).c_str(),
                    G_CALLBACK(&MainWindow::on_message), this);
   const std::string allow = std::string(kAppScheme) + "://" + std::string(kAppHost) + "/*";
   const char* allow_list[] = {allow.c_str(), nullptr};
-  WebKitUserScript* script =
-      webkit_user_script_new(bridge_script(kBridgeHandler).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+  WebKitUserScript* script = webkit_user_script_new(
+      bridge_script(kBridgeHandler).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 
-  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", content,
-                                       nullptr));
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web,
+                                       "user-content-manager", content, nullptr));
   g_object_unref(web);
   g_object_unref(content);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
@@ -105,15 +111,18 @@ void MainWindow::serve_request(WebKitURISchemeRequest* request, gpointer self) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   GError* error = nullptr;
   if (!is_app_origin(uri)) {
-    error = g_error_new(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "not an address of this app: %s", uri);
+    error = g_error_new(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED, "not an address of this app: %s",
+                        uri);
   } else {
     try {
       const assets::Asset asset = window.context_.assets->serve(path ? path : "/");
       auto* body = new std::string(asset.body);
-      GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                                 [](gpointer data) { delete static_cast<std::string*>(data); }, body);
+      GBytes* bytes = g_bytes_new_with_free_func(
+          body->data(), body->size(), [](gpointer data) { delete static_cast<std::string*>(data); },
+          body);
       GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-      WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, g_bytes_get_size(bytes));
+      WebKitURISchemeResponse* response =
+          webkit_uri_scheme_response_new(stream, g_bytes_get_size(bytes));
       webkit_uri_scheme_response_set_content_type(response, asset.content_type.c_str());
       webkit_uri_scheme_response_set_status(response, 200, nullptr);
       webkit_uri_scheme_request_finish_with_response(request, response);
@@ -129,15 +138,17 @@ void MainWindow::serve_request(WebKitURISchemeRequest* request, gpointer self) {
   g_error_free(error);
 }
 
-gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                                gpointer self) {
+gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value,
+                                WebKitScriptMessageReply* reply, gpointer self) {
   auto& window = *static_cast<MainWindow*>(self);
   JSCContext* js = jsc_value_get_context(value);
   // Only the app's own page may command the game: the view never shows another origin,
   // and a message arriving while it somehow does is refused.
   const char* shown = webkit_web_view_get_uri(window.view_);
   if (shown == nullptr || !is_app_origin(shown)) {
-    answer(reply, js, reply_text(app::dispatch::Reply::failure("the command bridge only serves the app's own page")));
+    answer(reply, js,
+           reply_text(
+               app::dispatch::Reply::failure("the command bridge only serves the app's own page")));
     return TRUE;
   }
   char* text = jsc_value_to_json(value, 0);
@@ -155,22 +166,26 @@ gboolean MainWindow::on_message(WebKitUserContentManager*, JSCValue* value, WebK
     webkit_script_message_reply_ref(reply);
     g_object_ref(js);
     const std::string name = call.command;
-    const bool handled = app::dispatch::dispatch_call(window.runtime_, window.app_context_, call.command, std::move(call.args),
-                                            [reply, js](app::dispatch::Reply result) {
-                                              g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(result)});
-                                            });
-    if (!handled) g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(app::dispatch::command_not_found(name))});
+    const bool handled = app::dispatch::dispatch_call(
+        window.runtime_, window.app_context_, call.command, std::move(call.args),
+        [reply, js](app::dispatch::Reply result) {
+          g_idle_add(deliver_reply, new PendingReply{reply, js, reply_text(result)});
+        });
+    if (!handled)
+      g_idle_add(deliver_reply,
+                 new PendingReply{reply, js, reply_text(app::dispatch::command_not_found(name))});
   }
   return TRUE;
 }
 
-gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                      gpointer) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                      WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     return FALSE;  // responses: WebKit's default
   }
-  WebKitNavigationAction* action =
-      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   switch (classify_navigation(uri ? uri : "")) {
     case Navigation::Allow:
@@ -183,7 +198,8 @@ gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
       break;
     case Navigation::OpenExternally:
       webkit_policy_decision_ignore(decision);
-      if (auto failure = open_in_default_handler(uri)) g_warning("opening a link failed: %s", failure->c_str());
+      if (auto failure = open_in_default_handler(uri))
+        g_warning("opening a link failed: %s", failure->c_str());
       break;
     case Navigation::Refuse:
       webkit_policy_decision_ignore(decision);

@@ -2,22 +2,23 @@
 // The one window, labelled "main": a WebKit view that loads the embedded interface from the
 // app's own scheme and answers the page's command bridge.
 // Contract: main thread only; the task runtime and the app context outlive it.
-#include <filesystem>
-#include <optional>
-
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "app/app_context.hpp"
-#include "shell/application_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
+#include "shell/application_context.hpp"
 
 namespace shell {
 
 class MainWindow {
  public:
   // Creates the window only: the web view comes with open_page, after the setup step.
-  MainWindow(const ApplicationContext& context, app::AppContext& app_context, app::dispatch::TaskRuntime& runtime);
+  MainWindow(const ApplicationContext& context, app::AppContext& app_context,
+             app::dispatch::TaskRuntime& runtime);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -33,8 +34,8 @@ class MainWindow {
 
  private:
   static void serve_request(WebKitURISchemeRequest* request, gpointer self);
-  static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value, WebKitScriptMessageReply* reply,
-                             gpointer self);
+  static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
+                             WebKitScriptMessageReply* reply, gpointer self);
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
 

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/app_context.hpp"
-#include "shell/application_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
+#include "app/platform/setup.hpp"
+#include "shell/application_context.hpp"
 #include "shell/gtk_platform.hpp"
 #include "shell/main_window.hpp"
-#include "app/platform/setup.hpp"
 #include "shell/web_data.hpp"
 
 namespace shell {
@@ -55,12 +55,14 @@ ApplicationContext build_context() {
       &slot);
   pthread_attr_destroy(&attributes);
   if (started != 0) {
-    std::fprintf(stderr, "failed to start the application context thread: %s\n", std::strerror(started));
+    std::fprintf(stderr, "failed to start the application context thread: %s\n",
+                 std::strerror(started));
     std::abort();
   }
   pthread_join(thread, nullptr);
   if (!slot.context) {
-    std::fprintf(stderr, "error while creating the application context: %s\n", slot.failure.c_str());
+    std::fprintf(stderr, "error while creating the application context: %s\n",
+                 slot.failure.c_str());
     std::exit(101);
   }
   return *slot.context;

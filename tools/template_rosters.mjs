@@ -9,13 +9,13 @@
 //
 // A roster's strength rises with its key: every player's talent is centred on
 // talentForKey(key), older players a little stronger.
-import { writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 
 const require = createRequire(import.meta.url);
-const Alea = require('alea');
+const Alea = require("alea");
 
-const SEED = 'corvane template rosters v1';
+const SEED = "corvane template rosters v1";
 const ROSTERS = 1860;
 const MIN_KEY = 12;
 const MAX_KEY = 94;
@@ -27,14 +27,37 @@ const isPitcher = (pos) => pos >= SP;
 // The commonest mix, per position index.
 const BASE_MIX = [3, 2, 2, 2, 2, 2, 2, 2, 1, 7, 9];
 // Plausible one-player changes to the base mix, as [from, to] position indexes.
-const MIX_CHANGES = [[10, 9], [9, 10], [8, 1], [10, 0], [5, 6], [8, 7], [10, 3], [0, 10], [4, 2], [7, 5]];
+const MIX_CHANGES = [
+  [10, 9],
+  [9, 10],
+  [8, 1],
+  [10, 0],
+  [5, 6],
+  [8, 7],
+  [10, 3],
+  [0, 10],
+  [4, 2],
+  [7, 5],
+];
 // Class years from 3 down to 0 and how many players each has.
-const CLASS_SIZES = [[3, 8], [2, 8], [1, 9], [0, 9]];
+const CLASS_SIZES = [
+  [3, 8],
+  [2, 8],
+  [1, 9],
+  [0, 9],
+];
 
 // Offsets in whole points from the player's talent: contact, power, eye, speed, glove, arm.
 const HITTER_PROFILE = [
-  [-4, -4, -3, -9, 6, 4], [1, 4, 4, -7, -10, -6], [3, -4, -3, 2, 3, -4], [3, -3, -4, 5, 5, 3],
-  [1, 1, 0, -1, 1, 2], [0, 1, 1, 3, -3, -2], [-1, -1, -2, 7, 4, 2], [0, 3, 2, 3, -2, 5], [-3, 4, 4, -7, 0, -6],
+  [-4, -4, -3, -9, 6, 4],
+  [1, 4, 4, -7, -10, -6],
+  [3, -4, -3, 2, 3, -4],
+  [3, -3, -4, 5, 5, 3],
+  [1, 1, 0, -1, 1, 2],
+  [0, 1, 1, 3, -3, -2],
+  [-1, -1, -2, 7, 4, 2],
+  [0, 3, 2, 3, -2, 5],
+  [-3, 4, 4, -7, 0, -6],
 ];
 // Index of the glove rating each hitting position plays with (c_glove 4, if_glove 5, of_glove 6).
 const GLOVE_OF = [4, 5, 5, 5, 5, 6, 6, 6, -1];
@@ -106,8 +129,11 @@ function encode(rosters) {
   const bytes = [];
   const u8 = (v) => bytes.push(v & 0xff);
   const u16 = (v) => bytes.push(v & 0xff, (v >> 8) & 0xff);
-  const u32 = (v) => { u16(v & 0xffff); u16(v >>> 16); };
-  for (const c of 'ZQR1') u8(c.charCodeAt(0));
+  const u32 = (v) => {
+    u16(v & 0xffff);
+    u16(v >>> 16);
+  };
+  for (const c of "ZQR1") u8(c.charCodeAt(0));
   u32(rosters.length);
   for (const r of rosters) {
     u8(r.key);
@@ -122,14 +148,19 @@ function encode(rosters) {
 }
 
 // Keys spread evenly over 12..94, then the storage order is shuffled.
-const keys = Array.from({ length: ROSTERS }, (_, i) => MIN_KEY + Math.floor((i * (MAX_KEY - MIN_KEY + 1)) / ROSTERS));
+const keys = Array.from(
+  { length: ROSTERS },
+  (_, i) => MIN_KEY + Math.floor((i * (MAX_KEY - MIN_KEY + 1)) / ROSTERS),
+);
 const rosters = shuffle(keys.map(roster));
 const table = encode(rosters);
-writeFileSync(new URL('../data/template_rosters.bin', import.meta.url), table);
+writeFileSync(new URL("../data/template_rosters.bin", import.meta.url), table);
 
 const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
 for (const key of [MIN_KEY, 53, MAX_KEY]) {
-  const all = rosters.filter((r) => r.key === key).flatMap((r) => r.players.flatMap((p) => p.ratings));
+  const all = rosters
+    .filter((r) => r.key === key)
+    .flatMap((r) => r.players.flatMap((p) => p.ratings));
   console.log(`key ${key}: mean rating ${(mean(all) / 10).toFixed(1)}`);
 }
 console.log(`template_rosters.bin: ${rosters.length} rosters, ${table.length} bytes`);

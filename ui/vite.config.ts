@@ -1,16 +1,16 @@
-import { defineConfig, type Plugin } from 'vite';
-import react from '@vitejs/plugin-react';
+import { defineConfig, type Plugin } from "vite";
+import react from "@vitejs/plugin-react";
 // @ts-expect-error: plain ESM build script without type declarations
-import { iconPng, faviconIco } from './scripts/icons.mjs';
+import { iconPng, faviconIco } from "./scripts/icons.mjs";
 
 // Adds the rasterised icons to the build output beside the vector one from public/.
 function appIcons(): Plugin {
   return {
-    name: 'corvane-app-icons',
-    apply: 'build',
+    name: "corvane-app-icons",
+    apply: "build",
     generateBundle() {
-      this.emitFile({ type: 'asset', fileName: 'app-icon.png', source: iconPng(192) });
-      this.emitFile({ type: 'asset', fileName: 'favicon.ico', source: faviconIco() });
+      this.emitFile({ type: "asset", fileName: "app-icon.png", source: iconPng(192) });
+      this.emitFile({ type: "asset", fileName: "favicon.ico", source: faviconIco() });
     },
   };
 }
@@ -18,6 +18,6 @@ function appIcons(): Plugin {
 export default defineConfig({
   plugins: [react(), appIcons()],
   // The files sit at the site root: the embedded store keys them by "/name".
-  build: { assetsDir: '', outDir: 'dist', emptyOutDir: true },
+  build: { assetsDir: "", outDir: "dist", emptyOutDir: true },
   server: { port: 1420, strictPort: true },
 });

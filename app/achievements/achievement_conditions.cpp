@@ -66,21 +66,26 @@ constexpr std::array<ExistenceCondition, 21> kExistenceConditions{{
      "(SELECT c.hire_prestige FROM coaches c WHERE c.id IN (SELECT id FROM me))) < 50"},
     {"builder",
      "SELECT 1 FROM my_seasons s GROUP BY s.program_id HAVING MAX(s.prestige_after) - "
-     "(SELECT f.prestige_before FROM my_seasons f WHERE f.program_id = s.program_id ORDER BY f.year LIMIT 1) >= 20"},
+     "(SELECT f.prestige_before FROM my_seasons f WHERE f.program_id = s.program_id ORDER BY "
+     "f.year LIMIT 1) >= 20"},
     {"five_star",
-     "SELECT 1 FROM commitments c JOIN mine m USING (program_id, year) JOIN players p ON p.id = c.recruit_id "
+     "SELECT 1 FROM commitments c JOIN mine m USING (program_id, year) JOIN players p ON p.id = "
+     "c.recruit_id "
      "WHERE p.stars = 5"},
     {"facility_max",
-     "SELECT 1 FROM projects p JOIN mine m ON m.program_id = p.program_id AND m.year = p.started_year "
+     "SELECT 1 FROM projects p JOIN mine m ON m.program_id = p.program_id AND m.year = "
+     "p.started_year "
      "WHERE p.to_level = 5 AND p.done = 1"},
     {"poy",
      "SELECT 1 FROM awards a JOIN mine m USING (program_id, year) "
      "WHERE a.kind = 'player_of_year' AND a.conference_id IS NULL"},
     {"all_american",
-     "SELECT 1 FROM awards a JOIN mine m USING (program_id, year) WHERE a.kind = 'all_american' AND a.team = 1"},
+     "SELECT 1 FROM awards a JOIN mine m USING (program_id, year) WHERE a.kind = 'all_american' "
+     "AND a.team = 1"},
     {"exceeded", "SELECT 1 FROM my_evaluations WHERE grade >= 15"},
     {"survivor",
-     "SELECT 1 FROM my_evaluations a JOIN my_evaluations b ON b.program_id = a.program_id AND b.year > a.year "
+     "SELECT 1 FROM my_evaluations a JOIN my_evaluations b ON b.program_id = a.program_id AND "
+     "b.year > a.year "
      "WHERE a.security < 35 AND b.security >= 60"},
     {"new_job", "SELECT 1 FROM job_offers WHERE status = 'accepted'"},
     {"fired", "SELECT 1 FROM my_evaluations WHERE outcome = 'fired'"},
@@ -104,8 +109,10 @@ std::string conditions_sql() {
 // The seasons of mine in which the program signed anyone, whose classes are then ranked.
 std::string signing_seasons_sql() {
   std::string sql(kCoachSeasons);
-  sql += "SELECT DISTINCT m.program_id, m.year FROM mine m "
-         "WHERE EXISTS (SELECT 1 FROM commitments c WHERE c.program_id = m.program_id AND c.year = m.year)";
+  sql +=
+      "SELECT DISTINCT m.program_id, m.year FROM mine m "
+      "WHERE EXISTS (SELECT 1 FROM commitments c WHERE c.program_id = m.program_id AND c.year = "
+      "m.year)";
   return sql;
 }
 
@@ -132,12 +139,14 @@ std::set<std::string_view> met_achievements(db::Connection& connection) {
   {
     static const std::string sql = signing_seasons_sql();
     auto seasons = connection.cached(sql);
-    while (seasons->step()) signing_seasons.emplace_back(seasons->column_int(0), seasons->column_int(1));
+    while (seasons->step())
+      signing_seasons.emplace_back(seasons->column_int(0), seasons->column_int(1));
   }
   std::map<std::int64_t, std::map<std::int64_t, int>> ranks_by_year;
   for (const auto& [program, year] : signing_seasons) {
     auto ranks = ranks_by_year.find(year);
-    if (ranks == ranks_by_year.end()) ranks = ranks_by_year.emplace(year, rank_classes(connection, year)).first;
+    if (ranks == ranks_by_year.end())
+      ranks = ranks_by_year.emplace(year, rank_classes(connection, year)).first;
     auto rank = ranks->second.find(program);
     if (rank == ranks->second.end()) continue;
     if (rank->second <= kTopTenRank) met.insert("top10_class");

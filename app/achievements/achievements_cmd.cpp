@@ -12,8 +12,10 @@ namespace app::achievements {
 
 namespace {
 
-Json unlock_json(std::string_view id, std::string_view name, std::string_view description, Json unlocked) {
-  return Json{{"id", id}, {"name", name}, {"description", description}, {"unlocked", std::move(unlocked)}};
+Json unlock_json(std::string_view id, std::string_view name, std::string_view description,
+                 Json unlocked) {
+  return Json{
+      {"id", id}, {"name", name}, {"description", description}, {"unlocked", std::move(unlocked)}};
 }
 
 Json achievements(AppContext&, const dispatch::Args&) {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/platform/clock.hpp"
 #include "app/error.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
-#include "engine/json_read.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/json_read.hpp"
 
 namespace fs = std::filesystem;
 
@@ -46,15 +46,17 @@ bool path_exists(const fs::path& path) {
 bool move_damaged_aside(const fs::path& folder) {
   const fs::path file = folder / kFileName;
   if (!path_exists(file)) return true;  // gone since it was read: nothing to keep
-  const std::string stem = std::string(kFileName) + ".damaged-" + std::to_string(platform::unix_seconds_now());
+  const std::string stem =
+      std::string(kFileName) + ".damaged-" + std::to_string(platform::unix_seconds_now());
   fs::path aside = folder / stem;
   for (int n = 2; path_exists(aside); ++n) aside = folder / (stem + "-" + std::to_string(n));
   if (::rename(file.c_str(), aside.c_str()) != 0) {
-    platform::append_log(std::string("achievements: ") + kFileName + " is damaged and couldn't be moved aside: " +
-               std::strerror(errno));
+    platform::append_log(std::string("achievements: ") + kFileName +
+                         " is damaged and couldn't be moved aside: " + std::strerror(errno));
     return false;
   }
-  platform::append_log(std::string("achievements: ") + kFileName + " was damaged; kept as " + aside.filename().string());
+  platform::append_log(std::string("achievements: ") + kFileName + " was damaged; kept as " +
+                       aside.filename().string());
   return true;
 }
 

@@ -8,8 +8,8 @@
 #include "app/achievements/achievement_conditions.hpp"
 #include "app/achievements/achievement_table.hpp"
 #include "app/achievements/achievements_file.hpp"
-#include "app/platform/clock.hpp"
 #include "app/error.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
 

@@ -24,10 +24,12 @@ std::map<std::int64_t, int> rank_classes(db::Connection& connection, std::int64_
   std::map<std::int64_t, double> scores;
   {
     auto signings = connection.cached(
-        "SELECT c.program_id, p.national_rank FROM commitments c JOIN players p ON p.id = c.recruit_id "
+        "SELECT c.program_id, p.national_rank FROM commitments c JOIN players p ON p.id = "
+        "c.recruit_id "
         "WHERE c.year = ?1 AND p.national_rank IS NOT NULL ORDER BY c.recruit_id");
     signings->bind(1, year);
-    while (signings->step()) scores[signings->column_int(0)] += class_points(signings->column_int(1));
+    while (signings->step())
+      scores[signings->column_int(0)] += class_points(signings->column_int(1));
   }
   if (scores.empty()) return {};
 
@@ -45,7 +47,8 @@ std::map<std::int64_t, int> rank_classes(db::Connection& connection, std::int64_
     return a.first < b.first;
   });
   std::map<std::int64_t, int> ranks;
-  for (std::size_t place = 0; place < order.size(); ++place) ranks[order[place].first] = static_cast<int>(place + 1);
+  for (std::size_t place = 0; place < order.size(); ++place)
+    ranks[order[place].first] = static_cast<int>(place + 1);
   return ranks;
 }
 

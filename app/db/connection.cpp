@@ -4,16 +4,17 @@
 
 namespace app::db {
 
-void throw_db_error(sqlite3* db) {
-  throw AppError::db(db ? sqlite3_errmsg(db) : "out of memory");
-}
+void throw_db_error(sqlite3* db) { throw AppError::db(db ? sqlite3_errmsg(db) : "out of memory"); }
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+      SQLITE_OK)
     throw_db_error(db);
 }
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_) {
+  other.stmt_ = nullptr;
+}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
@@ -40,7 +41,8 @@ Statement& Statement::bind(int index, double value) {
   return *this;
 }
 Statement& Statement::bind(int index, std::string_view value) {
-  check(sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+  check(sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+                          SQLITE_TRANSIENT));
   return *this;
 }
 Statement& Statement::bind(int index, std::nullopt_t) {
@@ -67,13 +69,16 @@ void Statement::reset() {
   sqlite3_clear_bindings(stmt_);
 }
 
-bool Statement::is_null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool Statement::is_null(int column) const {
+  return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
 std::int64_t Statement::column_int(int column) const { return sqlite3_column_int64(stmt_, column); }
 double Statement::column_double(int column) const { return sqlite3_column_double(stmt_, column); }
 std::string Statement::column_text(int column) const {
   const auto* text = sqlite3_column_text(stmt_, column);
   int size = sqlite3_column_bytes(stmt_, column);
-  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+              : std::string();
 }
 std::optional<std::int64_t> Statement::column_optional_int(int column) const {
   if (is_null(column)) return std::nullopt;
@@ -98,9 +103,11 @@ Connection Connection::open(const std::string& path, int flags) {
 
 Connection Connection::open_memory() { return open(":memory:"); }
 
-Connection::Connection(sqlite3* db) : db_(db), cache_(std::make_unique<StatementCache>(kStatementCacheCapacity)) {}
+Connection::Connection(sqlite3* db)
+    : db_(db), cache_(std::make_unique<StatementCache>(kStatementCacheCapacity)) {}
 
-Connection::Connection(Connection&& other) noexcept : db_(other.db_), cache_(std::move(other.cache_)) {
+Connection::Connection(Connection&& other) noexcept
+    : db_(other.db_), cache_(std::move(other.cache_)) {
   other.db_ = nullptr;
 }
 
@@ -136,7 +143,8 @@ void Connection::exec(std::string_view sql) {
 Statement Connection::prepare(std::string_view sql) { return Statement(db_, sql); }
 
 CachedStatement Connection::cached(std::string_view sql) {
-  if (auto statement = cache_->take(sql)) return CachedStatement(cache_.get(), std::string(sql), std::move(*statement));
+  if (auto statement = cache_->take(sql))
+    return CachedStatement(cache_.get(), std::string(sql), std::move(*statement));
   return CachedStatement(cache_.get(), std::string(sql), prepare(sql));
 }
 
@@ -180,7 +188,9 @@ std::int64_t Connection::query_int(std::string_view sql) {
   return *value;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.exec("BEGIN"); }
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+  connection_.exec("BEGIN");
+}
 
 Transaction::~Transaction() {
   if (open_) sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);

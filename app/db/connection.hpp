@@ -110,7 +110,8 @@ class Connection {
   static constexpr std::size_t kStatementCacheCapacity = 16;
 
   // Opens (creating when asked) the database file; flags as sqlite3_open_v2 takes them.
-  static Connection open(const std::string& path, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  static Connection open(const std::string& path,
+                         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   static Connection open_memory();
 
   Connection(Connection&& other) noexcept;

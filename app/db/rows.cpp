@@ -7,18 +7,21 @@ namespace {
 
 [[noreturn]] void wrong_type(const Statement& statement, int column, const char* expected) {
   const char* name = sqlite3_column_name(statement.handle(), column);
-  throw AppError::db("column " + std::to_string(column) + " (" + (name ? name : "?") + ") is not " + expected);
+  throw AppError::db("column " + std::to_string(column) + " (" + (name ? name : "?") + ") is not " +
+                     expected);
 }
 
 }  // namespace
 
 std::int64_t strict_int(const Statement& statement, int column) {
-  if (sqlite3_column_type(statement.handle(), column) != SQLITE_INTEGER) wrong_type(statement, column, "an integer");
+  if (sqlite3_column_type(statement.handle(), column) != SQLITE_INTEGER)
+    wrong_type(statement, column, "an integer");
   return statement.column_int(column);
 }
 
 std::string strict_text(const Statement& statement, int column) {
-  if (sqlite3_column_type(statement.handle(), column) != SQLITE_TEXT) wrong_type(statement, column, "text");
+  if (sqlite3_column_type(statement.handle(), column) != SQLITE_TEXT)
+    wrong_type(statement, column, "text");
   return statement.column_text(column);
 }
 
@@ -30,7 +33,8 @@ std::vector<std::int64_t> collect_i64_rows(Statement& statement) {
 
 std::optional<std::array<std::int64_t, 3>> next_int_triple(Statement& statement) {
   if (!statement.step()) return std::nullopt;
-  return std::array<std::int64_t, 3>{strict_int(statement, 0), strict_int(statement, 1), strict_int(statement, 2)};
+  return std::array<std::int64_t, 3>{strict_int(statement, 0), strict_int(statement, 1),
+                                     strict_int(statement, 2)};
 }
 
 std::vector<std::array<std::int64_t, 3>> query_int_triples(Statement& statement) {
@@ -46,7 +50,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> next_id_pair_row(Statement&
 
 std::map<std::int64_t, std::string> load_id_text_map(Statement& statement) {
   std::map<std::int64_t, std::string> map;
-  while (statement.step()) map.insert_or_assign(strict_int(statement, 0), strict_text(statement, 1));
+  while (statement.step())
+    map.insert_or_assign(strict_int(statement, 0), strict_text(statement, 1));
   return map;
 }
 

@@ -15,7 +15,8 @@ const Json& Args::raw(std::string_view name) const {
 }
 
 void Args::fail(std::string_view name, const std::string& reason) const {
-  throw ArgError("invalid args `" + std::string(name) + "` for command `" + std::string(command_) + "`: " + reason);
+  throw ArgError("invalid args `" + std::string(name) + "` for command `" + std::string(command_) +
+                 "`: " + reason);
 }
 
 }  // namespace app::dispatch

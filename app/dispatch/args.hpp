@@ -25,7 +25,8 @@ class Args {
   template <class T>
   T get(std::string_view name) const {
     const Json* value = find(name);
-    if (value == nullptr || value->is_null()) fail(name, "missing required key " + std::string(name));
+    if (value == nullptr || value->is_null())
+      fail(name, "missing required key " + std::string(name));
     return convert<T>(name, *value);
   }
 
@@ -56,11 +57,16 @@ class Args {
     } else {
       try {
         const engine::JsonValue read = engine::json_value_from(value);
-        if constexpr (std::is_same_v<T, bool>) return engine::read_json_bool(read);
-        else if constexpr (std::is_integral_v<T>) return engine::read_json_integer<T>(read);
-        else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(engine::read_json_f64(read));
-        else if constexpr (std::is_same_v<T, std::string>) return engine::read_json_string(read);
-        else static_assert(sizeof(T) == 0, "unsupported argument type");
+        if constexpr (std::is_same_v<T, bool>)
+          return engine::read_json_bool(read);
+        else if constexpr (std::is_integral_v<T>)
+          return engine::read_json_integer<T>(read);
+        else if constexpr (std::is_floating_point_v<T>)
+          return static_cast<T>(engine::read_json_f64(read));
+        else if constexpr (std::is_same_v<T, std::string>)
+          return engine::read_json_string(read);
+        else
+          static_assert(sizeof(T) == 0, "unsupported argument type");
       } catch (const engine::JsonReadError& error) {
         fail(name, error.what());
       }

@@ -4,17 +4,18 @@
 
 namespace app::dispatch {
 
-bool dispatch_call(TaskRuntime& runtime, AppContext& context, std::string name, Json args, Answer answer) {
+bool dispatch_call(TaskRuntime& runtime, AppContext& context, std::string name, Json args,
+                   Answer answer) {
   auto info = find_command(name);
   if (!info) return false;
   if (runs_inline(info->name)) {
     answer(invoke(context, name, args));
     return true;
   }
-  auto lane = info->kind == CommandKind::Free ? TaskRuntime::Lane::Free : TaskRuntime::Lane::Locking;
-  runtime.submit(lane, [&context, name = std::move(name), args = std::move(args), answer = std::move(answer)] {
-    answer(invoke(context, name, args));
-  });
+  auto lane =
+      info->kind == CommandKind::Free ? TaskRuntime::Lane::Free : TaskRuntime::Lane::Locking;
+  runtime.submit(lane, [&context, name = std::move(name), args = std::move(args),
+                        answer = std::move(answer)] { answer(invoke(context, name, args)); });
   return true;
 }
 

@@ -13,8 +13,11 @@ namespace {
 // Stands in for a command whose implementation has not landed: one honest error, after the
 // same frame the command will run in.
 Json not_available(AppContext& context, const CommandInfo& info) {
-  auto refuse = [&]() -> Json { throw AppError::message(std::string(info.name) + " isn't available yet"); };
-  if (info.kind == CommandKind::Save) return with_open_save(context, [&](OpenSave&) { return refuse(); });
+  auto refuse = [&]() -> Json {
+    throw AppError::message(std::string(info.name) + " isn't available yet");
+  };
+  if (info.kind == CommandKind::Save)
+    return with_open_save(context, [&](OpenSave&) { return refuse(); });
   return refuse();
 }
 
@@ -24,7 +27,8 @@ Reply command_not_found(std::string_view command) {
   return Reply::failure("Command " + std::string(command) + " not found");
 }
 
-Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler, const Json& args) {
+Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler,
+                  const Json& args) {
   try {
     return Reply::success(handler(context, Args(command, args)));
   } catch (const ArgError& error) {
@@ -39,9 +43,11 @@ Reply run_command(AppContext& context, std::string_view command, const CommandHa
 Reply invoke(AppContext& context, std::string_view command, const Json& args) {
   auto info = find_command(command);
   if (!info) return command_not_found(command);
-  if (const CommandHandler* handler = find_handler(command)) return run_command(context, command, *handler, args);
+  if (const CommandHandler* handler = find_handler(command))
+    return run_command(context, command, *handler, args);
   return run_command(
-      context, command, [&](AppContext& ctx, const Args&) { return not_available(ctx, *info); }, args);
+      context, command, [&](AppContext& ctx, const Args&) { return not_available(ctx, *info); },
+      args);
 }
 
 WireReply encode_reply(const Reply& reply) {

@@ -32,10 +32,12 @@ Reply invoke(AppContext& context, std::string_view command, const Json& args);
 // Runs one handler: argument refusals and AppErrors become failed replies; any other exception
 // is an internal failure, written as a "Panic" crash report and answered as an error. The
 // Session lock is released by then, so later commands are served as usual.
-Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler, const Json& args);
+Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler,
+                  const Json& args);
 
 // The reply as JSON text for a bridge: the value's text on success, else the error message.
-// A value that can't be written (text that isn't UTF-8) becomes a failure with the writer's message.
+// A value that can't be written (text that isn't UTF-8) becomes a failure with the writer's
+// message.
 struct WireReply {
   bool ok;
   std::string text;

@@ -15,7 +15,9 @@ namespace app::platform {
 
 namespace {
 
-Json app_info(AppContext&, const dispatch::Args&) { return Json{{"version", kVersion}, {"steam", false}}; }
+Json app_info(AppContext&, const dispatch::Args&) {
+  return Json{{"version", kVersion}, {"steam", false}};
+}
 
 Json open_folder(AppContext& context, const dispatch::Args& args) {
   auto kind = args.get<std::string>("kind");

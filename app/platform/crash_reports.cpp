@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "app/app_context.hpp"
-#include "app/platform/clock.hpp"
 #include "app/dispatch/registry.hpp"
 #include "app/error.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
 #include "app/version.hpp"
@@ -48,7 +48,8 @@ std::optional<std::uint64_t> parse_u64(std::string_view digits) {
 // Creates the first free report name for these seconds; never replaces an existing file.
 std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t secs) {
   for (std::uint64_t n = 0;; ++n) {
-    std::string name = "crash-" + std::to_string(secs) + (n == 0 ? "" : "-" + std::to_string(n)) + ".txt";
+    std::string name =
+        "crash-" + std::to_string(secs) + (n == 0 ? "" : "-" + std::to_string(n)) + ".txt";
     fs::path path = logs / name;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return {fd, path};
@@ -58,7 +59,8 @@ std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t 
 
 }  // namespace
 
-std::string crash_report_text(std::string_view kind, std::string_view message, std::string_view detail) {
+std::string crash_report_text(std::string_view kind, std::string_view message,
+                              std::string_view detail) {
   std::string text = kProductLine;
   text.append("\n").append(kind).append(": ").append(message).append("\n");
   text.append("When: ").append(format_utc(unix_seconds_now())).append("\n");
@@ -86,7 +88,8 @@ fs::path write_crash_report(const std::string& text) {
   }
 
   auto reports = list_crash_reports(logs);
-  for (std::size_t i = 0; i + kCrashReportsKept < reports.size(); ++i) fs::remove(reports[i].second, error);
+  for (std::size_t i = 0; i + kCrashReportsKept < reports.size(); ++i)
+    fs::remove(reports[i].second, error);
   return path;
 }
 
@@ -135,10 +138,12 @@ Json last_crash(AppContext&, const dispatch::Args&) {
   auto folder = data_dir();
   if (!folder) return nullptr;
   const fs::path logs = *folder / "logs";
-  const std::uint64_t acknowledged = parse_acknowledged(read_text_file(logs / "acknowledged").value_or(""));
+  const std::uint64_t acknowledged =
+      parse_acknowledged(read_text_file(logs / "acknowledged").value_or(""));
   auto reports = list_crash_reports(logs);
   if (reports.empty() || reports.back().first <= acknowledged) return nullptr;
-  return Json{{"time", reports.back().first}, {"report", read_text_file(reports.back().second).value_or("")}};
+  return Json{{"time", reports.back().first},
+              {"report", read_text_file(reports.back().second).value_or("")}};
 }
 
 Json dismiss_crash(AppContext&, const dispatch::Args&) {

@@ -15,7 +15,8 @@ inline constexpr std::size_t kCrashReportsKept = 10;
 
 // The report text: product line, "{kind}: {message}", "When: ...", "System: ...", a blank
 // line, then the detail and a line feed. Reads the clock; never fails.
-std::string crash_report_text(std::string_view kind, std::string_view message, std::string_view detail);
+std::string crash_report_text(std::string_view kind, std::string_view message,
+                              std::string_view detail);
 
 // Writes the text as a new report file and prunes all but the newest ten. The file is created
 // exclusively: when "crash-{secs}.txt" exists, "crash-{secs}-{n}.txt" for n = 1, 2, ... is
@@ -28,7 +29,8 @@ std::optional<std::uint64_t> crash_report_time(const std::filesystem::path& file
 
 // The reports in `logs` as (time, path), oldest first (time, then path byte order). A missing
 // or unreadable folder gives an empty list.
-std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(const std::filesystem::path& logs);
+std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(
+    const std::filesystem::path& logs);
 
 // Parses the `acknowledged` text: optional "+" and decimal digits between white space; anything
 // else, or an overflow, is 0.

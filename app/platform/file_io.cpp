@@ -49,8 +49,8 @@ bool write_all(int fd, std::string_view text) {
 void replace_file_atomically(const std::filesystem::path& target, std::string_view text) {
   // A name of this process and call alone, created exclusively so the umask applies as usual.
   static std::atomic<unsigned> counter{0};
-  const std::string temp =
-      target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(counter.fetch_add(1));
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) throw AppError::io(std::strerror(errno));
   bool ok = write_all(fd, text) && ::fsync(fd) == 0;

@@ -9,7 +9,8 @@ namespace app::platform {
 
 // The whole file as bytes, or none when it can't be opened or read; `error`, when given,
 // then receives the system's text for the failure.
-std::optional<std::string> read_text_file(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<std::string> read_text_file(const std::filesystem::path& path,
+                                          std::string* error = nullptr);
 
 // Writes all of `text` to an open descriptor, retrying short writes; false on error (errno set).
 bool write_all(int fd, std::string_view text);

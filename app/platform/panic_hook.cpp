@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "app/platform/crash_reports.hpp"
 #include "app/error.hpp"
+#include "app/platform/crash_reports.hpp"
 #include "engine/internal_error.hpp"
 
 namespace app::platform {
@@ -47,7 +47,8 @@ std::string current_thread_name() {
   // Every Linux thread carries a name, the main thread the program's; only the ones we name count.
   if (::syscall(SYS_gettid) == ::getpid()) return "main";
   char name[64] = {};
-  if (pthread_getname_np(pthread_self(), name, sizeof name) != 0 || name[0] == '\0') return "unnamed";
+  if (pthread_getname_np(pthread_self(), name, sizeof name) != 0 || name[0] == '\0')
+    return "unnamed";
   return name;
 }
 
@@ -66,7 +67,8 @@ std::string capture_backtrace() {
 }
 
 void write_panic_report(const FailureInfo& failure) {
-  std::string detail = "Thread: " + current_thread_name() + "\nAt: " + failure.location + "\n\n" + capture_backtrace();
+  std::string detail = "Thread: " + current_thread_name() + "\nAt: " + failure.location + "\n\n" +
+                       capture_backtrace();
   try {
     write_crash_report(crash_report_text("Panic", failure.message, detail));
   } catch (...) {

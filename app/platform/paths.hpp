@@ -12,8 +12,8 @@ namespace app::platform {
 // Names the data folder inside the per-user application-support folder.
 inline constexpr std::string_view kAppIdentifier = "com.corvane.rizadode";
 // Identifiers of earlier releases, looked up beside the data folder in this order.
-inline constexpr std::array<std::string_view, 2> kEarlierIdentifiers = {"com.corvane.college-rizadode",
-                                                                         "com.corvane.rizadode-desktop"};
+inline constexpr std::array<std::string_view, 2> kEarlierIdentifiers = {
+    "com.corvane.college-rizadode", "com.corvane.rizadode-desktop"};
 
 // The per-user folder that holds application data: $XDG_DATA_HOME when set to an absolute
 // path, else ~/.local/share. None when the home folder can't be determined.
@@ -38,7 +38,8 @@ void fix_data_dir(const std::filesystem::path& folder);
 // Copies the tree under `from` into `to` (created with its parents; an existing `to` is fine).
 // Folders are recognised without following links; files are copied with their permissions,
 // following links. Stops at the first error and returns it; what was copied stays.
-std::error_code copy_dir_recursive(const std::filesystem::path& from, const std::filesystem::path& to);
+std::error_code copy_dir_recursive(const std::filesystem::path& from,
+                                   const std::filesystem::path& to);
 
 namespace testing {
 // Test-only: replaces the fixed data folder (none = not fixed), bypassing the once-only rule,

@@ -7,8 +7,8 @@
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/fullscreen.hpp"
-#include "engine/json_read.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/json_read.hpp"
 
 namespace fs = std::filesystem;
 

@@ -28,7 +28,8 @@ std::optional<fs::path> earlier_folder(const fs::path& parent) {
 
 }  // namespace
 
-std::optional<MoveOutcome> move_earlier_data_folder(const fs::path& data_folder, const RenameFolder& rename) {
+std::optional<MoveOutcome> move_earlier_data_folder(const fs::path& data_folder,
+                                                    const RenameFolder& rename) {
   const fs::path parent = data_folder.parent_path();
   if (parent.empty()) return std::nullopt;
   std::error_code error;
@@ -37,8 +38,10 @@ std::optional<MoveOutcome> move_earlier_data_folder(const fs::path& data_folder,
   auto earlier = earlier_folder(parent);
   if (!earlier) return std::nullopt;
 
-  if (!(rename ? rename(*earlier, data_folder) : rename_folder(*earlier, data_folder))) return MoveOutcome{true, {}};
-  if (auto copy_error = copy_dir_recursive(*earlier, data_folder)) return MoveOutcome{false, copy_error.message()};
+  if (!(rename ? rename(*earlier, data_folder) : rename_folder(*earlier, data_folder)))
+    return MoveOutcome{true, {}};
+  if (auto copy_error = copy_dir_recursive(*earlier, data_folder))
+    return MoveOutcome{false, copy_error.message()};
   fs::remove_all(*earlier, error);
   if (error) return MoveOutcome{false, error.message()};
   return MoveOutcome{true, {}};

@@ -16,7 +16,8 @@ struct MoveOutcome {
   std::string error;  // the copy's or removal's error text when not moved
 };
 
-using RenameFolder = std::function<std::error_code(const std::filesystem::path& from, const std::filesystem::path& to)>;
+using RenameFolder = std::function<std::error_code(const std::filesystem::path& from,
+                                                   const std::filesystem::path& to)>;
 
 // Moves the first earlier data folder found beside `data_folder` into its place, only when
 // `data_folder` doesn't exist. Renames it; when the rename fails, copies the tree and then

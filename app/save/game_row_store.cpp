@@ -24,7 +24,8 @@ engine::Phase read_phase(std::string_view text) {
 }
 
 GameRow load_game_row(db::Connection& connection) {
-  auto cached = connection.cached("SELECT seed, year, phase, user_program_id FROM game WHERE id = 1");
+  auto cached =
+      connection.cached("SELECT seed, year, phase, user_program_id FROM game WHERE id = 1");
   db::Statement& statement = *cached;
   if (!statement.step()) throw AppError::db("query returned no rows");
   GameRow row;

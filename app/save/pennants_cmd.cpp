@@ -55,13 +55,14 @@ struct PlayerProgram {
 
 std::optional<PlayerProgram> load_player_program(db::Connection& connection) {
   auto statement = connection.prepare(
-      "SELECT programs.id, programs.school, programs.nickname, conferences.abbrev, programs.primary_color,"
+      "SELECT programs.id, programs.school, programs.nickname, conferences.abbrev, "
+      "programs.primary_color,"
       " programs.secondary_color FROM game JOIN programs ON programs.id = game.user_program_id"
       " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1");
   if (!statement.step()) return std::nullopt;
-  return PlayerProgram{db::strict_int(statement, 0),          db::strict_text(statement, 1),
-                       db::strict_text(statement, 2),         statement.column_optional_text(3),
-                       statement.column_optional_text(4),     statement.column_optional_text(5)};
+  return PlayerProgram{db::strict_int(statement, 0),      db::strict_text(statement, 1),
+                       db::strict_text(statement, 2),     statement.column_optional_text(3),
+                       statement.column_optional_text(4), statement.column_optional_text(5)};
 }
 
 std::optional<std::string> lookup(const std::map<std::int64_t, std::string>& abbrevs,
@@ -83,8 +84,10 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
   std::vector<Pennant> pennants;
   std::map<std::int64_t, PennantKind> deep_runs;  // by year: National or Cws
   auto brackets = connection.prepare(
-      "SELECT brackets.year, brackets.stage, brackets.champion_id IS ?1, brackets.number FROM brackets"
-      " JOIN bracket_teams ON bracket_teams.bracket_id = brackets.id AND bracket_teams.program_id = ?1"
+      "SELECT brackets.year, brackets.stage, brackets.champion_id IS ?1, brackets.number FROM "
+      "brackets"
+      " JOIN bracket_teams ON bracket_teams.bracket_id = brackets.id AND bracket_teams.program_id "
+      "= ?1"
       " WHERE brackets.stage IN ('conference', 'cws', 'final')");
   brackets.bind(1, program->id);
   while (brackets.step()) {
@@ -104,10 +107,12 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
       pennants.push_back(std::move(pennant));
     }
   }
-  for (const auto& [year, kind] : deep_runs) pennants.push_back(Pennant{.kind = kind, .year = year});
+  for (const auto& [year, kind] : deep_runs)
+    pennants.push_back(Pennant{.kind = kind, .year = year});
 
   // seasons.conference_id and game.naming arrived with later schemas.
-  const char* season_conference = column_exists(connection, "seasons", "conference_id") ? "conference_id" : "NULL";
+  const char* season_conference =
+      column_exists(connection, "seasons", "conference_id") ? "conference_id" : "NULL";
   auto seasons = connection.prepare(std::string("SELECT year, ") + season_conference +
                                     " FROM seasons WHERE program_id = ?1 AND conf_rank = 1");
   seasons.bind(1, program->id);
@@ -115,13 +120,14 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
     Pennant pennant;
     pennant.kind = PennantKind::Conference;
     pennant.year = db::strict_int(seasons, 0);
-    pennant.conference =
-        lookup(abbrevs, seasons.is_null(1) ? std::nullopt : std::optional(db::strict_int(seasons, 1)));
+    pennant.conference = lookup(
+        abbrevs, seasons.is_null(1) ? std::nullopt : std::optional(db::strict_int(seasons, 1)));
     pennants.push_back(std::move(pennant));
   }
 
-  std::string series_name = column_exists(connection, "game", "naming") ? load_save_naming(connection).series
-                                                                         : std::string("College World Series");
+  std::string series_name = column_exists(connection, "game", "naming")
+                                ? load_save_naming(connection).series
+                                : std::string("College World Series");
   for (auto& pennant : pennants) {
     pennant.series_name = series_name;
     pennant.school = program->school;
@@ -133,7 +139,9 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
   return pennants;
 }
 
-Json optional_text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json optional_text(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
 
 Json career_pennants(AppContext&, const dispatch::Args&) {
   std::vector<Pennant> pennants;
@@ -142,9 +150,11 @@ Json career_pennants(AppContext&, const dispatch::Args&) {
     for (const auto& file : list_save_files(platform::saves_dir())) {
       try {
         auto found = save_pennants(file);
-        pennants.insert(pennants.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        pennants.insert(pennants.end(), std::make_move_iterator(found.begin()),
+                        std::make_move_iterator(found.end()));
       } catch (const AppError& error) {
-        platform::append_log("career_pennants skipped " + file.path.string() + ": " + error.message());
+        platform::append_log("career_pennants skipped " + file.path.string() + ": " +
+                             error.message());
       }
     }
   }

@@ -64,7 +64,9 @@ std::vector<SaveFile> list_save_files(const fs::path& folder) {
     if (error) throw AppError::io(error.message());
     std::string name = it->path().filename().string();
     auto dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0 || name.compare(dot, std::string::npos, ".sqlite") != 0) continue;
+    if (dot == std::string::npos || dot == 0 ||
+        name.compare(dot, std::string::npos, ".sqlite") != 0)
+      continue;
     if (!valid_utf8(name)) continue;
     files.push_back({name.substr(0, dot), it->path()});
   }
@@ -79,8 +81,8 @@ db::Connection open_save_read_only(const fs::path& path) {
 }
 
 bool column_exists(db::Connection& connection, std::string_view table, std::string_view column) {
-  auto statement =
-      connection.prepare("SELECT 1 FROM pragma_table_info('" + std::string(table) + "') WHERE name = ?1");
+  auto statement = connection.prepare("SELECT 1 FROM pragma_table_info('" + std::string(table) +
+                                      "') WHERE name = ?1");
   statement.bind(1, column);
   return statement.step();
 }

@@ -19,7 +19,8 @@ std::mutex& save_files_mutex();
 
 // <saves folder>/<id>.sqlite, after checking that id is in slug form so that it cannot name a
 // file outside the folder; otherwise the BadSaveName refusal.
-std::filesystem::path save_file_path(const std::filesystem::path& saves_folder, std::string_view id);
+std::filesystem::path save_file_path(const std::filesystem::path& saves_folder,
+                                     std::string_view id);
 
 struct SaveFile {
   std::string id;  // the file name without its ".sqlite" ending

@@ -43,7 +43,9 @@ SaveSummary read_summary(const SaveFile& file) {
   auto connection = open_save_read_only(file.path);
   // game.universe arrived with a later schema; older saves answer null.
   const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
-  std::string sql = "SELECT game.name, game.year, game.phase, programs.school, programs.nickname, conferences.name, ";
+  std::string sql =
+      "SELECT game.name, game.year, game.phase, programs.school, programs.nickname, "
+      "conferences.name, ";
   sql += universe;
   sql +=
       " FROM game LEFT JOIN programs ON programs.id = game.user_program_id"
@@ -61,7 +63,9 @@ SaveSummary read_summary(const SaveFile& file) {
   return summary;
 }
 
-Json optional_text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+Json optional_text(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
 
 Json list_saves(AppContext&, const dispatch::Args&) {
   std::vector<SaveSummary> summaries;
@@ -76,8 +80,9 @@ Json list_saves(AppContext&, const dispatch::Args&) {
       }
     }
   }
-  std::stable_sort(summaries.begin(), summaries.end(),
-                   [](const SaveSummary& a, const SaveSummary& b) { return a.last_played > b.last_played; });
+  std::stable_sort(
+      summaries.begin(), summaries.end(),
+      [](const SaveSummary& a, const SaveSummary& b) { return a.last_played > b.last_played; });
   Json reply = Json::array();
   for (const auto& s : summaries) {
     Json row = Json::object();

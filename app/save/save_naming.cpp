@@ -12,8 +12,9 @@ engine::universe::Naming load_save_naming(db::Connection& connection) {
   auto naming = statement.column_optional_text(0);
   auto universe = statement.column_optional_text(1);
   try {
-    return engine::universe::resolve_save_naming(naming ? std::optional<std::string_view>(*naming) : std::nullopt,
-                                       universe ? std::optional<std::string_view>(*universe) : std::nullopt);
+    return engine::universe::resolve_save_naming(
+        naming ? std::optional<std::string_view>(*naming) : std::nullopt,
+        universe ? std::optional<std::string_view>(*universe) : std::nullopt);
   } catch (const engine::JsonReadError& error) {
     throw AppError::damaged(error.what());
   }

@@ -2,11 +2,11 @@
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
-#include "engine/numeric.hpp"
-#include "app/season/advance_gate.hpp"
-#include "app/season/games_store.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/save/save_naming.hpp"
+#include "app/season/advance_gate.hpp"
+#include "app/season/games_store.hpp"
+#include "engine/numeric.hpp"
 
 namespace app::save {
 
@@ -17,8 +17,8 @@ SaveState load_save_state(const std::string& save_id, db::Connection& connection
   state.save_id = save_id;
   std::string phase_text;
   {
-    auto cached =
-        connection.cached("SELECT name, year, phase, user_program_id, transfers_enabled FROM game WHERE id = 1");
+    auto cached = connection.cached(
+        "SELECT name, year, phase, user_program_id, transfers_enabled FROM game WHERE id = 1");
     db::Statement& statement = *cached;
     if (!statement.step()) throw AppError::damaged("missing game row");
     state.name = db::strict_text(statement, 0);

@@ -7,10 +7,10 @@
 
 #include "app/db/connection.hpp"
 #include "app/json.hpp"
-#include "engine/universe/naming.hpp"
-#include "engine/phase.hpp"
 #include "app/season/game_day.hpp"
 #include "app/season/standing.hpp"
+#include "engine/phase.hpp"
+#include "engine/universe/naming.hpp"
 
 namespace app::save {
 

@@ -9,7 +9,8 @@ namespace {
 
 bool regular_season_unfinished(db::Connection& connection, std::int64_t year) {
   auto cached = connection.cached(
-      "SELECT EXISTS (SELECT 1 FROM games WHERE year = ?1 AND stage = 'regular' AND home_runs IS NULL)");
+      "SELECT EXISTS (SELECT 1 FROM games WHERE year = ?1 AND stage = 'regular' AND home_runs IS "
+      "NULL)");
   db::Statement& statement = *cached;
   statement.bind(1, year);
   statement.step();
@@ -21,11 +22,13 @@ bool fired_by_own_program(db::Connection& connection, const save::GameRow& row) 
   if (!row.user_program_id) return false;
   auto coach = world::head_coach_id(connection, *row.user_program_id);
   if (!coach) return false;
-  auto cached = connection.cached("SELECT program_id, outcome FROM evaluations WHERE coach_id = ?1 AND year = ?2");
+  auto cached = connection.cached(
+      "SELECT program_id, outcome FROM evaluations WHERE coach_id = ?1 AND year = ?2");
   db::Statement& statement = *cached;
   statement.bind_all(*coach, row.year);
   if (!statement.step()) return false;
-  return db::strict_text(statement, 1) == "fired" && db::strict_int(statement, 0) == *row.user_program_id;
+  return db::strict_text(statement, 1) == "fired" &&
+         db::strict_int(statement, 0) == *row.user_program_id;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ std::vector<Bracket> load_brackets(db::Connection& connection, std::int64_t year
 std::vector<std::int64_t> load_bracket_teams(db::Connection& connection, std::int64_t bracket_id);
 
 // Played games of the bracket that the program lost.
-std::int64_t bracket_losses(db::Connection& connection, std::int64_t bracket_id, std::int64_t program_id);
+std::int64_t bracket_losses(db::Connection& connection, std::int64_t bracket_id,
+                            std::int64_t program_id);
 
 // The champion of the year's "final" bracket; none when there is no final or it is undecided.
 std::optional<std::int64_t> national_champion(db::Connection& connection, std::int64_t year);

@@ -6,7 +6,8 @@ namespace app::season {
 
 std::optional<GameDay> pending_game_day(db::Connection& connection, const save::GameRow& row) {
   if (auto live = live_game_ids(connection)) return GameDay{*live, true};
-  bool playing = row.phase == engine::Phase::RegularSeason || row.phase == engine::Phase::Postseason;
+  bool playing =
+      row.phase == engine::Phase::RegularSeason || row.phase == engine::Phase::Postseason;
   if (!playing || !row.user_program_id) return std::nullopt;
   auto next = query_games(connection, kNextUnplayedGameOf, row.year, *row.user_program_id);
   if (!next || !next->managed) return std::nullopt;

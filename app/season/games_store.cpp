@@ -5,7 +5,8 @@
 namespace app::season {
 
 std::optional<std::int64_t> next_unplayed_day(db::Connection& connection, std::int64_t year) {
-  auto cached = connection.cached("SELECT MIN(day) FROM games WHERE year = ?1 AND home_runs IS NULL");
+  auto cached =
+      connection.cached("SELECT MIN(day) FROM games WHERE year = ?1 AND home_runs IS NULL");
   db::Statement& statement = *cached;
   statement.bind(1, year);
   statement.step();
@@ -20,15 +21,17 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection) {
   return db::strict_int(statement, 0);
 }
 
-std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition, std::int64_t first,
-                                   std::int64_t second) {
+std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition,
+                                   std::int64_t first, std::int64_t second) {
   auto cached =
-      connection.cached("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE " + std::string(condition));
+      connection.cached("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE " +
+                        std::string(condition));
   db::Statement& statement = *cached;
   statement.bind_all(first, second);
   if (!statement.step()) return std::nullopt;
-  return GameRef{db::strict_int(statement, 0), db::strict_text(statement, 1), db::strict_int(statement, 2),
-                 db::strict_int(statement, 3), db::strict_int(statement, 4), db::strict_int(statement, 5) != 0};
+  return GameRef{db::strict_int(statement, 0), db::strict_text(statement, 1),
+                 db::strict_int(statement, 2), db::strict_int(statement, 3),
+                 db::strict_int(statement, 4), db::strict_int(statement, 5) != 0};
 }
 
 }  // namespace app::season

@@ -32,7 +32,7 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection);
 
 // The first game matching `condition`, a constant of the calling code (never built from input),
 // with ?1 and ?2 bound to the two parameters.
-std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition, std::int64_t first,
-                                   std::int64_t second);
+std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition,
+                                   std::int64_t first, std::int64_t second);
 
 }  // namespace app::season

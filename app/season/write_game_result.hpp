@@ -28,7 +28,7 @@ std::int64_t thousandths(double runs);
 // player's own games), else plays is NULL. Statements come from the connection's cache.
 // The first failing statement throws AppError::db; rows written before it stay in the
 // caller's transaction.
-void write_game_result(db::Transaction& transaction, const GameKey& game, const engine::sim::GameResult& result,
-                       bool keep_plays);
+void write_game_result(db::Transaction& transaction, const GameKey& game,
+                       const engine::sim::GameResult& result, bool keep_plays);
 
 }  // namespace app::season

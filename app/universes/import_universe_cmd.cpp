@@ -7,12 +7,12 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/registry.hpp"
 #include "app/error.hpp"
-#include "engine/json_read.hpp"
 #include "app/platform/paths.hpp"
+#include "app/universes/write_universe.hpp"
+#include "engine/json_read.hpp"
 #include "engine/text.hpp"
 #include "engine/universe/csv.hpp"
 #include "engine/universe/universe_files.hpp"
-#include "app/universes/write_universe.hpp"
 
 namespace app::universes {
 
@@ -34,9 +34,10 @@ std::vector<ImportFile> read_files(const dispatch::Args& args) {
     std::vector<ImportFile> files;
     for (const engine::JsonValue& item : value.items()) {
       ImportFile file;
-      engine::read_json_record(item, {"ImportFile", kImportFileFields}, [&](size_t field, const engine::JsonValue& v) {
-        (field == 0 ? file.name : file.text) = engine::read_json_string(v);
-      });
+      engine::read_json_record(item, {"ImportFile", kImportFileFields},
+                               [&](size_t field, const engine::JsonValue& v) {
+                                 (field == 0 ? file.name : file.text) = engine::read_json_string(v);
+                               });
       files.push_back(std::move(file));
     }
     return files;
@@ -78,16 +79,20 @@ Json import_universe(AppContext&, const dispatch::Args& args) {
     else if (!rows.empty() && has_fields(rows[0].fields, "abbrev", "name"))
       slot = &conferences;
     else
-      throw AppError::message(file.name + ": no header row naming school and conference, or abbrev and name");
-    if (*slot != nullptr) throw AppError::message("pick one programs file and at most one conferences file");
+      throw AppError::message(file.name +
+                              ": no header row naming school and conference, or abbrev and name");
+    if (*slot != nullptr)
+      throw AppError::message("pick one programs file and at most one conferences file");
     *slot = &file.text;
   }
-  if (programs == nullptr) throw AppError::message("no programs file: it needs school and conference columns");
+  if (programs == nullptr)
+    throw AppError::message("no programs file: it needs school and conference columns");
 
   std::optional<std::string_view> conferences_text;
   if (conferences != nullptr) conferences_text = *conferences;
   auto parsed = engine::universe::parse_universe_files(name, *programs, conferences_text);
-  if (auto* problem = std::get_if<engine::universe::Problem>(&parsed)) throw AppError::message(engine::universe::format_problem(*problem));
+  if (auto* problem = std::get_if<engine::universe::Problem>(&parsed))
+    throw AppError::message(engine::universe::format_problem(*problem));
   engine::universe::Universe universe = std::get<engine::universe::Universe>(std::move(parsed));
   if (meta) universe.naming = meta->naming;
 

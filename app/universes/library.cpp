@@ -1,15 +1,14 @@
 #include "app/universes/library.hpp"
 
-
 #include <algorithm>
 
 #include "app/error.hpp"
+#include "app/slug.hpp"
+#include "app/universes/file_text.hpp"
 #include "engine/text.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
-#include "app/universes/file_text.hpp"
-#include "app/slug.hpp"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +24,8 @@ Json summary_json(const UniverseSummary& s) {
 }
 
 fs::path library_universe_dir(const fs::path& universes, std::string_view id) {
-  if (engine::universe::builtin_universe_ids(id) || !is_slug(id)) throw AppError::message("that universe isn't in the library");
+  if (engine::universe::builtin_universe_ids(id) || !is_slug(id))
+    throw AppError::message("that universe isn't in the library");
   return universes / std::string(id);
 }
 
@@ -49,8 +49,10 @@ std::variant<engine::universe::Universe, std::string> load_universe(const fs::pa
   std::optional<std::string_view> conferences_text;
   if (auto* text = std::get_if<std::string>(&conferences)) conferences_text = *text;
 
-  auto parsed = engine::universe::parse_universe_files(name, std::get<std::string>(programs), conferences_text);
-  if (auto* problem = std::get_if<engine::universe::Problem>(&parsed)) return engine::universe::format_problem(*problem);
+  auto parsed = engine::universe::parse_universe_files(name, std::get<std::string>(programs),
+                                                       conferences_text);
+  if (auto* problem = std::get_if<engine::universe::Problem>(&parsed))
+    return engine::universe::format_problem(*problem);
   engine::universe::Universe universe = std::get<engine::universe::Universe>(std::move(parsed));
 
   const fs::path meta_path = folder / engine::universe::kUniverseJsonFile;
@@ -68,12 +70,15 @@ std::variant<engine::universe::Universe, std::string> load_universe(const fs::pa
     }
   }
 
-  if (auto problem = engine::universe::validate_universe(universe)) return engine::universe::format_problem(*problem);
+  if (auto problem = engine::universe::validate_universe(universe))
+    return engine::universe::format_problem(*problem);
   return universe;
 }
 
 UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe) {
-  return {std::move(id), universe.name, false, universe.programs.size(), universe.conferences.size(), std::nullopt};
+  return {
+      std::move(id), universe.name, false, universe.programs.size(), universe.conferences.size(),
+      std::nullopt};
 }
 
 std::vector<UniverseSummary> list_library(const fs::path& universes) {
@@ -94,12 +99,14 @@ std::vector<UniverseSummary> list_library(const fs::path& universes) {
       if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
         library.push_back(summarize_universe(id, *universe));
       else
-        library.push_back({id, library_universe_name(path), false, 0, 0, std::get<std::string>(loaded)});
+        library.push_back(
+            {id, library_universe_name(path), false, 0, 0, std::get<std::string>(loaded)});
     }
     if (error) throw AppError::io(error.message());
     std::vector<std::pair<std::string, UniverseSummary>> keyed;
     for (auto& row : library) keyed.emplace_back(engine::unicode_lower(row.name), std::move(row));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     library.clear();
     for (auto& [key, row] : keyed) library.push_back(std::move(row));
   }
@@ -107,10 +114,11 @@ std::vector<UniverseSummary> list_library(const fs::path& universes) {
   std::vector<UniverseSummary> rows;
   for (const engine::universe::ShippedUniverse& shipped : engine::universe::shipped_universes()) {
     const engine::universe::Universe universe = engine::universe::load_shipped_universes(shipped);
-    rows.push_back({std::string(shipped.id), universe.name, true, universe.programs.size(), universe.conferences.size(),
-                    std::nullopt});
+    rows.push_back({std::string(shipped.id), universe.name, true, universe.programs.size(),
+                    universe.conferences.size(), std::nullopt});
   }
-  rows.insert(rows.end(), std::make_move_iterator(library.begin()), std::make_move_iterator(library.end()));
+  rows.insert(rows.end(), std::make_move_iterator(library.begin()),
+              std::make_move_iterator(library.end()));
   return rows;
 }
 

@@ -30,13 +30,15 @@ Json summary_json(const UniverseSummary& summary);
 // The folder of a library universe. The id must be its own slug and not a shipped id, so
 // no id can name anything outside the universes folder; otherwise AppError::message
 // "that universe isn't in the library". Does not look at the disk.
-std::filesystem::path library_universe_dir(const std::filesystem::path& universes, std::string_view id);
+std::filesystem::path library_universe_dir(const std::filesystem::path& universes,
+                                           std::string_view id);
 
 // The name in the folder's universe.json, else the folder's own name (empty if not UTF-8).
 std::string library_universe_name(const std::filesystem::path& folder);
 
 // The folder's universe, validated, or the text saying why it can't be loaded.
-std::variant<engine::universe::Universe, std::string> load_universe(const std::filesystem::path& folder);
+std::variant<engine::universe::Universe, std::string> load_universe(
+    const std::filesystem::path& folder);
 
 UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe);
 

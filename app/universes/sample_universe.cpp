@@ -30,7 +30,8 @@ PRA,Prairie Conference
 MTN,Mountain Conference
 )SAMPLE";
 
-constexpr std::string_view kProgramsCsv = R"SAMPLE(conference,school,nickname,city,state,lat,lon,prestige,primary,secondary
+constexpr std::string_view kProgramsCsv =
+    R"SAMPLE(conference,school,nickname,city,state,lat,lon,prestige,primary,secondary
 CST,Harborview College of the Atlantic,Gulls,Portland,ME,43.661,-70.255,72,#0B3D91,#F2C75C
 CST,Bayside Institute,Herons,Providence,RI,41.824,-71.413,64,#7A1F2B,#FFFFFF
 CST,Lighthouse Point University,Keepers,New Haven,CT,41.308,-72.928,88,#13294B,#A2AAAD

@@ -8,14 +8,14 @@
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "app/slug.hpp"
+#include "app/universes/library.hpp"
+#include "app/universes/sample_universe.hpp"
+#include "app/universes/write_universe.hpp"
 #include "engine/text.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/universe_json.hpp"
-#include "app/universes/library.hpp"
-#include "app/universes/sample_universe.hpp"
-#include "app/slug.hpp"
-#include "app/universes/write_universe.hpp"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +33,8 @@ Json list_universes(AppContext&, const dispatch::Args&) {
 Json universe_detail(AppContext&, const dispatch::Args& args) {
   const auto id = args.get<std::string>("id");
   const fs::path universes = platform::universes_dir();
-  if (const engine::universe::ShippedUniverse* shipped = engine::universe::find_shipped_universe(id))
+  if (const engine::universe::ShippedUniverse* shipped =
+          engine::universe::find_shipped_universe(id))
     return engine::universe::universe_json(engine::universe::load_shipped_universes(*shipped));
   auto loaded = load_universe(library_universe_dir(universes, id));
   if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
@@ -69,9 +70,12 @@ Json add_sample_universe(AppContext&, const dispatch::Args&) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw AppError::io(error.message());
-  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile, SAMPLE_UNIVERSE.universe_json);
-  platform::replace_file_atomically(folder / engine::universe::kConferencesFile, SAMPLE_UNIVERSE.conferences_csv);
-  platform::replace_file_atomically(folder / engine::universe::kProgramsFile, SAMPLE_UNIVERSE.programs_csv);
+  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile,
+                                    SAMPLE_UNIVERSE.universe_json);
+  platform::replace_file_atomically(folder / engine::universe::kConferencesFile,
+                                    SAMPLE_UNIVERSE.conferences_csv);
+  platform::replace_file_atomically(folder / engine::universe::kProgramsFile,
+                                    SAMPLE_UNIVERSE.programs_csv);
 
   auto loaded = load_universe(folder);
   if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
@@ -80,7 +84,8 @@ Json add_sample_universe(AppContext&, const dispatch::Args&) {
 
 bool is_universe_file(const fs::directory_entry& entry) {
   const std::string name = entry.path().filename().string();
-  if (name != engine::universe::kUniverseJsonFile && name != engine::universe::kProgramsFile && name != engine::universe::kConferencesFile)
+  if (name != engine::universe::kUniverseJsonFile && name != engine::universe::kProgramsFile &&
+      name != engine::universe::kConferencesFile)
     return false;
   std::error_code error;
   return fs::is_regular_file(entry.path(), error);
@@ -95,7 +100,8 @@ Json delete_universe(AppContext&, const dispatch::Args& args) {
   fs::directory_iterator it(folder, error);
   if (error) throw AppError::io(error.message());
   for (; it != fs::directory_iterator(); it.increment(error))
-    if (!is_universe_file(*it)) throw AppError::message("that folder holds other files; remove it by hand");
+    if (!is_universe_file(*it))
+      throw AppError::message("that folder holds other files; remove it by hand");
   if (error) throw AppError::io(error.message());
   fs::remove_all(folder, error);
   if (error) throw AppError::io(error.message());
@@ -112,7 +118,8 @@ Json show_universe_files(AppContext& context, const dispatch::Args& args) {
   if (!engine::universe::builtin_universe_ids(id)) {
     folder = library_universe_dir(universes, id);
     std::error_code status_error;
-    if (!fs::is_directory(folder, status_error)) throw AppError::message("that universe isn't in the library");
+    if (!fs::is_directory(folder, status_error))
+      throw AppError::message("that universe isn't in the library");
   }
   if (!context.platform) throw AppError::io("no file browser is available");
   if (auto failure = context.platform->show_folder(folder.string())) throw AppError::io(*failure);

@@ -2,11 +2,11 @@
 
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
+#include "app/slug.hpp"
 #include "engine/text.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
-#include "app/slug.hpp"
 
 namespace fs = std::filesystem;
 
@@ -21,14 +21,17 @@ std::string free_universe_id(const fs::path& universes, const std::string& base)
   std::string candidate = base;
   for (int counter = 2;; ++counter) {
     std::error_code error;
-    const bool taken = engine::universe::builtin_universe_ids(candidate) || fs::exists(fs::symlink_status(universes / candidate, error));
+    const bool taken = engine::universe::builtin_universe_ids(candidate) ||
+                       fs::exists(fs::symlink_status(universes / candidate, error));
     if (!taken) return candidate;
     candidate = base + "-" + std::to_string(counter);
   }
 }
 
-UniverseSummary write_universe_files(const fs::path& universes, const engine::universe::Universe& universe) {
-  if (auto problem = engine::universe::validate_universe(universe)) throw AppError::message(engine::universe::format_problem(*problem));
+UniverseSummary write_universe_files(const fs::path& universes,
+                                     const engine::universe::Universe& universe) {
+  if (auto problem = engine::universe::validate_universe(universe))
+    throw AppError::message(engine::universe::format_problem(*problem));
   const auto base = slugify(universe.name);
   if (!base) throw AppError::message("the universe name needs a letter or number");
   for (const UniverseSummary& row : list_library(universes))
@@ -40,9 +43,12 @@ UniverseSummary write_universe_files(const fs::path& universes, const engine::un
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw AppError::io(error.message());
-  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile, engine::universe::write_meta({universe.name, universe.naming}));
-  platform::replace_file_atomically(folder / engine::universe::kConferencesFile, engine::universe::write_conferences_csv(universe.conferences));
-  platform::replace_file_atomically(folder / engine::universe::kProgramsFile, engine::universe::write_programs_csv(universe.programs));
+  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile,
+                                    engine::universe::write_meta({universe.name, universe.naming}));
+  platform::replace_file_atomically(folder / engine::universe::kConferencesFile,
+                                    engine::universe::write_conferences_csv(universe.conferences));
+  platform::replace_file_atomically(folder / engine::universe::kProgramsFile,
+                                    engine::universe::write_programs_csv(universe.programs));
   return summarize_universe(id, universe);
 }
 

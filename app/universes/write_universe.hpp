@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/universe/universe.hpp"
 #include "app/universes/library.hpp"
+#include "engine/universe/universe.hpp"
 
 namespace app::universes {
 
@@ -17,7 +17,8 @@ std::mutex& library_write_mutex();
 // ASCII case ignored ("a universe named \"{}\" already exists"), takes the slug or the first
 // free slug-2, slug-3, ..., and writes universe.json, conferences.csv and programs.csv,
 // each through a temporary file renamed into place. Throws AppError (message or io).
-UniverseSummary write_universe_files(const std::filesystem::path& universes, const engine::universe::Universe& universe);
+UniverseSummary write_universe_files(const std::filesystem::path& universes,
+                                     const engine::universe::Universe& universe);
 
 // The first of base, base-2, base-3, ... that is not a shipped id and names nothing in the
 // universes folder.

@@ -28,9 +28,9 @@ std::string read_file(const fs::path& path) {
 std::string compress(const std::string& bytes) {
   std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 1024, '\0');
   std::size_t out_size = out.size();
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
-                             reinterpret_cast<const std::uint8_t*>(bytes.data()), &out_size,
-                             reinterpret_cast<std::uint8_t*>(out.data()))) {
+  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                             bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                             &out_size, reinterpret_cast<std::uint8_t*>(out.data()))) {
     throw std::runtime_error("brotli compression failed");
   }
   out.resize(out_size);
@@ -69,13 +69,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> keys;
     if (fs::is_directory(dist)) {
       for (const auto& item : fs::recursive_directory_iterator(dist)) {
-        if (item.is_regular_file()) keys.push_back("/" + fs::relative(item.path(), dist).generic_string());
+        if (item.is_regular_file())
+          keys.push_back("/" + fs::relative(item.path(), dist).generic_string());
       }
     }
     std::sort(keys.begin(), keys.end());
 
     std::ostringstream src;
-    src << "// Generated from the interface build. Do not edit.\n#include \"assets/asset_store.hpp\"\n\n"
+    src << "// Generated from the interface build. Do not edit.\n#include "
+           "\"assets/asset_store.hpp\"\n\n"
         << "namespace assets {\nnamespace {\n\n";
     for (std::size_t i = 0; i < keys.size(); ++i) {
       write_array(src, "file" + std::to_string(i), compress(read_file(dist / keys[i].substr(1))));
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
     if (keys.empty()) src << "    {\"\", nullptr, 0},\n";  // an array cannot be empty
     src << "};\n\n}  // namespace\n\n"
         << "const AssetStore& embedded_assets() {\n"
-        << "  static const AssetStore store(std::span<const AssetEntry>(entries, " << keys.size() << "));\n"
+        << "  static const AssetStore store(std::span<const AssetEntry>(entries, " << keys.size()
+        << "));\n"
         << "  return store;\n}\n\n"
         << "std::span<const unsigned char> window_icon_rgba() {\n"
         << (icon.empty() ? "  return {};\n" : "  return {icon, sizeof icon};\n") << "}\n\n"

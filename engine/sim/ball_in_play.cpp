@@ -60,7 +60,8 @@ Fielded field_ball(GameState& state, const Rates& r) {
   out.fielder = static_cast<Position>(f + 1);
   if (infield) {
     static constexpr std::array<double, 3> kShares = {0.77, 0.115, 0.115};
-    static constexpr std::array<BattedBall, 3> kTypes = {BattedBall::Ground, BattedBall::Line, BattedBall::Popup};
+    static constexpr std::array<BattedBall, 3> kTypes = {BattedBall::Ground, BattedBall::Line,
+                                                         BattedBall::Popup};
     out.type = kTypes[rng_weighted_index(rng, kShares)];
   } else {
     static constexpr std::array<double, 2> kShares = {0.69, 0.31};
@@ -74,7 +75,8 @@ Fielded field_ball(GameState& state, const Rates& r) {
     const Hitter& h = fielding.lineup[*slot].hitter;
     fs = normalised(h.ratings[kSpeed]);
     fa = normalised(h.ratings[kArm]);
-    fg = normalised(h.ratings[*glove_rating(out.fielder)] - position_penalty(out.fielder, h.listed));
+    fg =
+        normalised(h.ratings[*glove_rating(out.fielder)] - position_penalty(out.fielder, h.listed));
   }
   out.glove = fg;
 
@@ -82,10 +84,10 @@ Fielded field_ball(GameState& state, const Rates& r) {
   double range = k.glove * fg + k.speed * fs;
   if (out.type == BattedBall::Line) range /= 3;
   if (out.type == BattedBall::Popup) range = 0;
-  const double base_rate = ground                             ? 0.243
-                           : out.type == BattedBall::Line     ? 0.698
-                           : out.type == BattedBall::Popup    ? 0.02
-                                                              : 0.189;
+  const double base_rate = ground                          ? 0.243
+                           : out.type == BattedBall::Line  ? 0.698
+                           : out.type == BattedBall::Popup ? 0.02
+                                                           : 0.189;
   const double q = std::min(0.9, base_rate * r.hit_factor * std::exp(-range));
   const double ih = ground ? std::min(0.5, 0.08 * std::exp(0.45 * r.speed_factor - k.arm * fa)) : 0;
   const double te = ground ? k.throwing_error * std::exp(-0.35 * fa) : 0;
@@ -98,8 +100,8 @@ Fielded field_ball(GameState& state, const Rates& r) {
   const double bP = ground ? k.throwing_error : 0;
   double hit_value = kSingleRuns;
   if (!infield)
-    hit_value = kSingleRuns * std::max(0.0, 1 - r.double_share - r.triple_share) + kDoubleRuns * r.double_share +
-                kTripleRuns * r.triple_share;
+    hit_value = kSingleRuns * std::max(0.0, 1 - r.double_share - r.triple_share) +
+                kDoubleRuns * r.double_share + kTripleRuns * r.triple_share;
   else if (ground && is_corner(out.fielder))
     hit_value = kDoubleRuns * r.line_double_share + kSingleRuns * (1 - r.line_double_share);
   const double out_value = ground ? kGroundOutRuns : kAirOutRuns;
@@ -134,7 +136,9 @@ Fielded field_ball(GameState& state, const Rates& r) {
     }
     if (!infield) {
       const double single = std::max(0.0, 1 - r.double_share - r.triple_share);
-      out.fate = single > u2 ? Fate::Single : r.double_share > u2 - single ? Fate::Double : Fate::Triple;
+      out.fate = single > u2                    ? Fate::Single
+                 : r.double_share > u2 - single ? Fate::Double
+                                                : Fate::Triple;
     } else if (ground && is_corner(out.fielder)) {
       out.fate = r.line_double_share > u2 ? Fate::Double : Fate::Single;
     } else {
@@ -168,7 +172,8 @@ Fielded field_ball(GameState& state, const Rates& r) {
   return out;
 }
 
-PlayEvent ball_in_play(GameState& state, const Rates& rates, size_t line, const Hitter& batter, bool two_outs) {
+PlayEvent ball_in_play(GameState& state, const Rates& rates, size_t line, const Hitter& batter,
+                       bool two_outs) {
   const Fielded ball = field_ball(state, rates);
   throw_pitches(state, PitchedPlay::BallInPlay);
 
@@ -177,8 +182,8 @@ PlayEvent ball_in_play(GameState& state, const Rates& rates, size_t line, const 
   BattingLine& b = batting.batting[line];
   b.pa += 1;
   b.ab += 1;
-  const bool hit = ball.fate == Fate::Single || ball.fate == Fate::Double || ball.fate == Fate::Triple ||
-                   ball.fate == Fate::InfieldHit;
+  const bool hit = ball.fate == Fate::Single || ball.fate == Fate::Double ||
+                   ball.fate == Fate::Triple || ball.fate == Fate::InfieldHit;
   if (hit) {
     fielding.pitcher().h += 1;
     b.h += 1;
@@ -243,7 +248,8 @@ void force_runners(GameState& state, size_t line, const Hitter& batter) {
   bases[0] = batter_runner(state, line, batter);
 }
 
-void advance_on_single(GameState& state, Position toward, size_t line, const Hitter& batter, bool two_outs) {
+void advance_on_single(GameState& state, Position toward, size_t line, const Hitter& batter,
+                       bool two_outs) {
   auto& bases = state.bases;
   if (bases[2]) score_from(state, 2, true, line);
   const bool first_occupied = bases[0].has_value();
@@ -268,7 +274,9 @@ void advance_on_single(GameState& state, Position toward, size_t line, const Hit
     bases[0].reset();
     if (state.outs < 3 && !bases[2]) {
       // The throw to third is longest from right field.
-      const double base = toward == Position::LeftField ? 0.15 : toward == Position::CenterField ? 0.32 : 0.42;
+      const double base = toward == Position::LeftField     ? 0.15
+                          : toward == Position::CenterField ? 0.32
+                                                            : 0.42;
       const double send = base + 0.04 * normalised(runner.speed) + (two_outs ? 0.1 : 0.0);
       switch (attempt_advance(state, toward, 1, 2, 3, runner.speed, send, 0.04)) {
         case Advance::Safe:
@@ -287,7 +295,8 @@ void advance_on_single(GameState& state, Position toward, size_t line, const Hit
   bases[0] = batter_runner(state, line, batter);
 }
 
-void advance_on_double(GameState& state, Position toward, size_t line, const Hitter& batter, bool two_outs) {
+void advance_on_double(GameState& state, Position toward, size_t line, const Hitter& batter,
+                       bool two_outs) {
   auto& bases = state.bases;
   if (bases[2]) score_from(state, 2, true, line);
   if (bases[1]) score_from(state, 1, true, line);
@@ -335,14 +344,17 @@ PlayEvent ground_ball_out(GameState& state, Position fielder, double fielder_glo
   }
 
   if (bases[0]) {
-    const Position pivot =
-        fielder == Position::FirstBase || fielder == Position::SecondBase ? Position::Shortstop : Position::SecondBase;
+    const Position pivot = fielder == Position::FirstBase || fielder == Position::SecondBase
+                               ? Position::Shortstop
+                               : Position::SecondBase;
     const double k_fielder = 0.02 * fielder_glove;
     double k_pivot = 0;
     if (const std::optional<size_t> slot = fielding.slot_at(pivot))
       k_pivot = 0.02 * normalised(fielding.lineup[*slot].hitter.ratings[kArm]);
-    const double p = std::clamp(
-        std::clamp(0.5 - 0.05 * normalised(batter.ratings[kSpeed]), 0.15, 0.7) + k_fielder + k_pivot, 0.15, 0.7);
+    const double p =
+        std::clamp(std::clamp(0.5 - 0.05 * normalised(batter.ratings[kSpeed]), 0.15, 0.7) +
+                       k_fielder + k_pivot,
+                   0.15, 0.7);
     const bool turned = p > rng_uniform(rng);
     const double v = ((turned ? 1.0 : 0.0) - p) * 0.5;
     credit_fielder(fielding, fielder, 0, (v + k_fielder) * 0.628, 0);
@@ -386,7 +398,8 @@ PlayEvent ground_ball_out(GameState& state, Position fielder, double fielder_glo
 
   ground_out_at_first(state, fielder);
   if (state.outs < 3) {
-    if (bases[2] && 0.5 + 0.05 * normalised(bases[2]->speed) > rng_uniform(rng)) score_from(state, 2, true, line);
+    if (bases[2] && 0.5 + 0.05 * normalised(bases[2]->speed) > rng_uniform(rng))
+      score_from(state, 2, true, line);
     if (bases[1] && !bases[2] && 0.6 > rng_uniform(rng)) {
       bases[2] = bases[1];
       bases[1].reset();
@@ -418,7 +431,8 @@ PlayEvent fly_ball_out(GameState& state, Position fielder, bool popup, size_t li
   }
   if (bases[1] && state.outs <= 2 && !bases[2]) {
     const Runner runner = *bases[1];
-    const Advance tag = attempt_advance(state, fielder, bases[0] ? 1 : 0, 2, 3, runner.speed, 0.31, 0.03);
+    const Advance tag =
+        attempt_advance(state, fielder, bases[0] ? 1 : 0, 2, 3, runner.speed, 0.31, 0.03);
     if (tag != Advance::Held) bases[1].reset();
     if (tag == Advance::Safe) bases[2] = runner;
   }

@@ -22,8 +22,10 @@ void force_runners(GameState& state, size_t line, const Hitter& batter);
 
 // Runners after a single or double that went toward outfielder `toward`; `two_outs`: two
 // outs before the play. Draws for each runner's try.
-void advance_on_single(GameState& state, Position toward, size_t line, const Hitter& batter, bool two_outs);
-void advance_on_double(GameState& state, Position toward, size_t line, const Hitter& batter, bool two_outs);
+void advance_on_single(GameState& state, Position toward, size_t line, const Hitter& batter,
+                       bool two_outs);
+void advance_on_double(GameState& state, Position toward, size_t line, const Hitter& batter,
+                       bool two_outs);
 void advance_on_triple(GameState& state, size_t line, const Hitter& batter);
 void home_run_trot(GameState& state, size_t line, const Hitter& batter);
 

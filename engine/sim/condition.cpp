@@ -21,9 +21,10 @@ double fatigue_weight(std::optional<Position> position) {
 
 }  // namespace
 
-Appearance appearance_fatigue(int32_t day, std::optional<Position> position, bool started, uint64_t save_seed,
-                              int64_t game_id, int64_t player_id) {
-  Rng rng = derive_stream(save_seed, kTagFatigue, {static_cast<uint64_t>(game_id), static_cast<uint64_t>(player_id)});
+Appearance appearance_fatigue(int32_t day, std::optional<Position> position, bool started,
+                              uint64_t save_seed, int64_t game_id, int64_t player_id) {
+  Rng rng = derive_stream(save_seed, kTagFatigue,
+                          {static_cast<uint64_t>(game_id), static_cast<uint64_t>(player_id)});
   const int32_t draw = rng_range_inclusive(rng, int32_t{0}, int32_t{100});
   return Appearance{day, static_cast<uint8_t>(50 + draw), position, started};
 }

@@ -21,8 +21,8 @@ struct Appearance {
 
 // The appearance of player `player_id` in game `game_id`: fatigue 50 + a draw 0..100 from
 // the stream (save_seed, kTagFatigue, game_id, player_id).
-Appearance appearance_fatigue(int32_t day, std::optional<Position> position, bool started, uint64_t save_seed,
-                              int64_t game_id, int64_t player_id);
+Appearance appearance_fatigue(int32_t day, std::optional<Position> position, bool started,
+                              uint64_t save_seed, int64_t game_id, int64_t player_id);
 
 // Condition 0..100 for `day`; 100 without appearances in the six days before and the day itself.
 uint8_t hitter_condition(std::span<const Appearance> appearances, int32_t day);

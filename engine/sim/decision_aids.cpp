@@ -8,7 +8,9 @@ namespace engine::sim {
 namespace {
 
 // A pitcher who has not thrown yet tires only from his readiness.
-double fresh_fatigue(const Pitcher& pitcher) { return 0.15 * (100 - static_cast<double>(pitcher.readiness.percent)); }
+double fresh_fatigue(const Pitcher& pitcher) {
+  return 0.15 * (100 - static_cast<double>(pitcher.readiness.percent));
+}
 
 TeamSnapshot team_snapshot(const GameTeam& team) {
   TeamSnapshot out;
@@ -16,7 +18,8 @@ TeamSnapshot team_snapshot(const GameTeam& team) {
     out.lineup[slot] = LineupSnapshot{team.lineup[slot].hitter.id, team.lineup[slot].position};
   out.up = team.up;
   const PitchingLine& pitcher = team.pitcher();
-  out.pitcher = PitcherSnapshot{pitcher.player_id, pitcher.pitches, pitcher.limit, fatigue_points(pitcher)};
+  out.pitcher =
+      PitcherSnapshot{pitcher.player_id, pitcher.pitches, pitcher.limit, fatigue_points(pitcher)};
   for (size_t b = 0; b < team.side.bench.size(); ++b)
     if (!team.bench_used[b]) out.bench.push_back(team.side.bench[b].id);
   for (size_t p = 0; p < team.side.bullpen.size(); ++p)
@@ -36,14 +39,16 @@ std::optional<Action> staff_advice(const GameState& state) {
     if (const std::optional<size_t> q = consider_pitching_change(state, state.at_half_start))
       return action::Pitcher{state.teams[user].side.bullpen[*q].id};
     if (state.at_half_start)
-      if (const std::optional<DefensiveReplacement> r = consider_defensive_replacements(state, user)) {
+      if (const std::optional<DefensiveReplacement> r =
+              consider_defensive_replacements(state, user)) {
         const GameTeam& team = state.teams[user];
         return action::Defense{team.side.bench[r->bench].id, team.lineup[r->slot].hitter.id};
       }
     return std::nullopt;
   }
   const GameTeam& team = state.teams[user];
-  if (const std::optional<size_t> b = consider_pinch_hitter(state)) return action::PinchHit{team.side.bench[*b].id};
+  if (const std::optional<size_t> b = consider_pinch_hitter(state))
+    return action::PinchHit{team.side.bench[*b].id};
   if (automatic_bunt(state, team.lineup[team.up].hitter)) return action::Call{CallKind::Bunt};
   return std::nullopt;
 }
@@ -83,8 +88,8 @@ PauseSnapshot decision_aids(const GameState& state) {
     for (size_t b = 0; b < batting.side.bench.size(); ++b)
       if (!batting.bench_used[b]) {
         const Hitter& hitter = batting.side.bench[b];
-        out.bench_odds.push_back(
-            OddsEntry{hitter.id, expected_outcomes(matchup_rates(hitter, pitcher.pitcher, home, fatigue))});
+        out.bench_odds.push_back(OddsEntry{
+            hitter.id, expected_outcomes(matchup_rates(hitter, pitcher.pitcher, home, fatigue))});
       }
   }
   if (state.user_side && *state.user_side != state.batting) {
@@ -93,7 +98,8 @@ PauseSnapshot decision_aids(const GameState& state) {
       if (!fielding.pen_used[p]) {
         const Pitcher& reliever = fielding.side.bullpen[p];
         out.pen_odds.push_back(OddsEntry{
-            reliever.id, expected_outcomes(matchup_rates(batter, reliever, home, fresh_fatigue(reliever)))});
+            reliever.id,
+            expected_outcomes(matchup_rates(batter, reliever, home, fresh_fatigue(reliever)))});
       }
   }
   out.calls = available_calls(state);

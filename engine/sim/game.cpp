@@ -16,12 +16,13 @@ constexpr uint32_t kRegulation = 9;
 constexpr uint32_t kStarterWinOuts = 15;
 
 bool saves_it(const PitchingLine& p) {
-  return (p.lead_at_entry >= 1 && p.lead_at_entry <= 3 && p.outs >= 3) || (p.save_chance && p.outs >= 1) ||
-         (p.lead_at_entry > 0 && p.outs >= 9);
+  return (p.lead_at_entry >= 1 && p.lead_at_entry <= 3 && p.outs >= 3) ||
+         (p.save_chance && p.outs >= 1) || (p.lead_at_entry > 0 && p.outs >= 9);
 }
 
 size_t winning_pitcher(const GameTeam& winner, size_t of_record) {
-  if (of_record != 0 || winner.pitching[0].outs >= kStarterWinOuts || winner.pitching.size() < 2) return of_record;
+  if (of_record != 0 || winner.pitching[0].outs >= kStarterWinOuts || winner.pitching.size() < 2)
+    return of_record;
   size_t best = 1;
   for (size_t i = 2; i < winner.pitching.size(); ++i)
     if (winner.pitching[i].outs > winner.pitching[best].outs) best = i;
@@ -45,7 +46,8 @@ bool game_ends_after_half(const GameState& state) {
   const uint32_t away = state.teams[kAway].runs;
   const uint32_t home = state.teams[kHome].runs;
   const uint32_t margin = away > home ? away - home : home - away;
-  const bool run_rule = state.run_rule && state.inning >= kRunRuleInning && margin >= kRunRuleMargin;
+  const bool run_rule =
+      state.run_rule && state.inning >= kRunRuleInning && margin >= kRunRuleMargin;
   // After a top half the home team still bats unless it already leads.
   if (state.batting == kAway) return home > away && (state.inning >= kRegulation || run_rule);
   return (state.inning >= kRegulation && margin > 0) || run_rule;

@@ -13,7 +13,8 @@ std::optional<size_t> GameTeam::slot_at(Position position) const {
 
 uint32_t starter_pitch_limit(const Pitcher& starter) {
   const double readiness = starter.readiness.percent;
-  return round_half_away<uint32_t>((readiness * 0.6 / 100 + 0.4) * (starter.ratings[kStamina] + 45));
+  return round_half_away<uint32_t>((readiness * 0.6 / 100 + 0.4) *
+                                   (starter.ratings[kStamina] + 45));
 }
 
 void recompute_catcher_values(GameTeam& team) {

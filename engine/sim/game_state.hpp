@@ -34,8 +34,8 @@ struct BattingLine {
   int64_t player_id = 0;
   Position position = Position::DesignatedHitter;  // as he took the line
   std::optional<Entered> entered;                  // none for the nine starters
-  uint32_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0, hbp = 0, sb = 0,
-           cs = 0, sf = 0, sh = 0, fo = 0, po = 0, a = 0, e = 0;
+  uint32_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0,
+           hbp = 0, sb = 0, cs = 0, sf = 0, sh = 0, fo = 0, po = 0, a = 0, e = 0;
   // Fielding credit in runs (oaa in outs); fld is always rng + arm + frm.
   double oaa = 0, rng = 0, arm = 0, frm = 0, fld = 0;
 };
@@ -122,8 +122,8 @@ struct Call {
 };
 struct Staff {};
 }  // namespace action
-using Action = std::variant<action::Pitcher, action::PinchHit, action::PinchRun, action::Defense, action::Switch,
-                            action::Call, action::Staff>;
+using Action = std::variant<action::Pitcher, action::PinchHit, action::PinchRun, action::Defense,
+                            action::Switch, action::Call, action::Staff>;
 
 enum class Until : uint8_t { Pause, Half, End };
 

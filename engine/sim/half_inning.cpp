@@ -11,7 +11,9 @@ namespace {
 
 bool half_done(const GameState& state) { return state.outs >= 3 || state.over; }
 
-bool anyone_on(const GameState& state) { return state.bases[0] || state.bases[1] || state.bases[2]; }
+bool anyone_on(const GameState& state) {
+  return state.bases[0] || state.bases[1] || state.bases[2];
+}
 
 }  // namespace
 
@@ -41,8 +43,8 @@ void play_half_inning(GameState& state) {
     GameTeam& batting = state.batting_team();
     if (!call)
       if (const std::optional<size_t> bench = consider_pinch_hitter(state)) {
-        substitute_player(state, state.batting, batting.up, *bench, batting.lineup[batting.up].position,
-                          Entered::PinchHitter);
+        substitute_player(state, state.batting, batting.up, *bench,
+                          batting.lineup[batting.up].position, Entered::PinchHitter);
         batting.pinch_hitters += 1;
       }
 

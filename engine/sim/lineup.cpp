@@ -18,10 +18,14 @@ double on_base_score(const Hitter& h) {
   return 0.3 * h.ratings[kContact] + 0.4 * h.ratings[kEye] + 0.3 * h.ratings[kSpeed];
 }
 
-// One pass of swaps and bench promotions over the slots in fill order; true when it changed anything.
-bool improve_pass(std::span<const Hitter> hitters, std::vector<size_t>& placed, std::vector<bool>& in_lineup) {
+// One pass of swaps and bench promotions over the slots in fill order; true when it changed
+// anything.
+bool improve_pass(std::span<const Hitter> hitters, std::vector<size_t>& placed,
+                  std::vector<bool>& in_lineup) {
   bool changed = false;
-  auto fit = [&](size_t hitter, size_t slot) { return position_fit(hitters[hitter], kFillOrder[slot]); };
+  auto fit = [&](size_t hitter, size_t slot) {
+    return position_fit(hitters[hitter], kFillOrder[slot]);
+  };
   for (size_t s = 0; s < placed.size(); ++s) {
     for (size_t t = s + 1; t < placed.size(); ++t) {
       const double swapped = fit(placed[s], t) + fit(placed[t], s);
@@ -79,7 +83,9 @@ std::vector<LineupSpot> auto_lineup(std::span<const Hitter> hitters) {
   // The leadoff man comes from places 3 to 6, so the two best bats hit second and third.
   size_t leadoff = 2;
   for (size_t place = 2; place <= 5; ++place)
-    if (!(on_base_score(hitters[order[leadoff].hitter]) > on_base_score(hitters[order[place].hitter]))) leadoff = place;
+    if (!(on_base_score(hitters[order[leadoff].hitter]) >
+          on_base_score(hitters[order[place].hitter])))
+      leadoff = place;
   std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(leadoff),
               order.begin() + static_cast<std::ptrdiff_t>(leadoff) + 1);
   return order;
@@ -91,14 +97,15 @@ std::optional<std::string> validate_lineup(std::span<const Slot> lineup) {
   for (const Slot& slot : lineup)
     if (!seen.insert(slot.player_id).second) return "a player can only bat once";
   for (Position position : kFillOrder) {
-    const auto held =
-        std::count_if(lineup.begin(), lineup.end(), [&](const Slot& s) { return s.position == position; });
+    const auto held = std::count_if(lineup.begin(), lineup.end(),
+                                    [&](const Slot& s) { return s.position == position; });
     if (held != 1) return "every position and DH needs exactly one player";
   }
   return std::nullopt;
 }
 
-std::vector<DepthRow> build_depth_chart(std::span<const Hitter> hitters, std::span<const LineupSpot> lineup) {
+std::vector<DepthRow> build_depth_chart(std::span<const Hitter> hitters,
+                                        std::span<const LineupSpot> lineup) {
   std::vector<bool> in_lineup(hitters.size(), false);
   for (const LineupSpot& spot : lineup)
     if (spot.hitter < hitters.size()) in_lineup[spot.hitter] = true;
@@ -117,14 +124,18 @@ std::vector<DepthRow> build_depth_chart(std::span<const Hitter> hitters, std::sp
       }
     }
 
-    const auto starter =
-        std::find_if(lineup.begin(), lineup.end(), [&](const LineupSpot& s) { return s.position == position; });
+    const auto starter = std::find_if(lineup.begin(), lineup.end(),
+                                      [&](const LineupSpot& s) { return s.position == position; });
     if (starter != lineup.end() && row.backup) {
       // A wide gap to the backup keeps the starter in until he is very tired.
-      const double divisor = position == Position::C ? 0.36 : position == Position::DesignatedHitter ? 0.24 : 0.72;
-      const int64_t floor_value = position == Position::C ? 75 : position == Position::DesignatedHitter ? 60 : 90;
-      const double gap =
-          position_value(hitters[starter->hitter], position) - position_value(hitters[*row.backup], position);
+      const double divisor = position == Position::C                  ? 0.36
+                             : position == Position::DesignatedHitter ? 0.24
+                                                                      : 0.72;
+      const int64_t floor_value = position == Position::C                  ? 75
+                                  : position == Position::DesignatedHitter ? 60
+                                                                           : 90;
+      const double gap = position_value(hitters[starter->hitter], position) -
+                         position_value(hitters[*row.backup], position);
       const int64_t q = round_i64(100 - gap / divisor);
       row.rest_below = static_cast<uint8_t>(std::min<int64_t>(100, std::max(floor_value, q)));
     }
@@ -133,17 +144,18 @@ std::vector<DepthRow> build_depth_chart(std::span<const Hitter> hitters, std::sp
   return rows;
 }
 
-std::vector<LineupSpot> rest_starters(std::span<const Hitter> hitters, std::span<const LineupSpot> lineup,
+std::vector<LineupSpot> rest_starters(std::span<const Hitter> hitters,
+                                      std::span<const LineupSpot> lineup,
                                       std::span<const DepthRow> depth) {
   std::vector<LineupSpot> rested(lineup.begin(), lineup.end());
   std::vector<bool> used(hitters.size(), false);
   for (const LineupSpot& spot : lineup) used[spot.hitter] = true;
 
   for (Position position : kFillOrder) {
-    const auto entry =
-        std::find_if(rested.begin(), rested.end(), [&](const LineupSpot& s) { return s.position == position; });
-    const auto row =
-        std::find_if(depth.begin(), depth.end(), [&](const DepthRow& d) { return d.position == position; });
+    const auto entry = std::find_if(rested.begin(), rested.end(),
+                                    [&](const LineupSpot& s) { return s.position == position; });
+    const auto row = std::find_if(depth.begin(), depth.end(),
+                                  [&](const DepthRow& d) { return d.position == position; });
     if (entry == rested.end() || row == depth.end() || !row->backup) continue;
     const uint8_t starter = hitters[entry->hitter].condition;
     const uint8_t backup = hitters[*row->backup].condition;

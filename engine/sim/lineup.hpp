@@ -43,11 +43,13 @@ std::optional<std::string> validate_lineup(std::span<const Slot> lineup);
 
 // Nine rows in fill order: the best bench hitter able to play each position and the
 // condition below which the starter sits for him.
-std::vector<DepthRow> build_depth_chart(std::span<const Hitter> hitters, std::span<const LineupSpot> lineup);
+std::vector<DepthRow> build_depth_chart(std::span<const Hitter> hitters,
+                                        std::span<const LineupSpot> lineup);
 
 // The lineup with each tired starter replaced by his fresher backup; a hitter already in
 // the lineup, or already used as a replacement, is never brought in.
-std::vector<LineupSpot> rest_starters(std::span<const Hitter> hitters, std::span<const LineupSpot> lineup,
+std::vector<LineupSpot> rest_starters(std::span<const Hitter> hitters,
+                                      std::span<const LineupSpot> lineup,
                                       std::span<const DepthRow> depth);
 
 }  // namespace engine::sim

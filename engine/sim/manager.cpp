@@ -28,10 +28,13 @@ constexpr double kMinPinchAdvantage = 3;
 bool between(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 bool closer_ready(const GameTeam& team) {
-  return !team.side.bullpen.empty() && !team.pen_used[0] && team.side.bullpen[0].readiness.relief_available;
+  return !team.side.bullpen.empty() && !team.pen_used[0] &&
+         team.side.bullpen[0].readiness.relief_available;
 }
 
-bool late_and_close(const GameState& state, int32_t lead) { return state.inning >= 6 && between(lead, -2, 3); }
+bool late_and_close(const GameState& state, int32_t lead) {
+  return state.inning >= 6 && between(lead, -2, 3);
+}
 
 // The candidate with the highest readiness, then relief value; the later one on a full tie.
 size_t freshest(const GameTeam& team, const std::vector<size_t>& candidates) {
@@ -60,7 +63,8 @@ size_t long_man(const GameTeam& team, const std::vector<size_t>& candidates) {
   if (pool.empty()) pool = candidates;
   size_t best = pool.front();
   for (size_t c : pool)
-    if (reliever_pitch_limit(team.side.bullpen[c]) >= reliever_pitch_limit(team.side.bullpen[best])) best = c;
+    if (reliever_pitch_limit(team.side.bullpen[c]) >= reliever_pitch_limit(team.side.bullpen[best]))
+      best = c;
   return best;
 }
 
@@ -73,7 +77,8 @@ size_t middle_man(const GameTeam& team, const std::vector<size_t>& candidates) {
   // Rest the busiest arms, and keep the last two back.
   size_t best = pool.front();
   for (size_t i = 0; i + 2 < pool.size(); ++i)
-    if (team.side.bullpen[pool[i]].readiness.pitches_7_days < team.side.bullpen[best].readiness.pitches_7_days)
+    if (team.side.bullpen[pool[i]].readiness.pitches_7_days <
+        team.side.bullpen[best].readiness.pitches_7_days)
       best = pool[i];
   return best;
 }
@@ -83,7 +88,8 @@ size_t middle_man(const GameTeam& team, const std::vector<size_t>& candidates) {
 double defensive_value(const Hitter& hitter, Position position) {
   const auto& w = kDefenseWeights[position_index(position)];
   const auto& r = hitter.ratings;
-  const double weighted = w[0] * r[kSpeed] + w[1] * r[kCGlove] + w[2] * r[kIfGlove] + w[3] * r[kOfGlove] + w[4] * r[kArm];
+  const double weighted = w[0] * r[kSpeed] + w[1] * r[kCGlove] + w[2] * r[kIfGlove] +
+                          w[3] * r[kOfGlove] + w[4] * r[kArm];
   const double glove_weight = w[1] + w[2] + w[3];
   const double total_weight = w[0] + w[1] + w[2] + w[3] + w[4];
   return (weighted - position_penalty(position, hitter.listed) * glove_weight) / total_weight;
@@ -96,9 +102,10 @@ double batting_score_against(const Hitter& hitter, const Pitcher& pitcher) {
 void manager_moves(GameState& state, bool first) {
   const uint8_t team = state.fielding();
   if (first) {
-    while (const std::optional<DefensiveReplacement> move = consider_defensive_replacements(state, team)) {
-      substitute_player(state, team, move->slot, move->bench, state.teams[team].lineup[move->slot].position,
-                        Entered::Defense);
+    while (const std::optional<DefensiveReplacement> move =
+               consider_defensive_replacements(state, team)) {
+      substitute_player(state, team, move->slot, move->bench,
+                        state.teams[team].lineup[move->slot].position, Entered::Defense);
       state.teams[team].defensive_subs += 1;
     }
   }
@@ -106,9 +113,11 @@ void manager_moves(GameState& state, bool first) {
     change_pitcher(state, team, *reliever);
 }
 
-std::optional<DefensiveReplacement> consider_defensive_replacements(const GameState& state, uint8_t team) {
+std::optional<DefensiveReplacement> consider_defensive_replacements(const GameState& state,
+                                                                    uint8_t team) {
   const GameTeam& t = state.teams[team];
-  if (state.inning < 8 || !between(state.lead(team), 1, 3) || t.defensive_subs >= 2) return std::nullopt;
+  if (state.inning < 8 || !between(state.lead(team), 1, 3) || t.defensive_subs >= 2)
+    return std::nullopt;
   std::optional<DefensiveReplacement> best;
   double best_gain = 0;
   for (size_t slot = 0; slot < t.lineup.size(); ++slot) {
@@ -144,7 +153,8 @@ std::optional<size_t> consider_pitching_change(const GameState& state, bool firs
       if (!change && close && o >= 3) {
         // Hand the ball to a fresher arm higher up the bullpen order.
         const std::optional<size_t> next = choose_reliever(state, team);
-        change = next && t.side.bullpen[*next].readiness.relief_available && *next < *line.from_bullpen;
+        change =
+            next && t.side.bullpen[*next].readiness.relief_available && *next < *line.from_bullpen;
       }
     }
   } else if (r >= 7 || ((r == 5 || r == 6) && 2 * p >= m)) {
@@ -190,7 +200,8 @@ std::optional<size_t> choose_reliever(const GameState& state, uint8_t team) {
 std::optional<size_t> consider_pinch_hitter(const GameState& state) {
   const uint8_t team = state.batting;
   const GameTeam& t = state.teams[team];
-  if (state.inning < 7 || !between(state.lead(team), -3, 0) || t.pinch_hitters > 2) return std::nullopt;
+  if (state.inning < 7 || !between(state.lead(team), -3, 0) || t.pinch_hitters > 2)
+    return std::nullopt;
   const Pitcher& pitcher = state.fielding_team().pitcher().pitcher;
   const LineupEntry& up = t.lineup[t.up];
   const double current = batting_score_against(up.hitter, pitcher);

@@ -29,7 +29,8 @@ struct DefensiveReplacement {
 
 // From the 8th inning, leading by 1 to 3, fewer than two made: the bench hitter and slot
 // with the largest defensive gain of at least 8 (first found on equal gains).
-std::optional<DefensiveReplacement> consider_defensive_replacements(const GameState& state, uint8_t team);
+std::optional<DefensiveReplacement> consider_defensive_replacements(const GameState& state,
+                                                                    uint8_t team);
 
 // The bullpen position of the fielding team's reliever when its pitcher should go now.
 std::optional<size_t> consider_pitching_change(const GameState& state, bool first);

@@ -6,7 +6,8 @@
 
 namespace engine::sim {
 
-Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home, double fatigue) {
+Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home,
+                    double fatigue) {
   // The home bonus enters only through contact and power.
   const double home = batting_home ? 2.0 : 0.0;
   const double x = fatigue;
@@ -48,8 +49,9 @@ double fatigue_points(const PitchingLine& line) {
 
 Odds expected_outcomes(const Rates& r) {
   // Fielders 1B, 2B, SS, 3B, LF, CF, RF.
-  const std::array<double, 7> weights = {0.09 * r.ground_factor, 0.15 * r.ground_factor, 0.16 * r.ground_factor,
-                                         0.12 * r.ground_factor, 0.15 * r.fly_factor,    0.18 * r.fly_factor,
+  const std::array<double, 7> weights = {0.09 * r.ground_factor, 0.15 * r.ground_factor,
+                                         0.16 * r.ground_factor, 0.12 * r.ground_factor,
+                                         0.15 * r.fly_factor,    0.18 * r.fly_factor,
                                          0.15 * r.fly_factor};
   constexpr std::array<double, 7> kThrowingError = {0, 0.012, 0.03, 0.04, 0, 0, 0};
   double weight_sum = 0;
@@ -88,7 +90,8 @@ Odds expected_outcomes(const Rates& r) {
 PaDraw draw_plate_appearance(GameState& state, const Hitter& batter) {
   GameTeam& fielding = state.fielding_team();
   PitchingLine& pitcher = fielding.pitcher();
-  const Rates r = matchup_rates(batter, pitcher.pitcher, state.batting == kHome, fatigue_points(pitcher));
+  const Rates r =
+      matchup_rates(batter, pitcher.pitcher, state.batting == kHome, fatigue_points(pitcher));
 
   // A good receiver steals strikes and saves walks; the run value is his framing credit.
   const double f = fielding.catcher_glove;

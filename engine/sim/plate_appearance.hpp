@@ -30,7 +30,8 @@ enum class PaOutcome : uint8_t { Strikeout, Walk, HitByPitch, HomeRun, BallInPla
 enum class PitchedPlay : uint8_t { Strikeout, Walk, HitByPitch, HomeRun, BallInPlay, Bunt };
 
 // `fatigue` lowers the pitcher's fastball, offspeed and control by that many points.
-Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home, double fatigue);
+Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home,
+                    double fatigue);
 
 // Half a point per pitch beyond (limit - 20), at most 25, plus 0.15 per missing readiness
 // percent; at most 25 in all.

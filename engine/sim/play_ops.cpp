@@ -100,17 +100,21 @@ void score_run(GameState& state, const Runner& runner, bool rbi, size_t batter_l
   charged.r += 1;
   if (runner.earned) charged.er += 1;
 
-  if (goes_ahead) state.lead_change = LeadChange{state.batting, batting.pitching.size() - 1, runner.charged};
-  if (state.batting == kHome && state.inning >= 9 && batting.runs > fielding.runs) state.over = true;
+  if (goes_ahead)
+    state.lead_change = LeadChange{state.batting, batting.pitching.size() - 1, runner.charged};
+  if (state.batting == kHome && state.inning >= 9 && batting.runs > fielding.runs)
+    state.over = true;
 }
 
-Advance attempt_advance(GameState& state, Position fielder, uint8_t bases_without_him, uint8_t from, uint8_t to,
-                        double runner_speed, double send_chance, double throw_factor) {
+Advance attempt_advance(GameState& state, Position fielder, uint8_t bases_without_him, uint8_t from,
+                        uint8_t to, double runner_speed, double send_chance, double throw_factor) {
   GameTeam& fielding = state.fielding_team();
   double h = 0;
   if (const std::optional<size_t> slot = fielding.slot_at(fielder))
     h = (fielding.lineup[*slot].hitter.ratings[kArm] - 50) / 10;
-  const double l = fielder == Position::LeftField ? 0.55 : fielder == Position::CenterField ? 0.75 : 1.0;
+  const double l = fielder == Position::LeftField     ? 0.55
+                   : fielder == Position::CenterField ? 0.75
+                                                      : 1.0;
   const double sp = -0.15 * (runner_speed - 50) / 10;
   const bool home = to == 4;
 
@@ -118,12 +122,14 @@ Advance attempt_advance(GameState& state, Position fielder, uint8_t bases_withou
   if (state.outs <= 2) {
     const uint8_t o = state.outs;
     hold = run_expectancy(o, bases_without_him + base_bit(from));
-    safe = home ? run_expectancy(o, bases_without_him) + 1 : run_expectancy(o, bases_without_him + 4);
+    safe =
+        home ? run_expectancy(o, bases_without_him) + 1 : run_expectancy(o, bases_without_him + 4);
     out = o <= 1 ? run_expectancy(o + 1, bases_without_him) : 0;
   }
 
   const double m0 = std::min(0.5, throw_factor * std::exp(sp));
-  const double expected = (m0 * (out - hold) + (1 - m0) * (safe - hold)) * std::clamp(send_chance, 0.02, 0.98);
+  const double expected =
+      (m0 * (out - hold) + (1 - m0) * (safe - hold)) * std::clamp(send_chance, 0.02, 0.98);
 
   if (!(std::clamp(send_chance - 0.05 * l * h, 0.02, 0.98) > rng_uniform(*state.rng))) {
     credit_fielder(fielding, fielder, 0, 0, expected);
@@ -147,7 +153,8 @@ void ground_out_at_first(GameState& state, Position fielder) {
   record_out(state);
 }
 
-void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t outs_before, uint32_t runs_before) {
+void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t outs_before,
+                 uint32_t runs_before) {
   const GameTeam& batting = state.batting_team();
   auto scored = [&](size_t line) {
     return std::find(state.scored.begin(), state.scored.end(), line) != state.scored.end();
@@ -160,8 +167,9 @@ void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t o
   };
 
   // Batter first looked up, so a play for someone not in the game fails whatever its kind.
-  const auto it = std::find_if(batting.batting.rbegin(), batting.batting.rend(),
-                               [&](const BattingLine& line) { return line.player_id == batter_id; });
+  const auto it =
+      std::find_if(batting.batting.rbegin(), batting.batting.rend(),
+                   [&](const BattingLine& line) { return line.player_id == batter_id; });
   if (it == batting.batting.rend()) internal_error("the batter is in the game");
   const size_t batter_line = static_cast<size_t>(std::distance(it, batting.batting.rend()) - 1);
 
@@ -175,7 +183,8 @@ void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t o
       const uint8_t to = where_now(runner->line);
       if (to != base) add_move(runner->line, base, to);
     }
-  if (event != PlayEvent::StolenBase && event != PlayEvent::CaughtStealing && event != PlayEvent::WildPitch)
+  if (event != PlayEvent::StolenBase && event != PlayEvent::CaughtStealing &&
+      event != PlayEvent::WildPitch)
     add_move(batter_line, 0, batter_always_out(event) ? 0 : where_now(batter_line));
 
   entry.inning = state.inning;

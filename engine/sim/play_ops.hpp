@@ -37,14 +37,15 @@ enum class Advance : uint8_t { Held, Safe, Out };
 // `bases_without_him`: the base state as it stands when he holds, without him; `from`:
 // the base he holds at (1..3); `to`: 3 or 4 (home). Draws one or two uniforms; an out
 // is recorded here, the caller moves or removes the runner.
-Advance attempt_advance(GameState& state, Position fielder, uint8_t bases_without_him, uint8_t from, uint8_t to,
-                        double runner_speed, double send_chance, double throw_factor);
+Advance attempt_advance(GameState& state, Position fielder, uint8_t bases_without_him, uint8_t from,
+                        uint8_t to, double runner_speed, double send_chance, double throw_factor);
 
 // The batter is out at first on a throw from `fielder`.
 void ground_out_at_first(GameState& state, Position fielder);
 
 // Logs the play with its runner moves and resets the per-play fields. `outs_before` and
 // `runs_before` are the outs and batting runs before the play.
-void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t outs_before, uint32_t runs_before);
+void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t outs_before,
+                 uint32_t runs_before);
 
 }  // namespace engine::sim

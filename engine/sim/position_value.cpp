@@ -6,7 +6,8 @@ namespace engine::sim {
 namespace {
 
 bool is_infield(Position p) {
-  return p == Position::FirstBase || p == Position::SecondBase || p == Position::Shortstop || p == Position::ThirdBase;
+  return p == Position::FirstBase || p == Position::SecondBase || p == Position::Shortstop ||
+         p == Position::ThirdBase;
 }
 bool is_middle_infield_or_third(Position p) {
   return p == Position::SecondBase || p == Position::Shortstop || p == Position::ThirdBase;

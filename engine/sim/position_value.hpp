@@ -10,8 +10,9 @@ namespace engine::sim {
 
 // Lineups are filled, checked, given depth rows and rested in this order.
 inline constexpr std::array<Position, 9> kFillOrder = {
-    Position::C,          Position::Shortstop, Position::CenterField, Position::SecondBase,      Position::ThirdBase,
-    Position::RightField, Position::LeftField, Position::FirstBase,   Position::DesignatedHitter};
+    Position::C,          Position::Shortstop, Position::CenterField,
+    Position::SecondBase, Position::ThirdBase, Position::RightField,
+    Position::LeftField,  Position::FirstBase, Position::DesignatedHitter};
 
 // Rating points off the glove of a hitter playing `target` away from his `listed` position.
 double position_penalty(Position target, Position listed);

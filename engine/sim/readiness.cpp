@@ -12,7 +12,8 @@ namespace {
 constexpr int kWindow = 7;
 
 uint32_t saturating_add(uint32_t a, uint32_t b) {
-  return b > std::numeric_limits<uint32_t>::max() - a ? std::numeric_limits<uint32_t>::max() : a + b;
+  return b > std::numeric_limits<uint32_t>::max() - a ? std::numeric_limits<uint32_t>::max()
+                                                      : a + b;
 }
 
 }  // namespace

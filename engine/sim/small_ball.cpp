@@ -130,8 +130,9 @@ void bunt(GameState& state, size_t slot) {
   throw_pitches(state, PitchedPlay::Bunt);
   BattingLine& b = batting.batting[line];
   b.pa += 1;
-  const double success = std::clamp(
-      0.68 + 0.04 * normalised(batter.ratings[kContact]) + 0.02 * normalised(batter.ratings[kSpeed]), 0.45, 0.85);
+  const double success = std::clamp(0.68 + 0.04 * normalised(batter.ratings[kContact]) +
+                                        0.02 * normalised(batter.ratings[kSpeed]),
+                                    0.45, 0.85);
   const double u = rng_uniform(*state.rng);
 
   PlayEvent event;
@@ -201,7 +202,8 @@ void wild_pitch_or_steal(GameState& state, std::optional<CallKind> call) {
       score_run(state, runner, false, at_plate);
     }
     move_runners_up(state);
-    record_play(state, batting.batting[at_plate].player_id, PlayEvent::WildPitch, outs_before, runs_before);
+    record_play(state, batting.batting[at_plate].player_id, PlayEvent::WildPitch, outs_before,
+                runs_before);
     return;
   }
   credit_fielder(fielding, Position::C, 0, q * 0.285, 0);

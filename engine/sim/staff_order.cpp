@@ -18,8 +18,9 @@ double rested_score(const Pitcher& p, const RoleWeights& w) {
   const double readiness = p.readiness.percent;
   const double tired = 0.15 * (100 - readiness);
   const auto& r = p.ratings;
-  return (w.stamina * r[kStamina] * (0.6 * readiness / 100 + 0.4) + w.fastball * (r[kFastball] - tired) +
-          w.offspeed * (r[kOffspeed] - tired) + w.control * (r[kControl] - tired) + w.iq * r[kIq]) /
+  return (w.stamina * r[kStamina] * (0.6 * readiness / 100 + 0.4) +
+          w.fastball * (r[kFastball] - tired) + w.offspeed * (r[kOffspeed] - tired) +
+          w.control * (r[kControl] - tired) + w.iq * r[kIq]) /
          100;
 }
 
@@ -35,12 +36,14 @@ std::vector<size_t> rank_for_position(std::span<const Pitcher> pitchers, Positio
   }
   std::vector<size_t> order(pitchers.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] > keys[b]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return keys[a] > keys[b]; });
   return order;
 }
 
 double start_score(const Pitcher& pitcher) {
-  return rested_score(pitcher, kStartWeights) + (pitcher.listed == Position::StartingPitcher ? 3.0 : 0.0);
+  return rested_score(pitcher, kStartWeights) +
+         (pitcher.listed == Position::StartingPitcher ? 3.0 : 0.0);
 }
 
 double relief_value(const Pitcher& pitcher) { return rested_score(pitcher, kReliefWeights); }
@@ -50,8 +53,9 @@ double relief_score(const Pitcher& pitcher) {
 }
 
 void order_rotation(std::vector<size_t>& indices, std::span<const Pitcher> pitchers) {
-  std::stable_sort(indices.begin(), indices.end(),
-                   [&](size_t a, size_t b) { return start_score(pitchers[a]) > start_score(pitchers[b]); });
+  std::stable_sort(indices.begin(), indices.end(), [&](size_t a, size_t b) {
+    return start_score(pitchers[a]) > start_score(pitchers[b]);
+  });
 }
 
 void order_bullpen(std::vector<size_t>& indices, std::span<const Pitcher> pitchers) {

@@ -21,15 +21,16 @@ SubKind sub_kind(Entered entered) {
 
 void log_substitution(GameState& state, uint8_t team, SubKind kind, int64_t in, int64_t out,
                       std::optional<Position> position) {
-  state.subs.push_back(Substitution{state.plays.size(), state.inning, state.batting == kAway, team, kind, in, out,
-                                    position});
+  state.subs.push_back(Substitution{state.plays.size(), state.inning, state.batting == kAway, team,
+                                    kind, in, out, position});
 }
 
 }  // namespace
 
 uint32_t reliever_pitch_limit(const Pitcher& pitcher) {
   const double readiness = pitcher.readiness.percent;
-  return round_half_away<uint32_t>((0.6 * readiness / 100 + 0.4) * (0.6 * pitcher.ratings[kStamina] + 10));
+  return round_half_away<uint32_t>((0.6 * readiness / 100 + 0.4) *
+                                   (0.6 * pitcher.ratings[kStamina] + 10));
 }
 
 void change_pitcher(GameState& state, uint8_t team, size_t position) {
@@ -75,7 +76,8 @@ void switch_fielders(GameState& state, uint8_t team, size_t a, size_t b) {
   GameTeam& t = state.teams[team];
   std::swap(t.lineup[a].position, t.lineup[b].position);
   recompute_catcher_values(t);
-  log_substitution(state, team, SubKind::Switch, t.lineup[a].hitter.id, t.lineup[b].hitter.id, t.lineup[a].position);
+  log_substitution(state, team, SubKind::Switch, t.lineup[a].hitter.id, t.lineup[b].hitter.id,
+                   t.lineup[a].position);
 }
 
 }  // namespace engine::sim

@@ -22,7 +22,8 @@ using Refusal = std::optional<std::string_view>;
 
 template <class P>
 std::optional<size_t> index_of(const std::vector<P>& people, int64_t id) {
-  const auto it = std::find_if(people.begin(), people.end(), [&](const P& p) { return p.id == id; });
+  const auto it =
+      std::find_if(people.begin(), people.end(), [&](const P& p) { return p.id == id; });
   if (it == people.end()) return std::nullopt;
   return static_cast<size_t>(it - people.begin());
 }
@@ -81,7 +82,8 @@ std::optional<std::string_view> apply_user_action(GameState& state, const Action
             if (!batting) return kRefuseFielding;
             std::optional<size_t> bench;
             if (const Refusal r = check_bench(team, a.id, bench)) return r;
-            substitute_player(state, user, team.up, *bench, team.lineup[team.up].position, Entered::PinchHitter);
+            substitute_player(state, user, team.up, *bench, team.lineup[team.up].position,
+                              Entered::PinchHitter);
             return std::nullopt;
           },
           [&](const action::PinchRun& a) -> Refusal {
@@ -92,7 +94,8 @@ std::optional<std::string_view> apply_user_action(GameState& state, const Action
             Runner& runner = *state.bases[a.base];
             const size_t slot = team.line_slot[runner.line];
             if (team.slot_line[slot] != runner.line) return kRefuseRunnerLeft;
-            substitute_player(state, user, slot, *bench, team.lineup[slot].position, Entered::PinchRunner);
+            substitute_player(state, user, slot, *bench, team.lineup[slot].position,
+                              Entered::PinchRunner);
             // He takes over the base; the pitcher charged and the earned flag stay.
             runner.line = team.slot_line[slot];
             runner.speed = team.lineup[slot].hitter.ratings[kSpeed];
@@ -102,10 +105,12 @@ std::optional<std::string_view> apply_user_action(GameState& state, const Action
             if (batting) return kRefuseBatting;
             const std::optional<size_t> slot = slot_of(team, a.out);
             if (!slot) return kRefuseNotInGame;
-            if (team.lineup[*slot].position == Position::DesignatedHitter) return kRefuseDefenseForDh;
+            if (team.lineup[*slot].position == Position::DesignatedHitter)
+              return kRefuseDefenseForDh;
             std::optional<size_t> bench;
             if (const Refusal r = check_bench(team, a.id, bench)) return r;
-            substitute_player(state, user, *slot, *bench, team.lineup[*slot].position, Entered::Defense);
+            substitute_player(state, user, *slot, *bench, team.lineup[*slot].position,
+                              Entered::Defense);
             return std::nullopt;
           },
           [&](const action::Switch& a) -> Refusal {
@@ -121,7 +126,9 @@ std::optional<std::string_view> apply_user_action(GameState& state, const Action
             return std::nullopt;
           },
           [&](const action::Call&) -> Refusal { internal_error("a call is not a substitution"); },
-          [&](const action::Staff&) -> Refusal { internal_error("a staff action is not a substitution"); },
+          [&](const action::Staff&) -> Refusal {
+            internal_error("a staff action is not a substitution");
+          },
       },
       action);
 }

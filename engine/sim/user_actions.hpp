@@ -19,10 +19,12 @@ inline constexpr std::string_view kRefuseAlreadyIn = "he's already been in the g
 inline constexpr std::string_view kRefuseEmptyBase = "nobody's on that base";
 inline constexpr std::string_view kRefuseRunnerLeft = "that runner has left the game";
 inline constexpr std::string_view kRefuseNotInGame = "he isn't in the game";
-inline constexpr std::string_view kRefuseDefenseForDh = "the DH doesn't field; pinch hit for him instead";
+inline constexpr std::string_view kRefuseDefenseForDh =
+    "the DH doesn't field; pinch hit for him instead";
 inline constexpr std::string_view kRefuseSameFielder = "pick two different fielders";
 inline constexpr std::string_view kRefuseSwitchDh = "the DH doesn't field";
-inline constexpr std::string_view kRefuseBunt = "no bunt: it takes a runner on first or second, third open, and fewer than two outs";
+inline constexpr std::string_view kRefuseBunt =
+    "no bunt: it takes a runner on first or second, third open, and fewer than two outs";
 inline constexpr std::string_view kRefuseSteal = "nobody can steal: the next base is taken";
 inline constexpr std::string_view kRefuseWalk = "only the team in the field can walk him";
 

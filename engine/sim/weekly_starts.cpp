@@ -24,7 +24,8 @@ WeeklyStartsTable build_weekly_starts_table() {
     for (int w = 0; w < kWeeks; ++w)
       for (int32_t d : kGameDays) {
         const int32_t day = 7 * w + d;
-        fatigue[run][day] = appearance_fatigue(day, std::nullopt, true, static_cast<uint64_t>(run), day, 0).fatigue;
+        fatigue[run][day] =
+            appearance_fatigue(day, std::nullopt, true, static_cast<uint64_t>(run), day, 0).fatigue;
       }
 
   WeeklyStartsTable table{};

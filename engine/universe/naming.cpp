@@ -37,9 +37,10 @@ constexpr std::array<JsonField, kNamingTitleCount> kNamingRecordFields = [] {
 }  // namespace
 
 Naming default_naming() {
-  return Naming{"National Tournament", "Championship Series", "Championship Series", "Championship Series",
-                "National Finals",     "Player of the Year",  "Pitcher of the Year", "Freshman of the Year",
-                "Coach of the Year",   "All-National",        "All-Conference",      "Fielding Award",
+  return Naming{"National Tournament", "Championship Series",  "Championship Series",
+                "Championship Series", "National Finals",      "Player of the Year",
+                "Pitcher of the Year", "Freshman of the Year", "Coach of the Year",
+                "All-National",        "All-Conference",       "Fielding Award",
                 "Hitting Award"};
 }
 
@@ -63,21 +64,27 @@ Naming real_world_naming() {
 Naming read_naming(const JsonValue& value) {
   Naming naming = default_naming();
   read_json_record(value, {"Naming", kNamingRecordFields, true},
-                   [&](size_t field, const JsonValue& title) { naming.*kNamingFields[field] = read_json_string(title); });
+                   [&](size_t field, const JsonValue& title) {
+                     naming.*kNamingFields[field] = read_json_string(title);
+                   });
   return naming;
 }
 
-Naming deserialize_naming(const nlohmann::ordered_json& value) { return read_naming(json_value_from(value)); }
+Naming deserialize_naming(const nlohmann::ordered_json& value) {
+  return read_naming(json_value_from(value));
+}
 
 nlohmann::ordered_json naming_json(const Naming& naming) {
   auto json = nlohmann::ordered_json::object();
-  for (size_t i = 0; i < kNamingTitleCount; ++i) json[std::string(kNamingKeys[i])] = naming.*kNamingFields[i];
+  for (size_t i = 0; i < kNamingTitleCount; ++i)
+    json[std::string(kNamingKeys[i])] = naming.*kNamingFields[i];
   return json;
 }
 
 void serialize_naming(const Naming& naming, std::string& out) { out += naming_json(naming).dump(); }
 
-Naming resolve_save_naming(std::optional<std::string_view> stored, std::optional<std::string_view> universe) {
+Naming resolve_save_naming(std::optional<std::string_view> stored,
+                           std::optional<std::string_view> universe) {
   const bool real_world = universe == kRealWorldUniverse;
   if (!stored) return real_world ? real_world_naming() : default_naming();
 

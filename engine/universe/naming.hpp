@@ -44,9 +44,10 @@ inline constexpr std::array<std::string_view, kNamingTitleCount> kNamingKeys = {
 
 // The fields in record order, matching kNamingKeys.
 inline constexpr std::array<std::string Naming::*, kNamingTitleCount> kNamingFields = {
-    &Naming::playoff,        &Naming::series,          &Naming::series_short,     &Naming::series_trip,
-    &Naming::finals,         &Naming::player_of_year,  &Naming::pitcher_of_year,  &Naming::freshman_of_year,
-    &Naming::coach_of_year,  &Naming::all_american,    &Naming::all_conference,   &Naming::gold_glove,
+    &Naming::playoff,         &Naming::series,           &Naming::series_short,
+    &Naming::series_trip,     &Naming::finals,           &Naming::player_of_year,
+    &Naming::pitcher_of_year, &Naming::freshman_of_year, &Naming::coach_of_year,
+    &Naming::all_american,    &Naming::all_conference,   &Naming::gold_glove,
     &Naming::silver_slugger,
 };
 
@@ -80,7 +81,8 @@ void serialize_naming(const Naming& naming, std::string& out);
 // defaults. A stored naming of a "Real World 2027" save first takes the real titles for the
 // keys it lacks, so old saves never show default titles. Throws JsonReadError when the text
 // is not JSON (with its position) or not a naming.
-Naming resolve_save_naming(std::optional<std::string_view> stored, std::optional<std::string_view> universe);
+Naming resolve_save_naming(std::optional<std::string_view> stored,
+                           std::optional<std::string_view> universe);
 
 // For a library universe named exactly "Real World 2027": default fielding and hitting award
 // titles become "Gold Glove" and "Silver Slugger". Other titles and universes are untouched.

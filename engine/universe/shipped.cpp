@@ -45,7 +45,8 @@ Universe load_shipped_universes(const ShippedUniverse& row) {
     internal_error(std::string("shipped naming is valid: ") + error.what());
   }
 
-  if (auto problem = validate_universe(universe)) internal_error("shipped names are valid: " + problem_debug(*problem));
+  if (auto problem = validate_universe(universe))
+    internal_error("shipped names are valid: " + problem_debug(*problem));
   return universe;
 }
 

@@ -2,7 +2,7 @@
 #include "engine/embed_data.hpp"
 #include "engine/universe/shipped.hpp"
 
-#define CORVANE_EMBED_UNIVERSE(symbol, folder)                                 \
+#define CORVANE_EMBED_UNIVERSE(symbol, folder)                                \
   CORVANE_EMBED(symbol##_programs, "universes/" folder "/programs.csv")       \
   CORVANE_EMBED(symbol##_conferences, "universes/" folder "/conferences.csv") \
   CORVANE_EMBED(symbol##_meta, "universes/" folder "/universe.json")
@@ -16,13 +16,15 @@ namespace engine::universe {
 
 namespace {
 
-std::string_view between(const char* begin, const char* end) { return {begin, static_cast<size_t>(end - begin)}; }
+std::string_view between(const char* begin, const char* end) {
+  return {begin, static_cast<size_t>(end - begin)};
+}
 
-#define CORVANE_SHIPPED_ROW(id, symbol)                                                      \
-  ShippedUniverse {                                                                          \
-    id, between(symbol##_programs_begin, symbol##_programs_end),                             \
-        between(symbol##_conferences_begin, symbol##_conferences_end),                       \
-        between(symbol##_meta_begin, symbol##_meta_end)                                      \
+#define CORVANE_SHIPPED_ROW(id, symbol)                                \
+  ShippedUniverse {                                                    \
+    id, between(symbol##_programs_begin, symbol##_programs_end),       \
+        between(symbol##_conferences_begin, symbol##_conferences_end), \
+        between(symbol##_meta_begin, symbol##_meta_end)                \
   }
 
 }  // namespace

@@ -45,8 +45,9 @@ struct Universe {
 };
 
 struct Problem {
-  std::optional<std::string> file;  // "programs.csv" or "conferences.csv"; none for the whole universe
-  std::optional<size_t> line;       // 1-based; none for the whole file
+  std::optional<std::string>
+      file;                    // "programs.csv" or "conferences.csv"; none for the whole universe
+  std::optional<size_t> line;  // 1-based; none for the whole file
   std::string message;
 
   bool operator==(const Problem&) const = default;

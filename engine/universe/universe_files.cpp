@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::array<JsonField, 2> kMetaFields = {{{"name"}, {"naming", false}}};
 
-constexpr std::array<std::string_view, 7> kRequiredProgramColumns = {"conference", "school", "nickname", "city",
-                                                                     "state",      "lat",    "lon"};
+constexpr std::array<std::string_view, 7> kRequiredProgramColumns = {
+    "conference", "school", "nickname", "city", "state", "lat", "lon"};
 
 // The first fault of a file, carried out of the nested readers.
 struct FileFault {
@@ -41,7 +41,8 @@ std::string_view cell(const CsvRow& row, std::optional<size_t> column) {
   return trim_unicode(row.fields[*column]);
 }
 
-size_t required_column(const std::vector<std::string>& header, std::string_view key, std::string_view file) {
+size_t required_column(const std::vector<std::string>& header, std::string_view key,
+                       std::string_view file) {
   if (auto column = find_column(header, key)) return *column;
   fail(file, 1, "no \"" + std::string(key) + "\" column");
 }
@@ -50,7 +51,8 @@ uint8_t read_prestige(const CsvRow& row, std::optional<size_t> column) {
   const std::string_view text = cell(row, column);
   if (text.empty()) return DEFAULT_PRESTIGE;
   auto value = parse_decimal(text);
-  if (!value) fail(kProgramsFile, row.line, "prestige \"" + std::string(text) + "\" isn't a number");
+  if (!value)
+    fail(kProgramsFile, row.line, "prestige \"" + std::string(text) + "\" isn't a number");
   // Negated so that NaN is refused too; the range is checked before rounding.
   if (!(*value >= 0.0 && *value <= 99.0)) fail(kProgramsFile, row.line, "prestige runs 0–99");
   return static_cast<uint8_t>(round_i32(*value));
@@ -64,7 +66,8 @@ std::vector<Conference> read_conferences(std::string_view text) {
   std::vector<Conference> conferences;
   for (size_t i = 1; i < rows.size(); ++i) {
     Conference conference{std::string(cell(rows[i], abbrev)), std::string(cell(rows[i], name))};
-    if (auto message = validate_conference_abbrev(conference)) fail(kConferencesFile, rows[i].line, *message);
+    if (auto message = validate_conference_abbrev(conference))
+      fail(kConferencesFile, rows[i].line, *message);
     conferences.push_back(std::move(conference));
   }
   return conferences;
@@ -140,7 +143,8 @@ std::string write_meta(const Meta& meta) {
   return json.dump(2) + "\n";
 }
 
-std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column, std::string_view label) {
+std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column,
+                                               std::string_view label) {
   const std::string_view text = cell(row, column);
   if (auto value = parse_decimal(text)) return *value;
   return Problem{std::string(kProgramsFile), row.line,
@@ -152,19 +156,21 @@ std::variant<std::string, Problem> read_color_cell(const CsvRow& row, std::optio
   const std::string_view text = cell(row, column);
   if (text.empty()) return std::string(default_color);
   std::string color = text.starts_with('#') ? std::string(text) : "#" + std::string(text);
-  if (!is_hex_color(color)) return Problem{std::string(kProgramsFile), row.line, color + " isn't a #rrggbb color"};
+  if (!is_hex_color(color))
+    return Problem{std::string(kProgramsFile), row.line, color + " isn't a #rrggbb color"};
   for (char& c : color)
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
   return color;
 }
 
-std::variant<Universe, Problem> parse_universe_files(std::string_view name, std::string_view programs_csv,
-                                                     std::optional<std::string_view> conferences_csv) {
+std::variant<Universe, Problem> parse_universe_files(
+    std::string_view name, std::string_view programs_csv,
+    std::optional<std::string_view> conferences_csv) {
   Universe universe;
   try {
     universe.programs = read_programs(programs_csv);
-    universe.conferences =
-        conferences_csv ? read_conferences(*conferences_csv) : conferences_of_programs(universe.programs);
+    universe.conferences = conferences_csv ? read_conferences(*conferences_csv)
+                                           : conferences_of_programs(universe.programs);
   } catch (FileFault& fault) {
     return std::move(fault.problem);
   }
@@ -188,8 +194,9 @@ std::string write_conferences_csv(const std::vector<Conference>& conferences) {
 std::string write_programs_csv(const std::vector<Program>& programs) {
   std::string out = "conference,school,nickname,city,state,lat,lon,prestige,primary,secondary\n";
   for (const Program& p : programs)
-    out += write_csv_record({p.conference, p.school, p.nickname, p.city, p.state, fixed_three(p.lat),
-                             fixed_three(p.lon), std::to_string(p.prestige), p.primary, p.secondary});
+    out +=
+        write_csv_record({p.conference, p.school, p.nickname, p.city, p.state, fixed_three(p.lat),
+                          fixed_three(p.lon), std::to_string(p.prestige), p.primary, p.secondary});
   return out;
 }
 
@@ -232,12 +239,14 @@ std::optional<double> parse_decimal(std::string_view text) {
   if (i != rest.size()) return std::nullopt;
 
   double value = 0.0;
-  auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+  auto [end, error] =
+      std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     // Beyond a double's range: the nearest value is infinity or zero. The power of ten of the
     // first significant digit tells which.
     const size_t first = digits.find_first_not_of('0');
-    const long long power = static_cast<long long>(int_digits) - 1 - static_cast<long long>(first) + exponent;
+    const long long power =
+        static_cast<long long>(int_digits) - 1 - static_cast<long long>(first) + exponent;
     value = power > 0 ? HUGE_VAL : 0.0;
   } else if (error != std::errc{} || end != rest.data() + rest.size()) {
     return std::nullopt;

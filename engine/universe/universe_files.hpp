@@ -40,11 +40,13 @@ std::string write_meta(const Meta& meta);
 // A universe from the two CSV texts (conferences absent: made from the programs' conference
 // values), named by the trimmed name, with the default naming, validated. Conferences no
 // program uses are dropped. The first fault is the answer.
-std::variant<Universe, Problem> parse_universe_files(std::string_view name, std::string_view programs_csv,
-                                                     std::optional<std::string_view> conferences_csv);
+std::variant<Universe, Problem> parse_universe_files(
+    std::string_view name, std::string_view programs_csv,
+    std::optional<std::string_view> conferences_csv);
 
 // The trimmed cell as a decimal number, or "{label} \"{cell}\" isn't a number".
-std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column, std::string_view label);
+std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column,
+                                               std::string_view label);
 
 // The trimmed cell as "#RRGGBB" (a missing "#" is supplied, letters raised), the default for
 // a missing column or blank cell, or "{text} isn't a #rrggbb color".

@@ -14,13 +14,17 @@ bool is_blank(std::string_view text) { return trim_unicode(text).empty(); }
 std::optional<std::string> check_titles(const Naming& naming) {
   for (size_t i = 0; i < kNamingTitleCount; ++i) {
     const std::string& title = naming.*kNamingFields[i];
-    if (is_blank(title) || code_point_count(title) > kMaxTitleLength || has_control_character(title))
-      return "naming." + std::string(kNamingKeys[i]) + " needs 1–100 characters without control characters";
+    if (is_blank(title) || code_point_count(title) > kMaxTitleLength ||
+        has_control_character(title))
+      return "naming." + std::string(kNamingKeys[i]) +
+             " needs 1–100 characters without control characters";
   }
   return std::nullopt;
 }
 
-bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex_digit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 }  // namespace
 
@@ -35,20 +39,23 @@ std::optional<std::string> validate_conference_abbrev(const Conference& conferen
   if (is_blank(conference.abbrev) || is_blank(conference.name))
     return "every conference needs an abbreviation and a name";
   if (code_point_count(conference.abbrev) > kMaxAbbrevLength)
-    return conference.abbrev + ": abbreviations are " + std::to_string(kMaxAbbrevLength) + " characters at most";
+    return conference.abbrev + ": abbreviations are " + std::to_string(kMaxAbbrevLength) +
+           " characters at most";
   return std::nullopt;
 }
 
 std::optional<std::string> validate_program_fields(const Program& program) {
   const std::string label = program.school.empty() ? "a program" : program.school;
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"school", &program.school}, {"nickname", &program.nickname}, {"city", &program.city}, {"state", &program.state}};
+  const std::pair<const char*, const std::string*> texts[] = {{"school", &program.school},
+                                                              {"nickname", &program.nickname},
+                                                              {"city", &program.city},
+                                                              {"state", &program.state}};
   for (const auto& [key, text] : texts)
     if (is_blank(*text)) return label + ": missing " + key;
   // Negated so that NaN fails too.
   if (!(std::fabs(program.lat) <= 90.0) || !(std::fabs(program.lon) <= 180.0))
-    return program.school + ": location " + shortest_decimal(program.lat) + ", " + shortest_decimal(program.lon) +
-           " is off the map";
+    return program.school + ": location " + shortest_decimal(program.lat) + ", " +
+           shortest_decimal(program.lon) + " is off the map";
   if (program.prestige > 99) return program.school + ": prestige runs 0–99";
   for (const std::string* color : {&program.primary, &program.secondary})
     if (!is_hex_color(*color)) return program.school + ": " + *color + " isn't a #rrggbb color";
@@ -56,14 +63,16 @@ std::optional<std::string> validate_program_fields(const Program& program) {
 }
 
 std::optional<Problem> validate_universe(const Universe& universe) {
-  auto problem = [](std::string message) { return Problem{std::nullopt, std::nullopt, std::move(message)}; };
+  auto problem = [](std::string message) {
+    return Problem{std::nullopt, std::nullopt, std::move(message)};
+  };
 
   if (auto message = check_titles(universe.naming)) return problem(*message);
   if (universe.name.empty()) return problem("the universe needs a name");
   const size_t count = universe.programs.size();
   if (count < kMinPrograms || count > kMaxPrograms)
-    return problem(std::to_string(count) + " programs; a universe needs " + std::to_string(kMinPrograms) + " to " +
-                   std::to_string(kMaxPrograms));
+    return problem(std::to_string(count) + " programs; a universe needs " +
+                   std::to_string(kMinPrograms) + " to " + std::to_string(kMaxPrograms));
 
   std::set<std::string> abbrevs;
   for (const Conference& conference : universe.conferences) {
@@ -76,18 +85,22 @@ std::optional<Problem> validate_universe(const Universe& universe) {
   std::vector<size_t> sizes(universe.conferences.size(), 0);
   for (const Program& program : universe.programs) {
     if (auto message = validate_program_fields(program)) return problem(*message);
-    if (!schools.insert(unicode_lower(program.school)).second) return problem(program.school + " is listed twice");
+    if (!schools.insert(unicode_lower(program.school)).second)
+      return problem(program.school + " is listed twice");
     size_t index = 0;
-    while (index < universe.conferences.size() && universe.conferences[index].abbrev != program.conference) ++index;
+    while (index < universe.conferences.size() &&
+           universe.conferences[index].abbrev != program.conference)
+      ++index;
     if (index == universe.conferences.size())
-      return problem(program.school + " is in " + program.conference + ", which isn't a conference");
+      return problem(program.school + " is in " + program.conference +
+                     ", which isn't a conference");
     ++sizes[index];
   }
 
   for (size_t i = 0; i < universe.conferences.size(); ++i) {
     if (sizes[i] >= kMinConferencePrograms) continue;
-    return problem(universe.conferences[i].abbrev + " has " + std::to_string(sizes[i]) + " program" +
-                   (sizes[i] == 1 ? "" : "s") + "; conferences need at least " +
+    return problem(universe.conferences[i].abbrev + " has " + std::to_string(sizes[i]) +
+                   " program" + (sizes[i] == 1 ? "" : "s") + "; conferences need at least " +
                    std::to_string(kMinConferencePrograms));
   }
   return std::nullopt;

@@ -24,7 +24,9 @@ std::string_view embedded_young_first_names() {
 std::string_view embedded_older_first_names() {
   return between(corvane_older_first_names_begin, corvane_older_first_names_end);
 }
-std::string_view embedded_surnames() { return between(corvane_surnames_begin, corvane_surnames_end); }
+std::string_view embedded_surnames() {
+  return between(corvane_surnames_begin, corvane_surnames_end);
+}
 std::span<const uint8_t> embedded_template_rosters() {
   return {reinterpret_cast<const uint8_t*>(corvane_template_rosters_begin),
           static_cast<size_t>(corvane_template_rosters_end - corvane_template_rosters_begin)};

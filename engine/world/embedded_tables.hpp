@@ -7,10 +7,10 @@
 
 namespace engine::world {
 
-std::string_view embedded_cities();             // cities.csv
-std::string_view embedded_young_first_names();  // young_first_names.csv
-std::string_view embedded_older_first_names();  // older_first_names.csv
-std::string_view embedded_surnames();           // surnames.csv
+std::string_view embedded_cities();                    // cities.csv
+std::string_view embedded_young_first_names();         // young_first_names.csv
+std::string_view embedded_older_first_names();         // older_first_names.csv
+std::string_view embedded_surnames();                  // surnames.csv
 std::span<const uint8_t> embedded_template_rosters();  // template_rosters.bin
 
 }  // namespace engine::world

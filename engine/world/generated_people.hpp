@@ -14,8 +14,8 @@ struct GeneratedPlayer {
   std::string first_name;
   std::string last_name;
   Position position = Position::C;
-  std::string bats;    // "L", "R" or "S"
-  std::string throws;  // "L" or "R"
+  std::string bats;      // "L", "R" or "S"
+  std::string throws;    // "L" or "R"
   int32_t hs_class = 0;  // the year he finished high school
   std::string hometown;
   std::string home_state;

@@ -6,7 +6,8 @@ namespace engine::world {
 namespace {
 
 // Chance of throwing left-handed, by position index.
-constexpr std::array<double, kPositionCount> kLeftThrowChance = {0, 0.25, 0, 0, 0, 0.25, 0.25, 0.25, 0.25, 0.3, 0.3};
+constexpr std::array<double, kPositionCount> kLeftThrowChance = {0,    0.25, 0,    0,   0,  0.25,
+                                                                 0.25, 0.25, 0.25, 0.3, 0.3};
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 
 namespace engine::world {
 
-GeneratedPlayer draw_player_identity(const WorldData& world, const CityWeights& local, Position position, Rng& rng) {
+GeneratedPlayer draw_player_identity(const WorldData& world, const CityWeights& local,
+                                     Position position, Rng& rng) {
   GeneratedPlayer player;
   player.position = position;
   player.first_name = draw_weighted(world.young_first_names, rng);

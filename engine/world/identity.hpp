@@ -8,6 +8,7 @@
 namespace engine::world {
 
 // A player at `position` with only his identity drawn; the caller fills in the rest.
-GeneratedPlayer draw_player_identity(const WorldData& world, const CityWeights& local, Position position, Rng& rng);
+GeneratedPlayer draw_player_identity(const WorldData& world, const CityWeights& local,
+                                     Position position, Rng& rng);
 
 }  // namespace engine::world

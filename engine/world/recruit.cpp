@@ -18,15 +18,15 @@ struct HitterProfile {
   int contact, power, eye, speed, glove, arm, second_glove;
 };
 constexpr std::array<HitterProfile, 9> kHitterProfiles = {{
-    {-4, -4, -3, -9, 6, 4, 0},     // C
-    {1, 4, 4, -7, -10, -6, -10},   // 1B
-    {3, -4, -3, 2, 3, -4, 0},      // 2B
-    {3, -3, -4, 5, 5, 3, 0},       // SS
-    {1, 1, 0, -1, 1, 2, 0},        // 3B
-    {0, 1, 1, 3, -3, -2, -3},      // LF
-    {-1, -1, -2, 7, 4, 2, 0},      // CF
-    {0, 3, 2, 3, -2, 5, -2},       // RF
-    {-3, 4, 4, -7, 0, -6, 0},      // DH (weighs no glove)
+    {-4, -4, -3, -9, 6, 4, 0},    // C
+    {1, 4, 4, -7, -10, -6, -10},  // 1B
+    {3, -4, -3, 2, 3, -4, 0},     // 2B
+    {3, -3, -4, 5, 5, 3, 0},      // SS
+    {1, 1, 0, -1, 1, 2, 0},       // 3B
+    {0, 1, 1, 3, -3, -2, -3},     // LF
+    {-1, -1, -2, 7, 4, 2, 0},     // CF
+    {0, 3, 2, 3, -2, 5, -2},      // RF
+    {-3, 4, 4, -7, 0, -6, 0},     // DH (weighs no glove)
 }};
 
 // Players per position index on a 34-man roster.
@@ -59,7 +59,8 @@ std::optional<size_t> draw_second_glove(Position position, const Rng& rng) {
   std::vector<size_t> candidates;
   for (size_t glove : {kIfGlove, kOfGlove})
     if (weights[glove] == 0) candidates.push_back(glove);
-  if (candidates.empty()) internal_error("no glove to add for " + std::string(position_name(position)));
+  if (candidates.empty())
+    internal_error("no glove to add for " + std::string(position_name(position)));
   const int32_t last = static_cast<int32_t>(candidates.size()) - 1;
   return candidates[static_cast<size_t>(rng_range_inclusive(own, int32_t{0}, last))];
 }
@@ -69,15 +70,20 @@ struct Spread {
   double spread;
 };
 
-Spread hitter_rating(size_t index, Position position, double u, double weak, std::optional<size_t> second_glove,
-                     bool weighed) {
+Spread hitter_rating(size_t index, Position position, double u, double weak,
+                     std::optional<size_t> second_glove, bool weighed) {
   const HitterProfile& p = kHitterProfiles[position_index(position)];
   switch (index) {
-    case 0: return {u + p.contact, 7};
-    case 1: return {u + p.power, 7};
-    case 2: return {u + p.eye, 7};
-    case 3: return {u + p.speed, 7};
-    case kArm: return {u + p.arm, 7};
+    case 0:
+      return {u + p.contact, 7};
+    case 1:
+      return {u + p.power, 7};
+    case 2:
+      return {u + p.eye, 7};
+    case 3:
+      return {u + p.speed, 7};
+    case kArm:
+      return {u + p.arm, 7};
   }
   if (weighed) return {u + p.glove, 7};
   if (index == kCGlove) return {22, 3};
@@ -96,12 +102,14 @@ GeneratedPlayer generate_recruit(const WorldData& world, Position position, int3
   const double u = std::clamp(talent, 25.0, 78.0);
   const double weak = std::min(u - 22, 40.0);
   const bool pitcher = is_pitcher(position);
-  const std::optional<size_t> second_glove = pitcher ? std::nullopt : draw_second_glove(position, rng);
+  const std::optional<size_t> second_glove =
+      pitcher ? std::nullopt : draw_second_glove(position, rng);
   const auto weights = overall_weights(position);
 
   std::vector<double> ratings(weights.size());
   for (size_t i = 0; i < ratings.size(); ++i) {
-    const Spread s = pitcher ? Spread{u, 7} : hitter_rating(i, position, u, weak, second_glove, weights[i] > 0);
+    const Spread s =
+        pitcher ? Spread{u, 7} : hitter_rating(i, position, u, weak, second_glove, weights[i] > 0);
     ratings[i] = std::clamp(rng_normal(rng) * s.spread + s.mean, 20.0, 80.0);
   }
   // Pull the weighted mean of the ratings the position weighs toward the talent.
@@ -117,9 +125,9 @@ GeneratedPlayer generate_recruit(const WorldData& world, Position position, int3
   return player;
 }
 
-std::vector<GeneratedPlayer> generate_local_players(const WorldData& world, PositionCounts& counts, size_t n,
-                                                    int32_t prestige, int32_t hs_class, double lat, double lon,
-                                                    Rng& rng) {
+std::vector<GeneratedPlayer> generate_local_players(const WorldData& world, PositionCounts& counts,
+                                                    size_t n, int32_t prestige, int32_t hs_class,
+                                                    double lat, double lon, Rng& rng) {
   const CityWeights local = local_hometown_table(world.cities, lat, lon);
   std::vector<Position> positions;
   positions.reserve(n);

@@ -26,8 +26,8 @@ using PositionCounts = std::array<uint32_t, kPositionCount>;
 // n players near (lat, lon). Positions are chosen first, without drawing, by how far each
 // position's count is below its target of a 34-man roster (ties to the earlier position);
 // then each player draws his talent (one normal) and is generated as a recruit.
-std::vector<GeneratedPlayer> generate_local_players(const WorldData& world, PositionCounts& counts, size_t n,
-                                                    int32_t prestige, int32_t hs_class, double lat, double lon,
-                                                    Rng& rng);
+std::vector<GeneratedPlayer> generate_local_players(const WorldData& world, PositionCounts& counts,
+                                                    size_t n, int32_t prestige, int32_t hs_class,
+                                                    double lat, double lon, Rng& rng);
 
 }  // namespace engine::world

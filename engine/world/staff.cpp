@@ -6,7 +6,9 @@
 
 namespace engine::world {
 
-std::string_view coach_role_name(CoachRole role) { return role == CoachRole::Head ? "head" : "assistant"; }
+std::string_view coach_role_name(CoachRole role) {
+  return role == CoachRole::Head ? "head" : "assistant";
+}
 
 uint8_t staff_rating(int32_t prestige, double draw) {
   return static_cast<uint8_t>(std::clamp(round_i32(35 + 0.3 * prestige + 12 * draw), 1, 99));

@@ -12,7 +12,8 @@ namespace {
 size_t draw_from(const std::vector<double>& cumulative, size_t last_positive, Rng& rng) {
   if (cumulative.empty()) internal_error("no hometown weight to draw from");
   const double x = rng_uniform(rng) * cumulative.back();
-  const auto index = static_cast<size_t>(std::upper_bound(cumulative.begin(), cumulative.end(), x) - cumulative.begin());
+  const auto index = static_cast<size_t>(std::upper_bound(cumulative.begin(), cumulative.end(), x) -
+                                         cumulative.begin());
   return std::min(index, last_positive);
 }
 
@@ -34,7 +35,8 @@ CityWeights build_city_weights(std::span<const double> weights) {
     out.cumulative.push_back(sum);
     if (w > 0) out.last_positive = i;
   }
-  if (out.cumulative.empty() || !(sum > 0 && std::isfinite(sum))) internal_error("no hometown weight to draw from");
+  if (out.cumulative.empty() || !(sum > 0 && std::isfinite(sum)))
+    internal_error("no hometown weight to draw from");
   return out;
 }
 
@@ -67,8 +69,8 @@ WorldData build_world_data(const WorldTexts& texts) {
 }
 
 WorldData load_world_data() {
-  return build_world_data({embedded_cities(), embedded_young_first_names(), embedded_older_first_names(),
-                           embedded_surnames()});
+  return build_world_data({embedded_cities(), embedded_young_first_names(),
+                           embedded_older_first_names(), embedded_surnames()});
 }
 
 std::string_view draw_weighted(const WeightedTable& table, Rng& rng) {
@@ -82,7 +84,8 @@ size_t draw_index(const CityWeights& weights, Rng& rng) {
 CityWeights local_hometown_table(std::span<const City> cities, double lat, double lon) {
   std::vector<double> weights;
   weights.reserve(cities.size());
-  for (const City& city : cities) weights.push_back(city.weight * std::exp(-distance_miles(lat, lon, city.lat, city.lon) / 250));
+  for (const City& city : cities)
+    weights.push_back(city.weight * std::exp(-distance_miles(lat, lon, city.lat, city.lon) / 250));
   return build_city_weights(weights);
 }
 

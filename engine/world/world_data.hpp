@@ -34,7 +34,7 @@ struct WeightedTable {
 
 struct WorldData {
   std::vector<City> cities;
-  CityWeights national;  // from the cities' own weights
+  CityWeights national;             // from the cities' own weights
   WeightedTable young_first_names;  // players
   WeightedTable older_first_names;  // coaches
   WeightedTable surnames;

@@ -7,7 +7,8 @@ std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string
   if (!message.is_object()) return BadMessage{"bridge message is not an object"};
   if (message.contains("zoom")) {
     const app::Json& zoom = message["zoom"];
-    if (!zoom.is_number() || !(zoom.get<double>() > 0)) return BadMessage{"zoom must be a positive number"};
+    if (!zoom.is_number() || !(zoom.get<double>() > 0))
+      return BadMessage{"zoom must be a positive number"};
     return ZoomCall{zoom.get<double>()};
   }
   if (!message.contains("command") || !message["command"].is_string()) {
@@ -22,7 +23,8 @@ std::string reply_text(const app::dispatch::Reply& reply) {
   const app::dispatch::WireReply wire = app::dispatch::encode_reply(reply);
   if (wire.ok) return R"({"ok":true,"value":)" + wire.text + "}";
   // An error text with bytes that aren't UTF-8 still reaches the page, with replacement characters.
-  return app::Json{{"ok", false}, {"error", wire.text}}.dump(-1, ' ', false, app::Json::error_handler_t::replace);
+  return app::Json{{"ok", false}, {"error", wire.text}}.dump(-1, ' ', false,
+                                                             app::Json::error_handler_t::replace);
 }
 
 std::string bridge_script(std::string_view handler) {

@@ -26,7 +26,8 @@ struct BadMessage {
 // Reads {"command": NAME, "args": {...}} or {"zoom": FACTOR}.
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json);
 
-// The reply as the page-side script reads it: {"ok":true,"value":...} or {"ok":false,"error":MESSAGE}.
+// The reply as the page-side script reads it: {"ok":true,"value":...} or
+// {"ok":false,"error":MESSAGE}.
 std::string reply_text(const app::dispatch::Reply& reply);
 
 // The script installed in the app's top frame before the page runs: it defines

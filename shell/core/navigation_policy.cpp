@@ -13,7 +13,8 @@ std::string lower_scheme(std::string_view uri) {
   const auto colon = uri.find(':');
   if (colon == std::string_view::npos) return {};
   std::string scheme(uri.substr(0, colon));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return scheme;
 }
 
@@ -34,7 +35,8 @@ Navigation classify_navigation(std::string_view uri) {
   if (is_app_origin(uri)) return Navigation::Allow;
   static constexpr std::array<std::string_view, 4> external = {"http", "https", "mailto", "tel"};
   const std::string scheme = lower_scheme(uri);
-  if (std::find(external.begin(), external.end(), scheme) != external.end()) return Navigation::OpenExternally;
+  if (std::find(external.begin(), external.end(), scheme) != external.end())
+    return Navigation::OpenExternally;
   return Navigation::Refuse;
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/slug.hpp"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {
@@ -15,7 +15,8 @@ TEST(Slug, MakesLowerCaseHyphenatedIdentifiers) {
       {"ALLCAPS9", "allcaps9"},
   };
   for (auto [text, slug] : cases) EXPECT_EQ(slugify(text), slug) << text;
-  for (const char* text : {"", "   ", "!!!", "\xc3\xa9"}) EXPECT_EQ(slugify(text), std::nullopt) << text;
+  for (const char* text : {"", "   ", "!!!", "\xc3\xa9"})
+    EXPECT_EQ(slugify(text), std::nullopt) << text;
 }
 
 TEST(Slug, OnlyItsOwnSlugIsASlug) {
@@ -23,7 +24,6 @@ TEST(Slug, OnlyItsOwnSlugIsASlug) {
   for (const char* text : {"", "../x", "a/b", "My Save", "a--b", "-a", "a-", "a.sqlite", "."})
     EXPECT_FALSE(is_slug(text)) << text;
 }
-
 
 TEST(Slug, MakesIdentifiersFromUniverseNames) {
   const struct {
@@ -46,7 +46,8 @@ TEST(Slug, MakesIdentifiersFromUniverseNames) {
 
 TEST(Slug, UniverseIdsMustBeTheirOwnSlug) {
   for (const char* id : {"sample-league", "a", "conference-play-2"}) EXPECT_TRUE(is_slug(id)) << id;
-  for (const char* id : {"", "../x", "..", "a/b", "My League", "sample_league", "-a", "a-", "a--b", "A"})
+  for (const char* id :
+       {"", "../x", "..", "a/b", "My League", "sample_league", "-a", "a-", "a--b", "A"})
     EXPECT_FALSE(is_slug(id)) << id;
 }
 

@@ -53,21 +53,21 @@ TEST_P(AssetServing, FollowsTheFallbackOrder) {
   EXPECT_EQ(asset.path, GetParam().answered_by);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, AssetServing,
-                         ::testing::Values(ServeCase{"/", "/index.html"}, ServeCase{"", "/index.html"},
-                                           ServeCase{"/no/such/path", "/index.html"},
-                                           ServeCase{"/index-Ab12.js", "/index-Ab12.js"},
-                                           ServeCase{"/index-Ab12.js/", "/index-Ab12.js"},
-                                           ServeCase{"/about", "/about.html"},
-                                           ServeCase{"/docs", "/docs/index.html"},
-                                           ServeCase{"/docs/", "/docs/index.html"},
-                                           ServeCase{"/docs.txt", "/docs.txt"},
-                                           ServeCase{"index.html", "/index.html"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AssetServing,
+    ::testing::Values(ServeCase{"/", "/index.html"}, ServeCase{"", "/index.html"},
+                      ServeCase{"/no/such/path", "/index.html"},
+                      ServeCase{"/index-Ab12.js", "/index-Ab12.js"},
+                      ServeCase{"/index-Ab12.js/", "/index-Ab12.js"},
+                      ServeCase{"/about", "/about.html"}, ServeCase{"/docs", "/docs/index.html"},
+                      ServeCase{"/docs/", "/docs/index.html"}, ServeCase{"/docs.txt", "/docs.txt"},
+                      ServeCase{"index.html", "/index.html"}));
 
 TEST(AssetStore, AnswersTheExactBytesWithTheirContentType) {
   StoreFixture files;
   std::string binary;
-  for (int i = 0; i < 70000; ++i) binary.push_back(static_cast<char>((i * 31) % 256));  // NULs and >64 KiB
+  for (int i = 0; i < 70000; ++i)
+    binary.push_back(static_cast<char>((i * 31) % 256));  // NULs and >64 KiB
   files.add("/index.html", "<p>page</p>");
   files.add("/font.woff2", binary);
   const auto store = files.store();
@@ -98,9 +98,11 @@ TEST(AssetStore, RefusesDamagedData) {
 
 TEST(AssetStore, NamesContentTypesByExtension) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"/index.html", "text/html"},      {"/index-D9.js", "text/javascript"}, {"/index-S3.css", "text/css"},
-      {"/a.woff2", "font/woff2"},        {"/favicon.ico", "image/x-icon"},    {"/app-icon.png", "image/png"},
-      {"/app-icon.svg", "image/svg+xml"}, {"/blob.bin", "application/octet-stream"}, {"/js", "application/octet-stream"},
+      {"/index.html", "text/html"},        {"/index-D9.js", "text/javascript"},
+      {"/index-S3.css", "text/css"},       {"/a.woff2", "font/woff2"},
+      {"/favicon.ico", "image/x-icon"},    {"/app-icon.png", "image/png"},
+      {"/app-icon.svg", "image/svg+xml"},  {"/blob.bin", "application/octet-stream"},
+      {"/js", "application/octet-stream"},
   };
   for (const auto& [path, type] : cases) EXPECT_EQ(assets::content_type_for(path), type) << path;
 }

@@ -1,32 +1,32 @@
 // Shared set-up for the browser tests: a corvane-serve process with a fresh data folder, and
 // Debian's Chromium driven by playwright-core (from ui/node_modules; no browser download).
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const require = createRequire(join(here, '..', '..', 'ui', 'package.json'));
-const { chromium } = require('playwright-core');
+const require = createRequire(join(here, "..", "..", "ui", "package.json"));
+const { chromium } = require("playwright-core");
 
 export const serveBinary = process.env.CORVANE_SERVE;
 
 // Starts corvane-serve on a free port; resolves when it prints its address.
 export async function startServer() {
-  if (!serveBinary) throw new Error('CORVANE_SERVE must name the corvane-serve executable');
-  const home = mkdtempSync(join(tmpdir(), 'corvane-e2e-'));
-  const child = spawn(serveBinary, ['--port', '0'], {
-    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, 'data') },
-    stdio: ['ignore', 'pipe', 'inherit'],
+  if (!serveBinary) throw new Error("CORVANE_SERVE must name the corvane-serve executable");
+  const home = mkdtempSync(join(tmpdir(), "corvane-e2e-"));
+  const child = spawn(serveBinary, ["--port", "0"], {
+    env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") },
+    stdio: ["ignore", "pipe", "inherit"],
   });
   const lines = createInterface({ input: child.stdout });
   const url = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('corvane-serve did not start')), 15000);
-    child.once('exit', (code) => reject(new Error(`corvane-serve exited with ${code}`)));
-    lines.once('line', (line) => {
+    const timer = setTimeout(() => reject(new Error("corvane-serve did not start")), 15000);
+    child.once("exit", (code) => reject(new Error(`corvane-serve exited with ${code}`)));
+    lines.once("line", (line) => {
       clearTimeout(timer);
       const match = /^listening on (http:\/\/127\.0\.0\.1:\d+)$/.exec(line.trim());
       match ? resolve(match[1]) : reject(new Error(`unexpected first line: ${line}`));
@@ -34,10 +34,12 @@ export async function startServer() {
   });
   return {
     url,
-    dataFolder: join(home, 'data'),
+    dataFolder: join(home, "data"),
     async stop() {
       child.kill();
-      await new Promise((resolve) => (child.exitCode !== null ? resolve() : child.once('exit', resolve)));
+      await new Promise((resolve) =>
+        child.exitCode !== null ? resolve() : child.once("exit", resolve),
+      );
       rmSync(home, { recursive: true, force: true });
     },
   };
@@ -45,16 +47,16 @@ export async function startServer() {
 
 export function launchBrowser() {
   return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
     ],
   });
 }

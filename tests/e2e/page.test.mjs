@@ -1,9 +1,9 @@
 // The production interface served by corvane-serve from the embedded store, in Chromium.
-import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, startServer } from './harness.mjs';
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { launchBrowser, startServer } from "./harness.mjs";
 
 let server;
 let browser;
@@ -18,91 +18,96 @@ after(async () => {
   await server?.stop();
 });
 
-describe('serving the embedded store', () => {
-  test('the root and any unknown path answer the page', async () => {
-    for (const path of ['/', '/no/such/path', '/index.html']) {
+describe("serving the embedded store", () => {
+  test("the root and any unknown path answer the page", async () => {
+    for (const path of ["/", "/no/such/path", "/index.html"]) {
       const response = await fetch(server.url + path);
       assert.equal(response.status, 200, path);
-      assert.match(response.headers.get('content-type'), /^text\/html/, path);
+      assert.match(response.headers.get("content-type"), /^text\/html/, path);
       assert.match(await response.text(), /<div id="root"><\/div>/, path);
     }
   });
 
-  test('the script the page names answers as JavaScript', async () => {
-    const page = await (await fetch(server.url + '/')).text();
+  test("the script the page names answers as JavaScript", async () => {
+    const page = await (await fetch(server.url + "/")).text();
     const script = /<script type="module" crossorigin src="(\/index-[^"]+\.js)"/.exec(page)?.[1];
-    assert.ok(script, 'the page names its script');
+    assert.ok(script, "the page names its script");
     const response = await fetch(server.url + script);
     assert.equal(response.status, 200);
-    assert.match(response.headers.get('content-type'), /^text\/javascript/);
+    assert.match(response.headers.get("content-type"), /^text\/javascript/);
     assert.ok((await response.text()).length > 1000);
   });
 });
 
-describe('the page in Chromium', () => {
-  test('shows the version the back end reports', async () => {
+describe("the page in Chromium", () => {
+  test("shows the version the back end reports", async () => {
     const page = await browser.newPage();
-    await page.goto(server.url + '/');
-    await page.getByText('Version 0.5.1', { exact: true }).waitFor({ timeout: 15000 });
-    assert.equal(await page.title(), 'Corvane: College Rizadode');
-    assert.equal(await page.locator('h1').textContent(), 'Corvane College Rizadode');
+    await page.goto(server.url + "/");
+    await page.getByText("Version 0.5.1", { exact: true }).waitFor({ timeout: 15000 });
+    assert.equal(await page.title(), "Corvane: College Rizadode");
+    assert.equal(await page.locator("h1").textContent(), "Corvane College Rizadode");
     await page.close();
   });
 
   test("a failing command's message reaches the page word for word", async () => {
     const page = await browser.newPage();
-    await page.goto(server.url + '/');
+    await page.goto(server.url + "/");
     // Through the bridge the production bundle uses.
     const rejection = await page.evaluate(() =>
-      window.__corvane__.invoke('league_rules', {}).then(
-        () => 'resolved',
+      window.__corvane__.invoke("league_rules", {}).then(
+        () => "resolved",
         (error) => error,
       ),
     );
-    assert.equal(rejection, 'no save is open');
+    assert.equal(rejection, "no save is open");
 
     // And shown by the page: its start-up call is answered by league_rules instead.
-    await page.route('**/invoke', (route) => {
+    await page.route("**/invoke", (route) => {
       const body = route.request().postDataJSON();
-      if (body.cmd !== 'app_info') return route.continue();
-      return route.continue({ postData: JSON.stringify({ cmd: 'league_rules', args: {} }) });
+      if (body.cmd !== "app_info") return route.continue();
+      return route.continue({ postData: JSON.stringify({ cmd: "league_rules", args: {} }) });
     });
     await page.reload();
-    const alert = page.getByRole('alert');
+    const alert = page.getByRole("alert");
     await alert.waitFor({ timeout: 15000 });
-    assert.equal(await alert.textContent(), 'no save is open');
+    assert.equal(await alert.textContent(), "no save is open");
     await page.close();
   });
 
-  test('a command sent from another origin is refused', async () => {
+  test("a command sent from another origin is refused", async () => {
     const marker = `from-elsewhere-${Date.now()}`;
     const ours = `from-the-page-${Date.now()}`;
     // The same server under another name is another origin: http://localhost:PORT.
-    const elsewhere = server.url.replace('127.0.0.1', 'localhost');
+    const elsewhere = server.url.replace("127.0.0.1", "localhost");
     const page = await browser.newPage();
-    await page.goto(elsewhere + '/');
+    await page.goto(elsewhere + "/");
     const outcome = await page.evaluate(
       ([url, message]) => {
         // A plain-text cross-origin post needs no preflight, so only the server can stop it.
-        const crossSite = fetch(url + '/invoke', {
-          method: 'POST',
-          mode: 'no-cors',
-          headers: { 'content-type': 'text/plain' },
-          body: JSON.stringify({ cmd: 'log_error', args: { message: message + '-cross' } }),
+        const crossSite = fetch(url + "/invoke", {
+          method: "POST",
+          mode: "no-cors",
+          headers: { "content-type": "text/plain" },
+          body: JSON.stringify({ cmd: "log_error", args: { message: message + "-cross" } }),
         }).catch(() => null);
-        const ownBridge = window.__corvane__.invoke('log_error', { message: message + '-bridge' }).then(
-          () => 'served',
-          () => 'refused',
-        );
+        const ownBridge = window.__corvane__
+          .invoke("log_error", { message: message + "-bridge" })
+          .then(
+            () => "served",
+            () => "refused",
+          );
         return Promise.all([crossSite, ownBridge]).then(([, bridge]) => bridge);
       },
       [server.url, marker],
     );
-    assert.equal(outcome, 'refused');
+    assert.equal(outcome, "refused");
     // The same command from the app's own page is served, so the log shows what got through.
-    await page.goto(server.url + '/');
-    await page.evaluate((message) => window.__corvane__.invoke('log_error', { message }), ours);
-    const log = readFileSync(join(server.dataFolder, 'com.corvane.rizadode', 'logs', 'app.log'), 'utf8');
+    await page.goto(server.url + "/");
+    await page.evaluate((message) => window.__corvane__.invoke("log_error", { message }), ours);
+    const log = readFileSync(
+      join(server.dataFolder, "com.corvane.rizadode", "logs", "app.log"),
+      "utf8",
+    );
     assert.match(log, new RegExp(`ui: ${ours}`));
     assert.doesNotMatch(log, new RegExp(marker));
     await page.close();

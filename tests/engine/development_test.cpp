@@ -32,15 +32,13 @@ TEST(Development, GrowthCurveTakesGainsInFullThenFades) {
     int32_t grown;
   };
   const Case cases[] = {
-      {600, 30, 630},   // below the soft cap
-      {640, 30, 669},   // 10 in full, 20 along the curve: 668.7
-      {780, 30, 786},   // beyond the curve: a fifth
-      {800, 30, 800},
-      {799, 3, 800},    // 799.6
-      {650, 1000, 800},  // past the top
-      {500, -20, 500},
-      {500, std::numeric_limits<double>::quiet_NaN(), 500},
-      {150, 10, 200},   // results stay on the scale
+      {600, 30, 630},                   // below the soft cap
+      {640, 30, 669},                   // 10 in full, 20 along the curve: 668.7
+      {780, 30, 786},                   // beyond the curve: a fifth
+      {800, 30, 800},   {799, 3, 800},  // 799.6
+      {650, 1000, 800},                 // past the top
+      {500, -20, 500},  {500, std::numeric_limits<double>::quiet_NaN(), 500},
+      {150, 10, 200},  // results stay on the scale
       {650, 0.0, 650},
   };
   for (const auto& c : cases)
@@ -75,7 +73,8 @@ TEST(Development, TrainingPicksMatchTheGoldenStreams) {
     const uint64_t index = row["rating_index"];
     Rng rng = derive_stream(seed, kTagTrainingGain, {year, player, index});
     int32_t rating = row["rating"];
-    train_rating(rating, parse_grade(row["grade"].get<std::string>()), kGrowthParams, rng, row["factor"]);
+    train_rating(rating, parse_grade(row["grade"].get<std::string>()), kGrowthParams, rng,
+                 row["factor"]);
     EXPECT_EQ(rating, row["trained"].get<int32_t>()) << row.dump();
   }
 }
@@ -88,7 +87,8 @@ TEST(Development, YearlyDevelopmentMatchesTheGoldenStreams) {
     Rng rng = derive_stream(seed, kTagDevelopment, {year, player});
     auto ratings = row["ratings"].get<std::vector<int32_t>>();
     const auto result = develop_player(ratings, parse_position(row["position"].get<std::string>()),
-                                       parse_grade(row["grade"].get<std::string>()), kGrowthParams, row["factor"], rng);
+                                       parse_grade(row["grade"].get<std::string>()), kGrowthParams,
+                                       row["factor"], rng);
     EXPECT_EQ(ratings, row["after"].get<std::vector<int32_t>>()) << player;
     EXPECT_EQ(result.gains, row["gains"].get<std::vector<int32_t>>()) << player;
     EXPECT_EQ(result.roll, row["roll"].get<double>()) << player;
@@ -99,7 +99,8 @@ TEST(Development, YearlyDevelopmentMatchesTheGoldenStreams) {
 TEST(Development, RawGainsRaiseTheOverallByTheTargetBelowTheCap) {
   Rng rng = rng_from_seed(5);
   std::vector<int32_t> ratings(8, 400);
-  const auto result = develop_player(ratings, Position::CenterField, Grade::B, kGrowthParams, 1.2, rng);
+  const auto result =
+      develop_player(ratings, Position::CenterField, Grade::B, kGrowthParams, 1.2, rng);
   // Each gain is rounded to a tenth: at most 0.05 points of overall either way.
   EXPECT_LE(std::abs(result.ceiling), 0.05);
   for (int32_t gain : result.gains) EXPECT_GT(gain, 0) << "every rating grows, weight or not";
@@ -109,7 +110,8 @@ TEST(Development, ZeroFactorStillDrawsItsRoll) {
   const Rng start = rng_from_seed(77);
   Rng rng = start;
   std::vector<int32_t> ratings = {300, 400, 500, 600, 700};
-  const auto result = develop_player(ratings, Position::StartingPitcher, Grade::A, kGrowthParams, 0.0, rng);
+  const auto result =
+      develop_player(ratings, Position::StartingPitcher, Grade::A, kGrowthParams, 0.0, rng);
   EXPECT_EQ(result.gains, std::vector<int32_t>(5, 0));
   EXPECT_EQ(result.ceiling, 0.0);
   Rng copy = start;
@@ -135,7 +137,8 @@ TEST(Development, TrainingChoicesMatchTheGoldenStream) {
   std::vector<TrainablePlayer> roster;
   for (const auto& p : row["roster"])
     roster.push_back({p["id"], parse_position(p["position"].get<std::string>()), p["ratings"]});
-  Rng rng = derive_stream(golden()["seed"], kTagTrainingChoice, {golden()["year"].get<uint64_t>(), 7});
+  Rng rng =
+      derive_stream(golden()["seed"], kTagTrainingChoice, {golden()["year"].get<uint64_t>(), 7});
   std::vector<std::vector<int64_t>> chosen;
   for (const auto& choice : choose_training_picks(roster, row["picks"], kGrowthParams, rng))
     chosen.push_back({choice.player_id, static_cast<int64_t>(choice.rating_index)});
@@ -144,8 +147,9 @@ TEST(Development, TrainingChoicesMatchTheGoldenStream) {
 }
 
 TEST(Development, MaxedPitcherTrainsFastballWithoutDrawing) {
-  const std::vector<TrainablePlayer> roster = {{9, Position::ReliefPitcher, std::vector<int32_t>(5, 800)},
-                                               {8, Position::StartingPitcher, std::vector<int32_t>(5, 800)}};
+  const std::vector<TrainablePlayer> roster = {
+      {9, Position::ReliefPitcher, std::vector<int32_t>(5, 800)},
+      {8, Position::StartingPitcher, std::vector<int32_t>(5, 800)}};
   const Rng start = rng_from_seed(3);
   Rng rng = start;
   const auto choices = choose_training_picks(roster, 10, kGrowthParams, rng);

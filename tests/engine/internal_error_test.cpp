@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/internal_error.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -11,7 +11,8 @@ TEST(InternalError, CarriesMessageAndWhereItWasRaised) {
     FAIL() << "internal_error returned";
   } catch (const InternalError& error) {
     EXPECT_STREQ(error.what(), "range is empty");
-    EXPECT_NE(error.location().find("internal_error_test.cpp:"), std::string::npos) << error.location();
+    EXPECT_NE(error.location().find("internal_error_test.cpp:"), std::string::npos)
+        << error.location();
   }
 }
 

@@ -41,7 +41,8 @@ TEST(JsonParse, SyntaxFaultsSayWhereReadingStopped) {
       {"{\"a\":1", "EOF while parsing an object at line 1 column 6"},
       {"[1]x", "trailing characters at line 1 column 4"},
       {"\"abc", "EOF while parsing a string at line 1 column 4"},
-      {"\"a\nb\"", "control character (\\u0000-\\u001F) found while parsing a string at line 2 column 0"},
+      {"\"a\nb\"",
+       "control character (\\u0000-\\u001F) found while parsing a string at line 2 column 0"},
       {"\"\\x\"", "invalid escape at line 1 column 3"},
       {"\"\\ud800\"", "unexpected end of hex escape at line 1 column 7"},
       {"\"\xff\"", "invalid unicode code point at line 1 column 2"},
@@ -50,10 +51,12 @@ TEST(JsonParse, SyntaxFaultsSayWhereReadingStopped) {
       {"1.x", "invalid number at line 1 column 3"},
       {"1e400", "number out of range at line 1 column 5"},
   };
-  for (const auto& c : cases) EXPECT_EQ(read_error([&] { parse_json_value(c.text); }), c.error) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(read_error([&] { parse_json_value(c.text); }), c.error) << c.text;
 
   const std::string deep(200, '[');
-  EXPECT_EQ(read_error([&] { parse_json_value(deep); }), "recursion limit exceeded at line 1 column 128");
+  EXPECT_EQ(read_error([&] { parse_json_value(deep); }),
+            "recursion limit exceeded at line 1 column 128");
   const std::string nested = std::string(127, '[') + std::string(127, ']');
   EXPECT_EQ(parse_json(nested).dump().size(), 254u);
 }
@@ -87,7 +90,8 @@ TEST(JsonParse, RepeatedKeysKeepFirstPlaceAndLastValueAsGenericJson) {
   EXPECT_EQ(json.dump(), R"({"b":3,"a":2})");
   EXPECT_EQ(parse_json_value(R"({"b": 1, "a": 2, "b": 3})").members().size(), 3u);
 
-  const nlohmann::ordered_json original = {{"x", {1, -2, 2.5, "s", nullptr, true}}, {"y", nlohmann::ordered_json::object()}};
+  const nlohmann::ordered_json original = {{"x", {1, -2, 2.5, "s", nullptr, true}},
+                                           {"y", nlohmann::ordered_json::object()}};
   EXPECT_EQ(to_ordered_json(json_value_from(original)), original);
 }
 
@@ -103,18 +107,26 @@ constexpr std::array<JsonField, 3> kProbeFields = {{{"id"}, {"name"}, {"side", f
 
 Probe read_probe(const JsonValue& value, bool refuse_unknown) {
   Probe probe;
-  read_json_record(value, {"Probe", kProbeFields, refuse_unknown}, [&](size_t field, const JsonValue& v) {
-    switch (field) {
-      case 0: probe.id = read_json_integer<uint32_t>(v); break;
-      case 1: probe.name = read_json_string(v); break;
-      case 2: probe.side = read_json_variant(v, kSides); break;
-    }
-  });
+  read_json_record(value, {"Probe", kProbeFields, refuse_unknown},
+                   [&](size_t field, const JsonValue& v) {
+                     switch (field) {
+                       case 0:
+                         probe.id = read_json_integer<uint32_t>(v);
+                         break;
+                       case 1:
+                         probe.name = read_json_string(v);
+                         break;
+                       case 2:
+                         probe.side = read_json_variant(v, kSides);
+                         break;
+                     }
+                   });
   return probe;
 }
 
 TEST(JsonRecord, ReadsObjectsInAnyOrderAndArraysInFieldOrder) {
-  Probe probe = read_probe(parse_json_value(R"({"side": "away", "zzz": [1, {"a": 2}], "name": "Al", "id": 7})"), false);
+  Probe probe = read_probe(
+      parse_json_value(R"({"side": "away", "zzz": [1, {"a": 2}], "name": "Al", "id": 7})"), false);
   EXPECT_EQ(probe.id, 7u);
   EXPECT_EQ(probe.name, "Al");
   EXPECT_EQ(probe.side, 1u);
@@ -124,7 +136,8 @@ TEST(JsonRecord, ReadsObjectsInAnyOrderAndArraysInFieldOrder) {
   EXPECT_EQ(probe.name, "Bo");
   EXPECT_FALSE(probe.side.has_value());
 
-  probe = read_probe(parse_json_value(R"({"id": 1, "name": "", "side": {"neutral": null}})"), false);
+  probe =
+      read_probe(parse_json_value(R"({"id": 1, "name": "", "side": {"neutral": null}})"), false);
   EXPECT_EQ(probe.side, 2u);
 }
 
@@ -138,13 +151,18 @@ TEST(JsonRecord, ComplaintsFromTextCarryTheirPosition) {
       {R"({})", false, "missing field `id` at line 1 column 2"},
       {R"({"id": 1})", false, "missing field `name` at line 1 column 9"},
       {R"({"id":1,"id":2})", false, "duplicate field `id` at line 1 column 12"},
-      {R"({"id":1,"x":2})", true, "unknown field `x`, expected one of `id`, `name`, `side` at line 1 column 11"},
+      {R"({"id":1,"x":2})", true,
+       "unknown field `x`, expected one of `id`, `name`, `side` at line 1 column 11"},
       {R"({"id": null})", false, "invalid type: null, expected u32 at line 1 column 11"},
-      {R"({"id": 2.5})", false, "invalid type: floating point `2.5`, expected u32 at line 1 column 10"},
-      {R"({"id": 3.0})", false, "invalid type: floating point `3.0`, expected u32 at line 1 column 10"},
+      {R"({"id": 2.5})", false,
+       "invalid type: floating point `2.5`, expected u32 at line 1 column 10"},
+      {R"({"id": 3.0})", false,
+       "invalid type: floating point `3.0`, expected u32 at line 1 column 10"},
       {R"({"id": -8})", false, "invalid value: integer `-8`, expected u32 at line 1 column 9"},
-      {R"({"id": 4294967296})", false, "invalid value: integer `4294967296`, expected u32 at line 1 column 17"},
-      {R"({"id": 1, "name": ["a"]})", false, "invalid type: sequence, expected a string at line 1 column 18"},
+      {R"({"id": 4294967296})", false,
+       "invalid value: integer `4294967296`, expected u32 at line 1 column 17"},
+      {R"({"id": 1, "name": ["a"]})", false,
+       "invalid type: sequence, expected a string at line 1 column 18"},
       {R"({"id": 1, "name": "n\"\n", "side": "Home"})", false,
        "unknown variant `Home`, expected one of `home`, `away`, `neutral` at line 1 column 41"},
       {R"({"id": 1, "name": "n", "side": {"home": 1}})", false,
@@ -152,12 +170,15 @@ TEST(JsonRecord, ComplaintsFromTextCarryTheirPosition) {
       {R"({"id": 1, "name": "n", "side": {}})", false,
        "invalid value: map, expected map with a single key at line 1 column 31"},
       {R"({"id": 1, "name": "n", "side": 5})", false, "expected value at line 1 column 32"},
-      {R"("probe")", false, "invalid type: string \"probe\", expected struct Probe at line 1 column 7"},
-      {R"([1])", false, "invalid length 1, expected struct Probe with 3 elements at line 1 column 3"},
+      {R"("probe")", false,
+       "invalid type: string \"probe\", expected struct Probe at line 1 column 7"},
+      {R"([1])", false,
+       "invalid length 1, expected struct Probe with 3 elements at line 1 column 3"},
       {R"([1, "a", "home", 4])", false, "trailing characters at line 1 column 18"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(read_error([&] { read_probe(parse_json_value(c.text), c.refuse_unknown); }), c.error) << c.text;
+    EXPECT_EQ(read_error([&] { read_probe(parse_json_value(c.text), c.refuse_unknown); }), c.error)
+        << c.text;
 }
 
 TEST(JsonRecord, ComplaintsAboutValuesHaveNoPosition) {
@@ -168,7 +189,8 @@ TEST(JsonRecord, ComplaintsAboutValuesHaveNoPosition) {
   const Case cases[] = {
       {nlohmann::ordered_json::object(), "missing field `id`"},
       {{{"id", true}}, "invalid type: boolean `true`, expected u32"},
-      {{{"id", 1}, {"name", "n"}, {"side", 3}}, "invalid type: integer `3`, expected string or map"},
+      {{{"id", 1}, {"name", "n"}, {"side", 3}},
+       "invalid type: integer `3`, expected string or map"},
       {{1, "a", "home", 4}, "invalid length 4, expected fewer elements in array"},
   };
   for (const auto& c : cases) {
@@ -183,7 +205,8 @@ TEST(JsonRecord, ComplaintsAboutValuesHaveNoPosition) {
 }
 
 TEST(JsonRecord, NamesUnexpectedValuesAsReadersQuoteThem) {
-  EXPECT_EQ(json_unexpected(parse_json_value(R"("tab\there \"q\" \u001b")")), R"(string "tab\there \"q\" \u{1b}")");
+  EXPECT_EQ(json_unexpected(parse_json_value(R"("tab\there \"q\" \u001b")")),
+            R"(string "tab\there \"q\" \u{1b}")");
   EXPECT_EQ(json_unexpected(parse_json_value("1e20")), "floating point `1e20`");
   EXPECT_EQ(json_unexpected(parse_json_value("false")), "boolean `false`");
   EXPECT_EQ(json_unexpected(parse_json_value("{}")), "map");

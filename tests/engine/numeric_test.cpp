@@ -49,7 +49,8 @@ TEST(Numeric, FloorDivisionAndModulo) {
     int32_t a, b, div, mod;
   };
   const Case cases[] = {
-      {7, 2, 3, 1}, {-7, 2, -4, 1}, {7, -2, -4, -1}, {-7, -2, 3, -1}, {-8, 2, -4, 0}, {0, 5, 0, 0}, {-1, 10, -1, 9},
+      {7, 2, 3, 1},   {-7, 2, -4, 1}, {7, -2, -4, -1}, {-7, -2, 3, -1},
+      {-8, 2, -4, 0}, {0, 5, 0, 0},   {-1, 10, -1, 9},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(floor_div(c.a, c.b), c.div) << c.a << " / " << c.b;
@@ -60,12 +61,14 @@ TEST(Numeric, FloorDivisionAndModulo) {
 }
 
 TEST(Numeric, TenthsToPointsRoundsHalfUp) {
-  const std::pair<int32_t, int32_t> cases[] = {{200, 20}, {204, 20}, {205, 21}, {649, 65}, {800, 80}, {-5, 0}, {-6, -1}};
+  const std::pair<int32_t, int32_t> cases[] = {{200, 20}, {204, 20}, {205, 21}, {649, 65},
+                                               {800, 80}, {-5, 0},   {-6, -1}};
   for (auto [tenths, points] : cases) EXPECT_EQ(tenths_to_points(tenths), points) << tenths;
 }
 
 TEST(Numeric, TotalOrderSortsEveryDouble) {
-  std::vector<double> values{kNan, 1.0, -0.0, kInf, -kNan, 0.0, -kInf, -1.0, std::numeric_limits<double>::denorm_min()};
+  std::vector<double> values{
+      kNan, 1.0, -0.0, kInf, -kNan, 0.0, -kInf, -1.0, std::numeric_limits<double>::denorm_min()};
   std::sort(values.begin(), values.end(), total_order_less);
   ASSERT_EQ(values.size(), 9u);
   EXPECT_TRUE(std::isnan(values[0]) && std::signbit(values[0]));

@@ -43,14 +43,16 @@ TEST(Ratings, OverallRatingRoundsTheWeightedMeanHalfUp) {
       {Position::C, {500, 500, 500, 500, 500, 500, 500, 500}, 500},
       {Position::DesignatedHitter, {800, 200, 200, 200, 800, 800, 800, 800}, 416},
       {Position::FirstBase, {434, 441, 436, 436, 200, 436, 200, 200}, 437},  // weighted sum 43650
-      {Position::Shortstop, {60, 50, 40, 70, 20, 80, 20, 55}, 60},            // whole points in, out
+      {Position::Shortstop, {60, 50, 40, 70, 20, 80, 20, 55}, 60},           // whole points in, out
       {Position::StartingPitcher, {200, 800, 500, 600, 400}, 587},
       {Position::ReliefPitcher, {200, 800, 500, 600, 400}, 605},
   };
-  for (const auto& c : cases) EXPECT_EQ(overall_rating(c.position, c.ratings), c.overall) << position_name(c.position);
+  for (const auto& c : cases)
+    EXPECT_EQ(overall_rating(c.position, c.ratings), c.overall) << position_name(c.position);
 
   const std::vector<int32_t> eight(8, 500), five(5, 500);
-  EXPECT_EQ(error_of([&] { overall_rating(Position::StartingPitcher, eight); }), "wrong rating set for SP");
+  EXPECT_EQ(error_of([&] { overall_rating(Position::StartingPitcher, eight); }),
+            "wrong rating set for SP");
   EXPECT_EQ(error_of([&] { overall_rating(Position::C, five); }), "wrong rating set for C");
   EXPECT_THROW(overall_rating(Position::ReliefPitcher, eight), InternalError);
 }
@@ -85,18 +87,23 @@ TEST(Ratings, TopFourMeanDividesByFourAndClamps) {
     int32_t mean;
   };
   const Case cases[] = {
-      {{}, 20}, {{90, 90, 90, 90, 10}, 80}, {{61, 60, 60, 60}, 60}, {{60, 60}, 30}, {{10, 99, 50, 70, 80}, 74},
+      {{}, 20},       {{90, 90, 90, 90, 10}, 80}, {{61, 60, 60, 60}, 60},
+      {{60, 60}, 30}, {{10, 99, 50, 70, 80}, 74},
   };
-  for (const auto& c : cases) EXPECT_EQ(top_four_mean(c.values), c.mean) << ::testing::PrintToString(c.values);
+  for (const auto& c : cases)
+    EXPECT_EQ(top_four_mean(c.values), c.mean) << ::testing::PrintToString(c.values);
 }
 
 TEST(Ratings, CodesReadBackAndUnknownTextsFailWithTheirMessage) {
-  for (Position position : kAllPositions) EXPECT_EQ(parse_position(position_name(position)), position);
+  for (Position position : kAllPositions)
+    EXPECT_EQ(parse_position(position_name(position)), position);
   EXPECT_EQ(position_name(Position::FirstBase), "1B");
   EXPECT_EQ(position_name(Position::ReliefPitcher), "RP");
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(grade_index(parse_grade(grade_name(static_cast<Grade>(i)))), i);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(grade_index(parse_grade(grade_name(static_cast<Grade>(i)))), i);
   EXPECT_EQ(grade_name(Grade::BMinus), "B-");
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(parse_phase(phase_name(static_cast<Phase>(i))), static_cast<Phase>(i));
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(parse_phase(phase_name(static_cast<Phase>(i))), static_cast<Phase>(i));
   EXPECT_EQ(phase_name(Phase::PostseasonWrap), "postseason_wrap");
 
   EXPECT_EQ(error_of([] { parse_position("c"); }), "unknown position: c");

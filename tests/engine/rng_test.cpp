@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -31,16 +31,21 @@ const nlohmann::json& golden() {
 
 Rng derive_with_keys(uint64_t seed, uint32_t tag, const std::vector<uint64_t>& keys) {
   switch (keys.size()) {
-    case 0: return derive_stream(seed, tag);
-    case 1: return derive_stream(seed, tag, {keys[0]});
-    case 2: return derive_stream(seed, tag, {keys[0], keys[1]});
-    case 3: return derive_stream(seed, tag, {keys[0], keys[1], keys[2]});
+    case 0:
+      return derive_stream(seed, tag);
+    case 1:
+      return derive_stream(seed, tag, {keys[0]});
+    case 2:
+      return derive_stream(seed, tag, {keys[0], keys[1]});
+    case 3:
+      return derive_stream(seed, tag, {keys[0], keys[1], keys[2]});
   }
   throw std::invalid_argument("at most three keys");
 }
 
 void expect_outputs(Rng rng, const nlohmann::json& outputs, const std::string& label) {
-  for (const auto& expected : outputs) EXPECT_EQ(rng_next_u32(rng), expected.get<uint32_t>()) << label;
+  for (const auto& expected : outputs)
+    EXPECT_EQ(rng_next_u32(rng), expected.get<uint32_t>()) << label;
 }
 
 void expect_internal_error(const std::function<void()>& call, const std::string& message) {
@@ -54,14 +59,16 @@ void expect_internal_error(const std::function<void()>& call, const std::string&
 
 TEST(Rng, ReproducesReferenceSequences) {
   Rng demo = rng_with_stream(42, 54);
-  for (uint32_t expected : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
+  for (uint32_t expected :
+       {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
     EXPECT_EQ(rng_next_u32(demo), expected);
 
   Rng zero = rng_from_seed(0);
   EXPECT_EQ(zero.state, 0xfc29a8339d43cbe2ULL);
   EXPECT_EQ(zero.increment, kRngDefaultIncrement);
   EXPECT_EQ(kRngDefaultIncrement, (kRngDefaultStream << 1) | 1);
-  for (uint32_t expected : {0x0a65ce7du, 0x97a1773eu, 0xc03f123au}) EXPECT_EQ(rng_next_u32(zero), expected);
+  for (uint32_t expected : {0x0a65ce7du, 0x97a1773eu, 0xc03f123au})
+    EXPECT_EQ(rng_next_u32(zero), expected);
 
   const std::array<uint64_t, 1> key_zero{0};
   EXPECT_EQ(stream_hash(key_zero), 0x6e789e6aa1b965f4ULL);
@@ -116,7 +123,8 @@ TEST(Rng, EveryPurposeTagMatchesItsGoldenStream) {
 }
 
 TEST(Rng, NamedStreamsMatchTheirGoldenGenerators) {
-  const std::vector<uint64_t> streams = {kStreamNewWorld, kStreamProfiles, kStreamFacilitiesBoosters, kStreamGloves};
+  const std::vector<uint64_t> streams = {kStreamNewWorld, kStreamProfiles,
+                                         kStreamFacilitiesBoosters, kStreamGloves};
   const uint64_t seed = golden()["seed"];
   const auto& rows = golden()["rng_with_stream"];
   ASSERT_EQ(rows.size(), streams.size());
@@ -133,7 +141,8 @@ TEST(Rng, DrawsFollowTheGoldenSequence) {
   const auto& expected = golden()["draws_from_seed"];
   Rng rng = rng_from_seed(golden()["seed"].get<uint64_t>());
 
-  for (const auto& value : expected["range_0_9"]) EXPECT_EQ(rng_range_inclusive(rng, 0, 9), value.get<int32_t>());
+  for (const auto& value : expected["range_0_9"])
+    EXPECT_EQ(rng_range_inclusive(rng, 0, 9), value.get<int32_t>());
   for (const auto& value : expected["range_minus_50_50"])
     EXPECT_EQ(rng_range_inclusive(rng, -50, 50), value.get<int32_t>());
   for (const auto& value : expected["range_0_4294967294"])
@@ -198,7 +207,8 @@ TEST(Rng, FullThirtyTwoBitSpanDrawsTheLowHalf) {
   EXPECT_EQ(rng_range_inclusive(r, 0u, UINT32_MAX), low_half);
   EXPECT_EQ(r.state, copy.state);
   r = start;
-  EXPECT_EQ(rng_range_inclusive(r, INT32_MIN, INT32_MAX), static_cast<int32_t>(0x80000000u + low_half));
+  EXPECT_EQ(rng_range_inclusive(r, INT32_MIN, INT32_MAX),
+            static_cast<int32_t>(0x80000000u + low_half));
 }
 
 TEST(Rng, WeightedIndexNeverPicksZeroWeights) {
@@ -218,7 +228,8 @@ TEST(Rng, ImpossibleDrawsAreInternalErrors) {
   expect_internal_error([&] { rng_range_inclusive(rng, 10u, 9u); }, "empty range 10..=9");
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<std::vector<double>> no_weight = {{}, {0.0}, {0.0, 0.0}, {nan, 1.0}, {-1.0, 0.5}};
+  const std::vector<std::vector<double>> no_weight = {
+      {}, {0.0}, {0.0, 0.0}, {nan, 1.0}, {-1.0, 0.5}};
   for (const auto& weights : no_weight)
     expect_internal_error([&] { rng_weighted_index(rng, weights); }, "no weight to draw from");
 }

@@ -1,16 +1,18 @@
+#include "engine/rules.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/json_read.hpp"
-#include "engine/rules.hpp"
 
 namespace engine {
 namespace {
 
 TEST(Rules, DefaultsAreWrittenCompactInKeyOrder) {
-  EXPECT_EQ(serialize_rules(Rules{}),
-            R"({"field":64,"automatic_bids":true,"conference_tournaments":"standard","hosting_standards":true,)"
-            R"("conference_weekends":10,"midweek_games":true,"coach_firing":true,"conference_invites":true,)"
-            R"("promotion":0})");
+  EXPECT_EQ(
+      serialize_rules(Rules{}),
+      R"({"field":64,"automatic_bids":true,"conference_tournaments":"standard","hosting_standards":true,)"
+      R"("conference_weekends":10,"midweek_games":true,"coach_firing":true,"conference_invites":true,)"
+      R"("promotion":0})");
 }
 
 TEST(Rules, WhatIsWrittenReadsBack) {
@@ -41,7 +43,8 @@ TEST(Rules, ReadsWhatTheStoredFormAllows) {
       {R"({"field":32})", field_32},
       {R"({"conference_tournaments":"four_team"})", four_team},
       {R"({"conference_tournaments":{"four_team":null}})", four_team},
-      {R"({"rivalry_weeks":3,"field":32,"extra":{"a":[1,2]}})", field_32},  // rules of a later version
+      {R"({"rivalry_weeks":3,"field":32,"extra":{"a":[1,2]}})",
+       field_32},  // rules of a later version
       {R"([16,false,"none"])", array_form},
       {"[]", Rules{}},
       {R"({"field":12})", twelve},  // only a new save refuses field sizes
@@ -65,12 +68,16 @@ TEST(Rules, RefusesWrongTypesRangesVariantsAndRepeats) {
       {R"({"conference_weekends":2147483648})",
        "invalid value: integer `2147483648`, expected i32 at line 1 column 33"},
       {R"({"conference_tournaments":"Four_Team"})",
-       "unknown variant `Four_Team`, expected one of `standard`, `four_team`, `none` at line 1 column 37"},
+       "unknown variant `Four_Team`, expected one of `standard`, `four_team`, `none` at line 1 "
+       "column 37"},
       {R"({"conference_tournaments":"playoffs"})",
-       "unknown variant `playoffs`, expected one of `standard`, `four_team`, `none` at line 1 column 36"},
-      {R"({"midweek_games":"yes"})", "invalid type: string \"yes\", expected a boolean at line 1 column 22"},
+       "unknown variant `playoffs`, expected one of `standard`, `four_team`, `none` at line 1 "
+       "column 36"},
+      {R"({"midweek_games":"yes"})",
+       "invalid type: string \"yes\", expected a boolean at line 1 column 22"},
       {R"({"field":32,"field":16})", "duplicate field `field` at line 1 column 19"},
-      {"\"standard\"", "invalid type: string \"standard\", expected struct Rules at line 1 column 10"},
+      {"\"standard\"",
+       "invalid type: string \"standard\", expected struct Rules at line 1 column 10"},
       {"not json", "expected ident at line 1 column 2"},
       {"", "EOF while parsing a value at line 1 column 0"},
   };

@@ -35,7 +35,7 @@ TEST(Text, CountsCodePointsAndControls) {
 
 TEST(Text, LowersWithTheFullUnicodeMapping) {
   EXPECT_EQ(unicode_lower("ÉCOLE"), "école");
-  EXPECT_EQ(unicode_lower("ΟΔΟΣ"), "οδος");  // final sigma
+  EXPECT_EQ(unicode_lower("ΟΔΟΣ"), "οδος");           // final sigma
   EXPECT_EQ(unicode_lower("\xC4\xB0"), "i\xCC\x87");  // capital I with dot: two code points
   EXPECT_EQ(ascii_lower("ÉCOLE"), "École");
   EXPECT_TRUE(ascii_iequals("Fictional D1", "fictional d1"));

@@ -11,12 +11,14 @@ namespace {
 
 std::string failure(const std::string& message) {
   // An error text with bytes that aren't UTF-8 is still answered, with replacement characters.
-  return app::Json{{"ok", false}, {"error", message}}.dump(-1, ' ', false, app::Json::error_handler_t::replace);
+  return app::Json{{"ok", false}, {"error", message}}.dump(-1, ' ', false,
+                                                           app::Json::error_handler_t::replace);
 }
 
 }  // namespace
 
-std::string answer_invoke(const std::string& body, app::AppContext& context, app::dispatch::TaskRuntime& runtime) {
+std::string answer_invoke(const std::string& body, app::AppContext& context,
+                          app::dispatch::TaskRuntime& runtime) {
   app::Json request;
   try {
     request = engine::parse_json(body);
@@ -26,20 +28,24 @@ std::string answer_invoke(const std::string& body, app::AppContext& context, app
   if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
     return failure("invalid request: expected {\"cmd\": NAME, \"args\": {...}}");
   std::string name = request["cmd"].get<std::string>();
-  app::Json args = request.contains("args") && !request["args"].is_null() ? request["args"] : app::Json::object();
+  app::Json args = request.contains("args") && !request["args"].is_null() ? request["args"]
+                                                                          : app::Json::object();
 
   std::promise<app::dispatch::Reply> reply;
   auto answered = reply.get_future();
-  if (!app::dispatch::dispatch_call(runtime, context, name, std::move(args),
-                          [&reply](app::dispatch::Reply r) { reply.set_value(std::move(r)); }))
+  if (!app::dispatch::dispatch_call(
+          runtime, context, name, std::move(args),
+          [&reply](app::dispatch::Reply r) { reply.set_value(std::move(r)); }))
     return failure(app::dispatch::command_not_found(name).error);
   app::dispatch::WireReply wire = app::dispatch::encode_reply(answered.get());
   if (!wire.ok) return failure(wire.text);
   return R"({"ok":true,"value":)" + wire.text + "}";
 }
 
-void add_invoke_route(httplib::Server& server, app::AppContext& context, app::dispatch::TaskRuntime& runtime) {
-  server.Post("/invoke", [&context, &runtime](const httplib::Request& request, httplib::Response& response) {
+void add_invoke_route(httplib::Server& server, app::AppContext& context,
+                      app::dispatch::TaskRuntime& runtime) {
+  server.Post("/invoke", [&context, &runtime](const httplib::Request& request,
+                                              httplib::Response& response) {
     response.set_content(answer_invoke(request.body, context, runtime), "application/json");
   });
 }

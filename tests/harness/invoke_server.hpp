@@ -11,9 +11,11 @@ namespace harness {
 // Answers POST /invoke with body {"cmd": NAME, "args": {...}}: {"ok": true, "value": REPLY} or
 // {"ok": false, "error": MESSAGE}, HTTP 200 either way. `context` and `runtime` must outlive
 // the server.
-void add_invoke_route(httplib::Server& server, app::AppContext& context, app::dispatch::TaskRuntime& runtime);
+void add_invoke_route(httplib::Server& server, app::AppContext& context,
+                      app::dispatch::TaskRuntime& runtime);
 
 // The JSON text answered for one request body (exposed for tests).
-std::string answer_invoke(const std::string& body, app::AppContext& context, app::dispatch::TaskRuntime& runtime);
+std::string answer_invoke(const std::string& body, app::AppContext& context,
+                          app::dispatch::TaskRuntime& runtime);
 
 }  // namespace harness

@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "app/platform/setup.hpp"
 #include "assets/asset_store.hpp"
 #include "tests/harness/invoke_server.hpp"
 #include "tests/harness/page_server.hpp"
 #include "tests/support/recording_platform.hpp"
-#include "app/platform/setup.hpp"
 
 namespace {
 
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     context.seed_source = [seed = *options->seed] { return seed; };
   } else {
     context.seed_source = [] {
-      return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+      return static_cast<std::uint64_t>(
+          std::chrono::system_clock::now().time_since_epoch().count());
     };
   }
   app::platform::setup_app(context);
@@ -89,8 +90,9 @@ int main(int argc, char** argv) {
   harness::add_invoke_route(server, context, runtime);
   harness::add_page_routes(server, assets::embedded_assets());
 
-  const int port =
-      options->port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
+  const int port = options->port == 0
+                       ? server.bind_to_any_port("127.0.0.1")
+                       : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
   if (port < 0) {
     std::fprintf(stderr, "corvane-serve: can't listen on 127.0.0.1:%d\n", options->port);
     return 1;

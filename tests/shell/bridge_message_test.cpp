@@ -24,17 +24,22 @@ TEST(BridgeMessage, ReadsZoomRequests) {
 }
 
 TEST(BridgeMessage, RefusesMalformedMessages) {
-  for (const char* text : {"", "not json", "[]", "\"app_info\"", R"({"args":{}})", R"({"command":7})",
-                           R"({"command":"roster","args":[1]})", R"({"command":"roster","args":null})",
-                           R"({"zoom":0})", R"({"zoom":-1})", R"({"zoom":"2"})"}) {
-    EXPECT_TRUE(std::holds_alternative<shell::BadMessage>(shell::parse_bridge_message(text))) << text;
+  for (const char* text :
+       {"", "not json", "[]", "\"app_info\"", R"({"args":{}})", R"({"command":7})",
+        R"({"command":"roster","args":[1]})", R"({"command":"roster","args":null})",
+        R"({"zoom":0})", R"({"zoom":-1})", R"({"zoom":"2"})"}) {
+    EXPECT_TRUE(std::holds_alternative<shell::BadMessage>(shell::parse_bridge_message(text)))
+        << text;
   }
 }
 
 TEST(BridgeMessage, WrapsRepliesForThePage) {
-  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success({{"version", "0.5.1"}})), R"({"ok":true,"value":{"version":"0.5.1"}})");
-  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success(nullptr)), R"({"ok":true,"value":null})");
-  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::failure("no save is open")), R"({"ok":false,"error":"no save is open"})");
+  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success({{"version", "0.5.1"}})),
+            R"({"ok":true,"value":{"version":"0.5.1"}})");
+  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success(nullptr)),
+            R"({"ok":true,"value":null})");
+  EXPECT_EQ(shell::reply_text(app::dispatch::Reply::failure("no save is open")),
+            R"({"ok":false,"error":"no save is open"})");
   // A value that can't be written as JSON becomes a failure the page can still read.
   const std::string broken = shell::reply_text(app::dispatch::Reply::success(std::string("\xff")));
   EXPECT_TRUE(app::Json::parse(broken)["ok"] == false) << broken;

@@ -31,7 +31,8 @@ TEST(NavigationPolicy, KeepsTheViewOnTheAppsOwnOrigin) {
       {"mailto:coach@example.org", Navigation::OpenExternally},
       {"tel:+15555550100", Navigation::OpenExternally},
   };
-  for (const auto& [uri, expected] : cases) EXPECT_EQ(shell::classify_navigation(uri), expected) << uri;
+  for (const auto& [uri, expected] : cases)
+    EXPECT_EQ(shell::classify_navigation(uri), expected) << uri;
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // Rasterises the application icon (public/app-icon.svg) into the sizes the app ships:
 // the 192 px PNG, the 16/32/48 px favicon and the 32 x 32 RGBA window icon.
 // As a script: `node scripts/icons.mjs window-icon OUT` writes the raw window-icon pixels.
-import { readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { Resvg } from '@resvg/resvg-js';
+import { readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { Resvg } from "@resvg/resvg-js";
 
-export const iconSvgPath = join(dirname(fileURLToPath(import.meta.url)), '..', 'public', 'app-icon.svg');
+export const iconSvgPath = join(
+  dirname(fileURLToPath(import.meta.url)),
+  "..",
+  "public",
+  "app-icon.svg",
+);
 
 function render(size) {
   const svg = readFileSync(iconSvgPath);
-  return new Resvg(svg, { fitTo: { mode: 'width', value: size } }).render();
+  return new Resvg(svg, { fitTo: { mode: "width", value: size } }).render();
 }
 
 export function iconPng(size) {
@@ -23,7 +28,8 @@ export function iconRgba(size) {
   for (let i = 0; i < pixels.length; i += 4) {
     const a = pixels[i + 3];
     if (a > 0 && a < 255) {
-      for (let c = 0; c < 3; c++) pixels[i + c] = Math.min(255, Math.round((pixels[i + c] * 255) / a));
+      for (let c = 0; c < 3; c++)
+        pixels[i + c] = Math.min(255, Math.round((pixels[i + c] * 255) / a));
     }
   }
   return pixels;
@@ -57,8 +63,8 @@ export function faviconIco() {
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   const [what, out] = process.argv.slice(2);
-  if (what !== 'window-icon' || !out) {
-    console.error('usage: node scripts/icons.mjs window-icon OUT');
+  if (what !== "window-icon" || !out) {
+    console.error("usage: node scripts/icons.mjs window-icon OUT");
     process.exit(2);
   }
   writeFileSync(out, iconRgba(32));

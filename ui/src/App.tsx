@@ -1,8 +1,8 @@
-import { useEffect, useState } from 'react';
-import { api } from './api';
-import { installUiScaleKeys } from './prefs/uiScale';
+import { useEffect, useState } from "react";
+import { api } from "./api";
+import { installUiScaleKeys } from "./prefs/uiScale";
 
-export const productName = 'Corvane College Rizadode';
+export const productName = "Corvane College Rizadode";
 
 type Info = { version: string } | { error: string } | null;
 
@@ -34,8 +34,8 @@ export function App() {
   return (
     <main>
       <h1>{productName}</h1>
-      {info && 'version' in info && <p className="version">Version {info.version}</p>}
-      {info && 'error' in info && (
+      {info && "version" in info && <p className="version">Version {info.version}</p>}
+      {info && "error" in info && (
         <p className="error" role="alert">
           {info.error}
         </p>

@@ -8,8 +8,9 @@
 
 namespace engine::world::initial {
 
-std::vector<GeneratedPlayer> generate_roster_players(const WorldData& world, size_t roster_index, int32_t start_year,
-                                                     Rng& rng, double lat, double lon) {
+std::vector<GeneratedPlayer> generate_roster_players(const WorldData& world, size_t roster_index,
+                                                     int32_t start_year, Rng& rng, double lat,
+                                                     double lon) {
   const auto& rosters = load_template_rosters();
   if (roster_index >= rosters.size())
     internal_error("template roster index " + std::to_string(roster_index) + " out of range");

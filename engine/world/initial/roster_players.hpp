@@ -15,7 +15,8 @@ namespace engine::world::initial {
 // start_year - class year - 1. Per player: young first name, surname, throwing hand,
 // batting side and hometown near (lat, lon): six steps. An index beyond the table throws
 // InternalError.
-std::vector<GeneratedPlayer> generate_roster_players(const WorldData& world, size_t roster_index, int32_t start_year,
-                                                     Rng& rng, double lat, double lon);
+std::vector<GeneratedPlayer> generate_roster_players(const WorldData& world, size_t roster_index,
+                                                     int32_t start_year, Rng& rng, double lat,
+                                                     double lon);
 
 }  // namespace engine::world::initial

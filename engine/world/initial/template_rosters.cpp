@@ -34,8 +34,8 @@ class Reader {
  private:
   void need(size_t n) const {
     if (bytes_.size() - pos_ < n)
-      internal_error("initial roster length: the table ends at byte " + std::to_string(bytes_.size()) +
-                     " before its last roster");
+      internal_error("initial roster length: the table ends at byte " +
+                     std::to_string(bytes_.size()) + " before its last roster");
   }
 
   std::span<const uint8_t> bytes_;
@@ -47,7 +47,8 @@ TemplatePlayer read_player(Reader& in) {
   player.class_year = in.u8();
   const uint8_t position = in.u8();
   const uint8_t potential = in.u8();
-  if (position >= kPositionCount) internal_error("template position out of range: " + std::to_string(position));
+  if (position >= kPositionCount)
+    internal_error("template position out of range: " + std::to_string(position));
   if (potential > grade_index(Grade::DMinus))
     internal_error("template potential out of range: " + std::to_string(potential));
   player.position = static_cast<Position>(position);
@@ -63,7 +64,8 @@ TemplatePlayer read_player(Reader& in) {
 
 }  // namespace
 
-std::vector<TemplateRoster> parse_template_rosters(std::span<const uint8_t> table, size_t roster_count) {
+std::vector<TemplateRoster> parse_template_rosters(std::span<const uint8_t> table,
+                                                   size_t roster_count) {
   Reader in(table);
   in.skip(8);
   std::vector<TemplateRoster> rosters(roster_count);
@@ -83,7 +85,8 @@ std::vector<TemplateRoster> parse_template_rosters(std::span<const uint8_t> tabl
 
 const std::vector<TemplateRoster>& load_template_rosters() {
   // A function-local static: concurrent first callers wait for the one initialisation.
-  static const std::vector<TemplateRoster> rosters = parse_template_rosters(embedded_template_rosters());
+  static const std::vector<TemplateRoster> rosters =
+      parse_template_rosters(embedded_template_rosters());
   return rosters;
 }
 

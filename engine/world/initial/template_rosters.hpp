@@ -28,7 +28,7 @@ struct TemplatePlayer {
 };
 
 struct TemplateRoster {
-  uint8_t key = 0;  // on the prestige scale; a higher key is a stronger roster
+  uint8_t key = 0;                      // on the prestige scale; a higher key is a stronger roster
   std::vector<TemplatePlayer> players;  // kTemplateRosterSize, in table order
 };
 

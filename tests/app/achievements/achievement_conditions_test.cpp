@@ -25,15 +25,18 @@ struct ConditionCase {
 };
 
 std::string project_sql(int program, int started_year, int to_level, int done) {
-  return "INSERT INTO projects (program_id, kind, to_level, cost, started_year, ready_year, done) VALUES (" +
+  return "INSERT INTO projects (program_id, kind, to_level, cost, started_year, ready_year, done) "
+         "VALUES (" +
          std::to_string(program) + ", 'stadium', " + std::to_string(to_level) + ", 1000, " +
-         std::to_string(started_year) + ", " + std::to_string(started_year + 1) + ", " + std::to_string(done) + ");";
+         std::to_string(started_year) + ", " + std::to_string(started_year + 1) + ", " +
+         std::to_string(done) + ");";
 }
 
-std::string award_sql(const std::string& kind, const std::string& conference, int team, int program, int year) {
+std::string award_sql(const std::string& kind, const std::string& conference, int team, int program,
+                      int year) {
   return "INSERT INTO awards (year, kind, conference_id, team, player_id, program_id) VALUES (" +
-         std::to_string(year) + ", '" + kind + "', " + conference + ", " + std::to_string(team) + ", 1, " +
-         std::to_string(program) + ");";
+         std::to_string(year) + ", '" + kind + "', " + conference + ", " + std::to_string(team) +
+         ", 1, " + std::to_string(program) + ");";
 }
 
 std::string title_sql(int id, int year) { return bracket_sql(id, "final", year, 1, "1"); }
@@ -55,19 +58,26 @@ std::vector<ConditionCase> cases() {
       {"a loss", game_sql(2030, 1, 2, "2", "6"), {}},
       {"an unplayed game", game_sql(2030, 2, 1, "NULL", "NULL"), {}},
       {"a win in a year not coached", game_sql(2029, 1, 2, "5", "3"), {}},
-      {"a win in an evaluated year", evaluations_sql(1, 1, 2029, 1) + game_sql(2029, 1, 2, "5", "3"), {"first_win"}},
+      {"a win in an evaluated year",
+       evaluations_sql(1, 1, 2029, 1) + game_sql(2029, 1, 2, "5", "3"),
+       {"first_win"}},
       {"another program's win", game_sql(2030, 2, 3, "5", "3"), {}},
-      {"no program chosen", "UPDATE game SET user_program_id = NULL;" + game_sql(2030, 1, 2, "5", "3"), {}},
+      {"no program chosen",
+       "UPDATE game SET user_program_id = NULL;" + game_sql(2030, 1, 2, "5", "3"),
+       {}},
       {"a managed win", game_sql(2030, 1, 2, "5", "3", 1), {"first_win", "game_day_win"}},
       {"a managed loss", game_sql(2030, 1, 2, "1", "3", 1), {}},
       {"49 wins in a season", wins_sql(1, 2030, 49), {"first_win"}},
       {"50 wins in a season", wins_sql(1, 2030, 50), {"first_win", "fifty_wins"}},
-      {"50 wins over two seasons", evaluations_sql(1, 1, 2029, 1) + wins_sql(1, 2029, 25) + wins_sql(1, 2030, 25),
+      {"50 wins over two seasons",
+       evaluations_sql(1, 1, 2029, 1) + wins_sql(1, 2029, 25) + wins_sql(1, 2030, 25),
        {"first_win"}},
       // Titles and the national tournament.
       {"first in the conference", season_sql(1, 2030, 1, 50, 50), {"conference_title"}},
       {"second in the conference", season_sql(1, 2030, 2, 50, 50), {}},
-      {"conference tournament won", bracket_sql(1, "conference", 2030, 1, "1"), {"tournament_title"}},
+      {"conference tournament won",
+       bracket_sql(1, "conference", 2030, 1, "1"),
+       {"tournament_title"}},
       {"conference tournament lost", bracket_sql(1, "conference", 2030, 1, "2"), {}},
       {"in a regional", bracket_sql(1, "regional", 2030, 1, "NULL"), {"field"}},
       {"in a super regional", bracket_sql(1, "super", 2030, 1, "NULL"), {"field", "super"}},
@@ -75,16 +85,21 @@ std::vector<ConditionCase> cases() {
       {"another program in the series", bracket_sql(1, "cws", 2030, 2, "NULL"), {}},
       {"lost the final", bracket_sql(1, "final", 2030, 1, "2"), {"field", "super", "omaha"}},
       {"won the final", title_sql(1, 2030), {"field", "super", "omaha", "champion"}},
-      {"titles two years apart", evaluations_sql(1, 1, 2028, 1) + title_sql(1, 2028) + title_sql(2, 2030),
+      {"titles two years apart",
+       evaluations_sql(1, 1, 2028, 1) + title_sql(1, 2028) + title_sql(2, 2030),
        {"field", "super", "omaha", "champion"}},
-      {"titles in consecutive years", evaluations_sql(1, 1, 2029, 1) + title_sql(1, 2029) + title_sql(2, 2030),
+      {"titles in consecutive years",
+       evaluations_sql(1, 1, 2029, 1) + title_sql(1, 2029) + title_sql(2, 2030),
        {"field", "super", "omaha", "champion", "repeat"}},
-      {"three titles", evaluations_sql(1, 1, 2026, 1) + evaluations_sql(1, 1, 2028, 1) + title_sql(1, 2026) +
-                           title_sql(2, 2028) + title_sql(3, 2030),
+      {"three titles",
+       evaluations_sql(1, 1, 2026, 1) + evaluations_sql(1, 1, 2028, 1) + title_sql(1, 2026) +
+           title_sql(2, 2028) + title_sql(3, 2030),
        {"field", "super", "omaha", "champion", "dynasty"}},
-      {"title at a program hired under 50", "UPDATE coaches SET hire_prestige = 49 WHERE id = 1;" + title_sql(1, 2030),
+      {"title at a program hired under 50",
+       "UPDATE coaches SET hire_prestige = 49 WHERE id = 1;" + title_sql(1, 2030),
        {"field", "super", "omaha", "champion", "cinderella"}},
-      {"title at a program hired at 50", "UPDATE coaches SET hire_prestige = 50 WHERE id = 1;" + title_sql(1, 2030),
+      {"title at a program hired at 50",
+       "UPDATE coaches SET hire_prestige = 50 WHERE id = 1;" + title_sql(1, 2030),
        {"field", "super", "omaha", "champion"}},
       {"takeover prestige comes from the first evaluated season",
        evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 49, 49) + title_sql(1, 2030),
@@ -95,14 +110,18 @@ std::vector<ConditionCase> cases() {
        {"field", "super", "omaha", "champion"}},
       // Prestige.
       {"prestige raised 20",
-       evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) + season_sql(1, 2030, 3, 45, 60),
+       evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) +
+           season_sql(1, 2030, 3, 45, 60),
        {"builder"}},
       {"prestige raised 19",
-       evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) + season_sql(1, 2030, 3, 45, 59),
+       evaluations_sql(1, 1, 2029, 1) + season_sql(1, 2029, 3, 40, 45) +
+           season_sql(1, 2030, 3, 45, 59),
        {}},
       {"prestige raised 20 at a program not coached", season_sql(2, 2030, 3, 40, 60), {}},
       {"prestige gains at two programs don't add up",
-       evaluations_sql(1, 2, 2029, 1) + season_sql(2, 2029, 3, 40, 50) + season_sql(1, 2030, 3, 50, 60), {}},
+       evaluations_sql(1, 2, 2029, 1) + season_sql(2, 2029, 3, 40, 50) +
+           season_sql(1, 2030, 3, 50, 60),
+       {}},
       // Recruiting and facilities.
       {"a five-star signing", signing_sql(100, 1, 2030, "5", "NULL"), {"five_star"}},
       {"a four-star signing", signing_sql(100, 1, 2030, "4", "NULL"), {}},
@@ -119,31 +138,42 @@ std::vector<ConditionCase> cases() {
       {"the national player of the year", award_sql("player_of_year", "NULL", 1, 1, 2030), {"poy"}},
       {"a conference player of the year", award_sql("player_of_year", "1", 1, 1, 2030), {}},
       {"another program's player of the year", award_sql("player_of_year", "NULL", 1, 2, 2030), {}},
-      {"a first-team national selection", award_sql("all_american", "NULL", 1, 1, 2030), {"all_american"}},
+      {"a first-team national selection",
+       award_sql("all_american", "NULL", 1, 1, 2030),
+       {"all_american"}},
       {"a second-team national selection", award_sql("all_american", "NULL", 2, 1, 2030), {}},
       // The career.
       {"graded 15", evaluations_sql(1, 1, 2029, 1, 15.0), {"exceeded"}},
       {"graded 14.9", evaluations_sql(1, 1, 2029, 1, 14.9), {}},
-      {"from the hot seat to secure", evaluations_sql(1, 1, 2028, 1, 0, 34) + evaluations_sql(1, 1, 2029, 1, 0, 60),
+      {"from the hot seat to secure",
+       evaluations_sql(1, 1, 2028, 1, 0, 34) + evaluations_sql(1, 1, 2029, 1, 0, 60),
        {"survivor"}},
       {"security 35 is not the hot seat",
-       evaluations_sql(1, 1, 2028, 1, 0, 35) + evaluations_sql(1, 1, 2029, 1, 0, 60), {}},
-      {"secure before the hot seat", evaluations_sql(1, 1, 2028, 1, 0, 60) + evaluations_sql(1, 1, 2029, 1, 0, 34),
+       evaluations_sql(1, 1, 2028, 1, 0, 35) + evaluations_sql(1, 1, 2029, 1, 0, 60),
+       {}},
+      {"secure before the hot seat",
+       evaluations_sql(1, 1, 2028, 1, 0, 60) + evaluations_sql(1, 1, 2029, 1, 0, 34),
        {}},
       {"secure only at another program",
-       evaluations_sql(1, 2, 2028, 1, 0, 34) + evaluations_sql(1, 1, 2029, 1, 0, 60), {}},
-      {"an accepted job offer", "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'accepted');",
+       evaluations_sql(1, 2, 2028, 1, 0, 34) + evaluations_sql(1, 1, 2029, 1, 0, 60),
+       {}},
+      {"an accepted job offer",
+       "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'accepted');",
        {"new_job"}},
       {"an accepted job offer with no program chosen",
        "UPDATE game SET user_program_id = NULL;"
        "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'accepted');",
        {"new_job"}},
-      {"a declined job offer", "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'declined');", {}},
+      {"a declined job offer",
+       "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'declined');",
+       {}},
       {"fired", evaluations_sql(1, 1, 2029, 1, 0, 10, "fired"), {"fired"}},
       {"nine seasons", evaluations_sql(1, 1, 2021, 9), {}},
       {"ten seasons", evaluations_sql(1, 1, 2020, 10), {"decade"}},
       {"ten seasons of an assistant", evaluations_sql(3, 1, 2020, 10), {}},
-      {"19 seasons at one program", evaluations_sql(1, 1, 2010, 19) + evaluations_sql(1, 2, 2029, 1), {"decade"}},
+      {"19 seasons at one program",
+       evaluations_sql(1, 1, 2010, 19) + evaluations_sql(1, 2, 2029, 1),
+       {"decade"}},
       {"20 seasons at one program", evaluations_sql(1, 1, 2010, 20), {"decade", "lifer"}},
   };
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/achievements/achievement_save_fixture.hpp"
 #include "app/achievements/achievement_table.hpp"
-#include "app/platform/clock.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
+#include "tests/app/achievements/achievement_save_fixture.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace fs = std::filesystem;
@@ -60,12 +60,14 @@ class EvaluateAchievements : public ::testing::Test {
 };
 
 TEST_F(EvaluateAchievements, NewlyMetAreStampedTogetherWrittenAndQueuedInTableOrder) {
-  save.connection.exec(test::signing_sql(100, 1, test::kYear, "3", "1") + test::wins_sql(1, test::kYear, 1));
+  save.connection.exec(test::signing_sql(100, 1, test::kYear, "3", "1") +
+                       test::wins_sql(1, test::kYear, 1));
   const auto before = platform::unix_seconds_now();
   achievements::evaluate_achievements(save);
   const auto after = platform::unix_seconds_now();
 
-  ASSERT_EQ(ids_of(save.unlocks), (std::vector<std::string>{"first_win", "top10_class", "top_class"}));
+  ASSERT_EQ(ids_of(save.unlocks),
+            (std::vector<std::string>{"first_win", "top10_class", "top_class"}));
   const auto stamp = save.unlocks[0].unlocked.value();
   EXPECT_GE(stamp, static_cast<std::int64_t>(before));
   EXPECT_LE(stamp, static_cast<std::int64_t>(after));
@@ -74,8 +76,8 @@ TEST_F(EvaluateAchievements, NewlyMetAreStampedTogetherWrittenAndQueuedInTableOr
   EXPECT_EQ(save.unlocks[1].description, "Sign a top-10 class");
 
   const std::string s = std::to_string(stamp);
-  EXPECT_EQ(read_file(),
-            "{\n  \"first_win\": " + s + ",\n  \"top10_class\": " + s + ",\n  \"top_class\": " + s + "\n}");
+  EXPECT_EQ(read_file(), "{\n  \"first_win\": " + s + ",\n  \"top10_class\": " + s +
+                             ",\n  \"top_class\": " + s + "\n}");
 }
 
 TEST_F(EvaluateAchievements, EarnedOnesKeepTheirTimeAndNothingNewWritesNothing) {
@@ -128,10 +130,12 @@ TEST_F(EvaluateAchievements, DamagedFileIsMovedAsideNotOverwritten) {
 
   std::vector<fs::path> aside;
   for (const auto& entry : fs::directory_iterator(dir.data()))
-    if (entry.path().filename().string().starts_with("achievements.json.damaged-")) aside.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("achievements.json.damaged-"))
+      aside.push_back(entry.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(platform::read_text_file(aside[0]), torn);
-  EXPECT_NE(log().find("achievements: achievements.json was damaged; kept as " + aside[0].filename().string()),
+  EXPECT_NE(log().find("achievements: achievements.json was damaged; kept as " +
+                       aside[0].filename().string()),
             std::string::npos)
       << log();
 }
@@ -141,7 +145,9 @@ TEST_F(EvaluateAchievements, FailedQueryIsLoggedAndChangesNothing) {
   achievements::evaluate_achievements(save);
   EXPECT_TRUE(save.unlocks.empty());
   EXPECT_FALSE(fs::exists(file()));
-  EXPECT_NE(log().find("] achievements: database error: no such table: awards\n"), std::string::npos) << log();
+  EXPECT_NE(log().find("] achievements: database error: no such table: awards\n"),
+            std::string::npos)
+      << log();
 }
 
 TEST_F(EvaluateAchievements, FailedWriteStillQueues) {
@@ -183,10 +189,14 @@ TEST_F(AchievementCommands, TakeUnlocksAnswersEachOnce) {
   const auto stamp = open.unlocks.at(0).unlocked.value();
 
   Json expected = Json::array();
-  expected.push_back(Json{{"id", "first_win"}, {"name", "Opening Day"}, {"description", "Win a game"},
+  expected.push_back(Json{{"id", "first_win"},
+                          {"name", "Opening Day"},
+                          {"description", "Win a game"},
                           {"unlocked", stamp}});
-  expected.push_back(Json{{"id", "game_day_win"}, {"name", "Dunmarrow"},
-                          {"description", "Win a game you managed on Game Day"}, {"unlocked", stamp}});
+  expected.push_back(Json{{"id", "game_day_win"},
+                          {"name", "Dunmarrow"},
+                          {"description", "Win a game you managed on Game Day"},
+                          {"unlocked", stamp}});
   EXPECT_EQ(call("take_unlocks").dump(), expected.dump());
   EXPECT_EQ(call("take_unlocks"), Json::array());
 }
@@ -198,15 +208,22 @@ TEST_F(AchievementCommands, AchievementsListsAllInTableOrderWithTheirTimes) {
   for (std::size_t i = 0; i < achievements::kAchievements.size(); ++i) {
     const auto& a = achievements::kAchievements[i];
     Json unlocked = a.id == "first_win" ? Json(5) : a.id == "lifer" ? Json(20) : Json(nullptr);
-    Json expected{{"id", a.id}, {"name", a.name}, {"description", a.description}, {"unlocked", unlocked}};
+    Json expected{
+        {"id", a.id}, {"name", a.name}, {"description", a.description}, {"unlocked", unlocked}};
     EXPECT_EQ(list[i].dump(), expected.dump());
   }
 }
 
 TEST_F(AchievementCommands, FilesThatDontHoldARecordListNothingEarned) {
   const std::vector<std::string> texts = {
-      "{\"first_win\": -1}",      "{\"first_win\": 1.5}", "{\"first_win\": \"5\"}", "[5]",
-      "{\"first_win\": 5} {}",    "{\"first_win\": 5} x", "",                       "{\"first_win\": null}",
+      "{\"first_win\": -1}",
+      "{\"first_win\": 1.5}",
+      "{\"first_win\": \"5\"}",
+      "[5]",
+      "{\"first_win\": 5} {}",
+      "{\"first_win\": 5} x",
+      "",
+      "{\"first_win\": null}",
   };
   for (const auto& text : texts) {
     SCOPED_TRACE(text);

@@ -28,8 +28,8 @@ TEST(RankClasses, RanksEveryProgramByScoreThenLowerId) {
                   signing_sql(104, 4, 2030, "3", "50") + signing_sql(105, 2, 2030, "5", "NULL") +
                   signing_sql(106, 2, 2029, "5", "1"));
   auto ranks = achievements::rank_classes(connection, 2030);
-  std::map<std::int64_t, int> expected{{7, 1}, {3, 2}, {4, 3},  {5, 4},  {1, 5},  {2, 6},
-                                       {6, 7}, {8, 8}, {9, 9},  {10, 10}, {11, 11}, {12, 12}};
+  std::map<std::int64_t, int> expected{{7, 1}, {3, 2}, {4, 3}, {5, 4},   {1, 5},   {2, 6},
+                                       {6, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}};
   EXPECT_EQ(ranks, expected);
 }
 

@@ -1,6 +1,7 @@
+#include "app/db/rows.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/db/rows.hpp"
 #include "app/error.hpp"
 
 namespace app::db {
@@ -34,8 +35,9 @@ TEST_F(RowsTest, CollectsIntegersInRowOrder) {
 }
 
 TEST_F(RowsTest, LaterRowReplacesEarlierInIdTextMap) {
-  connection.exec("UPDATE t SET b = 'first' WHERE seq = 1; UPDATE t SET b = 'later' WHERE seq = 3;"
-                  "UPDATE t SET b = 'one' WHERE seq = 2;");
+  connection.exec(
+      "UPDATE t SET b = 'first' WHERE seq = 1; UPDATE t SET b = 'later' WHERE seq = 3;"
+      "UPDATE t SET b = 'one' WHERE seq = 2;");
   auto statement = connection.prepare("SELECT a, b FROM t ORDER BY seq");
   auto map = load_id_text_map(statement);
   EXPECT_EQ(map, (std::map<std::int64_t, std::string>{{1, "one"}, {3, "later"}}));
@@ -48,10 +50,14 @@ TEST_F(RowsTest, RefusesValuesOfTheWrongType) {
     bool as_int_fails;
     bool as_text_fails;
   };
-  const Case cases[] = {{"NULL", true, true}, {"2.5", true, true}, {"'7'", true, false}, {"7", false, true},
+  const Case cases[] = {{"NULL", true, true},
+                        {"2.5", true, true},
+                        {"'7'", true, false},
+                        {"7", false, true},
                         {"x'00'", true, true}};
   for (const auto& c : cases) {
-    connection.exec(std::string("DELETE FROM t; INSERT INTO t VALUES (") + c.value + ", " + c.value + ", 1, 1);");
+    connection.exec(std::string("DELETE FROM t; INSERT INTO t VALUES (") + c.value + ", " +
+                    c.value + ", 1, 1);");
     auto ints = connection.prepare("SELECT a FROM t");
     bool int_failed = false;
     try {

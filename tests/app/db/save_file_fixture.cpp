@@ -76,8 +76,8 @@ SchemaLayout read_schema_layout(Connection& connection) {
     if (tables.column_int(1)) head += " without_rowid";
     lines.push_back(head);
 
-    Statement columns =
-        connection.prepare("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid");
+    Statement columns = connection.prepare(
+        "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1) ORDER BY cid");
     columns.bind(1, table);
     while (columns.step()) {
       lines.push_back("column " + columns.column_text(0) + ' ' + columns.column_text(1) + ' ' +
@@ -87,13 +87,15 @@ SchemaLayout read_schema_layout(Connection& connection) {
     }
     const std::size_t fixed = lines.size();
 
-    Statement keys = connection.prepare("SELECT \"from\", \"table\", \"to\" FROM pragma_foreign_key_list(?1)");
+    Statement keys =
+        connection.prepare("SELECT \"from\", \"table\", \"to\" FROM pragma_foreign_key_list(?1)");
     keys.bind(1, table);
     while (keys.step())
       lines.push_back("fk " + keys.column_text(0) + ' ' + keys.column_text(1) + '.' +
                       (keys.is_null(2) ? "<pk>" : keys.column_text(2)));
 
-    Statement indexes = connection.prepare("SELECT name, \"unique\", origin FROM pragma_index_list(?1)");
+    Statement indexes =
+        connection.prepare("SELECT name, \"unique\", origin FROM pragma_index_list(?1)");
     indexes.bind(1, table);
     while (indexes.step()) {
       const std::string index = indexes.column_text(0);

@@ -27,10 +27,14 @@ std::vector<std::tuple<Columns...>> rows_of(Connection& connection, const char* 
     auto read = [&](auto tag) {
       using T = decltype(tag);
       int index = column++;
-      if constexpr (std::is_same_v<T, std::string>) return statement.column_text(index);
-      else if constexpr (std::is_same_v<T, std::optional<std::string>>) return statement.column_optional_text(index);
-      else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>) return statement.column_optional_int(index);
-      else return statement.column_int(index);
+      if constexpr (std::is_same_v<T, std::string>)
+        return statement.column_text(index);
+      else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+        return statement.column_optional_text(index);
+      else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>)
+        return statement.column_optional_int(index);
+      else
+        return statement.column_int(index);
     };
     rows.push_back(std::tuple<Columns...>{read(Columns{})...});
   }
@@ -91,7 +95,8 @@ TEST(SaveMigrationData, Version12SaveGainsFacilityAgesFieldingAndTheLaterFills) 
   ASSERT_EQ(schema_version(save), kSaveSchemaVersion);
 
   // Ages 0 to 17 spread by program and the first letter of the kind, from the 2030 game year.
-  EXPECT_EQ((rows_of<Int, Text, Int>(save, "SELECT program_id, kind, opened_year FROM facilities ORDER BY 1, 2")),
+  EXPECT_EQ((rows_of<Int, Text, Int>(
+                save, "SELECT program_id, kind, opened_year FROM facilities ORDER BY 1, 2")),
             (std::vector<std::tuple<Int, Text, Int>>{{1, "clubhouse", 2014},
                                                      {1, "dev_center", 2013},
                                                      {1, "field", 2029},
@@ -100,28 +105,38 @@ TEST(SaveMigrationData, Version12SaveGainsFacilityAgesFieldingAndTheLaterFills) 
                                                      {2, "stadium", 2027}}));
 
   // The card survives its rebuild unchanged and now takes a setup man.
-  EXPECT_EQ((rows_of<Int, Text, Int, Int, MaybeText>(save, "SELECT * FROM lineup_cards ORDER BY kind")),
-            (std::vector<std::tuple<Int, Text, Int, Int, MaybeText>>{
-                {1, "closer", 1, 2, std::nullopt}, {1, "order", 1, 1, "SS"}, {1, "rotation", 1, 2, std::nullopt}}));
+  EXPECT_EQ(
+      (rows_of<Int, Text, Int, Int, MaybeText>(save, "SELECT * FROM lineup_cards ORDER BY kind")),
+      (std::vector<std::tuple<Int, Text, Int, Int, MaybeText>>{
+          {1, "closer", 1, 2, std::nullopt},
+          {1, "order", 1, 1, "SS"},
+          {1, "rotation", 1, 2, std::nullopt}}));
   save.exec("INSERT INTO lineup_cards VALUES (1, 'setup', 1, 2, NULL)");
 
   // Fielding of the closed season only, per position, leaving out the line without one.
-  EXPECT_EQ((rows_of<Int, Int, Int, Text, Int, Int, Int>(
-                save, "SELECT player_id, year, program_id, position, g, pa, outs + po + a + e + oaa + fld + rng + arm + frm "
-                      "FROM player_fielding ORDER BY 1, 4")),
-            (std::vector<std::tuple<Int, Int, Int, Text, Int, Int, Int>>{
-                {1, 2029, 1, "SS", 2, 9, 0}, {3, 2029, 2, "2B", 1, 4, 0}, {3, 2029, 2, "LF", 1, 3, 0}}));
+  EXPECT_EQ(
+      (rows_of<Int, Int, Int, Text, Int, Int, Int>(
+          save,
+          "SELECT player_id, year, program_id, position, g, pa, outs + po + a + e + oaa + fld + "
+          "rng + arm + frm "
+          "FROM player_fielding ORDER BY 1, 4")),
+      (std::vector<std::tuple<Int, Int, Int, Text, Int, Int, Int>>{
+          {1, 2029, 1, "SS", 2, 9, 0}, {3, 2029, 2, "2B", 1, 4, 0}, {3, 2029, 2, "LF", 1, 3, 0}}));
 
   // Batters hit in that season's surviving lines, for pitchers only.
   EXPECT_EQ((rows_of<Int, Int>(save, "SELECT player_id, p_hbp FROM player_seasons ORDER BY 1")),
             (std::vector<std::tuple<Int, Int>>{{1, 0}, {2, 3}, {3, 0}, {4, 0}}));
 
-  EXPECT_EQ((rows_of<MaybeText, MaybeText, MaybeText>(save, "SELECT universe, rules, naming FROM game")),
-            (std::vector<std::tuple<MaybeText, MaybeText, MaybeText>>{{"Real World 2027", std::nullopt, std::nullopt}}));
-  EXPECT_EQ((rows_of<Int, MaybeInt>(save, "SELECT program_id, conference_id FROM seasons ORDER BY 1")),
-            (std::vector<std::tuple<Int, MaybeInt>>{{1, 1}, {2, 2}}));
-  EXPECT_EQ((rows_of<Int, Int, MaybeInt>(save, "SELECT id, original, debut FROM coaches ORDER BY 1")),
-            (std::vector<std::tuple<Int, Int, MaybeInt>>{{1, 1, 2030}, {2, 1, 2030}}));
+  EXPECT_EQ(
+      (rows_of<MaybeText, MaybeText, MaybeText>(save, "SELECT universe, rules, naming FROM game")),
+      (std::vector<std::tuple<MaybeText, MaybeText, MaybeText>>{
+          {"Real World 2027", std::nullopt, std::nullopt}}));
+  EXPECT_EQ(
+      (rows_of<Int, MaybeInt>(save, "SELECT program_id, conference_id FROM seasons ORDER BY 1")),
+      (std::vector<std::tuple<Int, MaybeInt>>{{1, 1}, {2, 2}}));
+  EXPECT_EQ(
+      (rows_of<Int, Int, MaybeInt>(save, "SELECT id, original, debut FROM coaches ORDER BY 1")),
+      (std::vector<std::tuple<Int, Int, MaybeInt>>{{1, 1, 2030}, {2, 1, 2030}}));
 }
 
 // Version 25: booster money still held per facility and as each budget's held share.
@@ -148,10 +163,14 @@ TEST(SaveMigrationData, Version25SaveMovesHeldBoosterMoneyIntoReservesAndProject
 
   EXPECT_EQ((rows_of<Int, Int>(save, "SELECT id, reserves FROM programs ORDER BY 1")),
             (std::vector<std::tuple<Int, Int>>{{1, 1500}, {2, 500}, {3, 50}}));
-  EXPECT_EQ((rows_of<Int, Int, Int>(save, "SELECT program_id, year, projects FROM budgets ORDER BY 1, 2")),
+  EXPECT_EQ((rows_of<Int, Int, Int>(
+                save, "SELECT program_id, year, projects FROM budgets ORDER BY 1, 2")),
             (std::vector<std::tuple<Int, Int, Int>>{{1, 2028, 30}, {1, 2029, 160}, {2, 2029, 10}}));
-  EXPECT_EQ(save.query_int("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'restricted_funds'"), 0);
-  EXPECT_EQ(save.query_int("SELECT COUNT(*) FROM pragma_table_info('budgets') WHERE name = 'restricted'"), 0);
+  EXPECT_EQ(save.query_int("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'restricted_funds'"),
+            0);
+  EXPECT_EQ(
+      save.query_int("SELECT COUNT(*) FROM pragma_table_info('budgets') WHERE name = 'restricted'"),
+      0);
 }
 
 // Version 34: a ranked recruit class, one recruit unranked.

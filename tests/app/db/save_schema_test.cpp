@@ -4,8 +4,8 @@
 
 #include "app/db/migration_files.hpp"
 #include "app/db/open_save_db.hpp"
-#include "tests/app/db/save_file_fixture.hpp"
 #include "app/error.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
 
 namespace app::db {
 namespace {
@@ -14,7 +14,8 @@ using testing::GoldenSchema;
 using testing::TempDir;
 
 const GoldenSchema& golden() {
-  static const GoldenSchema schema = testing::read_golden_schema(CORVANE_TEST_DATA_DIR "/save_schema.golden");
+  static const GoldenSchema schema =
+      testing::read_golden_schema(CORVANE_TEST_DATA_DIR "/save_schema.golden");
   return schema;
 }
 
@@ -142,7 +143,9 @@ TEST(SaveSchema, FailedMigrationLeavesThePreviousVersionAndRetriesNextTime) {
     Connection stuck = open_save_connection(path);
     EXPECT_EQ(schema_version(stuck), 21);
     EXPECT_EQ(stuck.query_int("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'depth_charts'"), 0);
-    EXPECT_EQ(stuck.query_int("SELECT COUNT(*) FROM pragma_table_info('programs') WHERE name = 'midweek'"), 1);
+    EXPECT_EQ(stuck.query_int(
+                  "SELECT COUNT(*) FROM pragma_table_info('programs') WHERE name = 'midweek'"),
+              1);
     stuck.exec("DROP INDEX programs_midweek");
   }
   Connection retried = open_save_db(path);

@@ -38,8 +38,8 @@ TEST(CommandTable, EveryRegisteredHandlerIsATableCommandOnce) {
 TEST(Dispatcher, UnknownNamesAreNotFound) {
   test::ScopedDataDir dir;
   AppContext context;
-  for (const char* name : {"no_such_command", "League_rules", "league_rules ", " league_rules", "LEAGUE_RULES",
-                           "league", "App_info", "coach_effects\n", ""}) {
+  for (const char* name : {"no_such_command", "League_rules", "league_rules ", " league_rules",
+                           "LEAGUE_RULES", "league", "App_info", "coach_effects\n", ""}) {
     dispatch::Reply reply = dispatch::invoke(context, name, Json::object());
     EXPECT_FALSE(reply.ok) << name;
     EXPECT_EQ(reply.error, "Command " + std::string(name) + " not found");
@@ -83,7 +83,9 @@ TEST(CommandFrame, LogsExactlyDatabaseFileAndDamagedFailures) {
     context.session.open.emplace("save-1", db::Connection::open_memory());
     dispatch::Reply reply = dispatch::run_command(
         context, "advance",
-        [&](AppContext& ctx, const dispatch::Args&) { return dispatch::with_open_save(ctx, [&](OpenSave&) -> Json { throw c.error; }); },
+        [&](AppContext& ctx, const dispatch::Args&) {
+          return dispatch::with_open_save(ctx, [&](OpenSave&) -> Json { throw c.error; });
+        },
         Json::object());
     EXPECT_EQ(reply.error, c.error.message());
     auto log = platform::read_text_file(dir.logs() / "app.log");
@@ -126,9 +128,12 @@ TEST(Arguments, AreReadByNameWithTheirTypes) {
     const char* complaint;
   } cases[] = {
       {Json::object(), "missing required key recruiting"},
-      {{{"recruiting", "10"}, {"scouting", 0}, {"development", 0}}, "invalid type: string \"10\", expected i32"},
-      {{{"recruiting", 1.5}, {"scouting", 0}, {"development", 0}}, "invalid type: floating point `1.5`, expected i32"},
-      {{{"recruiting", 1}, {"scouting", 0}, {"development", 5000000000}}, "invalid value: integer `5000000000`, expected i32"},
+      {{{"recruiting", "10"}, {"scouting", 0}, {"development", 0}},
+       "invalid type: string \"10\", expected i32"},
+      {{{"recruiting", 1.5}, {"scouting", 0}, {"development", 0}},
+       "invalid type: floating point `1.5`, expected i32"},
+      {{{"recruiting", 1}, {"scouting", 0}, {"development", 5000000000}},
+       "invalid value: integer `5000000000`, expected i32"},
       {Json::array(), "missing required key recruiting"},
   };
   for (const auto& c : cases) {
@@ -156,7 +161,8 @@ TEST(CoachEffects, AnswersTheEffectsOfThreeRatings) {
        R"({"pitches":6,"budget":40,"scouts":1,"picks":85899346,"next":[null,34,null]})"},
   };
   for (const auto& c : cases) {
-    dispatch::Reply reply = dispatch::invoke(context, "coach_effects", {{"recruiting", c.r}, {"scouting", c.s}, {"development", c.d}});
+    dispatch::Reply reply = dispatch::invoke(
+        context, "coach_effects", {{"recruiting", c.r}, {"scouting", c.s}, {"development", c.d}});
     ASSERT_TRUE(reply.ok) << reply.error;
     EXPECT_EQ(reply.value.dump(), c.answer) << c.r << " " << c.s << " " << c.d;
   }
@@ -171,18 +177,20 @@ TEST(DispatchCall, RunsCoachEffectsInlineAndOthersOnWorkers) {
 
   std::thread::id answered_on;
   ASSERT_TRUE(dispatch::dispatch_call(runtime, context, "coach_effects",
-                            {{"recruiting", 1}, {"scouting", 1}, {"development", 1}},
-                            [&](dispatch::Reply reply) {
-                              EXPECT_TRUE(reply.ok);
-                              answered_on = std::this_thread::get_id();
-                            }));
+                                      {{"recruiting", 1}, {"scouting", 1}, {"development", 1}},
+                                      [&](dispatch::Reply reply) {
+                                        EXPECT_TRUE(reply.ok);
+                                        answered_on = std::this_thread::get_id();
+                                      }));
   EXPECT_EQ(answered_on, std::this_thread::get_id()) << "answered before returning, on this thread";
 
   std::promise<dispatch::Reply> waiting, free;
-  ASSERT_TRUE(dispatch::dispatch_call(runtime, context, "league_rules", Json::object(),
-                            [&](dispatch::Reply reply) { waiting.set_value(std::move(reply)); }));
-  ASSERT_TRUE(dispatch::dispatch_call(runtime, context, "get_settings", Json::object(),
-                            [&](dispatch::Reply reply) { free.set_value(std::move(reply)); }));
+  ASSERT_TRUE(
+      dispatch::dispatch_call(runtime, context, "league_rules", Json::object(),
+                              [&](dispatch::Reply reply) { waiting.set_value(std::move(reply)); }));
+  ASSERT_TRUE(
+      dispatch::dispatch_call(runtime, context, "get_settings", Json::object(),
+                              [&](dispatch::Reply reply) { free.set_value(std::move(reply)); }));
   auto free_reply = free.get_future();
   ASSERT_EQ(free_reply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   EXPECT_TRUE(free_reply.get().ok);
@@ -193,7 +201,8 @@ TEST(DispatchCall, RunsCoachEffectsInlineAndOthersOnWorkers) {
   EXPECT_EQ(waiting_reply.get().error, "no save is open");
 
   bool called = false;
-  EXPECT_FALSE(dispatch::dispatch_call(runtime, context, "League_rules", Json::object(), [&](dispatch::Reply) { called = true; }));
+  EXPECT_FALSE(dispatch::dispatch_call(runtime, context, "League_rules", Json::object(),
+                                       [&](dispatch::Reply) { called = true; }));
   EXPECT_FALSE(called);
 }
 
@@ -204,8 +213,10 @@ namespace app {
 namespace {
 
 TEST(EncodeReply, ValuesThatCantBeWrittenBecomeFailures) {
-  EXPECT_EQ(dispatch::encode_reply(dispatch::Reply::success(Json{{"a", 1.0}, {"b", nullptr}})).text, R"({"a":1.0,"b":null})");
-  dispatch::WireReply bad = dispatch::encode_reply(dispatch::Reply::success(Json{{"name", "\xff"}}));
+  EXPECT_EQ(dispatch::encode_reply(dispatch::Reply::success(Json{{"a", 1.0}, {"b", nullptr}})).text,
+            R"({"a":1.0,"b":null})");
+  dispatch::WireReply bad =
+      dispatch::encode_reply(dispatch::Reply::success(Json{{"name", "\xff"}}));
   EXPECT_FALSE(bad.ok);
   EXPECT_NE(bad.text.find("UTF-8"), std::string::npos) << bad.text;
   dispatch::WireReply failed = dispatch::encode_reply(dispatch::Reply::failure("no save is open"));

@@ -3,21 +3,23 @@
 #include <future>
 #include <regex>
 
-#include "app/platform/crash_reports.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/dispatch/task_runtime.hpp"
+#include "app/platform/crash_reports.hpp"
 #include "app/platform/file_io.hpp"
-#include "engine/internal_error.hpp"
 #include "app/platform/panic_hook.hpp"
+#include "engine/internal_error.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
 
 // Runs a handler as a command task on a worker thread and waits for its reply.
-dispatch::Reply run_on_worker(dispatch::TaskRuntime& runtime, AppContext& context, const char* name, dispatch::CommandHandler handler) {
+dispatch::Reply run_on_worker(dispatch::TaskRuntime& runtime, AppContext& context, const char* name,
+                              dispatch::CommandHandler handler) {
   std::promise<dispatch::Reply> reply;
-  runtime.submit(dispatch::TaskRuntime::Lane::Locking, [&] { reply.set_value(run_command(context, name, handler, {})); });
+  runtime.submit(dispatch::TaskRuntime::Lane::Locking,
+                 [&] { reply.set_value(run_command(context, name, handler, {})); });
   return reply.get_future().get();
 }
 
@@ -34,11 +36,15 @@ TEST(CommandPanic, IsAnsweredReportedAndServingGoesOn) {
     const char* kind_line;
     const char* at;
   } cases[] = {
-      {[](AppContext&, const dispatch::Args&) -> Json { engine::internal_error("lineup lost its catcher"); },
-       "internal error: lineup lost its catcher", "Panic: lineup lost its catcher", ".*panic_test\\.cpp:\\d+"},
+      {[](AppContext&, const dispatch::Args&) -> Json {
+         engine::internal_error("lineup lost its catcher");
+       },
+       "internal error: lineup lost its catcher", "Panic: lineup lost its catcher",
+       ".*panic_test\\.cpp:\\d+"},
       {[](AppContext&, const dispatch::Args&) -> Json { throw std::out_of_range("vector index"); },
        "internal error: vector index", "Panic: vector index", "unknown"},
-      {[](AppContext&, const dispatch::Args&) -> Json { throw 7; }, "internal error: panic", "Panic: panic", "unknown"},
+      {[](AppContext&, const dispatch::Args&) -> Json { throw 7; }, "internal error: panic",
+       "Panic: panic", "unknown"},
       {[](AppContext& context, const dispatch::Args&) -> Json {
          std::lock_guard lock(context.session.mutex);  // a failure while holding the lock
          throw std::logic_error("inside the lock");
@@ -55,15 +61,16 @@ TEST(CommandPanic, IsAnsweredReportedAndServingGoesOn) {
 
     const std::string report = only_report(dir);
     EXPECT_NE(report.find(std::string("\n") + c.kind_line + "\n"), std::string::npos) << report;
-    const std::regex detail(std::string("[\\s\\S]*\n\nThread: worker-1\nAt: ") + c.at + "\n\n[\\s\\S]+");
+    const std::regex detail(std::string("[\\s\\S]*\n\nThread: worker-1\nAt: ") + c.at +
+                            "\n\n[\\s\\S]+");
     EXPECT_TRUE(std::regex_match(report, detail)) << report;
 
     // The same worker and the Session lock go on serving.
     dispatch::Reply next = run_on_worker(runtime, context, "league_rules",
-                               [](AppContext& context, const dispatch::Args&) -> Json {
-                                 std::lock_guard lock(context.session.mutex);
-                                 return "still serving";
-                               });
+                                         [](AppContext& context, const dispatch::Args&) -> Json {
+                                           std::lock_guard lock(context.session.mutex);
+                                           return "still serving";
+                                         });
     EXPECT_EQ(next.value, "still serving");
   }
 }
@@ -71,7 +78,9 @@ TEST(CommandPanic, IsAnsweredReportedAndServingGoesOn) {
 TEST(CommandPanic, WithoutDataFolderIsStillAnswered) {
   test::ScopedDataDir dir(test::ScopedDataDir::Fix::No);
   AppContext context;
-  dispatch::Reply reply = dispatch::run_command(context, "advance", [](AppContext&, const dispatch::Args&) -> Json { throw std::bad_alloc(); }, {});
+  dispatch::Reply reply = dispatch::run_command(
+      context, "advance",
+      [](AppContext&, const dispatch::Args&) -> Json { throw std::bad_alloc(); }, {});
   EXPECT_EQ(reply.error, "internal error: std::bad_alloc");
   EXPECT_FALSE(std::filesystem::exists(dir.data()));
 }

@@ -16,7 +16,9 @@ struct AppCommands : ::testing::Test {
   std::shared_ptr<test::RecordingPlatform> platform = std::make_shared<test::RecordingPlatform>();
   AppContext context;
   AppCommands() { context.platform = platform; }
-  dispatch::Reply call(const char* name, const Json& args = Json::object()) { return dispatch::invoke(context, name, args); }
+  dispatch::Reply call(const char* name, const Json& args = Json::object()) {
+    return dispatch::invoke(context, name, args);
+  }
 };
 
 TEST_F(AppCommands, AppInfoTellsTheVersion) {
@@ -31,8 +33,9 @@ TEST_F(AppCommands, OpenFolderCreatesAndShowsSavesOrLogs) {
     EXPECT_TRUE(fs::is_directory(dir.data() / kind));
     EXPECT_TRUE(fs::is_empty(dir.data() / kind));
   }
-  EXPECT_EQ(platform->calls(), (std::vector<std::string>{"show_folder " + (dir.data() / "logs").string(),
-                                                         "show_folder " + (dir.data() / "saves").string()}));
+  EXPECT_EQ(platform->calls(),
+            (std::vector<std::string>{"show_folder " + (dir.data() / "logs").string(),
+                                      "show_folder " + (dir.data() / "saves").string()}));
 }
 
 TEST_F(AppCommands, OpenFolderRefusesOtherKindsAndCreatesNothing) {
@@ -40,7 +43,8 @@ TEST_F(AppCommands, OpenFolderRefusesOtherKindsAndCreatesNothing) {
     dispatch::Reply reply = call("open_folder", {{"kind", kind}});
     EXPECT_EQ(reply.error, "no such folder") << kind;
   }
-  for (const Json& args : {Json::object(), Json{{"kind", 1}}}) EXPECT_FALSE(call("open_folder", args).ok) << args;
+  for (const Json& args : {Json::object(), Json{{"kind", 1}}})
+    EXPECT_FALSE(call("open_folder", args).ok) << args;
   EXPECT_FALSE(fs::exists(dir.data()));
   EXPECT_TRUE(platform->calls().empty());
 }

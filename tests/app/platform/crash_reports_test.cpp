@@ -1,11 +1,12 @@
+#include "app/platform/crash_reports.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 
-#include "app/platform/clock.hpp"
-#include "app/platform/crash_reports.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -19,7 +20,9 @@ using test::write_file;
 struct CrashReports : ::testing::Test {
   test::ScopedDataDir dir;
   AppContext context;
-  dispatch::Reply call(const char* name, const Json& args = Json::object()) { return dispatch::invoke(context, name, args); }
+  dispatch::Reply call(const char* name, const Json& args = Json::object()) {
+    return dispatch::invoke(context, name, args);
+  }
 };
 
 TEST_F(CrashReports, ReportTextHasItsSixParts) {
@@ -43,7 +46,8 @@ TEST_F(CrashReports, ReportTextHasItsSixParts) {
 }
 
 TEST_F(CrashReports, TwelvePlusOneLeaveTheNewestTen) {
-  for (int t = 100; t < 112; ++t) write_file(dir.logs() / ("crash-" + std::to_string(t) + ".txt"), "old");
+  for (int t = 100; t < 112; ++t)
+    write_file(dir.logs() / ("crash-" + std::to_string(t) + ".txt"), "old");
   write_file(dir.logs() / "app.log", "not a report");
   ASSERT_TRUE(call("report_crash", {{"message", "m"}, {"detail", "d"}}).ok);
   auto reports = platform::list_crash_reports(dir.logs());
@@ -62,9 +66,12 @@ TEST_F(CrashReports, ReportsOfOneSecondNeverOverwriteEachOther) {
     const std::string stem = "crash-" + std::to_string(second);
     write_file(dir.logs() / (stem + ".txt"), "kept");
     std::vector<fs::path> written;
-    for (int i = 0; i < 2; ++i) written.push_back(platform::write_crash_report(platform::crash_report_text("UI error", "m", "d")));
+    for (int i = 0; i < 2; ++i)
+      written.push_back(
+          platform::write_crash_report(platform::crash_report_text("UI error", "m", "d")));
     if (platform::unix_seconds_now() != second) continue;
-    EXPECT_EQ(platform::read_text_file(dir.logs() / (stem + ".txt")), "kept") << "an existing report is never replaced";
+    EXPECT_EQ(platform::read_text_file(dir.logs() / (stem + ".txt")), "kept")
+        << "an existing report is never replaced";
     EXPECT_EQ(written[0].filename(), stem + "-1.txt");
     EXPECT_EQ(written[1].filename(), stem + "-2.txt");
     return;
@@ -73,23 +80,24 @@ TEST_F(CrashReports, ReportsOfOneSecondNeverOverwriteEachOther) {
 }
 
 TEST_F(CrashReports, OnlyCrashNamesAreListedInReportOrder) {
-  for (const char* name : {"crash-5.txt", "crash-5-2.txt", "crash-5-10.txt", "crash-5-1.txt", "crash-17.log",
-                           "crash-+4.txt", "crash-3", "crash-.txt", "crash-x.txt", "crash-+.txt", "crash--1.txt",
-                           "crash-18446744073709551616.txt", "crash-18446744073709551615.txt", "app.log",
-                           "acknowledged", "crash-6x.txt"})
+  for (const char* name :
+       {"crash-5.txt", "crash-5-2.txt", "crash-5-10.txt", "crash-5-1.txt", "crash-17.log",
+        "crash-+4.txt", "crash-3", "crash-.txt", "crash-x.txt", "crash-+.txt", "crash--1.txt",
+        "crash-18446744073709551616.txt", "crash-18446744073709551615.txt", "app.log",
+        "acknowledged", "crash-6x.txt"})
     write_file(dir.logs() / name, "");
   auto reports = platform::list_crash_reports(dir.logs());
   std::vector<std::pair<std::uint64_t, std::string>> seen;
   for (const auto& [time, path] : reports) seen.emplace_back(time, path.filename());
-  EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, std::string>>{{3, "crash-3"},
-                                                                       {4, "crash-+4.txt"},
-                                                                       {5, "crash-5-1.txt"},
-                                                                       {5, "crash-5-10.txt"},
-                                                                       {5, "crash-5-2.txt"},
-                                                                       {5, "crash-5.txt"},
-                                                                       {17, "crash-17.log"},
-                                                                       {18446744073709551615u,
-                                                                        "crash-18446744073709551615.txt"}}));
+  EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, std::string>>{
+                      {3, "crash-3"},
+                      {4, "crash-+4.txt"},
+                      {5, "crash-5-1.txt"},
+                      {5, "crash-5-10.txt"},
+                      {5, "crash-5-2.txt"},
+                      {5, "crash-5.txt"},
+                      {17, "crash-17.log"},
+                      {18446744073709551615u, "crash-18446744073709551615.txt"}}));
   EXPECT_TRUE(platform::list_crash_reports(dir.root() / "missing").empty());
 }
 
@@ -97,10 +105,18 @@ TEST(Acknowledged, ParsesDigitsOrCountsAsZero) {
   struct Case {
     const char* text;
     std::uint64_t value;
-  } cases[] = {{"42", 42},  {" 42 \n", 42}, {"+42", 42}, {"-42", 0}, {"", 0},   {"+", 0},
-               {"4 2", 0}, {"42x", 0},     {"18446744073709551615", 18446744073709551615u},
+  } cases[] = {{"42", 42},
+               {" 42 \n", 42},
+               {"+42", 42},
+               {"-42", 0},
+               {"", 0},
+               {"+", 0},
+               {"4 2", 0},
+               {"42x", 0},
+               {"18446744073709551615", 18446744073709551615u},
                {"18446744073709551616", 0}};
-  for (const auto& c : cases) EXPECT_EQ(platform::parse_acknowledged(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::parse_acknowledged(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST_F(CrashReports, LastCrashShowsTheNewestUnacknowledgedReport) {
@@ -143,8 +159,10 @@ TEST_F(CrashReports, DismissAcknowledgesEverythingWrittenSoFar) {
 TEST(CrashReportsWithoutDataFolder, RefuseOrAnswerNull) {
   test::ScopedDataDir dir(test::ScopedDataDir::Fix::No);
   AppContext context;
-  EXPECT_EQ(dispatch::invoke(context, "report_crash", {{"message", "m"}, {"detail", "d"}}).error, "logs aren't available yet");
-  EXPECT_EQ(dispatch::invoke(context, "dismiss_crash", Json::object()).error, "logs aren't available yet");
+  EXPECT_EQ(dispatch::invoke(context, "report_crash", {{"message", "m"}, {"detail", "d"}}).error,
+            "logs aren't available yet");
+  EXPECT_EQ(dispatch::invoke(context, "dismiss_crash", Json::object()).error,
+            "logs aren't available yet");
   dispatch::Reply last = dispatch::invoke(context, "last_crash", Json::object());
   EXPECT_TRUE(last.ok);
   EXPECT_EQ(last.value, nullptr);
@@ -152,7 +170,8 @@ TEST(CrashReportsWithoutDataFolder, RefuseOrAnswerNull) {
 }
 
 TEST_F(CrashReports, BadArgumentsWriteNothing) {
-  for (const Json& args : {Json{{"message", "m"}}, Json{{"detail", "d"}}, Json{{"message", 1}, {"detail", "d"}}}) {
+  for (const Json& args :
+       {Json{{"message", "m"}}, Json{{"detail", "d"}}, Json{{"message", 1}, {"detail", "d"}}}) {
     EXPECT_FALSE(call("report_crash", args).ok) << args;
     EXPECT_FALSE(fs::exists(dir.logs())) << args;
   }

@@ -1,18 +1,21 @@
+#include "app/platform/log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 
-#include "app/platform/clock.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
-#include "app/platform/log.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
 
-std::string read(const std::filesystem::path& path) { return platform::read_text_file(path).value_or("<missing>"); }
+std::string read(const std::filesystem::path& path) {
+  return platform::read_text_file(path).value_or("<missing>");
+}
 
 void write_bytes(const std::filesystem::path& path, std::size_t size, char fill) {
   std::filesystem::create_directories(path.parent_path());
@@ -28,11 +31,12 @@ TEST(LogTimestamp, FormatsUtcCivilTime) {
       {1835481599, "2028-02-29 23:59:59 UTC"},  // leap day, last second
       {1835481600, "2028-03-01 00:00:00 UTC"},
       {1803909909, "2027-03-01 14:05:09 UTC"},
-      {951782400, "2000-02-29 00:00:00 UTC"},  // century leap year
+      {951782400, "2000-02-29 00:00:00 UTC"},   // century leap year
       {4107542400, "2100-03-01 00:00:00 UTC"},  // 2100 is not a leap year
   };
   for (const auto& c : cases) EXPECT_EQ(platform::format_utc(c.seconds), c.text) << c.seconds;
-  EXPECT_EQ(platform::log_line(1803909909, "ui: Network error"), "[2027-03-01 14:05:09 UTC] ui: Network error");
+  EXPECT_EQ(platform::log_line(1803909909, "ui: Network error"),
+            "[2027-03-01 14:05:09 UTC] ui: Network error");
 }
 
 TEST(AppendLog, WritesStampedLinesAndCreatesTheLogsFolder) {
@@ -65,7 +69,8 @@ TEST(AppendLog, RotatesOnlyAboveTheLimit) {
     const auto old = std::filesystem::file_size(dir.logs() / "app.old.log");
     if (c.rotates) {
       EXPECT_EQ(old, c.existing) << "the full log replaces the older one";
-      EXPECT_EQ(current, platform::log_line(0, "next").size() + 1) << "a new log starts with this line";
+      EXPECT_EQ(current, platform::log_line(0, "next").size() + 1)
+          << "a new log starts with this line";
     } else {
       EXPECT_EQ(old, 5u) << c.existing;
       EXPECT_GT(current, c.existing) << c.existing;
@@ -78,13 +83,15 @@ TEST(AppendLog, ConcurrentLinesStayWhole) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([t] {
-      for (int i = 0; i < 50; ++i) platform::append_log("thread " + std::to_string(t) + " line " + std::to_string(i));
+      for (int i = 0; i < 50; ++i)
+        platform::append_log("thread " + std::to_string(t) + " line " + std::to_string(i));
     });
   for (auto& thread : threads) thread.join();
   std::istringstream lines(read(dir.logs() / "app.log"));
   std::regex whole(R"(\[[^\]]+ UTC\] thread \d line \d+)");
   int count = 0;
-  for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(std::regex_match(line, whole)) << line;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(std::regex_match(line, whole)) << line;
   EXPECT_EQ(count, 200);
 }
 

@@ -1,3 +1,5 @@
+#include "app/platform/paths.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -5,7 +7,6 @@
 
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
-#include "app/platform/paths.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace fs = std::filesystem;
@@ -25,7 +26,8 @@ TEST(DataFolder, FollowsXdgDataHomeElseHome) {
       {dir.share().string(), dir.share() / platform::kAppIdentifier},
       {std::nullopt, home / ".local/share" / platform::kAppIdentifier},
       {"", home / ".local/share" / platform::kAppIdentifier},
-      {"relative/share", home / ".local/share" / platform::kAppIdentifier},  // relative values are ignored
+      {"relative/share",
+       home / ".local/share" / platform::kAppIdentifier},  // relative values are ignored
   };
   for (const auto& c : cases) {
     test::ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
@@ -69,7 +71,8 @@ TEST(CopyDirRecursive, ReportsTheFirstError) {
   test::ScopedDataDir dir;
   EXPECT_TRUE(platform::copy_dir_recursive(dir.root() / "missing", dir.root() / "to"));
   write_file(dir.root() / "file", "x");
-  EXPECT_TRUE(platform::copy_dir_recursive(dir.root() / "home", dir.root() / "file")) << "destination is a file";
+  EXPECT_TRUE(platform::copy_dir_recursive(dir.root() / "home", dir.root() / "file"))
+      << "destination is a file";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "app/platform/settings.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 #include "app/platform/file_io.hpp"
 #include "tests/support/recording_platform.hpp"
 #include "tests/support/scoped_data_dir.hpp"
-#include "app/platform/settings.hpp"
 
 namespace app {
 namespace {
@@ -22,7 +23,9 @@ struct SettingsCommands : ::testing::Test {
   AppContext context;
   SettingsCommands() { context.platform = platform; }
   std::filesystem::path file() const { return dir.data() / "settings.json"; }
-  dispatch::Reply call(const char* name, const Json& args = Json::object()) { return dispatch::invoke(context, name, args); }
+  dispatch::Reply call(const char* name, const Json& args = Json::object()) {
+    return dispatch::invoke(context, name, args);
+  }
 };
 
 TEST_F(SettingsCommands, FileContentsReadAsThePartsSay) {
@@ -33,7 +36,8 @@ TEST_F(SettingsCommands, FileContentsReadAsThePartsSay) {
   } cases[] = {
       {std::nullopt, defaults},
       {R"({"reduce_motion": true})", {{"fullscreen", false}, {"reduce_motion", true}}},
-      {R"({"fullscreen": true, "reduce_motion": true, "zoom": 3})", {{"fullscreen", true}, {"reduce_motion", true}}},
+      {R"({"fullscreen": true, "reduce_motion": true, "zoom": 3})",
+       {{"fullscreen", true}, {"reduce_motion", true}}},
       {R"({"fullscreen": 1, "reduce_motion": true})", defaults},  // one bad member spoils both
       {R"({"fullscreen": true, "fullscreen": true})", defaults},  // a member given twice
       {R"({"fullscreen": true} x)", defaults},
@@ -55,11 +59,13 @@ TEST_F(SettingsCommands, FileContentsReadAsThePartsSay) {
 }
 
 TEST_F(SettingsCommands, SetThenGetRoundTripsAndWritesTheFileForm) {
-  dispatch::Reply set = call("set_settings", {{"settings", {{"fullscreen", true}, {"reduce_motion", true}}}});
+  dispatch::Reply set =
+      call("set_settings", {{"settings", {{"fullscreen", true}, {"reduce_motion", true}}}});
   ASSERT_TRUE(set.ok) << set.error;
   EXPECT_EQ(set.value.dump(), R"({"fullscreen":true,"reduce_motion":true})");
   EXPECT_EQ(call("get_settings").value, set.value);
-  EXPECT_EQ(platform::read_text_file(file()), "{\n  \"fullscreen\": true,\n  \"reduce_motion\": true\n}");
+  EXPECT_EQ(platform::read_text_file(file()),
+            "{\n  \"fullscreen\": true,\n  \"reduce_motion\": true\n}");
   EXPECT_EQ(platform::load_settings().fullscreen, true);
 
   // An empty object stores both defaults; unknown members are dropped.
@@ -69,14 +75,16 @@ TEST_F(SettingsCommands, SetThenGetRoundTripsAndWritesTheFileForm) {
   EXPECT_EQ(call("get_settings").value, cleared.value);
   // Only settings.json remains: the temporary file was renamed over it.
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.data())) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(dir.data()))
+    names.push_back(entry.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
 }
 
 TEST_F(SettingsCommands, SetAppliesFullscreenEachTime) {
   ASSERT_TRUE(call("set_settings", {{"settings", {{"fullscreen", true}}}}).ok);
   ASSERT_TRUE(call("set_settings", {{"settings", {{"fullscreen", false}}}}).ok);
-  EXPECT_EQ(platform->calls(), (std::vector<std::string>{"set_fullscreen true", "set_fullscreen false"}));
+  EXPECT_EQ(platform->calls(),
+            (std::vector<std::string>{"set_fullscreen true", "set_fullscreen false"}));
   EXPECT_EQ(platform::load_settings().fullscreen, false);
 }
 
@@ -89,8 +97,9 @@ TEST_F(SettingsCommands, RefusedFullscreenIsLoggedAndTheCommandSucceeds) {
 }
 
 TEST_F(SettingsCommands, BadArgumentsAreRefusedAndNothingIsWritten) {
-  for (const Json& args : {Json::object(), Json{{"settings", nullptr}}, Json{{"settings", "yes"}},
-                           Json{{"settings", {{"fullscreen", 1}}}}, Json{{"settings", {{"reduce_motion", "no"}}}}}) {
+  for (const Json& args :
+       {Json::object(), Json{{"settings", nullptr}}, Json{{"settings", "yes"}},
+        Json{{"settings", {{"fullscreen", 1}}}}, Json{{"settings", {{"reduce_motion", "no"}}}}}) {
     dispatch::Reply reply = call("set_settings", args);
     EXPECT_FALSE(reply.ok) << args;
     EXPECT_NE(reply.error.find("`settings`"), std::string::npos) << reply.error;

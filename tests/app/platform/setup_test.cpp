@@ -1,3 +1,5 @@
+#include "app/platform/setup.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 #include "app/platform/paths.hpp"
 #include "tests/support/recording_platform.hpp"
 #include "tests/support/scoped_data_dir.hpp"
-#include "app/platform/setup.hpp"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +59,8 @@ TEST(EarlierDataFolder, WhichFolderMoves) {
   };
   for (const auto& c : cases) {
     test::ScopedDataDir dir(test::ScopedDataDir::Fix::No);
-    const fs::path first = dir.share() / platform::kEarlierIdentifiers[0], second = dir.share() / platform::kEarlierIdentifiers[1];
+    const fs::path first = dir.share() / platform::kEarlierIdentifiers[0],
+                   second = dir.share() / platform::kEarlierIdentifiers[1];
     if (c.data_exists) write_file(dir.data() / "settings.json", "{}");
     if (c.first_is_file) write_file(first, "file");
     if (c.first_is_folder) write_file(first / "saves" / "x.db", "first");
@@ -70,7 +72,9 @@ TEST(EarlierDataFolder, WhichFolderMoves) {
     } else {
       ASSERT_TRUE(outcome) << c.name;
       EXPECT_TRUE(outcome->moved) << c.name;
-      EXPECT_EQ(platform::read_text_file(dir.data() / "saves" / "x.db"), c.moved_from == 0 ? "first" : "second") << c.name;
+      EXPECT_EQ(platform::read_text_file(dir.data() / "saves" / "x.db"),
+                c.moved_from == 0 ? "first" : "second")
+          << c.name;
     }
   }
 }
@@ -80,7 +84,9 @@ TEST(EarlierDataFolder, RefusedRenameFallsBackToCopyAndRemove) {
   const fs::path first = dir.share() / platform::kEarlierIdentifiers[0];
   write_file(first / "saves" / "x.db", "save");
   write_file(first / "settings.json", "{}");
-  auto refuse = [](const fs::path&, const fs::path&) { return std::make_error_code(std::errc::cross_device_link); };
+  auto refuse = [](const fs::path&, const fs::path&) {
+    return std::make_error_code(std::errc::cross_device_link);
+  };
   auto outcome = platform::move_earlier_data_folder(dir.data(), refuse);
   ASSERT_TRUE(outcome);
   EXPECT_TRUE(outcome->moved) << outcome->error;
@@ -94,14 +100,18 @@ TEST(EarlierDataFolder, FailedCopyKeepsTheEarlierFolder) {
   write_file(first / "saves" / "x.db", "save");
   // A link to a folder is copied as a file, which can't work: the copy stops there.
   fs::create_directory_symlink(first / "saves", first / "linked");
-  auto refuse = [](const fs::path&, const fs::path&) { return std::make_error_code(std::errc::cross_device_link); };
+  auto refuse = [](const fs::path&, const fs::path&) {
+    return std::make_error_code(std::errc::cross_device_link);
+  };
   auto outcome = platform::move_earlier_data_folder(dir.data(), refuse);
   ASSERT_TRUE(outcome);
   EXPECT_FALSE(outcome->moved);
   EXPECT_FALSE(outcome->error.empty());
-  EXPECT_EQ(platform::read_text_file(first / "saves" / "x.db"), "save") << "the earlier folder is untouched";
+  EXPECT_EQ(platform::read_text_file(first / "saves" / "x.db"), "save")
+      << "the earlier folder is untouched";
   EXPECT_TRUE(fs::exists(dir.data())) << "the partly filled data folder stays";
-  EXPECT_FALSE(platform::move_earlier_data_folder(dir.data(), refuse)) << "the next start tries nothing";
+  EXPECT_FALSE(platform::move_earlier_data_folder(dir.data(), refuse))
+      << "the next start tries nothing";
 }
 
 TEST_F(Setup, AppliesFullscreenOnlyWhenSet) {

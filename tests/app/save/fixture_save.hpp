@@ -21,7 +21,8 @@ INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon
 )sql";
 
 // A save file at the current schema holding the game row (year 2027) and the league above.
-inline db::Connection make_fixture_save(const std::filesystem::path& path, const std::string& phase = "preseason",
+inline db::Connection make_fixture_save(const std::filesystem::path& path,
+                                        const std::string& phase = "preseason",
                                         std::optional<std::int64_t> user_program = std::nullopt,
                                         const std::string& name = "Fixture Save") {
   std::filesystem::create_directories(path.parent_path());

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "app/dispatch/invoke.hpp"
-#include "tests/app/save/fixture_save.hpp"
 #include "app/save/rules_store.hpp"
+#include "tests/app/save/fixture_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -31,10 +31,11 @@ class LeagueRulesTest : public ::testing::Test {
 TEST_F(LeagueRulesTest, NullRulesAnswerTheDefaultsInKeyOrder) {
   dispatch::Reply reply = ask();
   ASSERT_TRUE(reply.ok) << reply.error;
-  EXPECT_EQ(reply.value.dump(),
-            R"({"field":64,"automatic_bids":true,"conference_tournaments":"standard","hosting_standards":true,)"
-            R"("conference_weekends":10,"midweek_games":true,"coach_firing":true,"conference_invites":true,)"
-            R"("promotion":0})");
+  EXPECT_EQ(
+      reply.value.dump(),
+      R"({"field":64,"automatic_bids":true,"conference_tournaments":"standard","hosting_standards":true,)"
+      R"("conference_weekends":10,"midweek_games":true,"coach_firing":true,"conference_invites":true,)"
+      R"("promotion":0})");
 }
 
 TEST_F(LeagueRulesTest, StoredRulesAreCompactAndReadBack) {
@@ -62,7 +63,8 @@ TEST_F(LeagueRulesTest, UnreadableRulesAreADamagedSaveThatIsLoggedAndKept) {
   const char* stored = R"({"conference_tournaments":"Four_Team"})";
   connection().prepare("UPDATE game SET rules = ?1").bind(1, stored).run();
   const std::string expected =
-      "save file is damaged: league rules: unknown variant `Four_Team`, expected one of `standard`, `four_team`,"
+      "save file is damaged: league rules: unknown variant `Four_Team`, expected one of "
+      "`standard`, `four_team`,"
       " `none` at line 1 column 37";
   dispatch::Reply reply = ask();
   EXPECT_FALSE(reply.ok);

@@ -5,8 +5,8 @@
 #include <future>
 
 #include "app/dispatch/invoke.hpp"
-#include "tests/app/save/fixture_save.hpp"
 #include "app/save/save_files.hpp"
+#include "tests/app/save/fixture_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -20,7 +20,9 @@ class LifecycleTest : public ::testing::Test {
   void make_save(const std::string& id, const std::string& phase = "preseason") {
     test::make_fixture_save(saves() / (id + ".sqlite"), phase, 10, "Save " + id);
   }
-  dispatch::Reply run(const char* command, Json args = Json::object()) { return dispatch::invoke(context, command, args); }
+  dispatch::Reply run(const char* command, Json args = Json::object()) {
+    return dispatch::invoke(context, command, args);
+  }
   std::optional<std::string> open_id() {
     std::lock_guard lock(context.session.mutex);
     if (!context.session.open) return std::nullopt;
@@ -56,7 +58,8 @@ TEST_F(LifecycleTest, OpenSaveOfAMissingFileKeepsTheOpenSave) {
   ASSERT_TRUE(run("open_save", {{"id", "kept"}}).ok);
   dispatch::Reply reply = run("open_save", {{"id", "missing"}});
   EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(reply.error, "save file is damaged: " + (saves() / "missing.sqlite").string() + " not found");
+  EXPECT_EQ(reply.error,
+            "save file is damaged: " + (saves() / "missing.sqlite").string() + " not found");
   EXPECT_FALSE(fs::exists(saves() / "missing.sqlite"));  // nothing was created on the way
   EXPECT_EQ(open_id(), "kept");
 }
@@ -69,7 +72,8 @@ TEST_F(LifecycleTest, IdsOutsideTheSlugFormAreRefusedBeforeAnyPathIsUsed) {
     for (const char* command : {"open_save", "delete_save"}) {
       dispatch::Reply reply = run(command, {{"id", id}});
       EXPECT_FALSE(reply.ok) << command << " " << id;
-      EXPECT_EQ(reply.error, "save name needs at least one letter or number") << command << " " << id;
+      EXPECT_EQ(reply.error, "save name needs at least one letter or number")
+          << command << " " << id;
     }
   }
   EXPECT_EQ(open_id(), std::nullopt);
@@ -91,7 +95,8 @@ TEST_F(LifecycleTest, AFileThatIsNoDatabaseIsADatabaseError) {
   make_save("kept");
   ASSERT_TRUE(run("open_save", {{"id", "kept"}}).ok);
   fs::create_directories(saves());
-  std::ofstream(saves() / "junk.sqlite") << "this is not a database, just some text long enough to matter";
+  std::ofstream(saves() / "junk.sqlite")
+      << "this is not a database, just some text long enough to matter";
   dispatch::Reply reply = run("open_save", {{"id", "junk"}});
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.error, "database error: file is not a database");
@@ -168,7 +173,9 @@ TEST_F(LifecycleTest, DeleteWithoutCompanionsSucceedsAndWithoutTheFileFails) {
 TEST_F(LifecycleTest, DeleteAndListWaitForAnOpenInProgress) {
   make_save("raced");
   std::unique_lock held(save::save_files_mutex());
-  auto deleting = std::async(std::launch::async, [&] { return run("delete_save", {{"id", "raced"}}); });
+  auto deleting = std::async(std::launch::async, [&] {
+    return run("delete_save", {{"id", "raced"}});
+  });
   auto listing = std::async(std::launch::async, [&] { return run("list_saves"); });
   EXPECT_EQ(deleting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
   EXPECT_EQ(listing.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);

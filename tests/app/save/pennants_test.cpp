@@ -12,23 +12,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // Program 10 (conference 1, LAKE) is the player's. Conference 4 runs tournament bracket 41.
-std::string bracket(int id, int year, const char* stage, int number, std::initializer_list<int> field,
-                    const char* champion) {
-  std::string sql = "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) VALUES (" +
-                    std::to_string(id) + ", " + std::to_string(year) + ", '" + stage + "', " +
-                    std::to_string(number) + ", 'double_elim', 60, " + champion + ");";
+std::string bracket(int id, int year, const char* stage, int number,
+                    std::initializer_list<int> field, const char* champion) {
+  std::string sql =
+      "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) VALUES (" +
+      std::to_string(id) + ", " + std::to_string(year) + ", '" + stage + "', " +
+      std::to_string(number) + ", 'double_elim', 60, " + champion + ");";
   int seed = 1;
   for (int program : field)
-    sql += "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (" + std::to_string(id) + ", " +
-           std::to_string(seed++) + ", " + std::to_string(program) + ");";
+    sql += "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (" +
+           std::to_string(id) + ", " + std::to_string(seed++) + ", " + std::to_string(program) +
+           ");";
   return sql;
 }
 
 std::string season(int year, int conf_rank, const char* conference = "NULL", int program = 10) {
-  return "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before,"
+  return "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, "
+         "prestige_before,"
          " prestige_after, conference_id) VALUES (" +
-         std::to_string(program) + ", " + std::to_string(year) + ", 40, 20, 20, 10, " + std::to_string(conf_rank) +
-         ", 'none', 50, 52, " + conference + ");";
+         std::to_string(program) + ", " + std::to_string(year) + ", 40, 20, 20, 10, " +
+         std::to_string(conf_rank) + ", 'none', 50, 52, " + conference + ");";
 }
 
 class PennantsTest : public ::testing::Test {
@@ -36,7 +39,8 @@ class PennantsTest : public ::testing::Test {
   fs::path saves() const { return data.data() / "saves"; }
   db::Connection save(const std::string& id, std::optional<std::int64_t> program = 10) {
     auto connection = test::make_fixture_save(saves() / (id + ".sqlite"), "preseason", program);
-    connection.exec("INSERT INTO conferences (id, name, abbrev) VALUES (4, 'Mountain League', 'MTN');");
+    connection.exec(
+        "INSERT INTO conferences (id, name, abbrev) VALUES (4, 'Mountain League', 'MTN');");
     return connection;
   }
   Json pennants() {
@@ -48,8 +52,9 @@ class PennantsTest : public ::testing::Test {
   std::vector<std::string> summary(const Json& rows) {
     std::vector<std::string> result;
     for (const auto& row : rows)
-      result.push_back(row["kind"].get<std::string>() + " " + std::to_string(row["year"].get<int>()) + " " +
-                       (row["conference"].is_null() ? "null" : row["conference"].get<std::string>()));
+      result.push_back(
+          row["kind"].get<std::string>() + " " + std::to_string(row["year"].get<int>()) + " " +
+          (row["conference"].is_null() ? "null" : row["conference"].get<std::string>()));
     return result;
   }
   test::ScopedDataDir data;
@@ -63,32 +68,38 @@ TEST_F(PennantsTest, DeepRunsTournamentsAndConferenceTitles) {
       // 2028: lost the final; 2029: reached the series only; 2030: the final is undecided.
       bracket(3, 2028, "final", 1, {20, 10}, "20") + bracket(4, 2029, "cws", 1, {10, 21}, "21") +
       bracket(5, 2030, "final", 1, {10, 21}, "NULL") +
-      // A conference tournament won (number 41: conference 4), one lost, one of an unknown conference.
-      bracket(6, 2028, "conference", 41, {10, 11}, "10") + bracket(7, 2029, "conference", 11, {10, 11}, "11") +
+      // A conference tournament won (number 41: conference 4), one lost, one of an unknown
+      // conference.
+      bracket(6, 2028, "conference", 41, {10, 11}, "10") +
+      bracket(7, 2029, "conference", 11, {10, 11}, "11") +
       bracket(8, 2030, "conference", 91, {10, 11}, "10") +
       // A regional won counts for nothing; neither do other programs' titles.
-      bracket(9, 2031, "regional", 1, {10, 11}, "10") + bracket(10, 2031, "final", 1, {11, 20}, "11") +
+      bracket(9, 2031, "regional", 1, {10, 11}, "10") +
+      bracket(10, 2031, "final", 1, {11, 20}, "11") +
       // Conference titles: the season's own conference, else the program's present one.
       season(2027, 1, "2") + season(2028, 2, "1") + season(2029, 1) + season(2029, 1, "4", 11));
 
-  EXPECT_EQ(summary(pennants()), (std::vector<std::string>{"national 2027 LAKE", "cws 2030 LAKE", "cws 2029 LAKE",
-                                                           "cws 2028 LAKE", "tournament 2030 LAKE",
-                                                           "tournament 2028 MTN", "conference 2029 LAKE",
-                                                           "conference 2027 RVL"}));
+  EXPECT_EQ(summary(pennants()), (std::vector<std::string>{
+                                     "national 2027 LAKE", "cws 2030 LAKE", "cws 2029 LAKE",
+                                     "cws 2028 LAKE", "tournament 2030 LAKE", "tournament 2028 MTN",
+                                     "conference 2029 LAKE", "conference 2027 RVL"}));
   Json first = pennants().at(0);
-  EXPECT_EQ(first.dump(),
-            R"({"series_name":"Championship Series","kind":"national","year":2027,"school":"Alder State",)"
-            R"("nickname":"Owls","conference":"LAKE","primary_color":"#112233","secondary_color":"#445566"})");
+  EXPECT_EQ(
+      first.dump(),
+      R"({"series_name":"Championship Series","kind":"national","year":2027,"school":"Alder State",)"
+      R"("nickname":"Owls","conference":"LAKE","primary_color":"#112233","secondary_color":"#445566"})");
 }
 
 TEST_F(PennantsTest, SavesAreMergedByKindThenNewestYear) {
   save("one").exec(bracket(1, 2027, "final", 1, {10, 11}, "10") + season(2029, 1, "1"));
   auto two = save("two", 11);
-  two.exec(bracket(1, 2030, "final", 1, {11, 20}, "11") + bracket(2, 2028, "cws", 1, {11, 20}, "20") +
-           season(2027, 1, "1", 11) + "UPDATE game SET naming = '{\"series\":\"The Big Show\"}';");
+  two.exec(bracket(1, 2030, "final", 1, {11, 20}, "11") +
+           bracket(2, 2028, "cws", 1, {11, 20}, "20") + season(2027, 1, "1", 11) +
+           "UPDATE game SET naming = '{\"series\":\"The Big Show\"}';");
   Json rows = pennants();
-  EXPECT_EQ(summary(rows), (std::vector<std::string>{"national 2030 LAKE", "national 2027 LAKE", "cws 2028 LAKE",
-                                                     "conference 2029 LAKE", "conference 2027 LAKE"}));
+  EXPECT_EQ(summary(rows),
+            (std::vector<std::string>{"national 2030 LAKE", "national 2027 LAKE", "cws 2028 LAKE",
+                                      "conference 2029 LAKE", "conference 2027 LAKE"}));
   EXPECT_EQ(rows[0]["series_name"], "The Big Show");
   EXPECT_EQ(rows[0]["school"], "Birch College");
   EXPECT_TRUE(rows[0]["secondary_color"].is_null());
@@ -101,7 +112,8 @@ TEST_F(PennantsTest, OlderSchemasReadWithoutTheLaterColumns) {
   {
     auto connection = db::Connection::open((saves() / "v23.sqlite").string());
     connection.exec(
-        "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, prestige_before,"
+        "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, "
+        "prestige_before,"
         " prestige_after) VALUES (20, 2023, 40, 20, 20, 10, 1, 'none', 50, 52);");
   }
   test::make_old_save(saves() / "v30.sqlite", 30, "preseason", 21, "Newer");
@@ -110,7 +122,8 @@ TEST_F(PennantsTest, OlderSchemasReadWithoutTheLaterColumns) {
     connection.exec(season(2022, 1, "1", 21));
   }
   Json rows = pennants();
-  EXPECT_EQ(summary(rows), (std::vector<std::string>{"conference 2023 RVL", "conference 2022 LAKE"}));
+  EXPECT_EQ(summary(rows),
+            (std::vector<std::string>{"conference 2023 RVL", "conference 2022 LAKE"}));
   for (const auto& row : rows) EXPECT_EQ(row["series_name"], "College World Series");
 }
 
@@ -118,7 +131,8 @@ TEST_F(PennantsTest, SavesWithoutTitlesOrUnreadableGiveNothingAndTheRestStill) {
   save("good").exec(season(2027, 1, "1"));
   save("no-program", std::nullopt).exec(season(2027, 1, "1"));
   save("bad-naming").exec(season(2028, 1, "1") + "UPDATE game SET naming = 'not json';");
-  std::ofstream(saves() / "junk.sqlite") << "this is not a database, just some text long enough to matter";
+  std::ofstream(saves() / "junk.sqlite")
+      << "this is not a database, just some text long enough to matter";
   EXPECT_EQ(summary(pennants()), std::vector<std::string>{"conference 2027 LAKE"});
 
   std::ifstream in(data.logs() / "app.log");

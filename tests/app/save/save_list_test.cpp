@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "app/dispatch/invoke.hpp"
-#include "tests/app/save/fixture_save.hpp"
 #include "app/save/save_files.hpp"
+#include "tests/app/save/fixture_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -48,8 +48,9 @@ TEST_F(SaveListTest, MissingOrEmptyFolderListsNothing) {
 
 TEST_F(SaveListTest, OnlyLowerCaseSqliteEntriesAreSaves) {
   fs::create_directories(saves() / "folder.sqlite");
-  for (const char* name : {"a.sqlite", "a.sqlite-wal", "a.sqlite-shm", "readme.txt", "Old.Season.sqlite",
-                           "B.SQLITE", ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite"})
+  for (const char* name :
+       {"a.sqlite", "a.sqlite-wal", "a.sqlite-shm", "readme.txt", "Old.Season.sqlite", "B.SQLITE",
+        ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite"})
     std::ofstream(saves() / name).put('x');
   std::vector<std::string> found;
   for (const auto& file : save::list_save_files(saves())) {
@@ -75,13 +76,15 @@ TEST_F(SaveListTest, NewestFirstWithEveryMember) {
   Json rows = list();
   EXPECT_EQ(ids(rows), (std::vector<std::string>{"late", "middle", "early"}));
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].dump(),
-            R"({"id":"late","name":"Late","year":2027,"phase":"recruiting","school":"Cedar Tech",)"
-            R"("nickname":"Comets","conference":"River Valley League","universe":"Fictional D1","last_played":300})");
+  EXPECT_EQ(
+      rows[0].dump(),
+      R"({"id":"late","name":"Late","year":2027,"phase":"recruiting","school":"Cedar Tech",)"
+      R"("nickname":"Comets","conference":"River Valley League","universe":"Fictional D1","last_played":300})");
   // No program chosen yet: school, nickname and conference are null.
-  EXPECT_EQ(rows[2].dump(),
-            R"({"id":"early","name":"Early","year":2027,"phase":"preseason","school":null,"nickname":null,)"
-            R"("conference":null,"universe":null,"last_played":100})");
+  EXPECT_EQ(
+      rows[2].dump(),
+      R"({"id":"early","name":"Early","year":2027,"phase":"preseason","school":null,"nickname":null,)"
+      R"("conference":null,"universe":null,"last_played":100})");
 }
 
 TEST_F(SaveListTest, SaveFromBeforeUniversesListsANullUniverse) {
@@ -102,7 +105,8 @@ TEST_F(SaveListTest, UnreadableSavesAreSkippedAndLogged) {
     connection.exec("UPDATE game SET phase = 'halftime'");
   }
   test::make_fixture_save(saves() / "empty.sqlite").exec("DELETE FROM game");
-  std::ofstream(saves() / "junk.sqlite") << "this is not a database, just some text long enough to matter";
+  std::ofstream(saves() / "junk.sqlite")
+      << "this is not a database, just some text long enough to matter";
 
   EXPECT_EQ(ids(list()), std::vector<std::string>{"good"});
   std::string log = read_log(data);

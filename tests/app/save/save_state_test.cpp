@@ -1,8 +1,9 @@
+#include "app/save/save_state.hpp"
+
 #include <gtest/gtest.h>
 
 #include "app/error.hpp"
 #include "tests/app/save/fixture_save.hpp"
-#include "app/save/save_state.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -11,17 +12,19 @@ namespace {
 class SaveStateTest : public ::testing::Test {
  protected:
   db::Connection save(const std::string& phase, std::optional<std::int64_t> program = 10) {
-    return test::make_fixture_save(data.data() / "saves" / ("state-" + std::to_string(count++) + ".sqlite"), phase,
-                                   program);
+    return test::make_fixture_save(
+        data.data() / "saves" / ("state-" + std::to_string(count++) + ".sqlite"), phase, program);
   }
   test::ScopedDataDir data;
   int count = 0;
 };
 
 std::string game(int id, int day, bool played, int managed = 0, int home = 10, int away = 11) {
-  return "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs, managed) VALUES (" +
-         std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', " + std::to_string(home) + ", " +
-         std::to_string(away) + ", " + (played ? "1, 0" : "NULL, NULL") + ", " + std::to_string(managed) + ");";
+  return "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs, "
+         "managed) VALUES (" +
+         std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', " +
+         std::to_string(home) + ", " + std::to_string(away) + ", " +
+         (played ? "1, 0" : "NULL, NULL") + ", " + std::to_string(managed) + ");";
 }
 
 TEST_F(SaveStateTest, HasEveryMemberInOrder) {
@@ -32,10 +35,10 @@ TEST_F(SaveStateTest, HasEveryMemberInOrder) {
   Json json = save::save_state_json(save::load_save_state("fixture-save", connection));
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"naming", "save_id", "name", "year", "phase", "user_program_id",
-                                            "transfers_enabled", "next_day", "week", "can_advance",
-                                            "recruiting_week", "signing_wave", "game_day", "standing",
-                                            "promotion"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"naming", "save_id", "name", "year", "phase",
+                                            "user_program_id", "transfers_enabled", "next_day",
+                                            "week", "can_advance", "recruiting_week",
+                                            "signing_wave", "game_day", "standing", "promotion"}));
   EXPECT_EQ(json["save_id"], "fixture-save");
   EXPECT_EQ(json["name"], "Fixture Save");
   EXPECT_EQ(json["year"], 2027);

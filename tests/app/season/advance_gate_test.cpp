@@ -1,7 +1,8 @@
+#include "app/season/advance_gate.hpp"
+
 #include <gtest/gtest.h>
 
 #include "tests/app/save/fixture_save.hpp"
-#include "app/season/advance_gate.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -13,15 +14,18 @@ constexpr const char* kHeadCoach =
     " (5, 10, 'Ada', 'Hale', 'head', 50), (6, 10, 'Ben', 'Ives', 'assistant', 50);";
 
 std::string evaluation(const char* outcome, int program, int year = 2027) {
-  return "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, seasons, outcome)"
-         " VALUES (5, " + std::to_string(year) + ", " + std::to_string(program) +
-         ", 0.5, 0.4, 2.0, 40, 3, '" + outcome + "');";
+  return "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, "
+         "security, seasons, outcome)"
+         " VALUES (5, " +
+         std::to_string(year) + ", " + std::to_string(program) + ", 0.5, 0.4, 2.0, 40, 3, '" +
+         outcome + "');";
 }
 
 std::string game(int id, int year, const char* stage, bool played, const char* bracket = "NULL") {
-  return "INSERT INTO games (id, year, day, stage, bracket_id, home_id, away_id, home_runs, away_runs) VALUES (" +
-         std::to_string(id) + ", " + std::to_string(year) + ", 3, '" + stage + "', " + bracket + ", 10, 11, " +
-         (played ? "5, 2" : "NULL, NULL") + ");";
+  return "INSERT INTO games (id, year, day, stage, bracket_id, home_id, away_id, home_runs, "
+         "away_runs) VALUES (" +
+         std::to_string(id) + ", " + std::to_string(year) + ", 3, '" + stage + "', " + bracket +
+         ", 10, 11, " + (played ? "5, 2" : "NULL, NULL") + ");";
 }
 
 struct GateCase {
@@ -34,28 +38,39 @@ struct GateCase {
 
 TEST(AdvanceGate, FollowsEachPhasesCondition) {
   const std::string final_bracket =
-      "INSERT INTO brackets (id, year, stage, number, format, first_day) VALUES (7, 2027, 'final', 1, 'series', 90);";
+      "INSERT INTO brackets (id, year, stage, number, format, first_day) VALUES (7, 2027, 'final', "
+      "1, 'series', 90);";
   const GateCase cases[] = {
       {"preseason without a program", "preseason", std::nullopt, "", "choose a program first"},
       {"preseason with a program", "preseason", 10, "", nullptr},
       {"regular season, all played", "regular_season", 10, game(1, 2027, "regular", true), nullptr},
       {"regular season, one unplayed", "regular_season", 10,
-       game(1, 2027, "regular", true) + game(2, 2027, "regular", false), "finish the regular season first"},
+       game(1, 2027, "regular", true) + game(2, 2027, "regular", false),
+       "finish the regular season first"},
       {"unplayed postseason games don't hold the regular season", "regular_season", 10,
-       final_bracket + game(1, 2027, "regular", true) + game(2, 2027, "final", false, "7"), nullptr},
-      {"another year's unplayed game doesn't count", "regular_season", 10, game(1, 2026, "regular", false), nullptr},
+       final_bracket + game(1, 2027, "regular", true) + game(2, 2027, "final", false, "7"),
+       nullptr},
+      {"another year's unplayed game doesn't count", "regular_season", 10,
+       game(1, 2026, "regular", false), nullptr},
       {"postseason without a final", "postseason", 10, "", "the postseason isn't over"},
       {"postseason, final undecided", "postseason", 10, final_bracket, "the postseason isn't over"},
-      {"postseason, final decided", "postseason", 10, final_bracket + "UPDATE brackets SET champion_id = 21;", nullptr},
-      {"wrap, fired by own program", "postseason_wrap", 10, kHeadCoach + evaluation("fired", 10), "take a job first"},
+      {"postseason, final decided", "postseason", 10,
+       final_bracket + "UPDATE brackets SET champion_id = 21;", nullptr},
+      {"wrap, fired by own program", "postseason_wrap", 10, kHeadCoach + evaluation("fired", 10),
+       "take a job first"},
       {"wrap, kept", "postseason_wrap", 10, kHeadCoach + evaluation("kept", 10), nullptr},
-      {"wrap, fired by another program", "postseason_wrap", 10, kHeadCoach + evaluation("fired", 11), nullptr},
-      {"wrap, fired last year", "postseason_wrap", 10, kHeadCoach + evaluation("fired", 10, 2026), nullptr},
+      {"wrap, fired by another program", "postseason_wrap", 10,
+       kHeadCoach + evaluation("fired", 11), nullptr},
+      {"wrap, fired last year", "postseason_wrap", 10, kHeadCoach + evaluation("fired", 10, 2026),
+       nullptr},
       {"wrap, no evaluation", "postseason_wrap", 10, kHeadCoach, nullptr},
       {"wrap, no head coach", "postseason_wrap", 11, kHeadCoach + evaluation("fired", 10), nullptr},
-      {"wrap, no program", "postseason_wrap", std::nullopt, kHeadCoach + evaluation("fired", 10), nullptr},
-      {"recruiting week 0", "recruiting", 10, "UPDATE game SET recruiting_week = 0;", "finish signing first"},
-      {"recruiting week 5", "recruiting", 10, "UPDATE game SET recruiting_week = 5;", "finish signing first"},
+      {"wrap, no program", "postseason_wrap", std::nullopt, kHeadCoach + evaluation("fired", 10),
+       nullptr},
+      {"recruiting week 0", "recruiting", 10, "UPDATE game SET recruiting_week = 0;",
+       "finish signing first"},
+      {"recruiting week 5", "recruiting", 10, "UPDATE game SET recruiting_week = 5;",
+       "finish signing first"},
       {"recruiting week 6", "recruiting", 10, "UPDATE game SET recruiting_week = 6;", nullptr},
       {"program investment", "program_investment", std::nullopt, "", nullptr},
       {"roster attrition", "roster_attrition", 10, "", nullptr},

@@ -1,20 +1,22 @@
+#include "app/season/game_day.hpp"
+
 #include <gtest/gtest.h>
 
 #include "tests/app/save/fixture_save.hpp"
-#include "app/season/game_day.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
 
 std::string game(int id, int day, int managed = 0, int home = 10, int away = 11) {
-  return "INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (" + std::to_string(id) +
-         ", 2027, " + std::to_string(day) + ", 'regular', " + std::to_string(home) + ", " + std::to_string(away) +
-         ", " + std::to_string(managed) + ");";
+  return "INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (" +
+         std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', " +
+         std::to_string(home) + ", " + std::to_string(away) + ", " + std::to_string(managed) + ");";
 }
 
 std::string played(int id, int day) {
-  return "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES (" +
+  return "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
+         "(" +
          std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', 10, 11, 1, 0);";
 }
 
@@ -28,19 +30,22 @@ struct GameDayCase {
 };
 
 TEST(PendingGameDay, IsTheLiveGameOrTodaysManagedGame) {
-  const std::string live = "INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (3, 1, '[]', '[]');";
+  const std::string live =
+      "INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (3, 1, '[]', '[]');";
   const GameDayCase cases[] = {
       {"live game in the preseason", "preseason", 10, game(3, 40) + live, 3, true},
       {"live game without a program", "development", std::nullopt, game(3, 40) + live, 3, true},
       {"managed game today", "regular_season", 10, played(1, 5) + game(2, 6, 1), 2, false},
       {"managed game today, postseason", "postseason", 10, game(2, 6, 1), 2, false},
-      {"managed game on a later day", "regular_season", 10, game(1, 5, 0, 20, 21) + game(2, 6, 1), std::nullopt,
+      {"managed game on a later day", "regular_season", 10, game(1, 5, 0, 20, 21) + game(2, 6, 1),
+       std::nullopt, false},
+      {"next game not managed", "regular_season", 10, game(2, 6) + game(4, 7, 1), std::nullopt,
        false},
-      {"next game not managed", "regular_season", 10, game(2, 6) + game(4, 7, 1), std::nullopt, false},
       {"managed game outside the season", "preseason", 10, game(2, 6, 1), std::nullopt, false},
       {"managed game of another program", "regular_season", 20, game(2, 6, 1), std::nullopt, false},
       {"no program", "regular_season", std::nullopt, game(2, 6, 1), std::nullopt, false},
-      {"earliest day, then lowest id", "regular_season", 10, game(5, 6, 0, 11, 10) + game(4, 6, 1), 4, false},
+      {"earliest day, then lowest id", "regular_season", 10, game(5, 6, 0, 11, 10) + game(4, 6, 1),
+       4, false},
   };
   test::ScopedDataDir data;
   int index = 0;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/db/open_save_db.hpp"
-#include "tests/app/db/save_file_fixture.hpp"
 #include "app/error.hpp"
 #include "engine/sim/play_log.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
 
 namespace app::season {
 namespace {
@@ -112,7 +112,8 @@ TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
   write(result(), false);
 
   db::Statement game = connection.prepare(
-      "SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, plays FROM games "
+      "SELECT away_runs, home_runs, away_hits, home_hits, away_errors, home_errors, linescore, "
+      "plays FROM games "
       "WHERE id = 7");
   ASSERT_TRUE(game.step());
   EXPECT_EQ(game.column_int(0), 1);
@@ -125,7 +126,8 @@ TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
   EXPECT_TRUE(game.is_null(7));  // a game between two computer programs keeps no plays
 
   db::Statement batting = connection.prepare(
-      "SELECT player_id, program_id, slot, position, pa, ab, h, doubles, bb, entered, fo, oaa, fld, rng, arm, frm "
+      "SELECT player_id, program_id, slot, position, pa, ab, h, doubles, bb, entered, fo, oaa, "
+      "fld, rng, arm, frm "
       "FROM batting_lines WHERE game_id = 7 ORDER BY program_id, slot");
   ASSERT_TRUE(batting.step());
   EXPECT_EQ(batting.column_int(0), 11);
@@ -155,14 +157,16 @@ TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
   EXPECT_FALSE(batting.step());
 
   db::Statement pitching = connection.prepare(
-      "SELECT player_id, program_id, seq, outs, decision, def FROM pitching_lines WHERE game_id = 7 "
+      "SELECT player_id, program_id, seq, outs, decision, def FROM pitching_lines WHERE game_id = "
+      "7 "
       "ORDER BY program_id, seq");
   struct Row {
     int64_t player, program, seq;
     const char* decision;
     int64_t def;
   };
-  for (const Row& row : {Row{13, 1, 0, "L", -250}, Row{22, 2, 0, "W", 1500}, Row{23, 2, 1, "S", 0}}) {
+  for (const Row& row :
+       {Row{13, 1, 0, "L", -250}, Row{22, 2, 0, "W", 1500}, Row{23, 2, 1, "S", 0}}) {
     ASSERT_TRUE(pitching.step());
     EXPECT_EQ(pitching.column_int(0), row.player);
     EXPECT_EQ(pitching.column_int(1), row.program);
@@ -199,7 +203,8 @@ TEST_F(WriteGameResult, FirstFailingStatementEndsTheCallInsideTheCallersTransact
     }
   }  // rolled back: nothing of the game stays
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM batting_lines"), 0);
-  EXPECT_EQ(connection.query_optional_int("SELECT home_runs FROM games WHERE id = 7"), std::nullopt);
+  EXPECT_EQ(connection.query_optional_int("SELECT home_runs FROM games WHERE id = 7"),
+            std::nullopt);
 
   // The cached statements were given back reset and serve the next game.
   write(result(), false);
@@ -218,7 +223,8 @@ TEST(Thousandths, RoundHalfAwayFromZero) {
     double runs;
     int64_t stored;
   };
-  for (const Case c : {Case{0.0005, 1}, Case{-0.0005, -1}, Case{0.00049, 0}, Case{-1.2346, -1235}, Case{2.0, 2000}})
+  for (const Case c : {Case{0.0005, 1}, Case{-0.0005, -1}, Case{0.00049, 0}, Case{-1.2346, -1235},
+                       Case{2.0, 2000}})
     EXPECT_EQ(thousandths(c.runs), c.stored) << c.runs;
 }
 

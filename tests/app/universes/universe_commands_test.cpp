@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/universe/universe_json.hpp"
 #include "app/universes/sample_universe.hpp"
+#include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
 
 namespace app::test {
@@ -35,7 +35,8 @@ Json small_universe_json(const std::string& name) {
   }
   return {{"name", name},
           {"naming", {{"finals", "Grand Finals"}}},
-          {"conferences", Json::array({{{"abbrev", "EAST"}, {"name", "East, Inc"}}, {{"abbrev", "WEST"}, {"name", "West"}}})},
+          {"conferences", Json::array({{{"abbrev", "EAST"}, {"name", "East, Inc"}},
+                                       {{"abbrev", "WEST"}, {"name", "West"}}})},
           {"programs", programs}};
 }
 
@@ -75,7 +76,8 @@ TEST_F(UniverseCommands, DetailOfTheFifty) {
     for (const auto& p : fifty["programs"]) n += p["conference"] == c["abbrev"];
     sizes.emplace_back(c["abbrev"], n);
   }
-  EXPECT_EQ(sizes, (std::vector<std::pair<std::string, int>>{{"LIB", 9}, {"HEART", 12}, {"MAG", 16}, {"FRONT", 13}}));
+  EXPECT_EQ(sizes, (std::vector<std::pair<std::string, int>>{
+                       {"LIB", 9}, {"HEART", 12}, {"MAG", 16}, {"FRONT", 13}}));
 }
 
 TEST_F(UniverseCommands, IdsOutsideTheLibraryAreRefusedBeforeAnyPath) {
@@ -83,7 +85,8 @@ TEST_F(UniverseCommands, IdsOutsideTheLibraryAreRefusedBeforeAnyPath) {
   write(data_.data() / "x" / "programs.csv", programs_csv());
   for (const char* command : {"universe_detail", "delete_universe", "show_universe_files"}) {
     for (const char* id : {"../x", "..", "BUILTIN-FIFTY", "a/b", "", "/tmp"})
-      EXPECT_EQ(error(command, {{"id", id}}), "that universe isn't in the library") << command << " " << id;
+      EXPECT_EQ(error(command, {{"id", id}}), "that universe isn't in the library")
+          << command << " " << id;
   }
   EXPECT_TRUE(fs::exists(data_.data() / "x" / "programs.csv"));
   EXPECT_EQ(error("universe_detail", {{"id", "no-such-universe"}}), "no programs.csv");
@@ -101,10 +104,13 @@ TEST_F(UniverseCommands, SavedUniverseReadsBackEqualWithThreeDecimals) {
                                   {"error", nullptr}})
                                 .dump());
   const std::string programs = read(universes() / "conference-play" / "programs.csv");
-  EXPECT_NE(programs.find("\nEAST,School 0,Hawks,Springfield,IL,41.500,-87.630,0,#AABBCC,#112233\n"), std::string::npos)
+  EXPECT_NE(
+      programs.find("\nEAST,School 0,Hawks,Springfield,IL,41.500,-87.630,0,#AABBCC,#112233\n"),
+      std::string::npos)
       << programs;
 
-  engine::universe::Universe sent = engine::universe::deserialize_universe(small_universe_json("Conference Play"));
+  engine::universe::Universe sent =
+      engine::universe::deserialize_universe(small_universe_json("Conference Play"));
   for (auto& p : sent.programs) p.lon = -87.63;
   Json detail = ok("universe_detail", {{"id", "conference-play"}});
   EXPECT_EQ(engine::universe::deserialize_universe(detail), sent);
@@ -113,13 +119,15 @@ TEST_F(UniverseCommands, SavedUniverseReadsBackEqualWithThreeDecimals) {
 
   // No file is left under a temporary name.
   size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(universes() / "conference-play")) ++files;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(universes() / "conference-play"))
+    ++files;
   EXPECT_EQ(files, 3u);
 }
 
 TEST_F(UniverseCommands, SaveRefusesNamesAndTakesTheNextFreeId) {
   fs::create_directories(universes() / "conference-play");  // a folder without files
-  EXPECT_EQ(ok("save_universe", {{"universe", small_universe_json("Conference Play")}})["id"], "conference-play-2");
+  EXPECT_EQ(ok("save_universe", {{"universe", small_universe_json("Conference Play")}})["id"],
+            "conference-play-2");
   EXPECT_EQ(error("save_universe", {{"universe", small_universe_json("CONFERENCE play")}}),
             "a universe named \"CONFERENCE play\" already exists");
   EXPECT_EQ(error("save_universe", {{"universe", small_universe_json("fictional d1")}}),
@@ -136,10 +144,13 @@ TEST_F(UniverseCommands, SaveRefusesNamesAndTakesTheNextFreeId) {
 TEST_F(UniverseCommands, SaveRefusesAUniverseOfTheWrongShapeAsArguments) {
   Json bad = small_universe_json("X");
   bad["programs"][0].erase("prestige");
-  EXPECT_NE(error("save_universe", {{"universe", bad}}).find("missing field `prestige`"), std::string::npos);
+  EXPECT_NE(error("save_universe", {{"universe", bad}}).find("missing field `prestige`"),
+            std::string::npos);
 }
 
-Json file(const std::string& name, const std::string& text) { return {{"name", name}, {"text", text}}; }
+Json file(const std::string& name, const std::string& text) {
+  return {{"name", name}, {"text", text}};
+}
 
 TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
   const std::string programs = programs_csv();
@@ -151,10 +162,13 @@ TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
     Json files;
     std::string expected;  // "" = imported
   } cases[] = {
-      {"blank name before any file", "  ", Json::array({file("x.csv", "junk")}), "name the universe"},
-      {"just over 4 MiB", "Big", Json::array({file("big.csv", exactly_4_mib + "\n")}), "big.csv is too large"},
-      {"two universe.json", "Two", Json::array({file("universe.json", "{\"name\":\"a\"}"),
-                                                file("Universe.JSON", "{\"name\":\"b\"}"), file("p.csv", programs)}),
+      {"blank name before any file", "  ", Json::array({file("x.csv", "junk")}),
+       "name the universe"},
+      {"just over 4 MiB", "Big", Json::array({file("big.csv", exactly_4_mib + "\n")}),
+       "big.csv is too large"},
+      {"two universe.json", "Two",
+       Json::array({file("universe.json", "{\"name\":\"a\"}"),
+                    file("Universe.JSON", "{\"name\":\"b\"}"), file("p.csv", programs)}),
        "pick at most one universe.json"},
       {"bad universe.json", "Bad", Json::array({file("UNIVERSE.json", "{\"name\": 1}")}),
        "universe.json: invalid type: integer `1`, expected a string at line 1 column 10"},
@@ -162,9 +176,11 @@ TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
        "notes.txt: no header row naming school and conference, or abbrev and name"},
       {"empty file", "Empty", Json::array({file("empty.csv", "")}),
        "empty.csv: no header row naming school and conference, or abbrev and name"},
-      {"two programs files", "Twice", Json::array({file("a.csv", programs), file("b.csv", programs)}),
+      {"two programs files", "Twice",
+       Json::array({file("a.csv", programs), file("b.csv", programs)}),
        "pick one programs file and at most one conferences file"},
-      {"two conferences files", "Twice", Json::array({file("a.csv", conferences), file("b.csv", conferences)}),
+      {"two conferences files", "Twice",
+       Json::array({file("a.csv", conferences), file("b.csv", conferences)}),
        "pick one programs file and at most one conferences file"},
       {"no programs file", "None", Json::array({file("c.csv", conferences)}),
        "no programs file: it needs school and conference columns"},
@@ -175,7 +191,8 @@ TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
        "a universe named \"Fictional D1\" already exists"},
       {"exactly 4 MiB", "Big", Json::array({file("big.csv", exactly_4_mib)}), ""},
       {"teams.txt by its header", "Teams",
-       Json::array({file("teams.txt", "CONFERENCE,School,nickname,city,state,lat,lon\n" + programs.substr(programs.find('\n') + 1))}),
+       Json::array({file("teams.txt", "CONFERENCE,School,nickname,city,state,lat,lon\n" +
+                                          programs.substr(programs.find('\n') + 1))}),
        ""},
   };
   for (const auto& c : cases) {
@@ -185,12 +202,14 @@ TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
     else
       EXPECT_EQ(reply.error, c.expected) << c.what;
   }
-  EXPECT_EQ(ids(), (std::vector<std::string>{"builtin", "builtin-cities", "builtin-fifty", "builtin-hundred", "big", "teams"}));
+  EXPECT_EQ(ids(), (std::vector<std::string>{"builtin", "builtin-cities", "builtin-fifty",
+                                             "builtin-hundred", "big", "teams"}));
 }
 
 TEST_F(UniverseCommands, ImportKeepsTheTypedNameAndTheFilesNaming) {
-  const Json files = Json::array({file("programs.csv", programs_csv()),
-                                  file("universe.json", R"({"name": "Other", "naming": {"playoff": "Big Dance"}})")});
+  const Json files = Json::array(
+      {file("programs.csv", programs_csv()),
+       file("universe.json", R"({"name": "Other", "naming": {"playoff": "Big Dance"}})")});
   Json summary = ok("import_universe", {{"name", "  Typed Name "}, {"files", files}});
   EXPECT_EQ(summary["id"], "typed-name");
   EXPECT_EQ(summary["name"], "Typed Name");
@@ -203,7 +222,9 @@ TEST_F(UniverseCommands, ImportKeepsTheTypedNameAndTheFilesNaming) {
 
 TEST_F(UniverseCommands, ImportRefusesFilesOfTheWrongShape) {
   Json files = Json::array({{{"name", "a.csv"}}});
-  EXPECT_NE(error("import_universe", {{"name", "X"}, {"files", files}}).find("missing field `text`"), std::string::npos);
+  EXPECT_NE(
+      error("import_universe", {{"name", "X"}, {"files", files}}).find("missing field `text`"),
+      std::string::npos);
 }
 
 TEST_F(UniverseCommands, SampleIsWrittenOnceByteForByte) {
@@ -226,7 +247,8 @@ TEST_F(UniverseCommands, SampleIsWrittenOnceByteForByte) {
   // The second call writes nothing: a change made by hand survives it.
   write(folder / "conferences.csv", "abbrev,name\nCST,Coast\nPRA,Prairie\nMTN,Mountain\n");
   EXPECT_EQ(ok("add_sample_universe"), first);
-  EXPECT_EQ(read(folder / "conferences.csv"), "abbrev,name\nCST,Coast\nPRA,Prairie\nMTN,Mountain\n");
+  EXPECT_EQ(read(folder / "conferences.csv"),
+            "abbrev,name\nCST,Coast\nPRA,Prairie\nMTN,Mountain\n");
   EXPECT_EQ(ids().size(), 5u);
 }
 
@@ -248,7 +270,9 @@ TEST_F(UniverseCommands, DeleteRemovesOnlyFoldersOfUniverseFiles) {
   make_library_universe("nested", "Nested");
   fs::create_directories(universes() / "nested" / "conferences.csv");
   for (const char* id : {"notes", "hidden", "nested"})
-    EXPECT_EQ(error("delete_universe", {{"id", id}}), "that folder holds other files; remove it by hand") << id;
+    EXPECT_EQ(error("delete_universe", {{"id", id}}),
+              "that folder holds other files; remove it by hand")
+        << id;
   EXPECT_TRUE(fs::exists(universes() / "notes" / "programs.csv"));
   EXPECT_TRUE(fs::exists(universes() / "hidden" / "programs.csv"));
 
@@ -268,10 +292,13 @@ TEST_F(UniverseCommands, ShowOpensTheFolderInTheFileBrowser) {
   make_library_universe("mine", "Mine");
   ok("show_universe_files", {{"id", "mine"}});
   write(universes() / "file-only", "x");
-  EXPECT_EQ(error("show_universe_files", {{"id", "file-only"}}), "that universe isn't in the library");
-  EXPECT_EQ(error("show_universe_files", {{"id", "missing"}}), "that universe isn't in the library");
-  EXPECT_EQ(platform_->calls(), (std::vector<std::string>{"show_folder " + universes().string(),
-                                                          "show_folder " + (universes() / "mine").string()}));
+  EXPECT_EQ(error("show_universe_files", {{"id", "file-only"}}),
+            "that universe isn't in the library");
+  EXPECT_EQ(error("show_universe_files", {{"id", "missing"}}),
+            "that universe isn't in the library");
+  EXPECT_EQ(platform_->calls(),
+            (std::vector<std::string>{"show_folder " + universes().string(),
+                                      "show_folder " + (universes() / "mine").string()}));
 }
 
 TEST_F(UniverseCommands, ListingShowsBrokenUniversesAndSortsByName) {
@@ -289,11 +316,13 @@ TEST_F(UniverseCommands, ListingShowsBrokenUniversesAndSortsByName) {
 
   Json rows = ok("list_universes");
   std::vector<std::string> listed;
-  for (const auto& row : rows) listed.push_back(row["id"].get<std::string>() + "=" + row["name"].get<std::string>());
-  EXPECT_EQ(listed, (std::vector<std::string>{"builtin=Fictional D1", "builtin-cities=300 Cities", "builtin-fifty=The Fifty",
-                                              "builtin-hundred=The Hundred", "alpha=Alpha", "bad-json=bad-json",
-                                              "beta=beta", "gamma=Gamma", "no-programs=Lost",
-                                              "only-programs=only-programs"}));
+  for (const auto& row : rows)
+    listed.push_back(row["id"].get<std::string>() + "=" + row["name"].get<std::string>());
+  EXPECT_EQ(listed,
+            (std::vector<std::string>{
+                "builtin=Fictional D1", "builtin-cities=300 Cities", "builtin-fifty=The Fifty",
+                "builtin-hundred=The Hundred", "alpha=Alpha", "bad-json=bad-json", "beta=beta",
+                "gamma=Gamma", "no-programs=Lost", "only-programs=only-programs"}));
   EXPECT_TRUE(rows[4]["error"].is_null());
   EXPECT_EQ(rows[5]["error"], "universe.json: EOF while parsing an object at line 1 column 1");
   EXPECT_EQ(rows[8]["error"], "no programs.csv");

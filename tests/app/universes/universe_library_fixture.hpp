@@ -24,7 +24,9 @@ class UniverseLibraryTest : public ::testing::Test {
 
   std::filesystem::path universes() const { return data_.data() / "universes"; }
 
-  dispatch::Reply call(std::string_view command, Json args = Json::object()) { return dispatch::invoke(context_, command, args); }
+  dispatch::Reply call(std::string_view command, Json args = Json::object()) {
+    return dispatch::invoke(context_, command, args);
+  }
 
   // The reply's value; a failed call fails the test.
   Json ok(std::string_view command, Json args = Json::object()) {
@@ -48,7 +50,8 @@ class UniverseLibraryTest : public ::testing::Test {
   static std::string programs_csv() {
     std::string text = "conference,school,nickname,city,state,lat,lon\n";
     for (int i = 0; i < 8; ++i)
-      text += std::string(i < 4 ? "EAST" : "WEST") + ",School " + std::to_string(i) + ",Hawks,Town,IL,40,-89\n";
+      text += std::string(i < 4 ? "EAST" : "WEST") + ",School " + std::to_string(i) +
+              ",Hawks,Town,IL,40,-89\n";
     return text;
   }
 

@@ -12,13 +12,41 @@ import { ToastHost, useToast } from "../../../ui/src/components/Toasts";
 import { InfoTip } from "../../../ui/src/components/InfoTip";
 import { EmptyState, ErrorText, Skeleton } from "../../../ui/src/components/states";
 import {
-  DetailPane, Frame, FrameBody, KeyValueList, Page, PageHeader, Section, Sidebar, SidebarFoot, TeamBlock,
+  DetailPane,
+  Frame,
+  FrameBody,
+  KeyValueList,
+  Page,
+  PageHeader,
+  Section,
+  Sidebar,
+  SidebarFoot,
+  TeamBlock,
 } from "../../../ui/src/components/frame";
-import { GradeBadge, Money, PosTag, Rating, Signed, Stars } from "../../../ui/src/components/badges";
-import { DataTable, type Column } from "../../../ui/src/tables/DataTable";
-import { SchoolName, SchoolRegistry, SchoolScope, SchoolSwatch } from "../../../ui/src/schools/schools";
 import {
-  ContributionBar, Level, Meter, MiniBar, Pips, RatingTiles, StatTile, Tiles,
+  GradeBadge,
+  Money,
+  PosTag,
+  Rating,
+  Signed,
+  Stars,
+} from "../../../ui/src/components/badges";
+import { DataTable, type Column } from "../../../ui/src/tables/DataTable";
+import {
+  SchoolName,
+  SchoolRegistry,
+  SchoolScope,
+  SchoolSwatch,
+} from "../../../ui/src/schools/schools";
+import {
+  ContributionBar,
+  Level,
+  Meter,
+  MiniBar,
+  Pips,
+  RatingTiles,
+  StatTile,
+  Tiles,
 } from "../../../ui/src/charts/tiles";
 import { OvrBars, Waterfall } from "../../../ui/src/charts/Waterfall";
 import { TrendLine } from "../../../ui/src/charts/TrendLine";
@@ -26,7 +54,14 @@ import { StackedBars } from "../../../ui/src/charts/StackedBars";
 import { PitchBudget, PitchCardButton, PitchCardHead } from "../../../ui/src/charts/pitch";
 import { PlayerFace } from "../../../ui/src/faces/PlayerFace";
 import { capMark, faceKey } from "../../../ui/src/faces/makeFace";
-import { formatInnings, formatMoney, formatPer9, formatRate, formatSigned, formatTenth } from "../../../ui/src/format/numbers";
+import {
+  formatInnings,
+  formatMoney,
+  formatPer9,
+  formatRate,
+  formatSigned,
+  formatTenth,
+} from "../../../ui/src/format/numbers";
 import { relabel } from "../../../ui/src/naming/naming";
 import { finishLabels, phaseLabel, stageLabels } from "../../../ui/src/naming/labels";
 
@@ -46,9 +81,25 @@ const schools = [
 ];
 
 const conferences = [
-  "Atlantic", "Big Plains", "Coastal", "Desert", "Eastern", "Frontier", "Gulf", "Heartland", "Island", "Juniper", "Keystone",
-  "Lakes", "Mountain",
-].map((label, i) => ({ value: label.toLowerCase(), label, sub: `${8 + i} schools`, group: i < 6 ? "Tier 1" : "Tier 2" }));
+  "Atlantic",
+  "Big Plains",
+  "Coastal",
+  "Desert",
+  "Eastern",
+  "Frontier",
+  "Gulf",
+  "Heartland",
+  "Island",
+  "Juniper",
+  "Keystone",
+  "Lakes",
+  "Mountain",
+].map((label, i) => ({
+  value: label.toLowerCase(),
+  label,
+  sub: `${8 + i} schools`,
+  group: i < 6 ? "Tier 1" : "Tier 2",
+}));
 
 interface Player {
   id: number;
@@ -62,17 +113,73 @@ interface Player {
 }
 
 const players: Player[] = [
-  { id: 11, first: "Tyler", last: "Brooks", pos: "SS", ovr: 64, week: "Week 9", hometown: "Macon", home_state: "GA" },
-  { id: 12, first: "Ana", last: "Ruiz", pos: "SP", ovr: 81, week: "Week 10", hometown: "Tucson", home_state: "AZ" },
-  { id: 13, first: "Sam", last: "Cole", pos: "CF", ovr: 47, week: "Week 2", hometown: "Ames", home_state: "IA" },
-  { id: 14, first: "Lee", last: "Park", pos: "C", ovr: 72, week: "Week 1", hometown: "Mesa", home_state: "AZ" },
+  {
+    id: 11,
+    first: "Tyler",
+    last: "Brooks",
+    pos: "SS",
+    ovr: 64,
+    week: "Week 9",
+    hometown: "Macon",
+    home_state: "GA",
+  },
+  {
+    id: 12,
+    first: "Ana",
+    last: "Ruiz",
+    pos: "SP",
+    ovr: 81,
+    week: "Week 10",
+    hometown: "Tucson",
+    home_state: "AZ",
+  },
+  {
+    id: 13,
+    first: "Sam",
+    last: "Cole",
+    pos: "CF",
+    ovr: 47,
+    week: "Week 2",
+    hometown: "Ames",
+    home_state: "IA",
+  },
+  {
+    id: 14,
+    first: "Lee",
+    last: "Park",
+    pos: "C",
+    ovr: 72,
+    week: "Week 1",
+    hometown: "Mesa",
+    home_state: "AZ",
+  },
 ];
 
 const columns: Column<Player>[] = [
-  { key: "name", label: "Player", sort: (p) => `${p.last} ${p.first}`,
-    render: (p) => <span className="cell-name"><span>{p.first} {p.last}</span><span>{p.hometown}, {p.home_state}</span></span> },
+  {
+    key: "name",
+    label: "Player",
+    sort: (p) => `${p.last} ${p.first}`,
+    render: (p) => (
+      <span className="cell-name">
+        <span>
+          {p.first} {p.last}
+        </span>
+        <span>
+          {p.hometown}, {p.home_state}
+        </span>
+      </span>
+    ),
+  },
   { key: "pos", label: "Pos", render: (p) => <PosTag position={p.pos} />, group: "Role" },
-  { key: "ovr", label: "OVR", align: "right", sort: (p) => p.ovr, render: (p) => <Rating value={p.ovr} />, group: "Role" },
+  {
+    key: "ovr",
+    label: "OVR",
+    align: "right",
+    sort: (p) => p.ovr,
+    render: (p) => <Rating value={p.ovr} />,
+    group: "Role",
+  },
   { key: "week", label: "Since", sort: (p) => p.week, hide: 1, sub: "week" },
 ];
 
@@ -90,7 +197,10 @@ function ToastButtons() {
       >
         Add toast
       </Button>
-      <Button data-test="add-held-toast" onClick={() => showToast({ title: "Held", tone: "bad", hold: true })}>
+      <Button
+        data-test="add-held-toast"
+        onClick={() => showToast({ title: "Held", tone: "bad", hold: true })}
+      >
         Add held toast
       </Button>
     </div>
@@ -132,10 +242,16 @@ export function ToolkitPage() {
               <Button variant="quiet">Quiet</Button>
               <Button variant="danger">Danger</Button>
               <Button size="sm">Small</Button>
-              <Button size="lg" variant="primary">Large</Button>
+              <Button size="lg" variant="primary">
+                Large
+              </Button>
               <Button busy>Busy</Button>
               <Button disabled>Disabled</Button>
-              <ConfirmButton confirm="Release him" onConfirm={() => setConfirmed((c) => c + 1)} variant="danger">
+              <ConfirmButton
+                confirm="Release him"
+                onConfirm={() => setConfirmed((c) => c + 1)}
+                variant="danger"
+              >
                 Release
               </ConfirmButton>
               <span data-test="confirmed">{confirmed}</span>
@@ -143,7 +259,10 @@ export function ToolkitPage() {
                 label="More sim options"
                 onClick={() => {}}
                 onPick={() => {}}
-                options={[{ value: "week", label: "Sim week" }, { value: "month", label: "Sim month" }]}
+                options={[
+                  { value: "week", label: "Sim week" },
+                  { value: "month", label: "Sim month" },
+                ]}
               >
                 Sim day
               </SplitButton>
@@ -153,10 +272,23 @@ export function ToolkitPage() {
           <Demo name="Select">
             <div className="row">
               <span data-test="select-13">
-                <Select value={conference} options={conferences} onChange={setConference} label="Conference" width={220} />
+                <Select
+                  value={conference}
+                  options={conferences}
+                  onChange={setConference}
+                  label="Conference"
+                  width={220}
+                />
               </span>
               <span data-test="select-12">
-                <Select value={twelve} options={conferences.slice(0, 12)} onChange={setTwelve} label="Twelve" width={220} compact />
+                <Select
+                  value={twelve}
+                  options={conferences.slice(0, 12)}
+                  onChange={setTwelve}
+                  label="Twelve"
+                  width={220}
+                  compact
+                />
               </span>
               <span data-test="select-value">{conference}</span>
             </div>
@@ -174,11 +306,27 @@ export function ToolkitPage() {
                   { value: "pitchers", label: "Pitchers", count: 14, disabled: true },
                 ]}
               />
-              <Segmented label="Size" size="sm" value="a" onChange={() => {}} options={[{ value: "a", label: "A" }, { value: "b", label: "B" }]} />
+              <Segmented
+                label="Size"
+                size="sm"
+                value="a"
+                onChange={() => {}}
+                options={[
+                  { value: "a", label: "A" },
+                  { value: "b", label: "B" },
+                ]}
+              />
               <Field label="Reduce motion">
-                <Toggle checked={on} onChange={setOn}>{on ? "On" : "Off"}</Toggle>
+                <Toggle checked={on} onChange={setOn}>
+                  {on ? "On" : "Off"}
+                </Toggle>
               </Field>
-              <SearchInput value={query} onChange={setQuery} placeholder="Search players" width={220} />
+              <SearchInput
+                value={query}
+                onChange={setQuery}
+                placeholder="Search players"
+                width={220}
+              />
               <input type="checkbox" className="check" defaultChecked aria-label="Check" />
             </div>
           </Demo>
@@ -193,7 +341,11 @@ export function ToolkitPage() {
               onChange={setSlider}
               format={(v) => `${v}%`}
               saved={50}
-              marks={[{ at: 0, label: "0" }, { at: 50, label: "Half" }, { at: 100, label: "All" }]}
+              marks={[
+                { at: 0, label: "0" },
+                { at: 50, label: "Half" },
+                { at: 100, label: "All" },
+              ]}
               sub="Shift steps four times as far"
             />
           </Demo>
@@ -204,22 +356,33 @@ export function ToolkitPage() {
 
           <Demo name="ScaleControl">
             <div className="row">
-              <span data-test="scale-full"><ScaleControl /></span>
+              <span data-test="scale-full">
+                <ScaleControl />
+              </span>
               <ScaleControl compact />
             </div>
           </Demo>
 
           <Demo name="Modal">
-            <Button data-test="open-modal" onClick={() => setModal(true)}>Open dialog</Button>
+            <Button data-test="open-modal" onClick={() => setModal(true)}>
+              Open dialog
+            </Button>
             {modal && (
               <Modal label="Test dialog" onClose={() => setModal(false)}>
                 <h2 className="title">Dialog</h2>
                 <p>Tab stays inside; Escape closes.</p>
                 <div className="row">
                   <span data-test="modal-select">
-                    <Select value={conference} options={conferences} onChange={setConference} label="Conference" />
+                    <Select
+                      value={conference}
+                      options={conferences}
+                      onChange={setConference}
+                      label="Conference"
+                    />
                   </span>
-                  <Button data-test="open-nested" onClick={() => setNested(true)}>Open another</Button>
+                  <Button data-test="open-nested" onClick={() => setNested(true)}>
+                    Open another
+                  </Button>
                 </div>
                 {nested && (
                   <Modal label="Nested dialog" onClose={() => setNested(false)}>
@@ -239,7 +402,11 @@ export function ToolkitPage() {
             <div className="row">
               <span>Postseason rules</span>
               <InfoTip label="Postseason rules" title="Postseason rules">
-                <p>{relabel("64 teams reach the NCAA Tournament; eight go to Omaha for the College World Series.")}</p>
+                <p>
+                  {relabel(
+                    "64 teams reach the NCAA Tournament; eight go to Omaha for the College World Series.",
+                  )}
+                </p>
               </InfoTip>
             </div>
           </Demo>
@@ -259,17 +426,34 @@ export function ToolkitPage() {
                   <Sidebar>
                     <TeamBlock conference="Coastal" school="Peachtree Tech" nickname="Hornets" />
                     <SidebarFoot>
-                      <Button size="sm"><Icon name="settings" />Settings</Button>
+                      <Button size="sm">
+                        <Icon name="settings" />
+                        Settings
+                      </Button>
                     </SidebarFoot>
                   </Sidebar>
                 }
               >
                 <FrameBody
                   colors={schools[1].colors}
-                  detail={<DetailPane foot={<Button variant="primary">Sign</Button>}><KeyValueList pairs={[["Budget", <Money value={1_234_567} />], ["Change", <Signed value={-1500} money />]]} /></DetailPane>}
+                  detail={
+                    <DetailPane foot={<Button variant="primary">Sign</Button>}>
+                      <KeyValueList
+                        pairs={[
+                          ["Budget", <Money value={1_234_567} />],
+                          ["Change", <Signed value={-1500} money />],
+                        ]}
+                      />
+                    </DetailPane>
+                  }
                 >
                   <Page>
-                    <PageHeader eyebrow="2028 · Regular Season" title="Roster" colors={schools[1].colors} actions={<Button variant="primary">Advance</Button>} />
+                    <PageHeader
+                      eyebrow="2028 · Regular Season"
+                      title="Roster"
+                      colors={schools[1].colors}
+                      actions={<Button variant="primary">Advance</Button>}
+                    />
                     <Section label="Hitters" count={4} actions={<Button size="sm">Auto</Button>}>
                       <p className="muted">Section content</p>
                     </Section>
@@ -292,13 +476,17 @@ export function ToolkitPage() {
 
           <Demo name="Badges">
             <div className="row">
-              {[85, 74, 63, 55, 44, 33, 21].map((v) => <Rating key={v} value={v} />)}
+              {[85, 74, 63, 55, 44, 33, 21].map((v) => (
+                <Rating key={v} value={v} />
+              ))}
               <Rating value={[40, 48]} />
               <Rating value={[40, 45]} />
               <Rating value={null} />
               <Rating value={52} off />
               <Rating value={77} size="lg" />
-              {["A+", "B", "C-", "D"].map((g) => <GradeBadge key={g} grade={g} />)}
+              {["A+", "B", "C-", "D"].map((g) => (
+                <GradeBadge key={g} grade={g} />
+              ))}
               <GradeBadge grade={null} />
               <Stars count={3} />
               <PosTag position="SS" />
@@ -328,14 +516,20 @@ export function ToolkitPage() {
 
           <Demo name="Schools">
             <div className="row">
-              {schools.map((s) => <SchoolSwatch key={s.id} colors={s.colors} />)}
+              {schools.map((s) => (
+                <SchoolSwatch key={s.id} colors={s.colors} />
+              ))}
               <SchoolName id={2}>TCU</SchoolName>
               <SchoolName id={99}>Unknown</SchoolName>
               <SchoolScope colors={schools[2].colors} className="school-band">
-                <span style={{ padding: 8, display: "inline-block" }}>Harbor State <span className="nick">Gulls</span></span>
+                <span style={{ padding: 8, display: "inline-block" }}>
+                  Harbor State <span className="nick">Gulls</span>
+                </span>
               </SchoolScope>
               <span className="school-edge">Edge</span>
-              <span className="school-wash" style={{ padding: 8 }}>Wash</span>
+              <span className="school-wash" style={{ padding: 8 }}>
+                Wash
+              </span>
             </div>
           </Demo>
 
@@ -346,7 +540,12 @@ export function ToolkitPage() {
               <StatTile label="OVR" value="71" rating={71} />
               <StatTile label="Team" value="Hornets" tone="team" />
             </Tiles>
-            <RatingTiles labels={["Con", "Pow", "Eye", "Spd"]} values={[82, 45, 61, 28]} off={[3]} dense />
+            <RatingTiles
+              labels={["Con", "Pow", "Eye", "Spd"]}
+              values={[82, 45, 61, 28]}
+              off={[3]}
+              dense
+            />
           </Demo>
 
           <Demo name="Meters">
@@ -366,22 +565,44 @@ export function ToolkitPage() {
 
           <Demo name="Charts">
             <Waterfall
-              steps={[{ label: "Base", value: 50 }, { label: "Wins", value: 6.2 }, { label: "Loss", value: -3.1 }]}
+              steps={[
+                { label: "Base", value: 50 },
+                { label: "Wins", value: 6.2 },
+                { label: "Loss", value: -3.1 },
+              ]}
               total={{ label: "New", value: 53.1 }}
             />
-            <OvrBars points={[{ label: "FR", value: 48 }, { label: "SO", value: 55 }, { label: "JR", value: 63 }, { label: "SR", value: 69 }]} />
+            <OvrBars
+              points={[
+                { label: "FR", value: 48 },
+                { label: "SO", value: 55 },
+                { label: "JR", value: 63 },
+                { label: "SR", value: 69 },
+              ]}
+            />
             <TrendLine
               name="RPI rank"
               domain={[1, 300]}
               invert
               ticks={[1, 100, 200, 300]}
-              points={Array.from({ length: 20 }, (_, i) => ({ label: String(2008 + i), value: i === 6 ? null : 20 + ((i * 37) % 200), note: i === 19 ? "This season" : undefined }))}
+              points={Array.from({ length: 20 }, (_, i) => ({
+                label: String(2008 + i),
+                value: i === 6 ? null : 20 + ((i * 37) % 200),
+                note: i === 19 ? "This season" : undefined,
+              }))}
             />
             <StackedBars
               name="Revenue"
               negativeName="Costs"
-              series={[{ name: "Tickets", color: "var(--series-1)" }, { name: "Boosters", color: "var(--series-2)" }, { name: "TV", color: "var(--series-3)" }]}
-              negatives={[{ name: "Staff", color: "var(--cost-1)" }, { name: "Facilities", color: "var(--cost-2)" }]}
+              series={[
+                { name: "Tickets", color: "var(--series-1)" },
+                { name: "Boosters", color: "var(--series-2)" },
+                { name: "TV", color: "var(--series-3)" },
+              ]}
+              negatives={[
+                { name: "Staff", color: "var(--cost-1)" },
+                { name: "Facilities", color: "var(--cost-2)" },
+              ]}
               ticks={[-4_000_000, 0, 4_000_000, 8_000_000]}
               format={(v) => formatMoney(v)}
               tickFormat={(v) => formatMoney(v)}
@@ -396,9 +617,34 @@ export function ToolkitPage() {
 
           <Demo name="Pitch">
             <PitchCardHead />
-            <PitchCardButton name="Campus visit" cost={[3, 5]} effect={[8, 14]} budgetLeft={4} hotKey="1" onPlay={() => {}} onPreview={setPreview} />
-            <PitchCardButton name="Phone call" cost={[1, 1]} effect={[2, 4]} budgetLeft={4} hotKey="2" onPlay={() => {}} onPreview={() => {}} />
-            <PitchCardButton name="Home visit" cost={[6, 8]} effect={[15, 25]} budgetLeft={4} hotKey="3" onPlay={() => {}} onPreview={() => {}} disabled />
+            <PitchCardButton
+              name="Campus visit"
+              cost={[3, 5]}
+              effect={[8, 14]}
+              budgetLeft={4}
+              hotKey="1"
+              onPlay={() => {}}
+              onPreview={setPreview}
+            />
+            <PitchCardButton
+              name="Phone call"
+              cost={[1, 1]}
+              effect={[2, 4]}
+              budgetLeft={4}
+              hotKey="2"
+              onPlay={() => {}}
+              onPreview={() => {}}
+            />
+            <PitchCardButton
+              name="Home visit"
+              cost={[6, 8]}
+              effect={[15, 25]}
+              budgetLeft={4}
+              hotKey="3"
+              onPlay={() => {}}
+              onPreview={() => {}}
+              disabled
+            />
             <PitchBudget budget={10} remaining={4} preview={preview ? [3, 5] : null} lastCost={2} />
             <PitchBudget budget={10} remaining={-3} lastCost={7} />
           </Demo>
@@ -420,7 +666,13 @@ export function ToolkitPage() {
               <PlayerFace faceKey="7|Ana Ruiz|Tucson, AZ" crop="head" size={64} />
               <PlayerFace faceKey="3|Sam Cole|Ames, IA" size={49} mark="H" />
               {Array.from({ length: 24 }, (_, i) => (
-                <PlayerFace key={i} faceKey={`${100 + i}|Test Player|Town, ST`} size={48} year={i % 5} colors={schools[i % 3].colors} />
+                <PlayerFace
+                  key={i}
+                  faceKey={`${100 + i}|Test Player|Town, ST`}
+                  size={48}
+                  year={i % 5}
+                  colors={schools[i % 3].colors}
+                />
               ))}
             </div>
           </Demo>

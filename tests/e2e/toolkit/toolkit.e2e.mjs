@@ -21,7 +21,8 @@ const playwright = await load("playwright-core");
 const chromium = playwright.chromium ?? playwright.default.chromium;
 
 const browserPath =
-  process.env.CHROMIUM ?? ["/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome"].find(existsSync);
+  process.env.CHROMIUM ??
+  ["/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome"].find(existsSync);
 if (!browserPath) {
   console.error("FAIL: no Chromium found (set CHROMIUM)");
   process.exit(1);
@@ -34,7 +35,10 @@ const servePage = {
   configureServer(server) {
     server.middlewares.use(async (req, res, next) => {
       if (req.url !== "/" && req.url !== "/index.html") return next();
-      const html = (await readFile(path.join(here, "index.html"), "utf8")).replace("./main.tsx", `/@fs${here}/main.tsx`);
+      const html = (await readFile(path.join(here, "index.html"), "utf8")).replace(
+        "./main.tsx",
+        `/@fs${here}/main.tsx`,
+      );
       res.setHeader("Content-Type", "text/html");
       res.end(await server.transformIndexHtml("/", html));
     });
@@ -48,7 +52,13 @@ const server = await createServer({
   server: { host: "127.0.0.1", port: 0, strictPort: false, fs: { allow: [repo] }, hmr: false },
   optimizeDeps: {
     noDiscovery: true,
-    include: ["react", "react-dom", "react-dom/client", "react/jsx-runtime", "react/jsx-dev-runtime"],
+    include: [
+      "react",
+      "react-dom",
+      "react-dom/client",
+      "react/jsx-runtime",
+      "react/jsx-dev-runtime",
+    ],
   },
 });
 await server.listen();
@@ -58,7 +68,8 @@ const browser = await chromium.launch({ executablePath: browserPath, args: ["--n
 const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
 const problems = [];
 page.on("console", (m) => {
-  if (m.type() === "error" || m.type() === "warning") problems.push(`console ${m.type()}: ${m.text()}`);
+  if (m.type() === "error" || m.type() === "warning")
+    problems.push(`console ${m.type()}: ${m.text()}`);
 });
 page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
 page.on("response", (r) => {
@@ -87,7 +98,8 @@ try {
   });
 
   // TOOLKIT_SCREENSHOT=file.png keeps a picture of the page for a look by eye.
-  if (process.env.TOOLKIT_SCREENSHOT) await page.screenshot({ path: process.env.TOOLKIT_SCREENSHOT, fullPage: true });
+  if (process.env.TOOLKIT_SCREENSHOT)
+    await page.screenshot({ path: process.env.TOOLKIT_SCREENSHOT, fullPage: true });
 
   await check("every component renders something visible", async () => {
     const empty = await page.$$eval("[data-component]", (sections) =>
@@ -105,19 +117,31 @@ try {
 
   await check("48 icons, play and forward filled", async () => {
     expect((await page.locator("[data-component='Icon'] svg.icon").count()) === 48, "icon count");
-    expect((await page.locator("[data-component='Icon'] svg.icon.filled").count()) === 2, "filled count");
+    expect(
+      (await page.locator("[data-component='Icon'] svg.icon.filled").count()) === 2,
+      "filled count",
+    );
   });
 
   await check("formats and labels read as the game writes them", async () => {
     const formats = await text("[data-test='formats']");
-    expect(formats.replace(/\s+/g, " ") === "$12.3M \u2212$2K .333 6.2 2.33 \u22122.5 0.0", `formats: ${formats}`);
+    expect(
+      formats.replace(/\s+/g, " ") === "$12.3M \u2212$2K .333 6.2 2.33 \u22122.5 0.0",
+      `formats: ${formats}`,
+    );
     const labels = await text("[data-test='labels']");
-    expect(labels.replace(/\s+/g, " ") === "National Finals Championship Series Budget Fielding Award", `labels: ${labels}`);
+    expect(
+      labels.replace(/\s+/g, " ") === "National Finals Championship Series Budget Fielding Award",
+      `labels: ${labels}`,
+    );
   });
 
   await check("a select of 13 options searches, one of 12 does not", async () => {
     await page.click("[data-test='select-13'] button");
-    expect(await page.locator(".select-pop input[type='search']").isVisible(), "no search box for 13");
+    expect(
+      await page.locator(".select-pop input[type='search']").isVisible(),
+      "no search box for 13",
+    );
     await page.keyboard.type("moun");
     await page.keyboard.press("Enter");
     expect((await text("[data-test='select-value']")) === "mountain", "search pick");
@@ -129,28 +153,36 @@ try {
     await page.keyboard.press("Escape");
   });
 
-  await check("Escape in a select inside a dialog closes only the select; dialogs close one at a time", async () => {
-    await page.click("[data-test='open-modal']");
-    await page.waitForSelector(".modal");
-    await page.click("[data-test='modal-select'] button");
-    await page.waitForSelector(".select-pop");
-    await page.keyboard.press("Escape");
-    expect((await page.locator(".select-pop").count()) === 0, "select still open");
-    expect((await page.locator(".modal").count()) === 1, "dialog closed with the select");
-    await page.click("[data-test='open-nested']");
-    expect((await page.locator(".modal").count()) === 2, "nested did not open");
-    await page.keyboard.press("Escape");
-    expect((await page.locator(".modal").count()) === 1, "Escape closed both dialogs");
-    // Tab cycles inside the dialog.
-    for (let i = 0; i < 6; i++) await page.keyboard.press("Tab");
-    expect(await page.evaluate(() => Boolean(document.activeElement?.closest(".modal"))), "focus left the dialog");
-    await page.keyboard.press("Escape");
-    expect((await page.locator(".modal").count()) === 0, "dialog did not close");
-    expect(
-      await page.evaluate(() => document.activeElement?.getAttribute("data-test") === "open-modal"),
-      "focus did not return to the opener",
-    );
-  });
+  await check(
+    "Escape in a select inside a dialog closes only the select; dialogs close one at a time",
+    async () => {
+      await page.click("[data-test='open-modal']");
+      await page.waitForSelector(".modal");
+      await page.click("[data-test='modal-select'] button");
+      await page.waitForSelector(".select-pop");
+      await page.keyboard.press("Escape");
+      expect((await page.locator(".select-pop").count()) === 0, "select still open");
+      expect((await page.locator(".modal").count()) === 1, "dialog closed with the select");
+      await page.click("[data-test='open-nested']");
+      expect((await page.locator(".modal").count()) === 2, "nested did not open");
+      await page.keyboard.press("Escape");
+      expect((await page.locator(".modal").count()) === 1, "Escape closed both dialogs");
+      // Tab cycles inside the dialog.
+      for (let i = 0; i < 6; i++) await page.keyboard.press("Tab");
+      expect(
+        await page.evaluate(() => Boolean(document.activeElement?.closest(".modal"))),
+        "focus left the dialog",
+      );
+      await page.keyboard.press("Escape");
+      expect((await page.locator(".modal").count()) === 0, "dialog did not close");
+      expect(
+        await page.evaluate(
+          () => document.activeElement?.getAttribute("data-test") === "open-modal",
+        ),
+        "focus did not return to the opener",
+      );
+    },
+  );
 
   await check("a fourth toast pushes out the oldest", async () => {
     for (let i = 0; i < 4; i++) await page.click("[data-test='add-toast']");
@@ -167,44 +199,69 @@ try {
   });
 
   await check("a numeric column sorts largest first; a second press reverses", async () => {
-    const firstOvr = () => page.locator("[data-component='DataTable'] tbody tr:first-child .rating").innerText();
+    const firstOvr = () =>
+      page.locator("[data-component='DataTable'] tbody tr:first-child .rating").innerText();
     await page.click("[data-component='DataTable'] th button:has-text('OVR')");
     expect((await firstOvr()) === "81", "not descending");
     await page.click("[data-component='DataTable'] th button:has-text('OVR')");
     expect((await firstOvr()) === "47", "not reversed");
     await page.click("[data-component='DataTable'] tbody tr:first-child");
     await page.keyboard.press("ArrowDown");
-    expect((await page.locator("[data-component='DataTable'] tr.selected .rating").innerText()) === "64", "arrow down");
+    expect(
+      (await page.locator("[data-component='DataTable'] tr.selected .rating").innerText()) === "64",
+      "arrow down",
+    );
   });
 
   await check("the UI scale is stored, applied and read back; 1.2 reads as 100%", async () => {
     await page.click("[data-test='scale-full'] button[aria-label='Larger']");
     expect((await text("[data-test='scale-full']")).includes("115%"), "not 115%");
-    expect((await page.evaluate(() => localStorage.getItem("corvane.uiScale"))) === "1.15", "not stored");
-    await page.waitForFunction(() => document.documentElement.style.zoom === "1.15", null, { timeout: 5000 }).catch(() => {
-      throw new Error("not applied");
-    });
+    expect(
+      (await page.evaluate(() => localStorage.getItem("corvane.uiScale"))) === "1.15",
+      "not stored",
+    );
+    await page
+      .waitForFunction(() => document.documentElement.style.zoom === "1.15", null, {
+        timeout: 5000,
+      })
+      .catch(() => {
+        throw new Error("not applied");
+      });
     await page.evaluate(() => localStorage.setItem("corvane.uiScale", "1.2"));
     await page.reload();
     await page.waitForSelector("[data-test='scale-full']");
     expect((await text("[data-test='scale-full']")).includes("100%"), "1.2 did not read as 100%");
-    expect(await page.locator("[data-test='scale-full'] button[aria-label='Smaller']").isEnabled(), "A- disabled at 1");
+    expect(
+      await page.locator("[data-test='scale-full'] button[aria-label='Smaller']").isEnabled(),
+      "A- disabled at 1",
+    );
   });
 
   await check("heat tiers fill ratings from light blue to dark orange", async () => {
-    const colours = await page.$$eval("[data-component='Badges'] .rating.h80, [data-component='Badges'] .rating.h20", (els) =>
-      els.map((e) => getComputedStyle(e).backgroundColor),
+    const colours = await page.$$eval(
+      "[data-component='Badges'] .rating.h80, [data-component='Badges'] .rating.h20",
+      (els) => els.map((e) => getComputedStyle(e).backgroundColor),
     );
-    expect(colours.includes("rgb(75, 172, 219)") && colours.includes("rgb(122, 60, 16)"), `colours ${colours}`);
+    expect(
+      colours.includes("rgb(75, 172, 219)") && colours.includes("rgb(122, 60, 16)"),
+      `colours ${colours}`,
+    );
     expect((await page.locator(".rating.range.wide").count()) === 1, "wide range");
   });
 
-  await check("a school scope repaints its block; the player's colours stay on the root", async () => {
-    const scoped = await page.$eval("[data-component='Schools'] .school-band", (e) => getComputedStyle(e).getPropertyValue("--team").trim());
-    expect(scoped === "#242424", `scope --team ${scoped}`);
-    const root = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--team").trim());
-    expect(root === "#34506b", `root --team ${root}`);
-  });
+  await check(
+    "a school scope repaints its block; the player's colours stay on the root",
+    async () => {
+      const scoped = await page.$eval("[data-component='Schools'] .school-band", (e) =>
+        getComputedStyle(e).getPropertyValue("--team").trim(),
+      );
+      expect(scoped === "#242424", `scope --team ${scoped}`);
+      const root = await page.evaluate(() =>
+        getComputedStyle(document.documentElement).getPropertyValue("--team").trim(),
+      );
+      expect(root === "#34506b", `root --team ${root}`);
+    },
+  );
 
   await check("reduced motion shortens animations to an instant", async () => {
     await page.evaluate(() => document.documentElement.setAttribute("data-motion", "reduce"));
@@ -214,11 +271,21 @@ try {
 
   await check("small faces are drawn simply, larger ones in full", async () => {
     const faces = await page.$$eval("svg.player-face", (svgs) =>
-      svgs.map((s) => ({ size: Number(s.getAttribute("width")), mark: s.querySelector("text") !== null, filter: s.querySelector("filter") !== null })),
+      svgs.map((s) => ({
+        size: Number(s.getAttribute("width")),
+        mark: s.querySelector("text") !== null,
+        filter: s.querySelector("filter") !== null,
+      })),
     );
     expect(faces.length === 30, `faces ${faces.length}`);
-    expect(faces.filter((f) => f.size <= 48).every((f) => !f.filter && !f.mark), "simple faces carry costly parts");
-    expect(faces.filter((f) => f.size > 48).every((f) => f.filter), "full faces lack their filters");
+    expect(
+      faces.filter((f) => f.size <= 48).every((f) => !f.filter && !f.mark),
+      "simple faces carry costly parts",
+    );
+    expect(
+      faces.filter((f) => f.size > 48).every((f) => f.filter),
+      "full faces lack their filters",
+    );
   });
 
   await check("no console errors or warnings", async () => {

@@ -13,7 +13,9 @@ using testing::rng_drawing;
 
 Runner on(size_t line, bool earned = true) { return Runner{line, 0, 50.0, earned}; }
 
-const BattingLine& fielder_line(const GameTeam& team, Position p) { return team.batting[team.slot_line[*team.slot_at(p)]]; }
+const BattingLine& fielder_line(const GameTeam& team, Position p) {
+  return team.batting[team.slot_line[*team.slot_at(p)]];
+}
 
 struct Play {
   GameState state;
@@ -22,7 +24,8 @@ struct Play {
 };
 
 // A half-inning in progress with the given outs and runners (lines 0..2 stand for them).
-Play play(Rng& rng, uint32_t inning, uint8_t batting, uint8_t outs, bool first, bool second, bool third) {
+Play play(Rng& rng, uint32_t inning, uint8_t batting, uint8_t outs, bool first, bool second,
+          bool third) {
   Play p{game_in_half(rng, inning, batting), 5};
   p.state.outs = outs;
   if (first) p.state.bases[0] = on(0);
@@ -35,7 +38,8 @@ Play play(Rng& rng, uint32_t inning, uint8_t batting, uint8_t outs, bool first, 
 TEST(DoublePlay, ThirdOutEndsTheInningBeforeTheRunFromThird) {
   Rng rng = rng_drawing(1, [](const auto& u) { return u[0] < 0.1; });  // the double play is turned
   Play p = play(rng, 4, kAway, 1, true, false, true);
-  EXPECT_EQ(ground_ball_out(p.state, Position::Shortstop, 0.0, p.batter, p.hitter()), PlayEvent::DoublePlay);
+  EXPECT_EQ(ground_ball_out(p.state, Position::Shortstop, 0.0, p.batter, p.hitter()),
+            PlayEvent::DoublePlay);
   EXPECT_EQ(p.state.outs, 3);
   EXPECT_EQ(p.state.teams[kAway].runs, 0u);
   EXPECT_EQ(p.state.teams[kAway].batting[2].r, 0u);
@@ -45,14 +49,16 @@ TEST(DoublePlay, ThirdOutEndsTheInningBeforeTheRunFromThird) {
 TEST(DoublePlay, WithNobodyOutTheRunScoresWithoutAnRbi) {
   Rng rng = rng_drawing(1, [](const auto& u) { return u[0] < 0.1; });
   Play p = play(rng, 4, kAway, 0, true, false, true);
-  EXPECT_EQ(ground_ball_out(p.state, Position::Shortstop, 0.0, p.batter, p.hitter()), PlayEvent::DoublePlay);
+  EXPECT_EQ(ground_ball_out(p.state, Position::Shortstop, 0.0, p.batter, p.hitter()),
+            PlayEvent::DoublePlay);
   const GameTeam& home = p.state.teams[kHome];
   EXPECT_EQ(p.state.outs, 2);
   EXPECT_EQ(home.pitcher().outs, 2u);
   EXPECT_EQ(p.state.teams[kAway].runs, 1u);
   EXPECT_EQ(p.state.teams[kAway].batting[p.batter].rbi, 0u);
   EXPECT_FALSE(p.state.bases[0] || p.state.bases[1] || p.state.bases[2]);
-  // Shortstop to second to first: the shortstop and the pivot assist, the pivot and first baseman put out.
+  // Shortstop to second to first: the shortstop and the pivot assist, the pivot and first baseman
+  // put out.
   EXPECT_EQ(fielder_line(home, Position::Shortstop).a, 1u);
   EXPECT_EQ(fielder_line(home, Position::SecondBase).po, 1u);
   EXPECT_EQ(fielder_line(home, Position::SecondBase).a, 1u);
@@ -61,22 +67,26 @@ TEST(DoublePlay, WithNobodyOutTheRunScoresWithoutAnRbi) {
 }
 
 TEST(DoublePlay, NotTurnedLeavesTheBatterOnFirst) {
-  Rng rng = rng_drawing(2, [](const auto& u) { return u[0] > 0.9 && u[1] < 0.2; });  // no DP; runner on third goes
+  Rng rng = rng_drawing(
+      2, [](const auto& u) { return u[0] > 0.9 && u[1] < 0.2; });  // no DP; runner on third goes
   Play p = play(rng, 4, kAway, 0, true, false, true);
-  EXPECT_EQ(ground_ball_out(p.state, Position::SecondBase, 0.0, p.batter, p.hitter()), PlayEvent::FieldersChoice);
+  EXPECT_EQ(ground_ball_out(p.state, Position::SecondBase, 0.0, p.batter, p.hitter()),
+            PlayEvent::FieldersChoice);
   EXPECT_EQ(p.state.outs, 1);
   EXPECT_EQ(p.state.teams[kAway].runs, 1u);
   EXPECT_EQ(p.state.teams[kAway].batting[p.batter].rbi, 1u);
   ASSERT_TRUE(p.state.bases[0]);
   EXPECT_EQ(p.state.bases[0]->line, p.batter);
-  EXPECT_EQ(fielder_line(p.state.teams[kHome], Position::Shortstop).po, 1u);  // the pivot for the second baseman
+  EXPECT_EQ(fielder_line(p.state.teams[kHome], Position::Shortstop).po,
+            1u);  // the pivot for the second baseman
 }
 
 TEST(GroundOut, WithTwoOutsIsAlwaysTheOutAtFirstAndDrawsNothing) {
   Rng rng = rng_from_seed(9);
   Play p = play(rng, 2, kHome, 2, false, true, true);
   const Rng before = rng;
-  EXPECT_EQ(ground_ball_out(p.state, Position::ThirdBase, 0.0, p.batter, p.hitter()), PlayEvent::GroundOut);
+  EXPECT_EQ(ground_ball_out(p.state, Position::ThirdBase, 0.0, p.batter, p.hitter()),
+            PlayEvent::GroundOut);
   EXPECT_EQ(p.state.outs, 3);
   EXPECT_EQ(rng.state, before.state);
   EXPECT_EQ(p.state.teams[kHome].runs, 0u);
@@ -85,7 +95,8 @@ TEST(GroundOut, WithTwoOutsIsAlwaysTheOutAtFirstAndDrawsNothing) {
 }
 
 TEST(Single, WalkOffRunEndsTheGameButThePlayRunsOn) {
-  // Runner from second sent (u0) and safe (u1): his run comes after the walk-off and does not count.
+  // Runner from second sent (u0) and safe (u1): his run comes after the walk-off and does not
+  // count.
   const auto sent_and_safe = [](const std::vector<double>& u) { return u[0] < 0.3 && u[1] > 0.9; };
   Rng rng = rng_drawing(2, sent_and_safe);
   Rng expected_after = rng;
@@ -105,7 +116,9 @@ TEST(Single, WalkOffRunEndsTheGameButThePlayRunsOn) {
 
 TEST(Single, TwoOutsSendTheRunnerFromSecond) {
   // 0.64 to be sent with fewer than two outs, 0.89 with two: a draw of 0.8 tells them apart.
-  const auto between = [](const std::vector<double>& u) { return u[0] > 0.75 && u[0] < 0.85 && u[1] > 0.9; };
+  const auto between = [](const std::vector<double>& u) {
+    return u[0] > 0.75 && u[0] < 0.85 && u[1] > 0.9;
+  };
   for (const bool two_outs : {false, true}) {
     Rng rng = rng_drawing(2, between);
     Play p = play(rng, 3, kAway, two_outs ? 2 : 0, false, true, false);
@@ -121,7 +134,9 @@ TEST(SacFly, SafeRunnerTakesTheAtBatBackThrownOutDoesNot) {
     bool safe;
   };
   for (const Case c : {Case{"safe", true}, Case{"thrown out", false}}) {
-    Rng rng = rng_drawing(2, [&](const std::vector<double>& u) { return u[0] < 0.5 && (c.safe ? u[1] > 0.6 : u[1] < 0.005); });
+    Rng rng = rng_drawing(2, [&](const std::vector<double>& u) {
+      return u[0] < 0.5 && (c.safe ? u[1] > 0.6 : u[1] < 0.005);
+    });
     Play p = play(rng, 5, kAway, 0, false, false, true);
     BattingLine& batter = p.state.teams[kAway].batting[p.batter];
     batter.pa = 1;
@@ -157,8 +172,9 @@ TEST(ForcedAdvance, OnlyForcedRunnersMove) {
     uint32_t runs;
     uint8_t bases_after;  // 1 first + 2 second + 4 third
   };
-  for (const Case c : {Case{false, true, true, 0, 7}, Case{true, true, true, 1, 7}, Case{false, true, false, 0, 3},
-                       Case{true, false, true, 0, 7}, Case{false, false, false, 0, 1}}) {
+  for (const Case c :
+       {Case{false, true, true, 0, 7}, Case{true, true, true, 1, 7}, Case{false, true, false, 0, 3},
+        Case{true, false, true, 0, 7}, Case{false, false, false, 0, 1}}) {
     Rng rng = rng_from_seed(5);
     Play p = play(rng, 2, kAway, 0, c.first, c.second, c.third);
     force_runners(p.state, p.batter, p.hitter());
@@ -188,7 +204,8 @@ TEST(IntentionalWalk, DrawsNothingAndMovesOnlyForcedRunners) {
 }
 
 TEST(WildPitch, BasesLoadedScoresWithoutAnRbiAndStaysLoaded) {
-  Rng rng = rng_drawing(1, [](const auto& u) { return u[0] < 0.005; });  // q = 0.01 for an average battery
+  Rng rng = rng_drawing(
+      1, [](const auto& u) { return u[0] < 0.005; });  // q = 0.01 for an average battery
   Play p = play(rng, 3, kAway, 1, true, true, true);
   wild_pitch_or_steal(p.state, std::nullopt);
   EXPECT_EQ(p.state.teams[kAway].runs, 1u);
@@ -261,12 +278,15 @@ TEST(Steal, CalledDoubleStealOfThird) {
   };
   for (const Case c : {Case{"safe", true}, Case{"caught", false}}) {
     // No wild pitch (u0), then the steal's one success draw (0.67 for an average runner).
-    Rng rng = rng_drawing(2, [&](const std::vector<double>& u) { return u[0] > 0.5 && (c.safe ? u[1] < 0.5 : u[1] > 0.8); });
+    Rng rng = rng_drawing(2, [&](const std::vector<double>& u) {
+      return u[0] > 0.5 && (c.safe ? u[1] < 0.5 : u[1] > 0.8);
+    });
     Play p = play(rng, 4, kAway, 1, true, true, false);
     wild_pitch_or_steal(p.state, CallKind::Steal);
     const GameTeam& away = p.state.teams[kAway];
     ASSERT_EQ(p.state.plays.size(), 1u) << c.name;
-    EXPECT_EQ(p.state.plays[0].event, c.safe ? PlayEvent::StolenBase : PlayEvent::CaughtStealing) << c.name;
+    EXPECT_EQ(p.state.plays[0].event, c.safe ? PlayEvent::StolenBase : PlayEvent::CaughtStealing)
+        << c.name;
     EXPECT_EQ(p.state.plays[0].batter, away.batting[1].player_id) << c.name;  // the lead runner
     // The trailing runner takes second either way.
     ASSERT_TRUE(p.state.bases[1]) << c.name;

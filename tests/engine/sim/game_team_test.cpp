@@ -15,7 +15,8 @@ TEST(BuildGameTeam, StarterPitchLimitFromReadinessAndStamina) {
     double stamina;
     uint32_t limit;
   };
-  for (const Case& c : {Case{100, 55, 100}, Case{50, 55, 70}, Case{0, 20, 26}, Case{100, 80, 125}}) {
+  for (const Case& c :
+       {Case{100, 55, 100}, Case{50, 55, 70}, Case{0, 20, 26}, Case{100, 80, 125}}) {
     Side side = average_side(1);
     side.starter.readiness.percent = c.readiness;
     side.starter.ratings[kStamina] = c.stamina;

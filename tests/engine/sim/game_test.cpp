@@ -86,13 +86,18 @@ TEST(FinishGame, WinLossAndSave) {
     const char* name;
     std::vector<uint32_t> outs;
     size_t of_record;
-    int32_t closer_lead;     // lead when the last pitcher entered
+    int32_t closer_lead;  // lead when the last pitcher entered
     bool closer_save_chance;
     std::vector<D> decisions;
   };
   const Case cases[] = {
       {"starter with 15 outs keeps the win", {15, 9, 3}, 0, 2, true, {kW, kNone, kS}},
-      {"starter with 14 outs gives it to the busiest reliever", {14, 7, 6}, 0, 2, false, {kNone, kW, kS}},
+      {"starter with 14 outs gives it to the busiest reliever",
+       {14, 7, 6},
+       0,
+       2,
+       false,
+       {kNone, kW, kS}},
       {"equal relievers: the earlier one", {14, 6, 6, 1}, 0, 2, true, {kNone, kW, kNone, kS}},
       {"four-run lead, three outs, no save chance", {18, 6, 3}, 0, 4, false, {kW, kNone, kNone}},
       {"four-run lead, nine outs", {18, 9}, 0, 4, false, {kW, kS}},
@@ -123,9 +128,11 @@ TEST(FinishGame, BoxOrderPutsEachSubstituteAfterHisSlotsStarter) {
   GameState state = new_game_state(random_side(rng, 1), random_side(rng, 201), false, rng);
   state.teams[kHome].runs = 1;
   state.lead_change = LeadChange{kHome, 0, 0};
-  substitute_player(state, kAway, 2, 0, state.teams[kAway].lineup[2].position, Entered::PinchHitter);
+  substitute_player(state, kAway, 2, 0, state.teams[kAway].lineup[2].position,
+                    Entered::PinchHitter);
   substitute_player(state, kAway, 2, 1, state.teams[kAway].lineup[2].position, Entered::Defense);
-  substitute_player(state, kAway, 0, 2, state.teams[kAway].lineup[0].position, Entered::PinchRunner);
+  substitute_player(state, kAway, 0, 2, state.teams[kAway].lineup[0].position,
+                    Entered::PinchRunner);
   const GameResult result = finish_game(std::move(state));
   std::vector<int64_t> order;
   for (const BattingLine& line : result.teams[kAway].batting) order.push_back(line.player_id);
@@ -158,7 +165,8 @@ void expect_ended_by_the_rules(const GameResult& r, bool run_rule, const std::st
 // Invariants of whole games between varied sides. Fast enough to run thousands.
 TEST(SimulateGame, InvariantsOverThousandsOfGames) {
   constexpr int kGames = 3000;
-  int run_rule_ends = 0, extra_innings = 0, home_skipped_ninth = 0, saves = 0, blowouts_played_out = 0;
+  int run_rule_ends = 0, extra_innings = 0, home_skipped_ninth = 0, saves = 0,
+      blowouts_played_out = 0;
   for (int g = 0; g < kGames; ++g) {
     Rng sides = derive_stream(77, 1, {static_cast<uint64_t>(g)});
     const Side away = random_side(sides, 1);
@@ -182,7 +190,8 @@ TEST(SimulateGame, InvariantsOverThousandsOfGames) {
     saves += game_saves;
     const uint8_t winner = r.teams[kHome].runs > r.teams[kAway].runs ? kHome : kAway;
     bool winner_has_w = false;
-    for (const StoredPitchingLine& p : r.teams[winner].pitching) winner_has_w |= p.decision == Decision::W;
+    for (const StoredPitchingLine& p : r.teams[winner].pitching)
+      winner_has_w |= p.decision == Decision::W;
     EXPECT_TRUE(winner_has_w) << name;
 
     for (uint8_t side : {kAway, kHome}) {
@@ -236,18 +245,49 @@ Json batting_json(const BattingLine& b) {
   return Json{{"player_id", b.player_id},
               {"position", position_name(b.position)},
               {"entered", b.entered ? Json(kEntered[static_cast<size_t>(*b.entered)]) : Json()},
-              {"pa", b.pa}, {"ab", b.ab}, {"r", b.r}, {"h", b.h}, {"doubles", b.doubles}, {"triples", b.triples},
-              {"hr", b.hr}, {"rbi", b.rbi}, {"bb", b.bb}, {"so", b.so}, {"hbp", b.hbp}, {"sb", b.sb}, {"cs", b.cs},
-              {"sf", b.sf}, {"sh", b.sh}, {"fo", b.fo}, {"po", b.po}, {"a", b.a}, {"e", b.e},
-              {"oaa", b.oaa}, {"rng", b.rng}, {"arm", b.arm}, {"frm", b.frm}, {"fld", b.fld}};
+              {"pa", b.pa},
+              {"ab", b.ab},
+              {"r", b.r},
+              {"h", b.h},
+              {"doubles", b.doubles},
+              {"triples", b.triples},
+              {"hr", b.hr},
+              {"rbi", b.rbi},
+              {"bb", b.bb},
+              {"so", b.so},
+              {"hbp", b.hbp},
+              {"sb", b.sb},
+              {"cs", b.cs},
+              {"sf", b.sf},
+              {"sh", b.sh},
+              {"fo", b.fo},
+              {"po", b.po},
+              {"a", b.a},
+              {"e", b.e},
+              {"oaa", b.oaa},
+              {"rng", b.rng},
+              {"arm", b.arm},
+              {"frm", b.frm},
+              {"fld", b.fld}};
 }
 
 Json pitching_json(const StoredPitchingLine& p) {
   static constexpr const char* kDecision[] = {"W", "L", "S"};
-  return Json{{"player_id", p.player_id}, {"started", p.started}, {"outs", p.outs}, {"bf", p.bf},
-              {"pitches", p.pitches}, {"h", p.h}, {"r", p.r}, {"er", p.er}, {"bb", p.bb}, {"so", p.so},
-              {"hbp", p.hbp}, {"hr", p.hr}, {"def", p.def},
-              {"decision", p.decision ? Json(kDecision[static_cast<size_t>(*p.decision)]) : Json()}};
+  return Json{
+      {"player_id", p.player_id},
+      {"started", p.started},
+      {"outs", p.outs},
+      {"bf", p.bf},
+      {"pitches", p.pitches},
+      {"h", p.h},
+      {"r", p.r},
+      {"er", p.er},
+      {"bb", p.bb},
+      {"so", p.so},
+      {"hbp", p.hbp},
+      {"hr", p.hr},
+      {"def", p.def},
+      {"decision", p.decision ? Json(kDecision[static_cast<size_t>(*p.decision)]) : Json()}};
 }
 
 Json result_json(const GameResult& r) {
@@ -256,8 +296,12 @@ Json result_json(const GameResult& r) {
     Json batting = Json::array(), pitching = Json::array();
     for (const BattingLine& b : t.batting) batting.push_back(batting_json(b));
     for (const StoredPitchingLine& p : t.pitching) pitching.push_back(pitching_json(p));
-    teams.push_back(Json{{"runs", t.runs}, {"hits", t.hits}, {"errors", t.errors}, {"innings", t.innings},
-                         {"batting", batting}, {"pitching", pitching}});
+    teams.push_back(Json{{"runs", t.runs},
+                         {"hits", t.hits},
+                         {"errors", t.errors},
+                         {"innings", t.innings},
+                         {"batting", batting},
+                         {"pitching", pitching}});
   }
   std::string plays;
   write_play_log(r.plays, plays);

@@ -33,7 +33,8 @@ std::vector<LineupSpot> lineup_in_fill_order() {
 }
 
 const DepthRow& row_for(const std::vector<DepthRow>& rows, Position p) {
-  return *std::find_if(rows.begin(), rows.end(), [&](const DepthRow& r) { return r.position == p; });
+  return *std::find_if(rows.begin(), rows.end(),
+                       [&](const DepthRow& r) { return r.position == p; });
 }
 
 TEST(PositionValue, ListedShortstopAcrossTheField) {
@@ -42,9 +43,9 @@ TEST(PositionValue, ListedShortstopAcrossTheField) {
     Position position;
     double value;
   };
-  for (const Case& c :
-       {Case{Position::Shortstop, 50}, Case{Position::DesignatedHitter, 50}, Case{Position::SecondBase, 49.4},
-        Case{Position::C, 48.64}, Case{Position::FirstBase, 49.68}, Case{Position::CenterField, 49.0}})
+  for (const Case& c : {Case{Position::Shortstop, 50}, Case{Position::DesignatedHitter, 50},
+                        Case{Position::SecondBase, 49.4}, Case{Position::C, 48.64},
+                        Case{Position::FirstBase, 49.68}, Case{Position::CenterField, 49.0}})
     EXPECT_NEAR(position_value(ss, c.position), c.value, 1e-12) << static_cast<int>(c.position);
   EXPECT_NEAR(position_fit(ss, Position::Shortstop), 53, 1e-12);
   EXPECT_NEAR(position_fit(ss, Position::SecondBase), 49.4, 1e-12);
@@ -57,10 +58,14 @@ TEST(PositionValue, PenaltiesAndAbilityToPlay) {
   };
   for (const Case& c :
        {Case{Position::C, Position::C, 0}, Case{Position::C, Position::RightField, 8},
-        Case{Position::FirstBase, Position::C, 2}, Case{Position::Shortstop, Position::FirstBase, 4},
-        Case{Position::ThirdBase, Position::SecondBase, 3}, Case{Position::SecondBase, Position::LeftField, 5},
-        Case{Position::Shortstop, Position::DesignatedHitter, 6}, Case{Position::LeftField, Position::CenterField, 3},
-        Case{Position::RightField, Position::ThirdBase, 5}, Case{Position::CenterField, Position::StartingPitcher, 6},
+        Case{Position::FirstBase, Position::C, 2},
+        Case{Position::Shortstop, Position::FirstBase, 4},
+        Case{Position::ThirdBase, Position::SecondBase, 3},
+        Case{Position::SecondBase, Position::LeftField, 5},
+        Case{Position::Shortstop, Position::DesignatedHitter, 6},
+        Case{Position::LeftField, Position::CenterField, 3},
+        Case{Position::RightField, Position::ThirdBase, 5},
+        Case{Position::CenterField, Position::StartingPitcher, 6},
         Case{Position::DesignatedHitter, Position::C, 0}})
     EXPECT_EQ(position_penalty(c.target, c.listed), c.penalty)
         << static_cast<int>(c.target) << " for " << static_cast<int>(c.listed);
@@ -98,13 +103,14 @@ TEST(AutoLineup, FewerThanNineIsAnInternalFailure) {
 
 TEST(AutoLineup, EqualFitGoesToTheLaterHitter) {
   std::vector<Hitter> hitters = starters_at_fill_positions(50);
-  hitters.insert(hitters.begin(), average_hitter(100, Position::C));  // an identical catcher earlier in the list
+  hitters.insert(hitters.begin(),
+                 average_hitter(100, Position::C));  // an identical catcher earlier in the list
   const std::vector<LineupSpot> lineup = auto_lineup(hitters);
-  const auto catcher =
-      std::find_if(lineup.begin(), lineup.end(), [](const LineupSpot& s) { return s.position == Position::C; });
+  const auto catcher = std::find_if(lineup.begin(), lineup.end(),
+                                    [](const LineupSpot& s) { return s.position == Position::C; });
   EXPECT_EQ(hitters[catcher->hitter].id, 1);
-  EXPECT_TRUE(
-      std::none_of(lineup.begin(), lineup.end(), [&](const LineupSpot& s) { return hitters[s.hitter].id == 100; }));
+  EXPECT_TRUE(std::none_of(lineup.begin(), lineup.end(),
+                           [&](const LineupSpot& s) { return hitters[s.hitter].id == 100; }));
 }
 
 TEST(AutoLineup, SwapFixesAGreedyFill) {
@@ -119,7 +125,8 @@ TEST(AutoLineup, SwapFixesAGreedyFill) {
   k.ratings[kIfGlove] = 40;
   const std::vector<LineupSpot> lineup = auto_lineup(hitters);
   const auto at = [&](Position p) {
-    return hitters[std::find_if(lineup.begin(), lineup.end(), [&](const LineupSpot& s) { return s.position == p; })
+    return hitters[std::find_if(lineup.begin(), lineup.end(),
+                                [&](const LineupSpot& s) { return s.position == p; })
                        ->hitter]
         .id;
   };
@@ -149,8 +156,9 @@ TEST(AutoLineup, BenchHitterTakesASlotOnlyWhenClearlyBetter) {
     bench.ratings[kCGlove] = 62 + c.extra_glove;
     hitters.insert(hitters.begin(), bench);  // earlier in the list, so he loses the tie at DH
     const std::vector<LineupSpot> lineup = auto_lineup(hitters);
-    const auto catcher =
-        std::find_if(lineup.begin(), lineup.end(), [](const LineupSpot& s) { return s.position == Position::C; });
+    const auto catcher = std::find_if(lineup.begin(), lineup.end(), [](const LineupSpot& s) {
+      return s.position == Position::C;
+    });
     EXPECT_EQ(hitters[catcher->hitter].id, c.promoted ? 100 : 8) << c.extra_glove;
   }
 }
@@ -159,7 +167,8 @@ TEST(AutoLineup, BestBatsHitSecondAndThirdBehindAnOnBaseLeadoff) {
   std::vector<Hitter> hitters = starters_at_fill_positions(50);
   const std::vector<double> contact = {80, 70, 60, 56, 40, 50, 45, 35, 40};
   for (size_t i = 0; i < hitters.size(); ++i) hitters[i].ratings[kContact] = contact[i];
-  hitters[4].ratings[kEye] = 80;  // batting score 52.4, fourth best; on-base score 59, best of places 3-6
+  hitters[4].ratings[kEye] =
+      80;  // batting score 52.4, fourth best; on-base score 59, best of places 3-6
   const std::vector<LineupSpot> lineup = auto_lineup(hitters);
   std::vector<int64_t> order;
   for (const LineupSpot& s : lineup) order.push_back(hitters[s.hitter].id);
@@ -169,7 +178,8 @@ TEST(AutoLineup, BestBatsHitSecondAndThirdBehindAnOnBaseLeadoff) {
 TEST(ValidateLineup, FirstBrokenRuleAnswers) {
   auto nine = [] {
     std::vector<Slot> slots;
-    for (size_t i = 0; i < kFillOrder.size(); ++i) slots.push_back(Slot{static_cast<int64_t>(i + 1), kFillOrder[i]});
+    for (size_t i = 0; i < kFillOrder.size(); ++i)
+      slots.push_back(Slot{static_cast<int64_t>(i + 1), kFillOrder[i]});
     return slots;
   };
   struct Case {
@@ -198,12 +208,14 @@ TEST(ValidateLineup, FirstBrokenRuleAnswers) {
   {
     auto pitcher = nine();
     pitcher[8].position = Position::StartingPitcher;
-    cases.push_back({"a pitcher's position", pitcher, "every position and DH needs exactly one player"});
+    cases.push_back(
+        {"a pitcher's position", pitcher, "every position and DH needs exactly one player"});
   }
   {
     auto two_catchers = nine();
     two_catchers[1].position = Position::C;
-    cases.push_back({"two catchers", two_catchers, "every position and DH needs exactly one player"});
+    cases.push_back(
+        {"two catchers", two_catchers, "every position and DH needs exactly one player"});
   }
   for (const Case& c : cases) {
     const std::optional<std::string> message = validate_lineup(c.slots);
@@ -222,21 +234,25 @@ TEST(DepthChart, RestLinesFromTheGapToTheBackup) {
   };
   for (const Case& c :
        {Case{Position::C, 55, 50, 86}, Case{Position::Shortstop, 55, 50, 93},
-        Case{Position::DesignatedHitter, 55, 50, 79}, Case{Position::C, 50, 55, 100}, Case{Position::C, 80, 45, 75},
-        Case{Position::CenterField, 80, 45, 90}, Case{Position::DesignatedHitter, 80, 45, 60}}) {
+        Case{Position::DesignatedHitter, 55, 50, 79}, Case{Position::C, 50, 55, 100},
+        Case{Position::C, 80, 45, 75}, Case{Position::CenterField, 80, 45, 90},
+        Case{Position::DesignatedHitter, 80, 45, 60}}) {
     std::vector<Hitter> hitters = starters_at_fill_positions(c.starter);
     Hitter backup = average_hitter(50, c.position);
     backup.ratings.fill(c.backup);
-    backup.ratings[kCGlove] = backup.ratings[kIfGlove] = backup.ratings[kOfGlove] = 50;  // always able to play
+    backup.ratings[kCGlove] = backup.ratings[kIfGlove] = backup.ratings[kOfGlove] =
+        50;  // always able to play
     if (c.backup < c.starter) {
       // The starter's gap must come from batting alone, so give him the same glove.
-      for (Hitter& h : hitters) h.ratings[kCGlove] = h.ratings[kIfGlove] = h.ratings[kOfGlove] = c.starter;
+      for (Hitter& h : hitters)
+        h.ratings[kCGlove] = h.ratings[kIfGlove] = h.ratings[kOfGlove] = c.starter;
     }
     hitters.push_back(backup);
     const std::vector<DepthRow> rows = build_depth_chart(hitters, lineup_in_fill_order());
     const DepthRow& row = row_for(rows, c.position);
     ASSERT_EQ(row.backup, std::optional<size_t>{9});
-    EXPECT_EQ(row.rest_below, c.rest_below) << static_cast<int>(c.position) << " " << c.starter << "/" << c.backup;
+    EXPECT_EQ(row.rest_below, c.rest_below)
+        << static_cast<int>(c.position) << " " << c.starter << "/" << c.backup;
   }
 }
 
@@ -274,9 +290,10 @@ TEST(RestStarters, TiredStarterSitsForAFresherUnusedBackup) {
     uint8_t catcher, shortstop, backup;
     int64_t at_c, at_ss;
   };
-  for (const Case& c : {Case{"catcher rests", 70, 100, 100, 50, 2}, Case{"not below the line", 86, 100, 100, 1, 2},
-                        Case{"backup no fresher", 70, 100, 70, 1, 2}, Case{"backup used once", 70, 80, 100, 50, 2},
-                        Case{"second position gets him when the first keeps its starter", 90, 80, 100, 1, 50}}) {
+  for (const Case& c :
+       {Case{"catcher rests", 70, 100, 100, 50, 2}, Case{"not below the line", 86, 100, 100, 1, 2},
+        Case{"backup no fresher", 70, 100, 70, 1, 2}, Case{"backup used once", 70, 80, 100, 50, 2},
+        Case{"second position gets him when the first keeps its starter", 90, 80, 100, 1, 50}}) {
     hitters[0].condition = c.catcher;
     hitters[1].condition = c.shortstop;
     hitters[9].condition = c.backup;

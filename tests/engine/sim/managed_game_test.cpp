@@ -45,7 +45,8 @@ TEST(ManagedGame, StaffEverywhereIsTheAutomaticGame) {
     const GameResult automatic = simulate_game(sides.away, sides.home, true, rng);
     EXPECT_EQ(managed.state.plays, automatic.plays) << int(user);
     EXPECT_EQ(managed.state.action_pos, managed.state.actions.size());
-    for (const Action& a : managed.state.actions) EXPECT_TRUE(std::holds_alternative<action::Staff>(a));
+    for (const Action& a : managed.state.actions)
+      EXPECT_TRUE(std::holds_alternative<action::Staff>(a));
   }
 }
 
@@ -112,7 +113,8 @@ GameState managed_state(Rng& rng, uint8_t batting, uint8_t outs) {
   state.user_side = kHome;
   state.outs = outs;
   GameTeam& home = state.teams[kHome];
-  home.side.bench = {testing::average_hitter(250, Position::SecondBase), testing::average_hitter(251, Position::C)};
+  home.side.bench = {testing::average_hitter(250, Position::SecondBase),
+                     testing::average_hitter(251, Position::C)};
   home.bench_used = {false, false};
   return state;
 }
@@ -126,17 +128,20 @@ TEST(UserActions, RefusalsInTheirOrder) {
   };
   // Home lineup ids 201..209 (C, SS, CF, 2B, 3B, RF, LF, 1B, DH); bullpen 302, 303; bench 250, 251.
   const Case cases[] = {
-      {"pitcher while batting (before the bullpen check)", kHome, action::Pitcher{999}, kRefuseBatting},
+      {"pitcher while batting (before the bullpen check)", kHome, action::Pitcher{999},
+       kRefuseBatting},
       {"pitcher not in the bullpen", kAway, action::Pitcher{301}, kRefuseNotInBullpen},
       {"pinch hitter in the field", kAway, action::PinchHit{250}, kRefuseFielding},
       {"pinch hitter not on the bench", kHome, action::PinchHit{205}, kRefuseNotOnBench},
       {"pinch runner in the field", kAway, action::PinchRun{250, 0}, kRefuseFielding},
-      {"pinch runner for an empty base (before the bench check)", kHome, action::PinchRun{999, 1}, kRefuseEmptyBase},
+      {"pinch runner for an empty base (before the bench check)", kHome, action::PinchRun{999, 1},
+       kRefuseEmptyBase},
       {"pinch runner for base 3", kHome, action::PinchRun{250, 3}, kRefuseEmptyBase},
       {"pinch runner not on the bench", kHome, action::PinchRun{999, 0}, kRefuseNotOnBench},
       {"defense while batting", kHome, action::Defense{250, 204}, kRefuseBatting},
       {"defense for a player not in the game", kAway, action::Defense{250, 999}, kRefuseNotInGame},
-      {"defense for the DH (before the bench check)", kAway, action::Defense{999, 209}, kRefuseDefenseForDh},
+      {"defense for the DH (before the bench check)", kAway, action::Defense{999, 209},
+       kRefuseDefenseForDh},
       {"defense with a stranger", kAway, action::Defense{999, 204}, kRefuseNotOnBench},
       {"switch while batting", kHome, action::Switch{201, 202}, kRefuseBatting},
       {"switch with a player not in the game", kAway, action::Switch{201, 999}, kRefuseNotInGame},
@@ -225,8 +230,9 @@ TEST(UserActions, CallsOutsideTheOpenOnesAreRefused) {
     CallKind call;
     std::string_view refusal;
   };
-  for (const Case& c : {Case{kHome, CallKind::Walk, kRefuseWalk}, Case{kHome, CallKind::Bunt, kRefuseBunt},
-                        Case{kHome, CallKind::Steal, kRefuseSteal}, Case{kAway, CallKind::Bunt, kRefuseBunt}}) {
+  for (const Case& c :
+       {Case{kHome, CallKind::Walk, kRefuseWalk}, Case{kHome, CallKind::Bunt, kRefuseBunt},
+        Case{kHome, CallKind::Steal, kRefuseSteal}, Case{kAway, CallKind::Bunt, kRefuseBunt}}) {
     Rng rng = rng_from_seed(8);
     GameState state = managed_state(rng, c.batting, 0);
     state.actions = {action::Call{c.call}};
@@ -302,7 +308,8 @@ TEST(DecisionAids, AdviceFollowsTheStaff) {
       EXPECT_EQ(d->id, std::get<action::Defense>(*c.advice).id) << c.name;
       EXPECT_EQ(d->out, std::get<action::Defense>(*c.advice).out) << c.name;
     } else {
-      EXPECT_EQ(std::get<action::Pitcher>(*advice).id, std::get<action::Pitcher>(*c.advice).id) << c.name;
+      EXPECT_EQ(std::get<action::Pitcher>(*advice).id, std::get<action::Pitcher>(*c.advice).id)
+          << c.name;
     }
   }
 

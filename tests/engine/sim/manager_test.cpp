@@ -84,8 +84,10 @@ TEST_F(Manager, RelieverLeavesAtTheBreak) {
   for (const Case& c : cases) {
     GameState state = home_fielding(rng, c.inning, c.lead);
     GameTeam& home = state.teams[kHome];
-    home.side.bullpen = {average_pitcher(301, Position::ReliefPitcher), average_pitcher(302, Position::ReliefPitcher),
-                         average_pitcher(303, Position::ReliefPitcher), average_pitcher(304, Position::ReliefPitcher)};
+    home.side.bullpen = {average_pitcher(301, Position::ReliefPitcher),
+                         average_pitcher(302, Position::ReliefPitcher),
+                         average_pitcher(303, Position::ReliefPitcher),
+                         average_pitcher(304, Position::ReliefPitcher)};
     home.pen_used.assign(4, false);
     change_pitcher(state, kHome, c.position);
     home.pitcher().outs = c.outs;
@@ -104,10 +106,25 @@ TEST_F(Manager, RelieverChoiceByInningAndScore) {
     size_t chosen;
   };
   const Case cases[] = {
-      {"7th, one-run game: skips the closer", 7, 1, {true, true, true, true, true}, {0, 0, 0, 0, 0}, 1},
-      {"7th, one-run game, only the closer ready", 7, 1, {true, false, false, false, false}, {0, 0, 0, 0, 0}, 0},
+      {"7th, one-run game: skips the closer",
+       7,
+       1,
+       {true, true, true, true, true},
+       {0, 0, 0, 0, 0},
+       1},
+      {"7th, one-run game, only the closer ready",
+       7,
+       1,
+       {true, false, false, false, false},
+       {0, 0, 0, 0, 0},
+       0},
       {"9th, one-run game: the closer", 9, 1, {true, true, true, true, true}, {0, 0, 0, 0, 0}, 0},
-      {"6th, tied: from the third arm on", 6, 0, {true, true, true, true, true}, {0, 0, 0, 0, 0}, 2},
+      {"6th, tied: from the third arm on",
+       6,
+       0,
+       {true, true, true, true, true},
+       {0, 0, 0, 0, 0},
+       2},
       {"blowout: the last arm", 7, -7, {true, true, true, true, true}, {0, 0, 0, 0, 0}, 4},
       {"four ahead, five from 2 on: fewest recent pitches but the last two",
        8,
@@ -115,7 +132,12 @@ TEST_F(Manager, RelieverChoiceByInningAndScore) {
        {true, true, true, true, true, true, true},
        {0, 0, 30, 10, 20, 0, 0},
        3},
-      {"four ahead, three from 2 on: the first of them", 8, 4, {true, true, true, true, true}, {0, 0, 30, 10, 20}, 2},
+      {"four ahead, three from 2 on: the first of them",
+       8,
+       4,
+       {true, true, true, true, true},
+       {0, 0, 30, 10, 20},
+       2},
   };
   for (const Case& c : cases) {
     GameState state = home_fielding(rng, c.inning, c.lead);
@@ -151,9 +173,11 @@ TEST_F(Manager, SaveChanceOnEntry) {
     int runners;
     bool save_chance;
   };
-  for (const Case& c : {Case{3, 0, false}, Case{3, 1, true}, Case{0, 2, false}, Case{2, 0, true}, Case{5, 3, true}}) {
+  for (const Case& c : {Case{3, 0, false}, Case{3, 1, true}, Case{0, 2, false}, Case{2, 0, true},
+                        Case{5, 3, true}}) {
     GameState state = home_fielding(rng, 8, c.lead);
-    for (int b = 0; b < c.runners; ++b) state.bases[static_cast<size_t>(b)] = Runner{static_cast<size_t>(b), 0, 50, true};
+    for (int b = 0; b < c.runners; ++b)
+      state.bases[static_cast<size_t>(b)] = Runner{static_cast<size_t>(b), 0, 50, true};
     change_pitcher(state, kHome, 0);
     const PitchingLine& line = state.teams[kHome].pitcher();
     EXPECT_EQ(line.save_chance, c.save_chance) << c.lead << " with " << c.runners << " on";
@@ -235,7 +259,8 @@ TEST_F(Manager, PinchHitters) {
     bool chosen;
   };
   const Case cases[] = {
-      {"7th, down one, advantage exactly 3", 7, -1, 53, Position::SecondBase, Position::SecondBase, 0, true},
+      {"7th, down one, advantage exactly 3", 7, -1, 53, Position::SecondBase, Position::SecondBase,
+       0, true},
       {"advantage just under 3", 7, -1, 52, Position::SecondBase, Position::SecondBase, 0, false},
       {"6th inning", 6, -1, 60, Position::SecondBase, Position::SecondBase, 0, false},
       {"leading", 8, 1, 60, Position::SecondBase, Position::SecondBase, 0, false},
@@ -243,7 +268,8 @@ TEST_F(Manager, PinchHitters) {
       {"third one of the game", 8, 0, 60, Position::SecondBase, Position::SecondBase, 2, true},
       {"fourth one of the game", 8, 0, 60, Position::SecondBase, Position::SecondBase, 3, false},
       {"cannot catch", 8, 0, 60, Position::LeftField, Position::C, 0, false},
-      {"anyone may hit for the DH", 8, 0, 60, Position::LeftField, Position::DesignatedHitter, 0, true},
+      {"anyone may hit for the DH", 8, 0, 60, Position::LeftField, Position::DesignatedHitter, 0,
+       true},
   };
   for (const Case& c : cases) {
     // Away bats in the top half.
@@ -253,7 +279,8 @@ TEST_F(Manager, PinchHitters) {
     const size_t slot = *away.slot_at(c.batter_position);
     away.up = slot;
     Hitter bench = average_hitter(280, c.bench_listed, Hand::R);
-    bench.ratings = {c.bench_rating, c.bench_rating, c.bench_rating, c.bench_rating, 45, 45, 45, 50};
+    bench.ratings = {
+        c.bench_rating, c.bench_rating, c.bench_rating, c.bench_rating, 45, 45, 45, 50};
     away.side.bench = {bench};
     away.bench_used = {false};
     away.lineup[slot].hitter.bats = Hand::S;

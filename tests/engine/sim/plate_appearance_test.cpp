@@ -49,15 +49,17 @@ TEST(MatchupRates, HomeBonusHandsAndFatigue) {
   EXPECT_NEAR(home.hr, away.hr * std::exp(0.08), 1e-12);
   EXPECT_NEAR(home.bb, away.bb, 1e-12);
 
-  const Rates same = matchup_rates(righty, average_pitcher(2, Position::StartingPitcher, Hand::R), false, 0);
+  const Rates same =
+      matchup_rates(righty, average_pitcher(2, Position::StartingPitcher, Hand::R), false, 0);
   EXPECT_NEAR(same.k, 0.2206 * 1.1, 1e-12);
   EXPECT_NEAR(same.bb, 0.1078 * 0.92, 1e-12);
   EXPECT_NEAR(same.hr, 0.0222 * 0.85, 1e-12);
   EXPECT_NEAR(same.hit_factor, 0.96, 1e-12);
 
   for (Hand throws : {Hand::L, Hand::R}) {
-    const Rates switch_hitter = matchup_rates(average_hitter(1, Position::Shortstop, Hand::S),
-                                              average_pitcher(2, Position::StartingPitcher, throws), false, 0);
+    const Rates switch_hitter =
+        matchup_rates(average_hitter(1, Position::Shortstop, Hand::S),
+                      average_pitcher(2, Position::StartingPitcher, throws), false, 0);
     EXPECT_NEAR(switch_hitter.k, away.k, 1e-12);
     EXPECT_NEAR(switch_hitter.hit_factor, away.hit_factor, 1e-12);
   }
@@ -81,19 +83,21 @@ TEST(FatiguePoints, PitchesPastTheMarkAndMissingReadiness) {
     uint8_t readiness;
     double points;
   };
-  for (const Case& c : {Case{110, 100, 80, 18}, Case{140, 100, 0, 25}, Case{80, 100, 100, 0}, Case{10, 15, 100, 5},
-                        Case{200, 100, 100, 25}, Case{0, 100, 60, 6}}) {
+  for (const Case& c : {Case{110, 100, 80, 18}, Case{140, 100, 0, 25}, Case{80, 100, 100, 0},
+                        Case{10, 15, 100, 5}, Case{200, 100, 100, 25}, Case{0, 100, 60, 6}}) {
     PitchingLine line;
     line.pitches = c.pitches;
     line.limit = c.limit;
     line.pitcher.readiness.percent = c.readiness;
-    EXPECT_NEAR(fatigue_points(line), c.points, 1e-12) << c.pitches << "/" << c.limit << "/" << int(c.readiness);
+    EXPECT_NEAR(fatigue_points(line), c.points, 1e-12)
+        << c.pitches << "/" << c.limit << "/" << int(c.readiness);
   }
 }
 
 TEST(ExpectedOutcomes, AverageMatchupAgainstAverageDefence) {
-  const Odds odds = expected_outcomes(matchup_rates(average_hitter(1, Position::Shortstop, Hand::R),
-                                                    average_pitcher(2, Position::StartingPitcher, Hand::L), false, 0));
+  const Odds odds = expected_outcomes(
+      matchup_rates(average_hitter(1, Position::Shortstop, Hand::R),
+                    average_pitcher(2, Position::StartingPitcher, Hand::L), false, 0));
   EXPECT_NEAR(odds.reach, 0.39586396514251193, 1e-12);
   EXPECT_NEAR(odds.k, 0.20957, 1e-12);
   EXPECT_NEAR(odds.hr, 0.023754, 1e-12);
@@ -145,7 +149,8 @@ TEST(PlateAppearanceDraw, OverwhelmingWeightsStillLeaveTheBallInPlay) {
   pitcher.pitcher.ratings[kOffspeed] = 80;
   pitcher.pitcher.ratings[kControl] = 20;
   std::array<int, 5> seen{};
-  for (int i = 0; i < 4000; ++i) seen[static_cast<size_t>(draw_plate_appearance(state, slugger).outcome)] += 1;
+  for (int i = 0; i < 4000; ++i)
+    seen[static_cast<size_t>(draw_plate_appearance(state, slugger).outcome)] += 1;
   // k + bb + hbp + hr is about 1.23, so the ball in play keeps a weight of 0.05: about 4%.
   EXPECT_GT(seen[static_cast<size_t>(PaOutcome::BallInPlay)], 100);
   EXPECT_LT(seen[static_cast<size_t>(PaOutcome::BallInPlay)], 220);
@@ -197,9 +202,9 @@ TEST(PlateAppearanceDraw, PitchCountRanges) {
     uint32_t low, high;
   };
   Rng rng = rng_from_seed(99);
-  for (const Case& c :
-       {Case{PitchedPlay::Strikeout, 3, 6}, Case{PitchedPlay::Walk, 4, 7}, Case{PitchedPlay::HitByPitch, 1, 4},
-        Case{PitchedPlay::HomeRun, 1, 6}, Case{PitchedPlay::BallInPlay, 1, 6}, Case{PitchedPlay::Bunt, 1, 4}}) {
+  for (const Case& c : {Case{PitchedPlay::Strikeout, 3, 6}, Case{PitchedPlay::Walk, 4, 7},
+                        Case{PitchedPlay::HitByPitch, 1, 4}, Case{PitchedPlay::HomeRun, 1, 6},
+                        Case{PitchedPlay::BallInPlay, 1, 6}, Case{PitchedPlay::Bunt, 1, 4}}) {
     uint32_t lowest = 100, highest = 0;
     for (int i = 0; i < 400; ++i) {
       const uint32_t n = draw_pitch_count(rng, c.play);
@@ -211,7 +216,8 @@ TEST(PlateAppearanceDraw, PitchCountRanges) {
   }
   // base + rng_range_inclusive(0, span - 1) on the same generator.
   Rng a = rng_from_seed(7), b = rng_from_seed(7);
-  EXPECT_EQ(draw_pitch_count(a, PitchedPlay::Walk), 4 + rng_range_inclusive(b, uint32_t{0}, uint32_t{3}));
+  EXPECT_EQ(draw_pitch_count(a, PitchedPlay::Walk),
+            4 + rng_range_inclusive(b, uint32_t{0}, uint32_t{3}));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(PlayOps, OnlyARunThatBreaksATieChangesTheLead) {
 }
 
 TEST_F(PlayOps, ScoringIntoAnUnopenedInningIsAnInternalFailure) {
-  GameState state = new_game_state(testing::average_side(1), testing::average_side(201), false, rng);
+  GameState state =
+      new_game_state(testing::average_side(1), testing::average_side(201), false, rng);
   EXPECT_THROW(score_run(state, runner_on(0), false, 1), InternalError);
 }
 
@@ -155,7 +156,8 @@ TEST_F(PlayOps, RunExpectancyTableAndItsBounds) {
   EXPECT_EQ(run_expectancy(2, 7), 1.063);
   EXPECT_THROW(run_expectancy(3, 0), InternalError);
   EXPECT_THROW(run_expectancy(0, 8), InternalError);
-  // A runner held at a base the others already fill is a caller's mistake, not a read past the table.
+  // A runner held at a base the others already fill is a caller's mistake, not a read past the
+  // table.
   GameState state = game_in_half(rng, 5, kAway);
   EXPECT_THROW(attempt_advance(state, Position::LeftField, 7, 3, 4, 50, 0.5, 0.04), InternalError);
 }
@@ -189,7 +191,8 @@ TEST_F(PlayOps, RunnerThrownOutAtHomeWithTwoOutsCostsTheHoldValue) {
     GameState state = game_in_half(game_rng, 5, kAway);
     state.outs = 2;
     GameTeam& field = state.teams[kHome];
-    if (attempt_advance(state, Position::CenterField, 2, 3, 4, 50, 0.98, 10.0) != Advance::Out) continue;
+    if (attempt_advance(state, Position::CenterField, 2, 3, 4, 50, 0.98, 10.0) != Advance::Out)
+      continue;
     const BattingLine& cf = field.batting[field.slot_line[*field.slot_at(Position::CenterField)]];
     const BattingLine& c = field.batting[field.slot_line[*field.slot_at(Position::C)]];
     const double hold = 0.754, safe = 0.417 + 1, out = 0;  // runner on second stays put
@@ -229,9 +232,9 @@ TEST_F(PlayOps, PlayLogMovesAndEntry) {
   EXPECT_EQ(play.bases, 3);
   EXPECT_EQ(play.pitches, 4u);
   EXPECT_EQ(play.zone, Position::CenterField);
-  EXPECT_EQ(play.moves,
-            (std::vector<RunnerMove>{
-                {bat.batting[2].player_id, 3, 4}, {bat.batting[0].player_id, 1, 2}, {bat.batting[3].player_id, 0, 1}}));
+  EXPECT_EQ(play.moves, (std::vector<RunnerMove>{{bat.batting[2].player_id, 3, 4},
+                                                 {bat.batting[0].player_id, 1, 2},
+                                                 {bat.batting[3].player_id, 0, 1}}));
   EXPECT_EQ(state.play_pitches, 0u);
   EXPECT_FALSE(state.play_zone);
   EXPECT_TRUE(state.scored.empty());
@@ -240,8 +243,8 @@ TEST_F(PlayOps, PlayLogMovesAndEntry) {
   // A wild pitch moves only the runners; a stranded runner gets no move.
   state.bases = {std::nullopt, runner_on(3), runner_on(0)};
   record_play(state, bat.batting[4].player_id, PlayEvent::WildPitch, 1, 1);
-  EXPECT_EQ(state.plays[1].moves,
-            (std::vector<RunnerMove>{{bat.batting[0].player_id, 2, 3}, {bat.batting[3].player_id, 1, 2}}));
+  EXPECT_EQ(state.plays[1].moves, (std::vector<RunnerMove>{{bat.batting[0].player_id, 2, 3},
+                                                           {bat.batting[3].player_id, 1, 2}}));
   // A strikeout puts the batter out whatever the bases say.
   record_play(state, bat.batting[4].player_id, PlayEvent::Strikeout, 1, 1);
   EXPECT_EQ(state.plays[2].moves, (std::vector<RunnerMove>{{bat.batting[4].player_id, 0, 0}}));
@@ -285,11 +288,12 @@ TEST(PlayLog, JsonKeysInOrder) {
   walk.event = PlayEvent::IntentionalWalk;
   out.clear();
   write_play_log(std::vector<PlayEntry>{play, walk}, out);
-  EXPECT_EQ(out,
-            R"([{"inning":3,"top":false,"batter":12,"pitcher":205,"event":"sac_fly","outs":1,"runs":1,"bases":2,)"
-            R"("pitches":5,"zone":7,"moves":[{"player":11,"from":3,"to":4},{"player":12,"from":0,"to":0}]},)"
-            R"({"inning":1,"top":true,"batter":0,"pitcher":0,"event":"intentional_walk","outs":0,"runs":0,"bases":0,)"
-            R"("pitches":0,"zone":null,"moves":[]}])");
+  EXPECT_EQ(
+      out,
+      R"([{"inning":3,"top":false,"batter":12,"pitcher":205,"event":"sac_fly","outs":1,"runs":1,"bases":2,)"
+      R"("pitches":5,"zone":7,"moves":[{"player":11,"from":3,"to":4},{"player":12,"from":0,"to":0}]},)"
+      R"({"inning":1,"top":true,"batter":0,"pitcher":0,"event":"intentional_walk","outs":0,"runs":0,"bases":0,)"
+      R"("pitches":0,"zone":null,"moves":[]}])");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST(Readiness, ReadyMarksAreInclusive) {
     uint8_t percent;
     bool start, relief;
   };
-  for (const Case& c :
-       {Case{34, 85, true, true}, Case{35, 84, false, true}, Case{41, 75, false, true}, Case{42, 74, false, false}}) {
+  for (const Case& c : {Case{34, 85, true, true}, Case{35, 84, false, true},
+                        Case{41, 75, false, true}, Case{42, 74, false, false}}) {
     const std::vector<PitchCount> history = {{19, c.pitches}};
     const Readiness r = readiness_on_day(history, 20, 50);
     EXPECT_EQ(r.percent, c.percent) << c.pitches;

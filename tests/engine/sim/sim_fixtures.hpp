@@ -1,10 +1,10 @@
 #pragma once
 // Small builders for engine game tests: average players and a side that can take the field.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/rng.hpp"
 #include "engine/sim/game_state.hpp"
@@ -22,7 +22,8 @@ inline Hitter average_hitter(int64_t id, Position listed, Hand bats = Hand::R) {
   return h;
 }
 
-inline Pitcher average_pitcher(int64_t id, Position listed = Position::StartingPitcher, Hand throws = Hand::L) {
+inline Pitcher average_pitcher(int64_t id, Position listed = Position::StartingPitcher,
+                               Hand throws = Hand::L) {
   Pitcher p;
   p.id = id;
   p.listed = listed;
@@ -59,7 +60,8 @@ inline GameState game_in_half(Rng& rng, uint32_t inning, uint8_t batting) {
 
 // A generator whose next `count` uniforms satisfy `wanted`: the first seed from 1 on that
 // gives them. Lets a case steer the draws of one play without touching the engine.
-inline Rng rng_drawing(size_t count, const std::function<bool(const std::vector<double>&)>& wanted) {
+inline Rng rng_drawing(size_t count,
+                       const std::function<bool(const std::vector<double>&)>& wanted) {
   for (uint64_t seed = 1; seed < 1'000'000; ++seed) {
     Rng probe = rng_from_seed(seed);
     std::vector<double> u;
@@ -85,18 +87,23 @@ inline Side random_side(Rng& rng, int64_t first_id) {
   auto pitcher = [&](int64_t id, Position listed) {
     Pitcher p = average_pitcher(id, listed, hand(false));
     for (double& r : p.ratings) r = rating();
-    p.readiness.percent = static_cast<uint8_t>(40 + rng_range_inclusive(rng, uint32_t{0}, uint32_t{60}));
+    p.readiness.percent =
+        static_cast<uint8_t>(40 + rng_range_inclusive(rng, uint32_t{0}, uint32_t{60}));
     p.readiness.relief_available = p.readiness.percent >= 75;
     p.readiness.pitches_7_days = rng_range_inclusive(rng, uint32_t{0}, uint32_t{80});
     return p;
   };
   Side side;
   for (size_t i = 0; i < kFillOrder.size(); ++i)
-    side.lineup.push_back(LineupEntry{hitter(first_id + static_cast<int64_t>(i), kFillOrder[i]), kFillOrder[i]});
-  for (int64_t b = 0; b < 4; ++b) side.bench.push_back(hitter(first_id + 20 + b, kFillOrder[static_cast<size_t>(b) * 2]));
+    side.lineup.push_back(
+        LineupEntry{hitter(first_id + static_cast<int64_t>(i), kFillOrder[i]), kFillOrder[i]});
+  for (int64_t b = 0; b < 4; ++b)
+    side.bench.push_back(hitter(first_id + 20 + b, kFillOrder[static_cast<size_t>(b) * 2]));
   side.starter = pitcher(first_id + 100, Position::StartingPitcher);
-  side.starter.readiness.percent = static_cast<uint8_t>(std::max<int>(side.starter.readiness.percent, 85));
-  for (int64_t p = 0; p < 7; ++p) side.bullpen.push_back(pitcher(first_id + 101 + p, Position::ReliefPitcher));
+  side.starter.readiness.percent =
+      static_cast<uint8_t>(std::max<int>(side.starter.readiness.percent, 85));
+  for (int64_t p = 0; p < 7; ++p)
+    side.bullpen.push_back(pitcher(first_id + 101 + p, Position::ReliefPitcher));
   return side;
 }
 

@@ -21,8 +21,10 @@ TEST(StaffScores, ListedBonusAndReadiness) {
 
   // Readiness 60: stamina counts 0.76 of itself and the pitches lose 6 points; iq does not.
   starter.readiness.percent = 60;
-  EXPECT_NEAR(start_score(starter), (8 * 50 * 0.76 + 33 * 44 + 19 * 44 + 26 * 44 + 14 * 50) / 100.0 + 3, 1e-12);
-  EXPECT_NEAR(relief_value(starter), (3 * 50 * 0.76 + 33 * 44 + 19 * 44 + 30 * 44 + 15 * 50) / 100.0, 1e-12);
+  EXPECT_NEAR(start_score(starter),
+              (8 * 50 * 0.76 + 33 * 44 + 19 * 44 + 26 * 44 + 14 * 50) / 100.0 + 3, 1e-12);
+  EXPECT_NEAR(relief_value(starter),
+              (3 * 50 * 0.76 + 33 * 44 + 19 * 44 + 30 * 44 + 15 * 50) / 100.0, 1e-12);
 }
 
 TEST(StaffOrder, RankingByRoleIgnoresReadinessAndKeepsTies) {
@@ -75,7 +77,8 @@ TEST(WeeklyStarts, ThresholdZeroPlaysEveryGameAndRestLinesCost) {
 TEST(WeeklyStarts, ComputedOnceAndShared) {
   std::vector<const WeeklyStartsTable*> seen(4, nullptr);
   std::vector<std::thread> threads;
-  for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&seen, i] { seen[i] = &weekly_starts_table(); });
+  for (size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&seen, i] { seen[i] = &weekly_starts_table(); });
   for (std::thread& t : threads) t.join();
   for (const WeeklyStartsTable* table : seen) EXPECT_EQ(table, &weekly_starts_table());
   EXPECT_EQ(*seen[0], build_weekly_starts_table());

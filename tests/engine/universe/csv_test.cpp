@@ -30,7 +30,9 @@ TEST(ParseCsv, ReadsTheSpreadsheetDialect) {
       {"spaces before a quote vanish", "x,   \"quoted\"\n", {{1, {"x", "quoted"}}}},
       {"text after the closing quote joins", "\"ab\"cd,e\n", {{1, {"abcd", "e"}}}},
       {"quote inside a field is a character", "ab\"c\",d\n", {{1, {"ab\"c\"", "d"}}}},
-      {"quoted line feed spans lines", "\"two\nlines\",x\ny\n", {{1, {"two\nlines", "x"}}, {3, {"y"}}}},
+      {"quoted line feed spans lines",
+       "\"two\nlines\",x\ny\n",
+       {{1, {"two\nlines", "x"}}, {3, {"y"}}}},
       {"carriage returns dropped outside quotes", "a\r,b\r\n", {{1, {"a", "b"}}}},
       {"carriage return kept inside quotes", "\"a\rb\"\n", {{1, {"a\rb"}}}},
       {"quote open at the end runs out", "a,\"bc\nd", {{1, {"a", "bc\nd"}}}},
@@ -54,7 +56,8 @@ TEST(FindColumn, IgnoresAsciiCaseButNotSpaces) {
 
 TEST(WriteCsvRecord, QuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(universe::write_csv_record({"plain", " spaced ", "cr\r"}), "plain, spaced ,cr\r\n");
-  EXPECT_EQ(universe::write_csv_record({"a,b", "say \"x\"", "two\nlines"}), "\"a,b\",\"say \"\"x\"\"\",\"two\nlines\"\n");
+  EXPECT_EQ(universe::write_csv_record({"a,b", "say \"x\"", "two\nlines"}),
+            "\"a,b\",\"say \"\"x\"\"\",\"two\nlines\"\n");
   EXPECT_EQ(universe::write_csv_record({}), "\n");
 }
 

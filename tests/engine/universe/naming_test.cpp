@@ -8,17 +8,26 @@
 namespace engine {
 namespace {
 
-universe::Naming with(universe::Naming naming, std::string universe::Naming::*field, std::string title) {
+universe::Naming with(universe::Naming naming, std::string universe::Naming::*field,
+                      std::string title) {
   naming.*field = std::move(title);
   return naming;
 }
 
 universe::Naming real_world_titles() {
-  return universe::Naming{"NCAA Tournament",   "College World Series", "CWS",
-                "Omaha",             "CWS Finals",           "Player of the Year",
-                "Pitcher of the Year", "Freshman of the Year", "Coach of the Year",
-                "All-American",      "All-Conference",       "Gold Glove",
-                "Silver Slugger"};
+  return universe::Naming{"NCAA Tournament",
+                          "College World Series",
+                          "CWS",
+                          "Omaha",
+                          "CWS Finals",
+                          "Player of the Year",
+                          "Pitcher of the Year",
+                          "Freshman of the Year",
+                          "Coach of the Year",
+                          "All-American",
+                          "All-Conference",
+                          "Gold Glove",
+                          "Silver Slugger"};
 }
 
 std::string failure(const std::function<void()>& read) {
@@ -31,8 +40,10 @@ std::string failure(const std::function<void()>& read) {
 }
 
 const std::string kExpectedKeys =
-    "expected one of `playoff`, `series`, `series_short`, `series_trip`, `finals`, `player_of_year`, "
-    "`pitcher_of_year`, `freshman_of_year`, `coach_of_year`, `all_american`, `all_conference`, `gold_glove`, "
+    "expected one of `playoff`, `series`, `series_short`, `series_trip`, `finals`, "
+    "`player_of_year`, "
+    "`pitcher_of_year`, `freshman_of_year`, `coach_of_year`, `all_american`, `all_conference`, "
+    "`gold_glove`, "
     "`silver_slugger`";
 
 TEST(Naming, ReadsObjectsAndArraysOverTheDefaults) {
@@ -42,10 +53,13 @@ TEST(Naming, ReadsObjectsAndArraysOverTheDefaults) {
   };
   const Case cases[] = {
       {"{}", universe::default_naming()},
-      {R"({"playoff": "Big Dance"})", with(universe::default_naming(), &universe::Naming::playoff, "Big Dance")},
+      {R"({"playoff": "Big Dance"})",
+       with(universe::default_naming(), &universe::Naming::playoff, "Big Dance")},
       {R"({"silver_slugger": "", "series": "S"})",
-       with(with(universe::default_naming(), &universe::Naming::silver_slugger, ""), &universe::Naming::series, "S")},
-      {R"(["A", "B"])", with(with(universe::default_naming(), &universe::Naming::playoff, "A"), &universe::Naming::series, "B")},
+       with(with(universe::default_naming(), &universe::Naming::silver_slugger, ""),
+            &universe::Naming::series, "S")},
+      {R"(["A", "B"])", with(with(universe::default_naming(), &universe::Naming::playoff, "A"),
+                             &universe::Naming::series, "B")},
       {"[]", universe::default_naming()},
   };
   for (const auto& c : cases) {
@@ -63,12 +77,14 @@ TEST(Naming, RefusesWhatIsNotANaming) {
   const std::string unknown = "unknown field `Playoff`, " + kExpectedKeys;
   const Case cases[] = {
       {R"({"Playoff": "X"})", unknown + " at line 1 column 10", unknown},
-      {R"({"playoff": "a", "playoff": "b"})", "duplicate field `playoff` at line 1 column 26", "no error"},
+      {R"({"playoff": "a", "playoff": "b"})", "duplicate field `playoff` at line 1 column 26",
+       "no error"},
       {R"({"playoff": null})", "invalid type: null, expected a string at line 1 column 16",
        "invalid type: null, expected a string"},
       {R"({"finals": 5})", "invalid type: integer `5`, expected a string at line 1 column 12",
        "invalid type: integer `5`, expected a string"},
-      {R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14"])", "trailing characters at line 1 column 58",
+      {R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14"])",
+       "trailing characters at line 1 column 58",
        "invalid length 14, expected fewer elements in array"},
       {R"(["A", 2])", "invalid type: integer `2`, expected a string at line 1 column 7",
        "invalid type: integer `2`, expected a string"},
@@ -78,25 +94,30 @@ TEST(Naming, RefusesWhatIsNotANaming) {
        "invalid type: null, expected struct Naming"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(failure([&] { universe::read_naming(parse_json_value(c.text)); }), c.from_text) << c.text;
+    EXPECT_EQ(failure([&] { universe::read_naming(parse_json_value(c.text)); }), c.from_text)
+        << c.text;
     // A generic value has already merged a repeated key, so only text sees it twice.
-    EXPECT_EQ(failure([&] { universe::deserialize_naming(parse_json(c.text)); }), c.from_value) << c.text;
+    EXPECT_EQ(failure([&] { universe::deserialize_naming(parse_json(c.text)); }), c.from_value)
+        << c.text;
   }
 }
 
 TEST(Naming, WritesOneCompactObjectInRecordOrder) {
   std::string out = "x";
   universe::serialize_naming(universe::default_naming(), out);
-  EXPECT_EQ(out,
-            "x{\"playoff\":\"National Tournament\",\"series\":\"Championship Series\",\"series_short\":"
-            "\"Championship Series\",\"series_trip\":\"Championship Series\",\"finals\":\"National Finals\","
-            "\"player_of_year\":\"Player of the Year\",\"pitcher_of_year\":\"Pitcher of the Year\","
-            "\"freshman_of_year\":\"Freshman of the Year\",\"coach_of_year\":\"Coach of the Year\","
-            "\"all_american\":\"All-National\",\"all_conference\":\"All-Conference\",\"gold_glove\":"
-            "\"Fielding Award\",\"silver_slugger\":\"Hitting Award\"}");
+  EXPECT_EQ(
+      out,
+      "x{\"playoff\":\"National Tournament\",\"series\":\"Championship Series\",\"series_short\":"
+      "\"Championship Series\",\"series_trip\":\"Championship Series\",\"finals\":\"National "
+      "Finals\","
+      "\"player_of_year\":\"Player of the Year\",\"pitcher_of_year\":\"Pitcher of the Year\","
+      "\"freshman_of_year\":\"Freshman of the Year\",\"coach_of_year\":\"Coach of the Year\","
+      "\"all_american\":\"All-National\",\"all_conference\":\"All-Conference\",\"gold_glove\":"
+      "\"Fielding Award\",\"silver_slugger\":\"Hitting Award\"}");
 
-  const universe::Naming odd = with(with(universe::default_naming(), &universe::Naming::playoff, "Say \"hi\"\\\n\x01"), &universe::Naming::finals,
-                          "Fin\xc3\xa1les");
+  const universe::Naming odd =
+      with(with(universe::default_naming(), &universe::Naming::playoff, "Say \"hi\"\\\n\x01"),
+           &universe::Naming::finals, "Fin\xc3\xa1les");
   std::string text;
   serialize_naming(odd, text);
   EXPECT_NE(text.find(R"("Say \"hi\"\\\n\u0001")"), std::string::npos) << text;
@@ -121,20 +142,27 @@ TEST(Naming, SavesFillMissingTitlesFromTheirUniverse) {
       {none, "Real World 2027", real_world_titles()},
       {none, "Fictional D1", universe::default_naming()},
       {none, none, universe::default_naming()},
-      {R"({"playoff": "X"})", "Real World 2027", with(real_world_titles(), &universe::Naming::playoff, "X")},
-      {R"({"playoff": "X"})", "Fictional D1", with(universe::default_naming(), &universe::Naming::playoff, "X")},
-      {R"({"gold_glove": "Fielding Award"})", "Real World 2027", with(real_world_titles(), &universe::Naming::gold_glove, "Fielding Award")},
+      {R"({"playoff": "X"})", "Real World 2027",
+       with(real_world_titles(), &universe::Naming::playoff, "X")},
+      {R"({"playoff": "X"})", "Fictional D1",
+       with(universe::default_naming(), &universe::Naming::playoff, "X")},
+      {R"({"gold_glove": "Fielding Award"})", "Real World 2027",
+       with(real_world_titles(), &universe::Naming::gold_glove, "Fielding Award")},
       {"{}", "real world 2027", universe::default_naming()},
-      {R"(["A"])", "Real World 2027", with(universe::default_naming(), &universe::Naming::playoff, "A")},  // only objects merge
-      {R"({"playoff": "a", "playoff": "b"})", none, with(universe::default_naming(), &universe::Naming::playoff, "b")},
+      {R"(["A"])", "Real World 2027",
+       with(universe::default_naming(), &universe::Naming::playoff, "A")},  // only objects merge
+      {R"({"playoff": "a", "playoff": "b"})", none,
+       with(universe::default_naming(), &universe::Naming::playoff, "b")},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(universe::resolve_save_naming(c.stored, c.universe), c.naming) << c.stored.value_or("NULL");
+    EXPECT_EQ(universe::resolve_save_naming(c.stored, c.universe), c.naming)
+        << c.stored.value_or("NULL");
 
   EXPECT_EQ(failure([] { universe::resolve_save_naming("{\"playoff\": ", std::nullopt); }),
             "EOF while parsing a value at line 1 column 12");
-  EXPECT_EQ(failure([] { universe::resolve_save_naming(R"({"playoff": null})", "Real World 2027"); }),
-            "invalid type: null, expected a string");
+  EXPECT_EQ(
+      failure([] { universe::resolve_save_naming(R"({"playoff": null})", "Real World 2027"); }),
+      "invalid type: null, expected a string");
   EXPECT_EQ(failure([] { universe::resolve_save_naming(R"({"trophy": "T"})", "Real World 2027"); }),
             "unknown field `trophy`, " + kExpectedKeys);
 }

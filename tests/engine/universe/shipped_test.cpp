@@ -47,12 +47,16 @@ TEST(ShippedUniverses, ConferenceSizesStayInTheirRanges) {
   const struct {
     std::string_view id;
     size_t low, high;
-  } ranges[] = {{"builtin", 5, 17}, {"builtin-cities", 12, 12}, {"builtin-fifty", 9, 16}, {"builtin-hundred", 10, 10}};
+  } ranges[] = {{"builtin", 5, 17},
+                {"builtin-cities", 12, 12},
+                {"builtin-fifty", 9, 16},
+                {"builtin-hundred", 10, 10}};
   for (const auto& r : ranges) {
     universe::Universe u = universe::load_shipped_universes(*universe::find_shipped_universe(r.id));
     for (const universe::Conference& c : u.conferences) {
-      auto n = static_cast<size_t>(std::count_if(u.programs.begin(), u.programs.end(),
-                                                 [&](const universe::Program& p) { return p.conference == c.abbrev; }));
+      auto n = static_cast<size_t>(
+          std::count_if(u.programs.begin(), u.programs.end(),
+                        [&](const universe::Program& p) { return p.conference == c.abbrev; }));
       EXPECT_GE(n, r.low) << r.id << " " << c.abbrev;
       EXPECT_LE(n, r.high) << r.id << " " << c.abbrev;
     }
@@ -60,30 +64,35 @@ TEST(ShippedUniverses, ConferenceSizesStayInTheirRanges) {
 }
 
 TEST(ShippedUniverses, TheFiftyAndTheHundredKeepTheirConferences) {
-  universe::Universe fifty = universe::load_shipped_universes(*universe::find_shipped_universe("builtin-fifty"));
-  EXPECT_EQ(fifty.conferences, (std::vector<universe::Conference>{{"LIB", "Liberty Conference"},
-                                                        {"HEART", "Heartland Conference"},
-                                                        {"MAG", "Magnolia Conference"},
-                                                        {"FRONT", "Frontier Conference"}}));
+  universe::Universe fifty =
+      universe::load_shipped_universes(*universe::find_shipped_universe("builtin-fifty"));
+  EXPECT_EQ(fifty.conferences,
+            (std::vector<universe::Conference>{{"LIB", "Liberty Conference"},
+                                               {"HEART", "Heartland Conference"},
+                                               {"MAG", "Magnolia Conference"},
+                                               {"FRONT", "Frontier Conference"}}));
   std::vector<size_t> sizes;
   for (const universe::Conference& c : fifty.conferences)
-    sizes.push_back(static_cast<size_t>(std::count_if(fifty.programs.begin(), fifty.programs.end(),
-                                                      [&](const universe::Program& p) { return p.conference == c.abbrev; })));
+    sizes.push_back(static_cast<size_t>(
+        std::count_if(fifty.programs.begin(), fifty.programs.end(),
+                      [&](const universe::Program& p) { return p.conference == c.abbrev; })));
   EXPECT_EQ(sizes, (std::vector<size_t>{9, 12, 16, 13}));
   EXPECT_EQ(fifty.naming.series, "Fifty Classic");
   EXPECT_EQ(fifty.naming.all_american, "All-Fifty");
 
-  universe::Universe hundred = universe::load_shipped_universes(*universe::find_shipped_universe("builtin-hundred"));
+  universe::Universe hundred =
+      universe::load_shipped_universes(*universe::find_shipped_universe("builtin-hundred"));
   std::vector<std::string> abbrevs;
   for (const universe::Conference& c : hundred.conferences) abbrevs.push_back(c.abbrev);
-  EXPECT_EQ(abbrevs, (std::vector<std::string>{"SUN", "RED", "GULF", "EMPIRE", "LAKES", "TIDE", "PACRIM", "YANKEE",
-                                               "NSTAR", "PLAINS"}));
+  EXPECT_EQ(abbrevs, (std::vector<std::string>{"SUN", "RED", "GULF", "EMPIRE", "LAKES", "TIDE",
+                                               "PACRIM", "YANKEE", "NSTAR", "PLAINS"}));
   EXPECT_EQ(hundred.conferences[8].name, "North Star Conference");
   EXPECT_EQ(hundred.naming.finals, "Century Finals");
 }
 
 TEST(ShippedUniverses, BuiltinUsesTheDefaultNaming) {
-  EXPECT_EQ(universe::load_shipped_universes(universe::shipped_universes()[0]).naming, universe::default_naming());
+  EXPECT_EQ(universe::load_shipped_universes(universe::shipped_universes()[0]).naming,
+            universe::default_naming());
   universe::Universe cities = universe::load_shipped_universes(universe::shipped_universes()[1]);
   EXPECT_EQ(cities.naming.series_trip, "Metro Series");
   EXPECT_EQ(cities.naming.playoff, "National Tournament");
@@ -103,9 +112,12 @@ TEST(ShippedUniverses, AFaultyRowIsAnInternalFailureNamingTheStep) {
     std::string_view message_start;
   } cases[] = {
       {{"x", good.programs_csv, good.conferences_csv, "{"}, "shipped metadata is valid: "},
-      {{"x", good.programs_csv, good.conferences_csv, R"({"naming": {}})"}, "shipped universes are named"},
-      {{"x", "school\n", good.conferences_csv, good.universe_json}, "shipped universe is valid: Problem { file: Some("},
-      {{"x", good.programs_csv, good.conferences_csv, R"({"name": "N"})"}, "shipped naming is valid: "},
+      {{"x", good.programs_csv, good.conferences_csv, R"({"naming": {}})"},
+       "shipped universes are named"},
+      {{"x", "school\n", good.conferences_csv, good.universe_json},
+       "shipped universe is valid: Problem { file: Some("},
+      {{"x", good.programs_csv, good.conferences_csv, R"({"name": "N"})"},
+       "shipped naming is valid: "},
       {{"x", good.programs_csv, good.conferences_csv, R"({"name": "N", "naming": {"finals": ""}})"},
        "shipped names are valid: Problem { file: None, line: None, message: \"naming.finals"},
   };

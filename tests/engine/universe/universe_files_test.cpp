@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "conference,school,nickname,city,state,lat,lon,prestige,primary,secondary\n";
+constexpr std::string_view kHeader =
+    "conference,school,nickname,city,state,lat,lon,prestige,primary,secondary\n";
 
 // Appends in place: GCC 12 warns falsely (-Warray-bounds) on chains of string operator+.
 template <class... Parts>
@@ -23,19 +24,24 @@ std::string concat(const Parts&... parts) {
 std::string programs_text(std::string_view header = kHeader, std::string_view extra = "") {
   std::string text(header);
   for (int i = 0; i < 8; ++i)
-    text += concat(i < 4 ? "EAST" : "WEST", ",School ", std::to_string(i), ",Hawks,Town,IL,40,-89,50,,\n");
+    text += concat(i < 4 ? "EAST" : "WEST", ",School ", std::to_string(i),
+                   ",Hawks,Town,IL,40,-89,50,,\n");
   return concat(text, extra);
 }
 
-std::string problem_text(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt) {
+std::string problem_text(std::string_view programs,
+                         std::optional<std::string_view> conferences = std::nullopt) {
   auto result = universe::parse_universe_files("Test", programs, conferences);
-  if (auto* problem = std::get_if<universe::Problem>(&result)) return universe::format_problem(*problem);
+  if (auto* problem = std::get_if<universe::Problem>(&result))
+    return universe::format_problem(*problem);
   return "ok";
 }
 
-universe::Universe parsed(std::string_view programs, std::optional<std::string_view> conferences = std::nullopt) {
+universe::Universe parsed(std::string_view programs,
+                          std::optional<std::string_view> conferences = std::nullopt) {
   auto result = universe::parse_universe_files(" Test ", programs, conferences);
-  if (auto* problem = std::get_if<universe::Problem>(&result)) ADD_FAILURE() << universe::format_problem(*problem);
+  if (auto* problem = std::get_if<universe::Problem>(&result))
+    ADD_FAILURE() << universe::format_problem(*problem);
   return std::get<universe::Universe>(result);
 }
 
@@ -49,16 +55,18 @@ TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
       {"valid", programs_text(), std::nullopt, "ok"},
       {"no rows", "", std::nullopt, "programs.csv: the file is empty"},
       {"blank lines only", "\n \n", std::nullopt, "programs.csv: the file is empty"},
-      {"header in other case", programs_text("CONFERENCE,School,NickName,CITY,state,Lat,LON\n"), std::nullopt, "ok"},
-      {"school after a space", programs_text("conference, school,nickname,city,state,lat,lon\n"), std::nullopt,
-       "programs.csv, line 1: no \"school\" column"},
-      {"missing lon after blank lines", "\n\nconference,school,nickname,city,state,lat\n", std::nullopt,
-       "programs.csv, line 1: no \"lon\" column"},
-      {"fault on line 5", concat(kHeader, "\nEAST,A,N,C,S,1,1\nEAST,B,N,C,S,1,1\nEAST,Bad,N,C,S,north,1\n"),
+      {"header in other case", programs_text("CONFERENCE,School,NickName,CITY,state,Lat,LON\n"),
+       std::nullopt, "ok"},
+      {"school after a space", programs_text("conference, school,nickname,city,state,lat,lon\n"),
+       std::nullopt, "programs.csv, line 1: no \"school\" column"},
+      {"missing lon after blank lines", "\n\nconference,school,nickname,city,state,lat\n",
+       std::nullopt, "programs.csv, line 1: no \"lon\" column"},
+      {"fault on line 5",
+       concat(kHeader, "\nEAST,A,N,C,S,1,1\nEAST,B,N,C,S,1,1\nEAST,Bad,N,C,S,north,1\n"),
        std::nullopt, "programs.csv, line 5: latitude \"north\" isn't a number"},
       {"multi-line school shifts later lines",
-       concat(kHeader, "EAST,\"Two\nLines\",Hawks,Town,IL,40,-89\nEAST,X,Hawks,Town,IL,40,x\n"), std::nullopt,
-       "programs.csv, line 4: longitude \"x\" isn't a number"},
+       concat(kHeader, "EAST,\"Two\nLines\",Hawks,Town,IL,40,-89\nEAST,X,Hawks,Town,IL,40,x\n"),
+       std::nullopt, "programs.csv, line 4: longitude \"x\" isn't a number"},
       {"prestige letters", programs_text(kHeader, "EAST,P,N,C,S,1,1,abc\n"), std::nullopt,
        "programs.csv, line 10: prestige \"abc\" isn't a number"},
       {"prestige -0.4", programs_text(kHeader, "EAST,P,N,C,S,1,1,-0.4\n"), std::nullopt,
@@ -69,10 +77,10 @@ TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
        "programs.csv, line 10: prestige runs 0–99"},
       {"three-digit colour", programs_text(kHeader, "EAST,P,N,C,S,1,1,5,#abc\n"), std::nullopt,
        "programs.csv, line 10: #abc isn't a #rrggbb color"},
-      {"bad secondary gets its #", programs_text(kHeader, "EAST,P,N,C,S,1,1,5,,zzz\n"), std::nullopt,
-       "programs.csv, line 10: #zzz isn't a #rrggbb color"},
-      {"empty latitude comes before the empty school", programs_text(kHeader, "EAST,,,,,,,,,\n"), std::nullopt,
-       "programs.csv, line 10: latitude \"\" isn't a number"},
+      {"bad secondary gets its #", programs_text(kHeader, "EAST,P,N,C,S,1,1,5,,zzz\n"),
+       std::nullopt, "programs.csv, line 10: #zzz isn't a #rrggbb color"},
+      {"empty latitude comes before the empty school", programs_text(kHeader, "EAST,,,,,,,,,\n"),
+       std::nullopt, "programs.csv, line 10: latitude \"\" isn't a number"},
       {"missing conference", programs_text(kHeader, ",P,N,C,S,1,1\n"), std::nullopt,
        "programs.csv, line 10: missing conference"},
       {"field rule of the program", programs_text(kHeader, "EAST,P,,C,S,1,1\n"), std::nullopt,
@@ -86,10 +94,12 @@ TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
        "conferences.csv, line 4: every conference needs an abbreviation and a name"},
       {"references are case-sensitive", programs_text(), "abbrev,name\neast,East\nWEST,West\n",
        "School 0 is in EAST, which isn't a conference"},
-      {"long abbreviation made from programs", concat(programs_text("conference,school,nickname,city,state,lat,lon\n"), "ABCDEFGHIJK,A,N,C,S,1,1\n"),
+      {"long abbreviation made from programs",
+       concat(programs_text("conference,school,nickname,city,state,lat,lon\n"),
+              "ABCDEFGHIJK,A,N,C,S,1,1\n"),
        std::nullopt, "ABCDEFGHIJK: abbreviations are 10 characters at most"},
-      {"validation after reading", programs_text(kHeader, "EAST,school 0,N,C,S,1,1\n"), std::nullopt,
-       "school 0 is listed twice"},
+      {"validation after reading", programs_text(kHeader, "EAST,school 0,N,C,S,1,1\n"),
+       std::nullopt, "school 0 is listed twice"},
   };
   for (const auto& c : cases) {
     std::optional<std::string_view> conferences;
@@ -100,12 +110,12 @@ TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
 
 TEST(ParseUniverseFiles, ReadsCellsByTheirRules) {
   const std::string text = concat(kHeader,
-                           "EAST,  Alpha  ,A,C,S,1,2,55.5,a1b2c3,#aBcDeF\n"
-                           "EAST,Beta,B,C,S,1,2,98.6\n"
-                           "EAST,Gamma,G,C,S,1,2,1e1,,\n"
-                           "EAST,Delta,D,C,S,1,2,\n"
-                           "WEST,\"Epsilon, Jr\",E,C,S,-0.5,+3.25E1,0\n"
-                           "WEST,F,F,C,S,1,2\nWEST,G,G,C,S,1,2\nWEST,H,H,C,S,1,2\n");
+                                  "EAST,  Alpha  ,A,C,S,1,2,55.5,a1b2c3,#aBcDeF\n"
+                                  "EAST,Beta,B,C,S,1,2,98.6\n"
+                                  "EAST,Gamma,G,C,S,1,2,1e1,,\n"
+                                  "EAST,Delta,D,C,S,1,2,\n"
+                                  "WEST,\"Epsilon, Jr\",E,C,S,-0.5,+3.25E1,0\n"
+                                  "WEST,F,F,C,S,1,2\nWEST,G,G,C,S,1,2\nWEST,H,H,C,S,1,2\n");
   universe::Universe u = parsed(text);
   EXPECT_EQ(u.name, "Test");
   EXPECT_EQ(u.naming, universe::default_naming());
@@ -127,12 +137,16 @@ TEST(ParseUniverseFiles, ReadsCellsByTheirRules) {
 TEST(ParseUniverseFiles, ConferencesComeFromTheFileOrTheProgramsInOrder) {
   std::string text = "school,conference,nickname,city,state,lat,lon\n";
   const char* order[] = {"GLL", "HPL", "GLL", "HPL", "GLL", "HPL", "GLL", "HPL"};
-  for (int i = 0; i < 8; ++i) text += concat("S", std::to_string(i), ",", order[i], ",N,C,ST,1,1\n");
+  for (int i = 0; i < 8; ++i)
+    text += concat("S", std::to_string(i), ",", order[i], ",N,C,ST,1,1\n");
   universe::Universe from_programs = parsed(text);
-  EXPECT_EQ(from_programs.conferences, (std::vector<universe::Conference>{{"GLL", "GLL"}, {"HPL", "HPL"}}));
+  EXPECT_EQ(from_programs.conferences,
+            (std::vector<universe::Conference>{{"GLL", "GLL"}, {"HPL", "HPL"}}));
 
-  universe::Universe from_file = parsed(text, "abbrev,name\nUNUSED,Nobody\nHPL,High Plains\nGLL,Great Lakes\n");
-  EXPECT_EQ(from_file.conferences, (std::vector<universe::Conference>{{"HPL", "High Plains"}, {"GLL", "Great Lakes"}}));
+  universe::Universe from_file =
+      parsed(text, "abbrev,name\nUNUSED,Nobody\nHPL,High Plains\nGLL,Great Lakes\n");
+  EXPECT_EQ(from_file.conferences,
+            (std::vector<universe::Conference>{{"HPL", "High Plains"}, {"GLL", "Great Lakes"}}));
 }
 
 TEST(UniverseFiles, WrittenThenReadGivesTheSameUniverse) {
@@ -153,13 +167,15 @@ TEST(UniverseFiles, WrittenThenReadGivesTheSameUniverse) {
   EXPECT_NE(programs.find("\"Comma, College\""), std::string::npos);
   EXPECT_NE(programs.find(",41.500,-87.630,"), std::string::npos);
 
-  universe::Universe back = std::get<universe::Universe>(universe::parse_universe_files(u.name, programs, conferences));
+  universe::Universe back =
+      std::get<universe::Universe>(universe::parse_universe_files(u.name, programs, conferences));
   back.naming = universe::read_meta(universe::write_meta({u.name, u.naming})).naming;
   universe::Universe expected = u;
   expected.programs[2].lon = -87.63;
   expected.programs[3].primary = "#ABCDEF";
   expected.programs[4].city = "Padded";
-  for (universe::Program& p : expected.programs) p.lat = std::round(p.lat * 1000) / 1000, p.lon = std::round(p.lon * 1000) / 1000;
+  for (universe::Program& p : expected.programs)
+    p.lat = std::round(p.lat * 1000) / 1000, p.lon = std::round(p.lon * 1000) / 1000;
   EXPECT_EQ(back, expected);
 }
 
@@ -167,11 +183,13 @@ TEST(Meta, IsWrittenIndentedInRecordOrderAndReadBack) {
   universe::Naming naming = universe::default_naming();
   naming.playoff = "Ünion \"Cup\"";
   const std::string text = universe::write_meta({"Mine", naming});
-  EXPECT_TRUE(text.starts_with("{\n  \"name\": \"Mine\",\n  \"naming\": {\n    \"playoff\": \"Ünion \\\"Cup\\\"\",\n"))
+  EXPECT_TRUE(text.starts_with(
+      "{\n  \"name\": \"Mine\",\n  \"naming\": {\n    \"playoff\": \"Ünion \\\"Cup\\\"\",\n"))
       << text;
   EXPECT_TRUE(text.ends_with("    \"silver_slugger\": \"Hitting Award\"\n  }\n}\n"));
   EXPECT_EQ(universe::read_meta(text), (universe::Meta{"Mine", naming}));
-  EXPECT_EQ(universe::read_meta(R"({"name": "Only", "other": 1})"), (universe::Meta{"Only", universe::default_naming()}));
+  EXPECT_EQ(universe::read_meta(R"({"name": "Only", "other": 1})"),
+            (universe::Meta{"Only", universe::default_naming()}));
 }
 
 TEST(Meta, RefusesWrongShapesWithTheReadersComplaint) {
@@ -203,10 +221,25 @@ TEST(ParseDecimal, AcceptsTheCommonSyntaxOnly) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"42", 42.0},        {"-1.5", -1.5},     {"+.5", 0.5},        {"5.", 5.0},       {"1e1", 10.0},
-      {"2E-2", 0.02},      {"1e400", HUGE_VAL}, {"-1e400", -HUGE_VAL}, {"1e-400", 0.0}, {"INF", HUGE_VAL},
-      {"-Infinity", -HUGE_VAL}, {"", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt}, {"0x10", std::nullopt},
-      {"1,5", std::nullopt}, {"nan(1)", std::nullopt}, {"1 ", std::nullopt}, {"--1", std::nullopt},
+      {"42", 42.0},
+      {"-1.5", -1.5},
+      {"+.5", 0.5},
+      {"5.", 5.0},
+      {"1e1", 10.0},
+      {"2E-2", 0.02},
+      {"1e400", HUGE_VAL},
+      {"-1e400", -HUGE_VAL},
+      {"1e-400", 0.0},
+      {"INF", HUGE_VAL},
+      {"-Infinity", -HUGE_VAL},
+      {"", std::nullopt},
+      {".", std::nullopt},
+      {"1e", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1,5", std::nullopt},
+      {"nan(1)", std::nullopt},
+      {"1 ", std::nullopt},
+      {"--1", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(universe::parse_decimal(c.text), c.value) << c.text;
   auto nan = universe::parse_decimal("nAn");

@@ -15,9 +15,10 @@ TEST(UniverseJson, WritesRecordOrderAndReadsBackEqual) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"name", "naming", "conferences", "programs"}));
-  EXPECT_EQ(json["programs"][0].dump(),
-            R"({"conference":"EAST","school":"School 0","nickname":"Hawks","city":"Springfield","state":"IL",)"
-            R"("lat":41.5,"lon":-89.65,"prestige":50,"primary":"#112233","secondary":"#AABBCC"})");
+  EXPECT_EQ(
+      json["programs"][0].dump(),
+      R"({"conference":"EAST","school":"School 0","nickname":"Hawks","city":"Springfield","state":"IL",)"
+      R"("lat":41.5,"lon":-89.65,"prestige":50,"primary":"#112233","secondary":"#AABBCC"})");
   EXPECT_EQ(universe::deserialize_universe(json), u);
   EXPECT_EQ(universe::read_universe(parse_json_value(json.dump())), u);
 }
@@ -49,7 +50,8 @@ TEST(UniverseJson, RefusesWholeOnTheFirstFault) {
        "invalid type: floating point `55.5`, expected u8"},
       {"null school", [](nlohmann::ordered_json& j) { j["programs"][1]["school"] = nullptr; },
        "invalid type: null, expected a string"},
-      {"no conferences", [](nlohmann::ordered_json& j) { j.erase("conferences"); }, "missing field `conferences`"},
+      {"no conferences", [](nlohmann::ordered_json& j) { j.erase("conferences"); },
+       "missing field `conferences`"},
       {"unknown title", [](nlohmann::ordered_json& j) { j["naming"]["Playoff"] = "x"; }, nullptr},
   };
   for (const auto& c : cases) {
@@ -67,7 +69,8 @@ TEST(UniverseJson, RefusesWholeOnTheFirstFault) {
 }
 
 TEST(UniverseJson, RepeatedKeyInTextIsRefused) {
-  EXPECT_THROW(universe::read_universe(parse_json_value(R"({"name":"a","name":"b","conferences":[],"programs":[]})")),
+  EXPECT_THROW(universe::read_universe(
+                   parse_json_value(R"({"name":"a","name":"b","conferences":[],"programs":[]})")),
                JsonReadError);
 }
 

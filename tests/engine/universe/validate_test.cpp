@@ -29,81 +29,117 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
   const Case cases[] = {
       {"the fixture", [](universe::Universe&) {}, nullptr},
       // titles
-      {"100-character title", [](universe::Universe& u) { u.naming.finals = repeat("a", 100); }, nullptr},
+      {"100-character title", [](universe::Universe& u) { u.naming.finals = repeat("a", 100); },
+       nullptr},
       {"101-character title", [](universe::Universe& u) { u.naming.finals = repeat("a", 101); },
        "naming.finals needs 1–100 characters without control characters"},
-      {"100 two-byte letters", [](universe::Universe& u) { u.naming.series = repeat("é", 100); }, nullptr},
+      {"100 two-byte letters", [](universe::Universe& u) { u.naming.series = repeat("é", 100); },
+       nullptr},
       {"title of spaces", [](universe::Universe& u) { u.naming.playoff = "   "; },
        "naming.playoff needs 1–100 characters without control characters"},
       {"title with a tab", [](universe::Universe& u) { u.naming.silver_slugger = "Hit\tting"; },
        "naming.silver_slugger needs 1–100 characters without control characters"},
-      {"title with a C1 control", [](universe::Universe& u) { u.naming.gold_glove = "Glove\xC2\x85"; },
+      {"title with a C1 control",
+       [](universe::Universe& u) { u.naming.gold_glove = "Glove\xC2\x85"; },
        "naming.gold_glove needs 1–100 characters without control characters"},
-      {"a bad title hides a missing name", [](universe::Universe& u) { u.name = "", u.naming.playoff = ""; },
+      {"a bad title hides a missing name",
+       [](universe::Universe& u) { u.name = "", u.naming.playoff = ""; },
        "naming.playoff needs 1–100 characters without control characters"},
       // name and size
       {"empty name", [](universe::Universe& u) { u.name = ""; }, "the universe needs a name"},
       {"blank name passes here", [](universe::Universe& u) { u.name = "  "; }, nullptr},
-      {"7 programs", [](universe::Universe& u) { u.programs.pop_back(); }, "7 programs; a universe needs 8 to 512"},
+      {"7 programs", [](universe::Universe& u) { u.programs.pop_back(); },
+       "7 programs; a universe needs 8 to 512"},
       {"513 programs hide program faults",
        [](universe::Universe& u) {
-         for (int i = 8; i < 513; ++i) u.programs.push_back(sample_program("EAST", "Extra " + std::to_string(i)));
+         for (int i = 8; i < 513; ++i)
+           u.programs.push_back(sample_program("EAST", "Extra " + std::to_string(i)));
          u.programs[0].prestige = 200;
        },
        "513 programs; a universe needs 8 to 512"},
-      {"512 programs", [](universe::Universe& u) {
-         for (int i = 8; i < 512; ++i) u.programs.push_back(sample_program("WEST", "Extra " + std::to_string(i)));
-       }, nullptr},
+      {"512 programs",
+       [](universe::Universe& u) {
+         for (int i = 8; i < 512; ++i)
+           u.programs.push_back(sample_program("WEST", "Extra " + std::to_string(i)));
+       },
+       nullptr},
       // conferences
-      {"ten-letter abbreviation", [](universe::Universe& u) {
+      {"ten-letter abbreviation",
+       [](universe::Universe& u) {
          u.conferences[0].abbrev = "ABCDEFGHIJ";
          for (int i = 0; i < 4; ++i) u.programs[i].conference = "ABCDEFGHIJ";
-       }, nullptr},
-      {"eleven-letter abbreviation", [](universe::Universe& u) { u.conferences[1].abbrev = "ABCDEFGHIJK"; },
+       },
+       nullptr},
+      {"eleven-letter abbreviation",
+       [](universe::Universe& u) { u.conferences[1].abbrev = "ABCDEFGHIJK"; },
        "ABCDEFGHIJK: abbreviations are 10 characters at most"},
       {"abbreviation of one space", [](universe::Universe& u) { u.conferences[0].abbrev = " "; },
        "every conference needs an abbreviation and a name"},
       {"blank conference name", [](universe::Universe& u) { u.conferences[1].name = "\t"; },
        "every conference needs an abbreviation and a name"},
-      {"abbreviations differing in case", [](universe::Universe& u) { u.conferences.push_back({"east", "Other"}); },
+      {"abbreviations differing in case",
+       [](universe::Universe& u) {
+         u.conferences.push_back({"east", "Other"});
+       },
        "two conferences use east"},
-      {"repeated conference names pass", [](universe::Universe& u) { u.conferences[1].name = u.conferences[0].name; }, nullptr},
+      {"repeated conference names pass",
+       [](universe::Universe& u) { u.conferences[1].name = u.conferences[0].name; }, nullptr},
       // program fields
-      {"empty school and nickname", [](universe::Universe& u) { u.programs[2].school = "", u.programs[2].nickname = ""; },
+      {"empty school and nickname",
+       [](universe::Universe& u) { u.programs[2].school = "", u.programs[2].nickname = ""; },
        "a program: missing school"},
-      {"blank nickname", [](universe::Universe& u) { u.programs[2].nickname = " "; }, "School 2: missing nickname"},
-      {"blank school is labelled as written", [](universe::Universe& u) { u.programs[2].school = " "; }, " : missing school"},
-      {"empty state", [](universe::Universe& u) { u.programs[5].state = ""; }, "School 5: missing state"},
-      {"edge of the map", [](universe::Universe& u) { u.programs[0].lat = 90, u.programs[0].lon = -180; }, nullptr},
-      {"latitude 90.5", [](universe::Universe& u) { u.programs[1].lat = 90.5, u.programs[1].lon = 10; },
+      {"blank nickname", [](universe::Universe& u) { u.programs[2].nickname = " "; },
+       "School 2: missing nickname"},
+      {"blank school is labelled as written",
+       [](universe::Universe& u) { u.programs[2].school = " "; }, " : missing school"},
+      {"empty state", [](universe::Universe& u) { u.programs[5].state = ""; },
+       "School 5: missing state"},
+      {"edge of the map",
+       [](universe::Universe& u) { u.programs[0].lat = 90, u.programs[0].lon = -180; }, nullptr},
+      {"latitude 90.5",
+       [](universe::Universe& u) { u.programs[1].lat = 90.5, u.programs[1].lon = 10; },
        "School 1: location 90.5, 10 is off the map"},
-      {"longitude -200.5", [](universe::Universe& u) { u.programs[1].lat = 95, u.programs[1].lon = -200.5; },
+      {"longitude -200.5",
+       [](universe::Universe& u) { u.programs[1].lat = 95, u.programs[1].lon = -200.5; },
        "School 1: location 95, -200.5 is off the map"},
       {"NaN latitude", [](universe::Universe& u) { u.programs[1].lat = std::nan(""); },
        "School 1: location NaN, -89.65 is off the map"},
       {"prestige 99", [](universe::Universe& u) { u.programs[3].prestige = 99; }, nullptr},
-      {"prestige 100", [](universe::Universe& u) { u.programs[3].prestige = 100; }, "School 3: prestige runs 0–99"},
-      {"mixed-case colour passes", [](universe::Universe& u) { u.programs[4].primary = "#aB12eF"; }, nullptr},
-      {"colour without #", [](universe::Universe& u) { u.programs[4].primary = "AB12EF"; }, "School 4: AB12EF isn't a #rrggbb color"},
-      {"five digits", [](universe::Universe& u) { u.programs[4].secondary = "#AB12E"; }, "School 4: #AB12E isn't a #rrggbb color"},
+      {"prestige 100", [](universe::Universe& u) { u.programs[3].prestige = 100; },
+       "School 3: prestige runs 0–99"},
+      {"mixed-case colour passes", [](universe::Universe& u) { u.programs[4].primary = "#aB12eF"; },
+       nullptr},
+      {"colour without #", [](universe::Universe& u) { u.programs[4].primary = "AB12EF"; },
+       "School 4: AB12EF isn't a #rrggbb color"},
+      {"five digits", [](universe::Universe& u) { u.programs[4].secondary = "#AB12E"; },
+       "School 4: #AB12E isn't a #rrggbb color"},
       {"letter beyond f", [](universe::Universe& u) { u.programs[4].secondary = "#AB12EG"; },
        "School 4: #AB12EG isn't a #rrggbb color"},
       // duplicates and references
-      {"schools differing in ASCII case", [](universe::Universe& u) { u.programs[6].school = "SCHOOL 1"; },
+      {"schools differing in ASCII case",
+       [](universe::Universe& u) { u.programs[6].school = "SCHOOL 1"; },
        "SCHOOL 1 is listed twice"},
-      {"schools differing in accented case", [](universe::Universe& u) {
+      {"schools differing in accented case",
+       [](universe::Universe& u) {
          u.programs[1].school = "École Nord";
          u.programs[6].school = "éCOLE NORD";
-       }, "éCOLE NORD is listed twice"},
-      {"conference named in another case", [](universe::Universe& u) { u.programs[7].conference = "west"; },
+       },
+       "éCOLE NORD is listed twice"},
+      {"conference named in another case",
+       [](universe::Universe& u) { u.programs[7].conference = "west"; },
        "School 7 is in west, which isn't a conference"},
       // conference sizes
-      {"conference nobody names", [](universe::Universe& u) { u.conferences.push_back({"NONE", "Empty"}); },
+      {"conference nobody names",
+       [](universe::Universe& u) {
+         u.conferences.push_back({"NONE", "Empty"});
+       },
        "NONE has 0 programs; conferences need at least 4"},
-      {"conference of one", [](universe::Universe& u) {
+      {"conference of one",
+       [](universe::Universe& u) {
          u.conferences.push_back({"ONE", "Lonely"});
          u.programs.push_back(sample_program("ONE", "Alone"));
-       }, "ONE has 1 program; conferences need at least 4"},
+       },
+       "ONE has 1 program; conferences need at least 4"},
       {"conference of three", [](universe::Universe& u) { u.programs[0].conference = "WEST"; },
        "EAST has 3 programs; conferences need at least 4"},
   };
@@ -123,9 +159,12 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
 }
 
 TEST(FormatProblem, ShowsFileAndLineOnlyWhenKnown) {
-  EXPECT_EQ(universe::format_problem({"programs.csv", 12, "missing conference"}), "programs.csv, line 12: missing conference");
-  EXPECT_EQ(universe::format_problem({"conferences.csv", std::nullopt, "the file is empty"}), "conferences.csv: the file is empty");
-  EXPECT_EQ(universe::format_problem({std::nullopt, 3, "the universe needs a name"}), "the universe needs a name");
+  EXPECT_EQ(universe::format_problem({"programs.csv", 12, "missing conference"}),
+            "programs.csv, line 12: missing conference");
+  EXPECT_EQ(universe::format_problem({"conferences.csv", std::nullopt, "the file is empty"}),
+            "conferences.csv: the file is empty");
+  EXPECT_EQ(universe::format_problem({std::nullopt, 3, "the universe needs a name"}),
+            "the universe needs a name");
 }
 
 }  // namespace

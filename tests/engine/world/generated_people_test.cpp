@@ -63,7 +63,8 @@ TEST(GeneratedPeople, RosterPlayersKeepTheirTemplateAndDrawSixStepsEach) {
   const world::initial::TemplateRoster& roster = world::initial::load_template_rosters()[index];
   Rng rng = rng_from_seed(5);
   const Rng start = rng;
-  const auto players = world::initial::generate_roster_players(world(), index, 2027, rng, kLat, kLon);
+  const auto players =
+      world::initial::generate_roster_players(world(), index, 2027, rng, kLat, kLon);
   ASSERT_EQ(players.size(), world::initial::kTemplateRosterSize);
   EXPECT_EQ(rng.state, advanced(start, 6 * world::initial::kTemplateRosterSize).state);
   for (size_t i = 0; i < players.size(); ++i) {
@@ -77,7 +78,9 @@ TEST(GeneratedPeople, RosterPlayersKeepTheirTemplateAndDrawSixStepsEach) {
   EXPECT_EQ(players.back().hs_class, 2026);
 
   Rng any = rng_from_seed(5);
-  EXPECT_THROW(world::initial::generate_roster_players(world(), world::initial::kTemplateRosterCount, 2027, any, kLat, kLon), InternalError);
+  EXPECT_THROW(world::initial::generate_roster_players(
+                   world(), world::initial::kTemplateRosterCount, 2027, any, kLat, kLon),
+               InternalError);
 }
 
 TEST(GeneratedPeople, StaffRatingsCentreOnPrestige) {
@@ -102,12 +105,14 @@ TEST(GeneratedPeople, RecruitsDrawAFixedNumberOfStepsAndCalibrateToTalent) {
       Rng rng = rng_from_seed(seed);
       const Rng start = rng;
       const auto p = world::generate_recruit(world(), position, 2027, local(), rng, 50);
-      ASSERT_EQ(rng.state, advanced(start, 7 + 12 * ratings).state) << position_name(position) << " seed " << seed;
+      ASSERT_EQ(rng.state, advanced(start, 7 + 12 * ratings).state)
+          << position_name(position) << " seed " << seed;
       ASSERT_EQ(p.ratings.size(), ratings);
       EXPECT_EQ(p.position, position);
       EXPECT_EQ(p.hs_class, 2027);
       // The weighted mean of the weighed ratings lands on the talent (in tenths, one point).
-      EXPECT_NEAR(overall_rating(position, p.ratings), 500, 10) << position_name(position) << " seed " << seed;
+      EXPECT_NEAR(overall_rating(position, p.ratings), 500, 10)
+          << position_name(position) << " seed " << seed;
       for (int32_t r : p.ratings) {
         EXPECT_GE(r, kRatingMin);
         EXPECT_LE(r, kRatingMax);
@@ -119,7 +124,8 @@ TEST(GeneratedPeople, RecruitsDrawAFixedNumberOfStepsAndCalibrateToTalent) {
 TEST(GeneratedPeople, RecruitTalentIsClamped) {
   for (uint64_t seed = 0; seed < 50; ++seed) {
     for (Position position : {Position::Shortstop, Position::ReliefPitcher}) {
-      Rng a = rng_from_seed(seed), b = rng_from_seed(seed), c = rng_from_seed(seed), d = rng_from_seed(seed);
+      Rng a = rng_from_seed(seed), b = rng_from_seed(seed), c = rng_from_seed(seed),
+          d = rng_from_seed(seed);
       EXPECT_EQ(world::generate_recruit(world(), position, 2027, local(), a, 90).ratings,
                 generate_recruit(world(), position, 2027, local(), b, 78).ratings);
       EXPECT_EQ(world::generate_recruit(world(), position, 2027, local(), c, 10).ratings,
@@ -152,20 +158,25 @@ TEST(GeneratedPeople, SecondGlovesGoOnlyWhereThePositionHasNone) {
   EXPECT_EQ(dh.both, 0);
   EXPECT_NEAR(dh.infield / double(kRecruits), 0.06, 0.015);
   EXPECT_NEAR(dh.outfield / double(kRecruits), 0.06, 0.015);
-  EXPECT_NEAR(count(Position::Shortstop).outfield / double(kRecruits), 0.12, 0.02);  // infield is his own
+  EXPECT_NEAR(count(Position::Shortstop).outfield / double(kRecruits), 0.12,
+              0.02);  // infield is his own
   EXPECT_NEAR(count(Position::CenterField).infield / double(kRecruits), 0.12, 0.02);
   // A catcher's c_glove is his own; a shortstop's unweighed c_glove stays near 22.
   Rng rng = rng_from_seed(3);
-  EXPECT_LT(world::generate_recruit(world(), Position::Shortstop, 2027, local(), rng, 78).ratings[4], 340);
+  EXPECT_LT(
+      world::generate_recruit(world(), Position::Shortstop, 2027, local(), rng, 78).ratings[4],
+      340);
 }
 
 TEST(GeneratedPeople, LocalPlayersFillTheShortestPositionsFirst) {
-  const std::vector<std::string> expected = {"C",  "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "SP", "RP", "RP",
-                                             "SP", "RP", "SP", "C",  "RP", "SP", "RP", "1B", "2B", "SS", "3B", "LF",
-                                             "CF", "RF", "RP", "SP", "C",  "RP", "SP", "RP", "SP", "RP"};
+  const std::vector<std::string> expected = {"C",  "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH",
+                                             "SP", "RP", "RP", "SP", "RP", "SP", "C",  "RP", "SP",
+                                             "RP", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "RP",
+                                             "SP", "C",  "RP", "SP", "RP", "SP", "RP"};
   world::PositionCounts counts{};
   Rng rng = rng_from_seed(21);
-  const auto players = world::generate_local_players(world(), counts, 34, 50, 2027, kLat, kLon, rng);
+  const auto players =
+      world::generate_local_players(world(), counts, 34, 50, 2027, kLat, kLon, rng);
   std::vector<std::string> positions;
   for (const auto& p : players) positions.emplace_back(position_name(p.position));
   EXPECT_EQ(positions, expected);
@@ -174,7 +185,8 @@ TEST(GeneratedPeople, LocalPlayersFillTheShortestPositionsFirst) {
   world::PositionCounts short_roster{2, 2, 2, 2, 2, 2, 2, 2, 1, 5, 9};
   Rng again = rng_from_seed(21);
   const Rng start = again;
-  const auto three = world::generate_local_players(world(), short_roster, 3, 50, 2027, kLat, kLon, again);
+  const auto three =
+      world::generate_local_players(world(), short_roster, 3, 50, 2027, kLat, kLon, again);
   ASSERT_EQ(three.size(), 3u);
   EXPECT_EQ(three[0].position, Position::C);
   EXPECT_EQ(three[1].position, Position::StartingPitcher);
@@ -184,15 +196,24 @@ TEST(GeneratedPeople, LocalPlayersFillTheShortestPositionsFirst) {
 }
 
 nlohmann::ordered_json to_json(const world::GeneratedPlayer& p) {
-  return {{"first_name", p.first_name}, {"last_name", p.last_name}, {"position", position_name(p.position)},
-          {"bats", p.bats},       {"throws", p.throws},         {"hs_class", p.hs_class},
-          {"hometown", p.hometown},     {"home_state", p.home_state}, {"home_lat", p.home_lat},
-          {"home_lon", p.home_lon},     {"potential", grade_name(p.potential)}, {"ratings", p.ratings}};
+  return {{"first_name", p.first_name},
+          {"last_name", p.last_name},
+          {"position", position_name(p.position)},
+          {"bats", p.bats},
+          {"throws", p.throws},
+          {"hs_class", p.hs_class},
+          {"hometown", p.hometown},
+          {"home_state", p.home_state},
+          {"home_lat", p.home_lat},
+          {"home_lon", p.home_lon},
+          {"potential", grade_name(p.potential)},
+          {"ratings", p.ratings}};
 }
 
 nlohmann::ordered_json to_json(const world::GeneratedCoach& c) {
-  return {{"first_name", c.first_name}, {"last_name", c.last_name}, {"recruiting", c.recruiting},
-          {"scouting", c.scouting},     {"development", c.development}, {"role", world::coach_role_name(c.role)}};
+  return {{"first_name", c.first_name},   {"last_name", c.last_name},
+          {"recruiting", c.recruiting},   {"scouting", c.scouting},
+          {"development", c.development}, {"role", world::coach_role_name(c.role)}};
 }
 
 // Pins the exact draw order against records computed independently by
@@ -201,7 +222,8 @@ TEST(GeneratedPeople, MatchGoldenRecords) {
   nlohmann::ordered_json actual;
   {
     Rng rng = derive_stream(20270101, kTagRecruitClass, {2027});
-    const auto roster = world::initial::generate_roster_players(world(), 1859, 2027, rng, 34.05, -118.24);
+    const auto roster =
+        world::initial::generate_roster_players(world(), 1859, 2027, rng, 34.05, -118.24);
     for (size_t i : {0, 20, 33}) actual["roster_players"].push_back(to_json(roster[i]));
   }
   {
@@ -212,21 +234,24 @@ TEST(GeneratedPeople, MatchGoldenRecords) {
                                                     {Position::DesignatedHitter, 40},
                                                     {Position::StartingPitcher, 62.25}};
     for (const auto& [position, talent] : recruits)
-      actual["recruits"].push_back(to_json(world::generate_recruit(world(), position, 2028, near, rng, talent)));
+      actual["recruits"].push_back(
+          to_json(world::generate_recruit(world(), position, 2028, near, rng, talent)));
     // This stream gives the designated hitter a second glove.
     Rng second_glove = derive_stream(42, kTagRecruitClass, {1});
-    actual["recruits"].push_back(
-        to_json(world::generate_recruit(world(), Position::DesignatedHitter, 2028, near, second_glove, 66)));
+    actual["recruits"].push_back(to_json(world::generate_recruit(
+        world(), Position::DesignatedHitter, 2028, near, second_glove, 66)));
   }
   {
     Rng rng = derive_stream(42, kTagWalkOns, {2028, 7});
     world::PositionCounts counts{3, 2, 2, 2, 2, 2, 2, 2, 1, 6, 8};
-    for (const auto& p : world::generate_local_players(world(), counts, 2, 30, 2028, 40.71, -74.0, rng))
+    for (const auto& p :
+         world::generate_local_players(world(), counts, 2, 30, 2028, 40.71, -74.0, rng))
       actual["local_players"].push_back(to_json(p));
   }
   {
     Rng rng = rng_with_stream(77, kStreamNewWorld);
-    for (const auto& c : world::generate_staff(world(), 72, rng)) actual["staff"].push_back(to_json(c));
+    for (const auto& c : world::generate_staff(world(), 72, rng))
+      actual["staff"].push_back(to_json(c));
   }
 
   const std::string path = std::string(CORVANE_TEST_DATA_DIR) + "/world/generated_people.json";

@@ -22,7 +22,9 @@ void expect_internal_error(const std::function<void()>& call, const std::string&
 }
 
 // An Rng whose next uniform is exactly 0.5: output 0x80000000 comes from this state.
-Rng rng_with_next_uniform_half() { return Rng{(uint64_t{1} << 58) | (uint64_t{1} << 40), kRngDefaultIncrement}; }
+Rng rng_with_next_uniform_half() {
+  return Rng{(uint64_t{1} << 58) | (uint64_t{1} << 40), kRngDefaultIncrement};
+}
 
 void advance(Rng& rng, int steps) {
   for (int i = 0; i < steps; ++i) rng_next_u32(rng);
@@ -43,7 +45,8 @@ TEST(WorldData, RowsSkipBlankLinesAndReadCrLfLikeLf) {
   EXPECT_EQ(names[2].second, 3.0);
 
   // The first line is the header whatever it holds; rows after it may end in "\r\n".
-  const auto cities = world::parse_city_rows("not,a,header\r\n\r\nSan Jose,CA,37.33939,-121.89496,1.25,0668000,+1013240\r\n   \n");
+  const auto cities = world::parse_city_rows(
+      "not,a,header\r\n\r\nSan Jose,CA,37.33939,-121.89496,1.25,0668000,+1013240\r\n   \n");
   ASSERT_EQ(cities.size(), 1u);
   EXPECT_EQ(cities[0].city, "San Jose");
   EXPECT_EQ(cities[0].state, "CA");
@@ -68,17 +71,26 @@ TEST(WorldData, DamagedTablesStopWithTheirMessage) {
   const std::string negative_population = header + "Abanda,AL,33.09,-85.52,0.5,0100100,-1\n";
   const std::string huge_population = header + "Abanda,AL,33.09,-85.52,0.5,0100100,4294967296\n";
   const std::string negative_weight = header + "Abanda,AL,33.09,-85.52,-0.5,0100100,133\n";
-  const std::string zero_weights = header + "Abanda,AL,33.09,-85.52,0,0100100,133\nB,AL,1,1,0,0100200,1\n";
+  const std::string zero_weights =
+      header + "Abanda,AL,33.09,-85.52,0,0100100,133\nB,AL,1,1,0,0100200,1\n";
   const std::string header_only = header;
   const Case cases[] = {
-      {"six fields", {six, kNames, kNames, kNames}, "bad data row: Abanda,AL,33.09,-85.52,0.5,0100100"},
-      {"eight fields", {eight, kNames, kNames, kNames}, "bad data row: Abanda,AL,33.09,-85.52,0.5,0100100,133,9"},
+      {"six fields",
+       {six, kNames, kNames, kNames},
+       "bad data row: Abanda,AL,33.09,-85.52,0.5,0100100"},
+      {"eight fields",
+       {eight, kNames, kNames, kNames},
+       "bad data row: Abanda,AL,33.09,-85.52,0.5,0100100,133,9"},
       {"latitude", {bad_lat, kNames, kNames, kNames}, "bad number in data: north"},
       {"weight", {bad_weight, kNames, kNames, kNames}, "bad number in data: 1.2.3"},
       {"negative population", {negative_population, kNames, kNames, kNames}, "bad city population"},
       {"population past u32", {huge_population, kNames, kNames, kNames}, "bad city population"},
-      {"negative city weight", {negative_weight, kNames, kNames, kNames}, "invalid hometown weight"},
-      {"zero city weights", {zero_weights, kNames, kNames, kNames}, "no hometown weight to draw from"},
+      {"negative city weight",
+       {negative_weight, kNames, kNames, kNames},
+       "invalid hometown weight"},
+      {"zero city weights",
+       {zero_weights, kNames, kNames, kNames},
+       "no hometown weight to draw from"},
       {"no cities", {header_only, kNames, kNames, kNames}, "no hometown weight to draw from"},
       {"young row without comma", {kCities, "Jacob 146756\n", kNames, kNames}, "bad name row"},
       {"older count not a number", {kCities, kNames, "Michael,many\n", kNames}, "bad name count"},
@@ -86,7 +98,9 @@ TEST(WorldData, DamagedTablesStopWithTheirMessage) {
       {"negative name weight", {kCities, kNames, kNames, "Smith,-1\n"}, "invalid hometown weight"},
       {"infinite name weight", {kCities, kNames, kNames, "Smith,inf\n"}, "invalid hometown weight"},
       {"NaN name weight", {kCities, kNames, kNames, "Smith,NaN\n"}, "invalid hometown weight"},
-      {"total overflows", {kCities, kNames, kNames, "A,1e308\nB,1e308\n"}, "no hometown weight to draw from"},
+      {"total overflows",
+       {kCities, kNames, kNames, "A,1e308\nB,1e308\n"},
+       "no hometown weight to draw from"},
       {"empty surnames", {kCities, kNames, kNames, "\n \n"}, "no hometown weight to draw from"},
   };
   for (const Case& c : cases) {
@@ -100,19 +114,21 @@ TEST(WorldData, DistanceIsHaversineInMiles) {
     double lat1, lon1, lat2, lon2, miles;
   };
   const Case cases[] = {
-      {0, 0, 0, 180, 12436.937}, {0, 0, 0, 1, 69.094}, {0, 0, 1, 0, 69.094}, {35.5, -97.25, 35.5, -97.25, 0},
-      {90, 0, -90, 0, 12436.937},
+      {0, 0, 0, 180, 12436.937},       {0, 0, 0, 1, 69.094},       {0, 0, 1, 0, 69.094},
+      {35.5, -97.25, 35.5, -97.25, 0}, {90, 0, -90, 0, 12436.937},
   };
   for (const Case& c : cases) {
     const double d = world::distance_miles(c.lat1, c.lon1, c.lat2, c.lon2);
-    EXPECT_EQ(std::round(d * 1000) / 1000, c.miles) << c.lat1 << "," << c.lon1 << " to " << c.lat2 << "," << c.lon2;
+    EXPECT_EQ(std::round(d * 1000) / 1000, c.miles)
+        << c.lat1 << "," << c.lon1 << " to " << c.lat2 << "," << c.lon2;
   }
 }
 
 TEST(WorldData, WeightedDrawTakesTheNextItemAtABoundaryAndSkipsZeroWeights) {
   const std::pair<std::string_view, double> even[] = {{"A", 1}, {"B", 1}};
   Rng half = rng_with_next_uniform_half();
-  EXPECT_EQ(world::draw_weighted(world::build_weighted_table(even), half), "B");  // x = 0.5 * 2 = 1.0, on the boundary
+  EXPECT_EQ(world::draw_weighted(world::build_weighted_table(even), half),
+            "B");  // x = 0.5 * 2 = 1.0, on the boundary
 
   // The last item can sit after zero weights: draws never go past the last positive one.
   const std::pair<std::string_view, double> middle[] = {{"A", 0}, {"B", 2}, {"C", 0}};
@@ -130,9 +146,10 @@ TEST(WorldData, WeightedDrawTakesTheNextItemAtABoundaryAndSkipsZeroWeights) {
 TEST(WorldData, LocalTableFavoursNearbyCitiesAndHometownDrawsTakeTwoSteps) {
   // Three cities due north of the origin, at 0, 250 and 500 miles.
   const double degrees_per_mile = 1 / 69.09404;  // 7917.6 * pi / 360 miles per degree
-  const std::string rows = "city,state,lat,lon,weight,geoid,population\nHere,KS,0,0,2,0100001,10\nNear,KS," +
-                           std::to_string(250 * degrees_per_mile) + ",0,2,0100002,10\nFar,KS," +
-                           std::to_string(500 * degrees_per_mile) + ",0,2,0100003,10\n";
+  const std::string rows =
+      "city,state,lat,lon,weight,geoid,population\nHere,KS,0,0,2,0100001,10\nNear,KS," +
+      std::to_string(250 * degrees_per_mile) + ",0,2,0100002,10\nFar,KS," +
+      std::to_string(500 * degrees_per_mile) + ",0,2,0100003,10\n";
   const world::WorldData world = world::build_world_data({rows, kNames, kNames, kNames});
   const world::CityWeights local = local_hometown_table(world.cities, 0, 0);
   ASSERT_EQ(local.cumulative.size(), 3u);

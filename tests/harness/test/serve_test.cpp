@@ -8,8 +8,8 @@
 
 #include <regex>
 
-#include "app/platform/file_io.hpp"
 #include "app/json.hpp"
+#include "app/platform/file_io.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 extern char** environ;
@@ -38,7 +38,8 @@ class ServeProcess {
     char line[256] = {};
     if (std::fgets(line, sizeof line, output_) != nullptr) first_line_ = line;
     std::smatch match;
-    if (std::regex_match(first_line_, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+)\n)")))
+    if (std::regex_match(first_line_, match,
+                         std::regex(R"(listening on http://127\.0\.0\.1:(\d+)\n)")))
       port_ = std::stoi(match[1]);
   }
   ~ServeProcess() {
@@ -93,12 +94,16 @@ TEST(CorvaneServe, AnnouncesItsPortAndAnswersInvokeCalls) {
     std::string body;
     app::Json answer;
   } cases[] = {
-      {R"({"cmd":"app_info","args":{}})", {{"ok", true}, {"value", {{"version", "0.5.1"}, {"steam", false}}}}},
+      {R"({"cmd":"app_info","args":{}})",
+       {{"ok", true}, {"value", {{"version", "0.5.1"}, {"steam", false}}}}},
       {R"({"cmd":"coach_effects","args":{"recruiting":0,"scouting":0,"development":0}})",
-       {{"ok", true}, {"value", {{"pitches", 2}, {"budget", 20}, {"scouts", 1}, {"picks", 1}, {"next", {25, 34, 25}}}}}},
+       {{"ok", true},
+        {"value",
+         {{"pitches", 2}, {"budget", 20}, {"scouts", 1}, {"picks", 1}, {"next", {25, 34, 25}}}}}},
       {R"({"cmd":"App_info","args":{}})", {{"ok", false}, {"error", "Command App_info not found"}}},
       {R"({"cmd":"league_rules","args":{}})", {{"ok", false}, {"error", "no save is open"}}},
-      {R"({"cmd":"log_error","args":{"message":"from the page"}})", {{"ok", true}, {"value", nullptr}}},
+      {R"({"cmd":"log_error","args":{"message":"from the page"}})",
+       {{"ok", true}, {"value", nullptr}}},
   };
   for (const auto& c : cases) EXPECT_EQ(serve.invoke(c.body), c.answer) << c.body;
 

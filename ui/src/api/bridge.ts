@@ -14,12 +14,12 @@ declare global {
 }
 
 export function bridge(): Bridge | undefined {
-  return typeof window === 'undefined' ? undefined : window.__corvane__;
+  return typeof window === "undefined" ? undefined : window.__corvane__;
 }
 
 // Sends one command. Without a bridge (the page opened outside the app) the call fails.
 export function call<T = any>(command: string, args: Record<string, unknown> = {}): Promise<T> {
   const b = bridge();
-  if (!b) return Promise.reject('the game is not connected');
+  if (!b) return Promise.reject("the game is not connected");
   return b.invoke(command, args) as Promise<T>;
 }

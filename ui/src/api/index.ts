@@ -1,3 +1,3 @@
-export { api, defaultRules, fieldSizes } from './client';
-export type { Api } from './client';
-export type * from './types';
+export { api, defaultRules, fieldSizes } from "./client";
+export type { Api } from "./client";
+export type * from "./types";

@@ -28,7 +28,7 @@ export interface AppInfo {
 export type Universe = { [key: string]: Json };
 export type LineupCard = { [key: string]: Json };
 
-export type SimScope = 'day' | 'week' | 'round' | 'phase' | { to_week: number };
+export type SimScope = "day" | "week" | "round" | "phase" | { to_week: number };
 
 export interface GamePick {
   starter: number | null;
@@ -38,8 +38,8 @@ export interface GamePick {
 export type GameAction = { kind: string; [key: string]: Json };
 export type Until = string | { [key: string]: Json };
 
-export type RecordSpan = { kind: 'season'; year: number } | { kind: string };
-export type RecordScope = { kind: 'national' } | { kind: 'conference' | 'program'; id: number };
+export type RecordSpan = { kind: "season"; year: number } | { kind: string };
+export type RecordScope = { kind: "national" } | { kind: "conference" | "program"; id: number };
 
 // Coach points in the order recruiting, scouting, development.
 export type PointSplit = readonly [number, number, number];
@@ -49,4 +49,4 @@ export interface UniverseFile {
   text: string;
 }
 
-export type FolderKind = 'saves' | 'logs';
+export type FolderKind = "saves" | "logs";

@@ -35,7 +35,15 @@ function partPath(x: number, w: number, p: StackPart): string {
 }
 
 export function StackedBars({
-  series, negatives = [], points, negativeName = "", ticks, name, height = 240, format = String, tickFormat = String,
+  series,
+  negatives = [],
+  points,
+  negativeName = "",
+  ticks,
+  name,
+  height = 240,
+  format = String,
+  tickFormat = String,
 }: StackedBarsProps) {
   const [ref, width] = useWidth<HTMLDivElement>();
   const [hover, setHover] = useState<{ index: number; y: number } | null>(null);
@@ -46,7 +54,10 @@ export function StackedBars({
   const spoken =
     `${name} and ${negativeName} by season: ` +
     points
-      .map((p) => `${p.label}: revenue ${format(sum(p.parts))}, ${negativeName} ${format(sum(p.negatives))}`)
+      .map(
+        (p) =>
+          `${p.label}: revenue ${format(sum(p.parts))}, ${negativeName} ${format(sum(p.negatives))}`,
+      )
       .join(", ");
 
   const onMove = (e: PointerEvent<SVGRectElement>) => {
@@ -76,7 +87,13 @@ export function StackedBars({
         {width > 0 && (
           <svg className="chart" width={width} height={height} role="img" aria-label={spoken}>
             {hover && (
-              <rect className="stack-slot hover" x={56 + s.slot * hover.index} y={16} width={s.slot} height={s.plotHeight} />
+              <rect
+                className="stack-slot hover"
+                x={56 + s.slot * hover.index}
+                y={16}
+                width={s.slot}
+                height={s.plotHeight}
+              />
             )}
             {ticks.map((t) => (
               <g key={t}>
@@ -128,15 +145,34 @@ export function StackedBars({
             />
           </svg>
         )}
-        {hover && <StackTip point={points[hover.index]} x={s.centre(hover.index)} barWidth={s.barWidth} height={height}
-          active={active} series={series} negatives={negatives} negativeName={negativeName} format={format} />}
+        {hover && (
+          <StackTip
+            point={points[hover.index]}
+            x={s.centre(hover.index)}
+            barWidth={s.barWidth}
+            height={height}
+            active={active}
+            series={series}
+            negatives={negatives}
+            negativeName={negativeName}
+            format={format}
+          />
+        )}
       </div>
     </div>
   );
 }
 
 function StackTip({
-  point, x, barWidth, height, active, series, negatives, negativeName, format,
+  point,
+  x,
+  barWidth,
+  height,
+  active,
+  series,
+  negatives,
+  negativeName,
+  format,
 }: {
   point: StackPoint;
   x: number;
@@ -150,14 +186,25 @@ function StackTip({
 }) {
   const rows: { key: string; color?: string; label: string; value: string; on: boolean }[] = [];
   for (let i = series.length - 1; i >= 0; i--) {
-    rows.push({ key: `p${i}`, color: series[i].color, label: series[i].name, value: format(point.parts[i] ?? 0),
-      on: Boolean(active && !active.negative && active.series === i) });
+    rows.push({
+      key: `p${i}`,
+      color: series[i].color,
+      label: series[i].name,
+      value: format(point.parts[i] ?? 0),
+      on: Boolean(active && !active.negative && active.series === i),
+    });
   }
   negatives.forEach((ns, i) => {
-    rows.push({ key: `n${i}`, color: ns.color, label: ns.name, value: format(point.negatives?.[i] ?? 0),
-      on: Boolean(active && active.negative && active.series === i) });
+    rows.push({
+      key: `n${i}`,
+      color: ns.color,
+      label: ns.name,
+      value: format(point.negatives?.[i] ?? 0),
+      on: Boolean(active && active.negative && active.series === i),
+    });
   });
-  if (negatives.length) rows.push({ key: "neg", label: negativeName, value: format(sum(point.negatives)), on: false });
+  if (negatives.length)
+    rows.push({ key: "neg", label: negativeName, value: format(sum(point.negatives)), on: false });
   for (const [label, value] of point.rows ?? []) {
     rows.push({ key: `r${label}`, label, value: String(value), on: false });
   }
@@ -178,7 +225,11 @@ function StackTip({
       <div className="faint">{point.label}</div>
       {rows.map((r) => (
         <div key={r.key} className={r.on ? "tip-row active" : "tip-row"}>
-          {r.color ? <span className="chip" style={{ background: r.color }} /> : <span className="chip" />}
+          {r.color ? (
+            <span className="chip" style={{ background: r.color }} />
+          ) : (
+            <span className="chip" />
+          )}
           <span>{r.label}</span>
           <span className="tip-value num">{r.value}</span>
         </div>

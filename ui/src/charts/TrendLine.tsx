@@ -1,5 +1,12 @@
 import { useState, type PointerEvent } from "react";
-import { hoverIndex, labelStep, showsLabel, trendScale, trendSegments, type TrendPoint } from "./chartMath";
+import {
+  hoverIndex,
+  labelStep,
+  showsLabel,
+  trendScale,
+  trendSegments,
+  type TrendPoint,
+} from "./chartMath";
 import { useWidth } from "./useWidth";
 
 export interface TrendLineProps {
@@ -14,7 +21,14 @@ export interface TrendLineProps {
 }
 
 export function TrendLine({
-  points, domain, invert = false, ticks = [], name, height = 200, format = String, tickFormat = String,
+  points,
+  domain,
+  invert = false,
+  ticks = [],
+  name,
+  height = 200,
+  format = String,
+  tickFormat = String,
 }: TrendLineProps) {
   const [ref, width] = useWidth<HTMLDivElement>();
   const [hover, setHover] = useState<number | null>(null);
@@ -51,13 +65,31 @@ export function TrendLine({
               </text>
             ) : null,
           )}
-          {hover !== null && <line className="trend-guide" x1={s.x(hover)} x2={s.x(hover)} y1={24} y2={height - 28} />}
+          {hover !== null && (
+            <line
+              className="trend-guide"
+              x1={s.x(hover)}
+              x2={s.x(hover)}
+              y1={24}
+              y2={height - 28}
+            />
+          )}
           {trendSegments(points).map((run, i) => (
-            <polyline key={i} className="trend-line" points={run.map((j) => `${s.x(j)},${s.y(points[j].value!)}`).join(" ")} />
+            <polyline
+              key={i}
+              className="trend-line"
+              points={run.map((j) => `${s.x(j)},${s.y(points[j].value!)}`).join(" ")}
+            />
           ))}
           {points.map((p, i) =>
             p.value === null ? null : (
-              <circle key={i} className="trend-dot" cx={s.x(i)} cy={s.y(p.value)} r={i === hover ? 5 : 3.5} />
+              <circle
+                key={i}
+                className="trend-dot"
+                cx={s.x(i)}
+                cy={s.y(p.value)}
+                r={i === hover ? 5 : 3.5}
+              />
             ),
           )}
           <rect

@@ -13,7 +13,14 @@ import {
   trendSegments,
   waterfallLayout,
 } from "./chartMath";
-import { budgetCells, budgetPreviewText, bustChance, costText, riskClass, riskLabel } from "./pitchMath";
+import {
+  budgetCells,
+  budgetPreviewText,
+  bustChance,
+  costText,
+  riskClass,
+  riskLabel,
+} from "./pitchMath";
 
 describe("waterfall", () => {
   it("runs each step from the running sum and closes with the total", () => {
@@ -45,14 +52,30 @@ describe("waterfall", () => {
   });
 
   it("keeps a top of 1 when nothing rises above 0", () => {
-    const w = waterfallLayout([{ label: "Base", value: -4 }, { label: "Cut", value: -1 }], { label: "Net", value: -5 }, 300, 170);
+    const w = waterfallLayout(
+      [
+        { label: "Base", value: -4 },
+        { label: "Cut", value: -1 },
+      ],
+      { label: "Net", value: -5 },
+      300,
+      170,
+    );
     // top 1, bottom -5: zero sits a sixth of the way down the plot, not at its top.
     expect(w.zeroY).toBeCloseTo(16 + (1 / 6) * 134, 10);
     expect(w.zeroY).toBeGreaterThan(16);
   });
 
   it("gives flat steps a visible height", () => {
-    const w = waterfallLayout([{ label: "A", value: 10 }, { label: "B", value: 0 }], { label: "T", value: 10 }, 300, 170);
+    const w = waterfallLayout(
+      [
+        { label: "A", value: 10 },
+        { label: "B", value: 0 },
+      ],
+      { label: "T", value: 10 },
+      300,
+      170,
+    );
     expect(w.bars[1].height).toBe(1.5);
     expect(w.bars[1].kind).toBe("up");
   });
@@ -204,7 +227,18 @@ describe("pitch cards", () => {
 describe("pitch budget meter", () => {
   it("marks spent, just-spent, sure and maybe cells while previewing", () => {
     const { cells, over } = budgetCells(10, 6, [1, 3], 2);
-    expect(cells).toEqual(["spent", "spent", "spent just", "spent just", "sure", "maybe", "maybe", "", "", ""]);
+    expect(cells).toEqual([
+      "spent",
+      "spent",
+      "spent just",
+      "spent just",
+      "sure",
+      "maybe",
+      "maybe",
+      "",
+      "",
+      "",
+    ]);
     expect(over).toBe(0);
     expect(budgetPreviewText(6, [1, 3], over)).toEqual({ text: "3\u20135 left", tone: "muted" });
   });
@@ -218,7 +252,10 @@ describe("pitch budget meter", () => {
 
   it("reads a range or bust when only the dear end overruns", () => {
     const { over } = budgetCells(10, 4, [3, 5]);
-    expect(budgetPreviewText(4, [3, 5], over)).toEqual({ text: "0\u20131 left, or bust", tone: "bad" });
+    expect(budgetPreviewText(4, [3, 5], over)).toEqual({
+      text: "0\u20131 left, or bust",
+      tone: "bad",
+    });
   });
 
   it("shows an overrun after a bust, at most eight cells", () => {

@@ -43,7 +43,8 @@ export function waterfallLayout(
   width: number,
   height: number,
 ): WaterfallLayout {
-  const spans: { label: string; value: number; start: number; end: number; kind: WaterfallKind }[] = [];
+  const spans: { label: string; value: number; start: number; end: number; kind: WaterfallKind }[] =
+    [];
   let sum = 0;
   steps.forEach((s, i) => {
     if (i === 0) {
@@ -97,7 +98,11 @@ export interface OvrBar {
   last: boolean;
 }
 
-export function ovrBarsLayout(points: readonly { label: string; value: number }[], width: number, height: number) {
+export function ovrBarsLayout(
+  points: readonly { label: string; value: number }[],
+  width: number,
+  height: number,
+) {
   const plot = height - 20;
   const slot = width / Math.max(points.length, 1);
   const barWidth = Math.min(40, 0.45 * slot);
@@ -109,7 +114,12 @@ export function ovrBarsLayout(points: readonly { label: string; value: number }[
     y: y(p.value),
     last: i === points.length - 1,
   }));
-  return { bars, plot, y50: y(50), label: "OVR by season: " + points.map((p) => p.value).join(", ") };
+  return {
+    bars,
+    plot,
+    y50: y(50),
+    label: "OVR by season: " + points.map((p) => p.value).join(", "),
+  };
 }
 
 /** Every k-th axis label, counted back from the last so the last always shows. */
@@ -127,7 +137,13 @@ export interface TrendPoint {
   note?: string;
 }
 
-export function trendScale(width: number, height: number, count: number, domain: [number, number], invert = false) {
+export function trendScale(
+  width: number,
+  height: number,
+  count: number,
+  domain: [number, number],
+  invert = false,
+) {
   const plotWidth = width - 80;
   const plotHeight = height - 52;
   const [lo, hi] = domain;
@@ -211,7 +227,15 @@ export function stackParts(point: StackPoint, y: (v: number) => number): StackPa
     if (v === 0) return;
     const yTop = y(sum + v);
     const yFoot = y(sum) - (drawn > 0 ? 2 : 0);
-    out.push({ series, negative: false, value: raw, y: yTop, height: Math.max(0, yFoot - yTop), top: false, mid: (yTop + yFoot) / 2 });
+    out.push({
+      series,
+      negative: false,
+      value: raw,
+      y: yTop,
+      height: Math.max(0, yFoot - yTop),
+      top: false,
+      mid: (yTop + yFoot) / 2,
+    });
     sum += v;
     drawn++;
   });
@@ -225,7 +249,15 @@ export function stackParts(point: StackPoint, y: (v: number) => number): StackPa
     if (v === 0) return;
     const yTop = y(-neg) + (drawn > 0 ? 2 : 0);
     const yFoot = y(-(neg + v));
-    out.push({ series, negative: true, value: raw, y: yTop, height: Math.max(0, yFoot - yTop), top: false, mid: (yTop + yFoot) / 2 });
+    out.push({
+      series,
+      negative: true,
+      value: raw,
+      y: yTop,
+      height: Math.max(0, yFoot - yTop),
+      top: false,
+      mid: (yTop + yFoot) / 2,
+    });
     neg += v;
     drawn++;
   });
@@ -246,7 +278,8 @@ export function sideLabels(
     wanted.push({ text: negativeName, y: (top + foot) / 2 });
   }
   for (const p of parts) {
-    if (!p.negative && p.height >= 14) wanted.push({ text: series[p.series]?.name ?? "", y: p.mid });
+    if (!p.negative && p.height >= 14)
+      wanted.push({ text: series[p.series]?.name ?? "", y: p.mid });
   }
   const kept: { text: string; y: number }[] = [];
   for (const w of wanted) if (kept.every((k) => Math.abs(k.y - w.y) >= 14)) kept.push(w);
@@ -256,6 +289,7 @@ export function sideLabels(
 /** The part whose middle is nearest the pointer's height, or none. */
 export function activePart(parts: readonly StackPart[], pointerY: number): StackPart | null {
   let best: StackPart | null = null;
-  for (const p of parts) if (!best || Math.abs(p.mid - pointerY) < Math.abs(best.mid - pointerY)) best = p;
+  for (const p of parts)
+    if (!best || Math.abs(p.mid - pointerY) < Math.abs(best.mid - pointerY)) best = p;
   return best;
 }

@@ -1,5 +1,12 @@
 import { Fragment } from "react";
-import { budgetCells, budgetPreviewText, bustChance, costText, riskClass, riskLabel } from "./pitchMath";
+import {
+  budgetCells,
+  budgetPreviewText,
+  bustChance,
+  costText,
+  riskClass,
+  riskLabel,
+} from "./pitchMath";
 
 export function PitchCardHead() {
   return (
@@ -24,7 +31,16 @@ export interface PitchCardButtonProps {
   onPreview: (on: boolean) => void;
 }
 
-export function PitchCardButton({ name, cost, effect, budgetLeft, hotKey, disabled, onPlay, onPreview }: PitchCardButtonProps) {
+export function PitchCardButton({
+  name,
+  cost,
+  effect,
+  budgetLeft,
+  hotKey,
+  disabled,
+  onPlay,
+  onPreview,
+}: PitchCardButtonProps) {
   const chance = bustChance(cost[0], cost[1], budgetLeft);
   return (
     <button
@@ -43,7 +59,10 @@ export function PitchCardButton({ name, cost, effect, budgetLeft, hotKey, disabl
       <span className="num">{costText(cost[0], cost[1])}</span>
       <span className="risk">
         <span className="risk-track">
-          <span className="risk-fill" style={{ display: "block", width: `${Math.round(chance * 100)}%` }} />
+          <span
+            className="risk-fill"
+            style={{ display: "block", width: `${Math.round(chance * 100)}%` }}
+          />
         </span>
         <span className="risk-label">{riskLabel(chance)}</span>
       </span>
@@ -52,7 +71,10 @@ export function PitchCardButton({ name, cost, effect, budgetLeft, hotKey, disabl
 }
 
 export function PitchBudget({
-  budget, remaining, preview, lastCost = 0,
+  budget,
+  remaining,
+  preview,
+  lastCost = 0,
 }: {
   budget: number;
   remaining: number;
@@ -65,7 +87,8 @@ export function PitchBudget({
     <div className="pitch-budget">
       <div className="meter-head">
         <span>
-          Budget <b className="num">{Math.max(0, remaining)}</b> / <span className="num">{budget}</span>
+          Budget <b className="num">{Math.max(0, remaining)}</b> /{" "}
+          <span className="num">{budget}</span>
           {after && (
             <Fragment>
               {" → "}

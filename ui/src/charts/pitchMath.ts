@@ -56,7 +56,13 @@ export function budgetPreviewText(
 ): { text: string; tone: "bad" | "muted" } {
   const [o, s] = preview;
   if (over > 0) {
-    return { text: o > remaining ? "busts" : `${Math.max(0, remaining - s)}\u2013${remaining - o} left, or bust`, tone: "bad" };
+    return {
+      text:
+        o > remaining
+          ? "busts"
+          : `${Math.max(0, remaining - s)}\u2013${remaining - o} left, or bust`,
+      tone: "bad",
+    };
   }
   return { text: `${remaining - s}\u2013${remaining - o} left`, tone: "muted" };
 }

@@ -4,7 +4,12 @@ import { formatTenth, heatClass } from "../format/numbers";
 import { clamp, signedTenth } from "./chartMath";
 
 export function StatTile({
-  label, value, sub, tone, rating, numeric,
+  label,
+  value,
+  sub,
+  tone,
+  rating,
+  numeric,
 }: {
   label: ReactNode;
   value: ReactNode;
@@ -13,7 +18,12 @@ export function StatTile({
   rating?: number | null;
   numeric?: boolean;
 }) {
-  const cls = rating !== undefined && rating !== null ? `stat heat ${heatClass(rating)}` : tone ? `stat ${tone}` : "stat";
+  const cls =
+    rating !== undefined && rating !== null
+      ? `stat heat ${heatClass(rating)}`
+      : tone
+        ? `stat ${tone}`
+        : "stat";
   return (
     <div className={cls}>
       <span className="stat-label">{label}</span>
@@ -23,7 +33,15 @@ export function StatTile({
   );
 }
 
-export function Tiles({ columns, dense, children }: { columns: number; dense?: boolean; children: ReactNode }) {
+export function Tiles({
+  columns,
+  dense,
+  children,
+}: {
+  columns: number;
+  dense?: boolean;
+  children: ReactNode;
+}) {
   return (
     <div className={dense ? "tiles dense" : "tiles"} style={{ "--cols": columns } as CSSProperties}>
       {children}
@@ -32,7 +50,11 @@ export function Tiles({ columns, dense, children }: { columns: number; dense?: b
 }
 
 export function RatingTiles({
-  labels, values, columns = 4, off = [], dense,
+  labels,
+  values,
+  columns = 4,
+  off = [],
+  dense,
 }: {
   labels: readonly ReactNode[];
   values: readonly number[];
@@ -53,7 +75,11 @@ export function RatingTiles({
 }
 
 export function Meter({
-  label, value, max, unit = String, ticks,
+  label,
+  value,
+  max,
+  unit = String,
+  ticks,
 }: {
   label: ReactNode;
   value: number;
@@ -88,24 +114,48 @@ export function Level({ value, max = 100 }: { value: number; max?: number }) {
     <span className="level">
       <span className="num">{value}</span>
       <span className="level-track">
-        <span className="level-fill" style={{ display: "block", width: `${max > 0 ? (v / max) * 100 : 0}%` }} />
+        <span
+          className="level-fill"
+          style={{ display: "block", width: `${max > 0 ? (v / max) * 100 : 0}%` }}
+        />
       </span>
     </span>
   );
 }
 
-export function Pips({ value, max = 5, next, label = "Level" }: { value: number; max?: number; next?: number; label?: string }) {
+export function Pips({
+  value,
+  max = 5,
+  next,
+  label = "Level",
+}: {
+  value: number;
+  max?: number;
+  next?: number;
+  label?: string;
+}) {
   const spoken = `${label} ${value} of ${max}` + (next !== undefined ? `, ${next} building` : "");
   return (
     <span className="pips" role="img" aria-label={spoken}>
       {Array.from({ length: max }, (_, i) => (
-        <span key={i} className={i < value ? "pip on" : next !== undefined && i < next ? "pip next" : "pip"} />
+        <span
+          key={i}
+          className={i < value ? "pip on" : next !== undefined && i < next ? "pip next" : "pip"}
+        />
       ))}
     </span>
   );
 }
 
-export function MiniBar({ value, tone, width = 44 }: { value: number; tone?: string; width?: number }) {
+export function MiniBar({
+  value,
+  tone,
+  width = 44,
+}: {
+  value: number;
+  tone?: string;
+  width?: number;
+}) {
   return (
     <span className={tone ? `minibar ${tone}` : "minibar"} style={{ width }}>
       <span className="minibar-fill" style={{ width: `${clamp(value, 0, 100)}%` }} />
@@ -114,7 +164,11 @@ export function MiniBar({ value, tone, width = 44 }: { value: number; tone?: str
 }
 
 export function ContributionBar({
-  value, scale, text, caption, base,
+  value,
+  scale,
+  text,
+  caption,
+  base,
 }: {
   value: number;
   scale: number;
@@ -131,9 +185,16 @@ export function ContributionBar({
     <div className={base ? "contrib base" : "contrib"}>
       <div className="contrib-row">
         <span className="contrib-track">
-          <span className={value < 0 ? "contrib-bar down" : "contrib-bar up"} style={{ width: `${width}%` }} />
+          <span
+            className={value < 0 ? "contrib-bar down" : "contrib-bar up"}
+            style={{ width: `${width}%` }}
+          />
         </span>
-        <span className={text !== undefined || base ? "contrib-text num" : `contrib-text num ${tone}`}>{shown}</span>
+        <span
+          className={text !== undefined || base ? "contrib-text num" : `contrib-text num ${tone}`}
+        >
+          {shown}
+        </span>
       </div>
       {caption && <span className="contrib-caption">{caption}</span>}
     </div>

@@ -1,4 +1,11 @@
-import { useEffect, useRef, useState, type ButtonHTMLAttributes, type ReactNode, type Ref } from "react";
+import {
+  useEffect,
+  useRef,
+  useState,
+  type ButtonHTMLAttributes,
+  type ReactNode,
+  type Ref,
+} from "react";
 import { Icon } from "./Icon";
 import { Select } from "./Select";
 import type { SelectOption } from "./controlMath";
@@ -13,13 +20,33 @@ export interface ButtonProps extends ButtonHTMLAttributes<HTMLButtonElement> {
   ref?: Ref<HTMLButtonElement>;
 }
 
-export function buttonClass(variant: ButtonVariant = "default", size?: ButtonSize, busy = false, extra?: string): string {
-  return ["btn", variant !== "default" && `btn-${variant}`, size && `btn-${size}`, busy && "busy", extra]
+export function buttonClass(
+  variant: ButtonVariant = "default",
+  size?: ButtonSize,
+  busy = false,
+  extra?: string,
+): string {
+  return [
+    "btn",
+    variant !== "default" && `btn-${variant}`,
+    size && `btn-${size}`,
+    busy && "busy",
+    extra,
+  ]
     .filter(Boolean)
     .join(" ");
 }
 
-export function Button({ variant = "default", size, busy = false, disabled, className, children, type, ...rest }: ButtonProps) {
+export function Button({
+  variant = "default",
+  size,
+  busy = false,
+  disabled,
+  className,
+  children,
+  type,
+  ...rest
+}: ButtonProps) {
   return (
     <button
       type={type ?? "button"}
@@ -50,7 +77,15 @@ const armedFor = 6000;
 
 /** A button that asks once more before running its action. */
 export function ConfirmButton({
-  children, confirm, onConfirm, variant = "default", confirmVariant = "primary", size, disabled, busy, title,
+  children,
+  confirm,
+  onConfirm,
+  variant = "default",
+  confirmVariant = "primary",
+  size,
+  disabled,
+  busy,
+  title,
 }: ConfirmButtonProps) {
   const [armed, setArmed] = useState(false);
   const box = useRef<HTMLSpanElement>(null);
@@ -84,7 +119,14 @@ export function ConfirmButton({
 
   if (!armed) {
     return (
-      <Button variant={variant} size={size} disabled={disabled} busy={busy} title={title} onClick={() => setArmed(true)}>
+      <Button
+        variant={variant}
+        size={size}
+        disabled={disabled}
+        busy={busy}
+        title={title}
+        onClick={() => setArmed(true)}
+      >
         {children}
       </Button>
     );
@@ -103,7 +145,13 @@ export function ConfirmButton({
       >
         {confirm}
       </Button>
-      <Button variant="quiet" size={size} aria-label="Cancel" title="Cancel" onClick={() => setArmed(false)}>
+      <Button
+        variant="quiet"
+        size={size}
+        aria-label="Cancel"
+        title="Cancel"
+        onClick={() => setArmed(false)}
+      >
         <Icon name="close" />
       </Button>
     </span>
@@ -124,7 +172,15 @@ export interface SplitButtonProps<V extends string> {
 
 /** A main action with a menu of related ones beside it. */
 export function SplitButton<V extends string>({
-  children, onClick, options, onPick, label, variant = "default", disabled, busy, title,
+  children,
+  onClick,
+  options,
+  onPick,
+  label,
+  variant = "default",
+  disabled,
+  busy,
+  title,
 }: SplitButtonProps<V>) {
   return (
     <span className="split">
@@ -138,7 +194,11 @@ export function SplitButton<V extends string>({
         label={label}
         search={false}
         disabled={disabled || busy}
-        trigger={{ className: buttonClass(variant, undefined, false, "split-more"), content: <Icon name="down" />, title: label }}
+        trigger={{
+          className: buttonClass(variant, undefined, false, "split-more"),
+          content: <Icon name="down" />,
+          title: label,
+        }}
       />
     </span>
   );

@@ -3,7 +3,15 @@ import { Icon } from "./Icon";
 import { infoTipPlace } from "./controlMath";
 import { uiScaleEvent } from "../prefs/uiScale";
 
-export function InfoTip({ label, title, children }: { label: string; title: ReactNode; children: ReactNode }) {
+export function InfoTip({
+  label,
+  title,
+  children,
+}: {
+  label: string;
+  title: ReactNode;
+  children: ReactNode;
+}) {
   const trigger = useRef<HTMLButtonElement>(null);
   const panel = useRef<HTMLDivElement>(null);
   const closeButton = useRef<HTMLButtonElement>(null);
@@ -16,7 +24,13 @@ export function InfoTip({ label, title, children }: { label: string; title: Reac
     const f = p.offsetWidth > 0 ? p.getBoundingClientRect().width / p.offsetWidth || 1 : 1;
     // The width decides the height, so it is set before the panel is measured.
     p.style.width = `${Math.min(340, (window.innerWidth - 24) / f)}px`;
-    const spot = infoTipPlace(t.getBoundingClientRect(), p.getBoundingClientRect(), window.innerWidth, window.innerHeight, f);
+    const spot = infoTipPlace(
+      t.getBoundingClientRect(),
+      p.getBoundingClientRect(),
+      window.innerWidth,
+      window.innerHeight,
+      f,
+    );
     p.style.left = `${spot.left}px`;
     p.style.top = `${spot.top}px`;
   };
@@ -55,7 +69,14 @@ export function InfoTip({ label, title, children }: { label: string; title: Reac
       >
         <Icon name="info" size={17} />
       </button>
-      <div ref={panel} id={id} popover="auto" className="infotip-panel" role="dialog" aria-label={typeof title === "string" ? title : label}>
+      <div
+        ref={panel}
+        id={id}
+        popover="auto"
+        className="infotip-panel"
+        role="dialog"
+        aria-label={typeof title === "string" ? title : label}
+      >
         <div className="infotip-head">
           <h3>{title}</h3>
           <button

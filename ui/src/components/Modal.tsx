@@ -43,7 +43,8 @@ export function Modal({ label, onClose, className, style, children }: ModalProps
       if (e.key !== "Tab") return;
       const items = Array.from(el.querySelectorAll<HTMLElement>(focusableSelector));
       const focused = document.activeElement;
-      const at = focused === el ? -1 : el.contains(focused) ? items.indexOf(focused as HTMLElement) : -2;
+      const at =
+        focused === el ? -1 : el.contains(focused) ? items.indexOf(focused as HTMLElement) : -2;
       if (items.length === 0) {
         e.preventDefault();
         return;
@@ -77,7 +78,12 @@ export function Modal({ label, onClose, className, style, children }: ModalProps
         aria-label={label}
         tabIndex={-1}
       >
-        <button type="button" className="btn btn-quiet modal-close" aria-label="Close" onClick={onClose}>
+        <button
+          type="button"
+          className="btn btn-quiet modal-close"
+          aria-label="Close"
+          onClick={onClose}
+        >
           ×
         </button>
         {children}

@@ -33,7 +33,12 @@ export function ScaleControl({ compact = false }: { compact?: boolean }) {
         A{MINUS}
       </button>
       {!compact && (
-        <button type="button" className="btn btn-quiet btn-sm num" title="Reset (Ctrl+0)" onClick={() => stepAndSetUiScale(0)}>
+        <button
+          type="button"
+          className="btn btn-quiet btn-sm num"
+          title="Reset (Ctrl+0)"
+          onClick={() => stepAndSetUiScale(0)}
+        >
           {percent}%
         </button>
       )}

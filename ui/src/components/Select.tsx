@@ -1,4 +1,12 @@
-import { useEffect, useId, useLayoutEffect, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
+import {
+  useEffect,
+  useId,
+  useLayoutEffect,
+  useRef,
+  useState,
+  type KeyboardEvent,
+  type ReactNode,
+} from "react";
 import { createPortal } from "react-dom";
 import { Icon } from "./Icon";
 import {
@@ -39,7 +47,16 @@ function documentZoom(): number {
 }
 
 export function Select<V>({
-  value, options, onChange, label, search, width, disabled, compact, placeholder = "", trigger,
+  value,
+  options,
+  onChange,
+  label,
+  search,
+  width,
+  disabled,
+  compact,
+  placeholder = "",
+  trigger,
 }: SelectProps<V>) {
   const [open, setOpen] = useState(false);
   const [query, setQuery] = useState("");
@@ -60,7 +77,12 @@ export function Select<V>({
     const r = triggerRef.current.getBoundingClientRect();
     setPlace(selectPopPlace(r, window.innerWidth, window.innerHeight, documentZoom()));
     setQuery("");
-    setActive(Math.max(0, options.findIndex((o) => Object.is(o.value, value))));
+    setActive(
+      Math.max(
+        0,
+        options.findIndex((o) => Object.is(o.value, value)),
+      ),
+    );
     setOpen(true);
   };
 
@@ -82,7 +104,8 @@ export function Select<V>({
 
   useEffect(() => {
     if (!open) return;
-    const inside = (t: EventTarget | null) => t instanceof Node && Boolean(popRef.current?.contains(t));
+    const inside = (t: EventTarget | null) =>
+      t instanceof Node && Boolean(popRef.current?.contains(t));
     const onDown = (e: MouseEvent) => {
       if (!inside(e.target) && !triggerRef.current?.contains(e.target as Node)) close(false);
     };
@@ -101,7 +124,8 @@ export function Select<V>({
   }, [open]);
 
   useEffect(() => {
-    if (open) listRef.current?.querySelector(".select-option.active")?.scrollIntoView({ block: "nearest" });
+    if (open)
+      listRef.current?.querySelector(".select-option.active")?.scrollIntoView({ block: "nearest" });
   }, [open, active]);
 
   const onTriggerKey = (e: KeyboardEvent) => {
@@ -135,7 +159,7 @@ export function Select<V>({
     }
   };
 
-  const title = trigger ? trigger.title ?? label : selected?.label ?? (placeholder || label);
+  const title = trigger ? (trigger.title ?? label) : (selected?.label ?? (placeholder || label));
   const listMax = place ? place.maxHeight - (hasSearch ? 44 : 0) : undefined;
 
   return (
@@ -143,7 +167,13 @@ export function Select<V>({
       <button
         ref={triggerRef}
         type="button"
-        className={trigger ? trigger.className : compact ? "input select-trigger compact" : "input select-trigger"}
+        className={
+          trigger
+            ? trigger.className
+            : compact
+              ? "input select-trigger compact"
+              : "input select-trigger"
+        }
         style={width !== undefined ? { width } : undefined}
         disabled={disabled}
         title={title}
@@ -168,7 +198,12 @@ export function Select<V>({
           <div
             ref={popRef}
             className={place.up ? "select-pop up" : "select-pop"}
-            style={{ left: place.left, top: place.top, width: place.width, maxHeight: place.maxHeight }}
+            style={{
+              left: place.left,
+              top: place.top,
+              width: place.width,
+              maxHeight: place.maxHeight,
+            }}
             onKeyDown={onPopKey}
           >
             {hasSearch && (

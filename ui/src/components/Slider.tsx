@@ -1,4 +1,11 @@
-import { useEffect, useRef, type CSSProperties, type PointerEvent, type MouseEvent, type ReactNode } from "react";
+import {
+  useEffect,
+  useRef,
+  type CSSProperties,
+  type PointerEvent,
+  type MouseEvent,
+  type ReactNode,
+} from "react";
 import { Icon } from "./Icon";
 import { sliderFraction, sliderStep } from "./controlMath";
 import { MINUS } from "../format/numbers";
@@ -27,7 +34,17 @@ const repeatDelay = 400;
 const repeatEvery = 70;
 
 export function Slider({
-  label, value, min, max, step, onChange, format = String, saved, marks, disabled, sub,
+  label,
+  value,
+  min,
+  max,
+  step,
+  onChange,
+  format = String,
+  saved,
+  marks,
+  disabled,
+  sub,
 }: SliderProps) {
   // The repeat timer reads the newest value, which the parent hands back after each change.
   const current = useRef(value);
@@ -109,7 +126,9 @@ export function Slider({
           }
         >
           <span className="slider-fill" />
-          {saved !== undefined && saved !== value && <span className="slider-saved" title={`Now ${format(saved)}`} />}
+          {saved !== undefined && saved !== value && (
+            <span className="slider-saved" title={`Now ${format(saved)}`} />
+          )}
           <span className="slider-thumb" />
           <input
             type="range"
@@ -128,7 +147,11 @@ export function Slider({
       {marks && marks.length > 0 && (
         <div className="slider-marks">
           {marks.map((m, i) => (
-            <span key={i} className="slider-mark" style={{ left: `${sliderFraction(m.at, min, max) * 100}%` }}>
+            <span
+              key={i}
+              className="slider-mark"
+              style={{ left: `${sliderFraction(m.at, min, max) * 100}%` }}
+            >
               {m.label}
             </span>
           ))}

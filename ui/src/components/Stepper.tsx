@@ -3,7 +3,11 @@ import { Select } from "./Select";
 import { stepperState } from "./controlMath";
 
 export function Stepper<T>({
-  items, value, onChange, label, format = String,
+  items,
+  value,
+  onChange,
+  label,
+  format = String,
 }: {
   items: readonly T[];
   value: T;

@@ -1,4 +1,13 @@
-import { createContext, useCallback, useContext, useEffect, useRef, useState, useSyncExternalStore, type ReactNode } from "react";
+import {
+  createContext,
+  useCallback,
+  useContext,
+  useEffect,
+  useRef,
+  useState,
+  useSyncExternalStore,
+  type ReactNode,
+} from "react";
 import { navigationPosition, subscribeNavigationPosition } from "../prefs/navigationPosition";
 import { Icon } from "./Icon";
 import { pushToast, type Toast, type ToastInput } from "./controlMath";
@@ -30,7 +39,12 @@ function ToastItem({ toast, onDismiss }: { toast: Toast; onDismiss: (id: number)
     >
       <div className="toast-title">{toast.title}</div>
       {toast.body && <div className="toast-body">{toast.body}</div>}
-      <button type="button" className="btn btn-quiet toast-close" aria-label="Dismiss" onClick={() => onDismiss(toast.id)}>
+      <button
+        type="button"
+        className="btn btn-quiet toast-close"
+        aria-label="Dismiss"
+        onClick={() => onDismiss(toast.id)}
+      >
         <Icon name="close" size={14} />
       </button>
     </div>
@@ -44,13 +58,20 @@ export function ToastHost({ children }: { children: ReactNode }) {
     const id = nextId.current++;
     setToasts((list) => pushToast(list, { ...toast, id }));
   }, []);
-  const dismiss = useCallback((id: number) => setToasts((list) => list.filter((t) => t.id !== id)), []);
+  const dismiss = useCallback(
+    (id: number) => setToasts((list) => list.filter((t) => t.id !== id)),
+    [],
+  );
   // With the navigation on top there is no sidebar to keep clear of.
   const position = useSyncExternalStore(subscribeNavigationPosition, navigationPosition);
   return (
     <ToastContext.Provider value={showToast}>
       {children}
-      <div className={position === "top" ? "toast-host nav-top" : "toast-host"} role="status" aria-live="polite">
+      <div
+        className={position === "top" ? "toast-host nav-top" : "toast-host"}
+        role="status"
+        aria-live="polite"
+      >
         {toasts.map((t) => (
           <ToastItem key={t.id} toast={t} onDismiss={dismiss} />
         ))}

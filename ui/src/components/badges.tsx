@@ -47,7 +47,10 @@ export function PosTag({ position, quiet }: { position: string; quiet?: boolean 
 }
 
 export function Signed({
-  value, digits = 0, invert = false, money = false,
+  value,
+  digits = 0,
+  invert = false,
+  money = false,
 }: {
   value: number;
   digits?: number;
@@ -55,10 +58,13 @@ export function Signed({
   money?: boolean;
 }) {
   const tone = value === 0 ? "muted" : value > 0 !== invert ? "good" : "bad";
-  return <span className={`num ${tone}`}>{money ? formatMoney(value, true) : formatSigned(value, digits)}</span>;
+  return (
+    <span className={`num ${tone}`}>
+      {money ? formatMoney(value, true) : formatSigned(value, digits)}
+    </span>
+  );
 }
 
 export function Money({ value }: { value: number }) {
   return <span className="num">{formatMoney(value)}</span>;
 }
-

@@ -28,7 +28,8 @@ function HeldSlider({ start, seen }: { start: number; seen: number[] }) {
   );
 }
 
-const press = (el: HTMLElement) => fireEvent.pointerDown(el, { isPrimary: true, button: 0, pointerId: 1 });
+const press = (el: HTMLElement) =>
+  fireEvent.pointerDown(el, { isPrimary: true, button: 0, pointerId: 1 });
 
 describe("Slider step buttons", () => {
   it("step at once, repeat after 400 ms every 70 ms, and stop at the bound", () => {
@@ -66,14 +67,20 @@ describe("Slider step buttons", () => {
     fireEvent.click(more, { detail: 0 });
     expect(seen).toEqual([55]);
     expect(more.title).toBe("+5 · Shift +20");
-    expect(screen.getByRole("button", { name: "Less share" }).title).toBe("\u22125 · Shift \u221220");
+    expect(screen.getByRole("button", { name: "Less share" }).title).toBe(
+      "\u22125 · Shift \u221220",
+    );
   });
 });
 
 describe("ConfirmButton", () => {
   it("falls back after 6 seconds without running", () => {
     const run = vi.fn();
-    render(<ConfirmButton confirm="Release him" onConfirm={run}>Release</ConfirmButton>);
+    render(
+      <ConfirmButton confirm="Release him" onConfirm={run}>
+        Release
+      </ConfirmButton>,
+    );
     fireEvent.click(screen.getByRole("button", { name: "Release" }));
     expect(screen.getByRole("button", { name: "Release him" })).toBe(document.activeElement);
     act(() => void vi.advanceTimersByTime(5999));
@@ -85,7 +92,11 @@ describe("ConfirmButton", () => {
 
   it("disarms on Escape and on a press outside, and runs once confirmed", () => {
     const run = vi.fn();
-    render(<ConfirmButton confirm="Go" onConfirm={run}>Release</ConfirmButton>);
+    render(
+      <ConfirmButton confirm="Go" onConfirm={run}>
+        Release
+      </ConfirmButton>,
+    );
     fireEvent.click(screen.getByRole("button", { name: "Release" }));
     fireEvent.keyDown(document, { key: "Escape" });
     expect(screen.queryByRole("button", { name: "Go" })).toBeNull();
@@ -105,7 +116,8 @@ describe("toasts", () => {
     show = useToast();
     return null;
   }
-  const titles = () => Array.from(document.querySelectorAll(".toast-title")).map((e) => e.textContent);
+  const titles = () =>
+    Array.from(document.querySelectorAll(".toast-title")).map((e) => e.textContent);
 
   it("close after 4.2 s unless held, and stay while hovered", () => {
     render(

@@ -25,18 +25,54 @@ describe("select", () => {
   });
 
   it.each([
-    ["opens below with room", { left: 100, top: 100, width: 120, height: 32 }, 1200, 800, 1,
-      { left: 100, top: 136, width: 200, maxHeight: 360, up: false }],
-    ["opens upward near the bottom when above has more room", { left: 100, top: 600, width: 300, height: 32 }, 1200, 800, 1,
-      { left: 100, top: 596, width: 300, maxHeight: 360, up: true }],
-    ["stays down when above is not larger", { left: 100, top: 200, width: 300, height: 32 }, 1200, 450, 1,
-      { left: 100, top: 236, width: 300, maxHeight: 206, up: false }],
-    ["is held inside the right edge", { left: 1100, top: 100, width: 150, height: 32 }, 1200, 800, 1,
-      { left: 988, top: 136, width: 200, maxHeight: 360, up: false }],
-    ["is never wider than the window allows", { left: 0, top: 10, width: 900, height: 32 }, 500, 800, 1,
-      { left: 12, top: 46, width: 476, maxHeight: 360, up: false }],
-    ["divides by the zoom", { left: 260, top: 260, width: 260, height: 52 }, 1300, 1300, 1.3,
-      { left: 200, top: 244, width: 200, maxHeight: 360, up: false }],
+    [
+      "opens below with room",
+      { left: 100, top: 100, width: 120, height: 32 },
+      1200,
+      800,
+      1,
+      { left: 100, top: 136, width: 200, maxHeight: 360, up: false },
+    ],
+    [
+      "opens upward near the bottom when above has more room",
+      { left: 100, top: 600, width: 300, height: 32 },
+      1200,
+      800,
+      1,
+      { left: 100, top: 596, width: 300, maxHeight: 360, up: true },
+    ],
+    [
+      "stays down when above is not larger",
+      { left: 100, top: 200, width: 300, height: 32 },
+      1200,
+      450,
+      1,
+      { left: 100, top: 236, width: 300, maxHeight: 206, up: false },
+    ],
+    [
+      "is held inside the right edge",
+      { left: 1100, top: 100, width: 150, height: 32 },
+      1200,
+      800,
+      1,
+      { left: 988, top: 136, width: 200, maxHeight: 360, up: false },
+    ],
+    [
+      "is never wider than the window allows",
+      { left: 0, top: 10, width: 900, height: 32 },
+      500,
+      800,
+      1,
+      { left: 12, top: 46, width: 476, maxHeight: 360, up: false },
+    ],
+    [
+      "divides by the zoom",
+      { left: 260, top: 260, width: 260, height: 52 },
+      1300,
+      1300,
+      1.3,
+      { left: 200, top: 244, width: 200, maxHeight: 360, up: false },
+    ],
   ])("%s", (_what, trigger, w, h, zoom, place) => {
     expect(selectPopPlace(trigger, w, h, zoom)).toEqual(place);
   });
@@ -61,7 +97,9 @@ describe("select", () => {
   });
 
   it("puts a heading before each change of group", () => {
-    const rows = selectRows(options).map((r) => (r.kind === "group" ? `#${r.label}` : r.option.value));
+    const rows = selectRows(options).map((r) =>
+      r.kind === "group" ? `#${r.label}` : r.option.value,
+    );
     expect(rows).toEqual(["#West", "a", "b", "#East", "c", "d", "e"]);
   });
 
@@ -113,7 +151,11 @@ describe("slider and stepper", () => {
   });
 
   it("disables both steps when the value is not among the items", () => {
-    expect(stepperState([1, 2, 3], 9)).toEqual({ index: -1, prevDisabled: true, nextDisabled: true });
+    expect(stepperState([1, 2, 3], 9)).toEqual({
+      index: -1,
+      prevDisabled: true,
+      nextDisabled: true,
+    });
   });
 });
 
@@ -143,15 +185,34 @@ describe("focus trap", () => {
 describe("information panel", () => {
   it("opens below the trigger when it fits, else above, held inside the window", () => {
     const trigger = { left: 100, top: 100, width: 17, height: 17 };
-    expect(infoTipPlace(trigger, { width: 340, height: 200 }, 1200, 800)).toEqual({ width: 340, left: 100, top: 125 });
+    expect(infoTipPlace(trigger, { width: 340, height: 200 }, 1200, 800)).toEqual({
+      width: 340,
+      left: 100,
+      top: 125,
+    });
     const low = { left: 100, top: 700, width: 17, height: 17 };
-    expect(infoTipPlace(low, { width: 340, height: 200 }, 1200, 800)).toEqual({ width: 340, left: 100, top: 492 });
+    expect(infoTipPlace(low, { width: 340, height: 200 }, 1200, 800)).toEqual({
+      width: 340,
+      left: 100,
+      top: 492,
+    });
     const tall = { left: 1000, top: 100, width: 17, height: 17 };
-    expect(infoTipPlace(tall, { width: 340, height: 790 }, 1200, 800)).toEqual({ width: 340, left: 848, top: 12 });
+    expect(infoTipPlace(tall, { width: 340, height: 790 }, 1200, 800)).toEqual({
+      width: 340,
+      left: 848,
+      top: 12,
+    });
   });
 
   it("divides by the zoom in force", () => {
-    expect(infoTipPlace({ left: 130, top: 128, width: 20, height: 20 }, { width: 300, height: 100 }, 1300, 1300, 1.3))
-      .toEqual({ width: 340, left: 100, top: 120 });
+    expect(
+      infoTipPlace(
+        { left: 130, top: 128, width: 20, height: 20 },
+        { width: 300, height: 100 },
+        1300,
+        1300,
+        1.3,
+      ),
+    ).toEqual({ width: 340, left: 100, top: 120 });
   });
 });

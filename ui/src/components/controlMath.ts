@@ -28,9 +28,19 @@ export interface PopPlace {
 }
 
 /** Where the select's pop-up goes, in the page's own (unzoomed) pixels. */
-export function selectPopPlace(trigger: Rect, winWidth: number, winHeight: number, zoom = 1): PopPlace {
+export function selectPopPlace(
+  trigger: Rect,
+  winWidth: number,
+  winHeight: number,
+  zoom = 1,
+): PopPlace {
   const z = zoom || 1;
-  const t = { left: trigger.left / z, top: trigger.top / z, width: trigger.width / z, height: trigger.height / z };
+  const t = {
+    left: trigger.left / z,
+    top: trigger.top / z,
+    width: trigger.width / z,
+    height: trigger.height / z,
+  };
   const w = winWidth / z;
   const h = winHeight / z;
   const bottom = t.top + t.height;
@@ -47,13 +57,17 @@ export function selectPopPlace(trigger: Rect, winWidth: number, winHeight: numbe
   };
 }
 
-export function filterOptions<V>(options: readonly SelectOption<V>[], search: string): SelectOption<V>[] {
+export function filterOptions<V>(
+  options: readonly SelectOption<V>[],
+  search: string,
+): SelectOption<V>[] {
   const q = search.trim().toLowerCase();
   if (!q) return [...options];
   return options.filter((o) => `${o.label} ${o.sub ?? ""}`.toLowerCase().includes(q));
 }
 
-export type SelectRow<V> = { kind: "group"; label: string } | { kind: "option"; option: SelectOption<V>; index: number };
+export type SelectRow<V> =
+  { kind: "group"; label: string } | { kind: "option"; option: SelectOption<V>; index: number };
 
 /** Options with a heading before each one whose group differs from the one before it. */
 export function selectRows<V>(options: readonly SelectOption<V>[]): SelectRow<V>[] {
@@ -67,17 +81,29 @@ export function selectRows<V>(options: readonly SelectOption<V>[]): SelectRow<V>
 }
 
 /** The active row after a key, or none when the key does not move it. */
-export function moveActive(key: string, active: number, count: number, hasSearch: boolean): number | null {
+export function moveActive(
+  key: string,
+  active: number,
+  count: number,
+  hasSearch: boolean,
+): number | null {
   if (count === 0) return null;
   const hold = (i: number) => Math.max(0, Math.min(count - 1, i));
   switch (key) {
-    case "ArrowDown": return hold(active + 1);
-    case "ArrowUp": return hold(active - 1);
-    case "PageDown": return hold(active + 8);
-    case "PageUp": return hold(active - 8);
-    case "Home": return hasSearch ? null : 0;
-    case "End": return hasSearch ? null : count - 1;
-    default: return null;
+    case "ArrowDown":
+      return hold(active + 1);
+    case "ArrowUp":
+      return hold(active - 1);
+    case "PageDown":
+      return hold(active + 8);
+    case "PageUp":
+      return hold(active - 8);
+    case "Home":
+      return hasSearch ? null : 0;
+    case "End":
+      return hasSearch ? null : count - 1;
+    default:
+      return null;
   }
 }
 
@@ -88,7 +114,14 @@ export function sliderFraction(v: number, min: number, max: number): number {
 }
 
 /** The value one step (four with Shift) away, held within the bounds. */
-export function sliderStep(value: number, step: number, dir: 1 | -1, shift: boolean, min: number, max: number): number {
+export function sliderStep(
+  value: number,
+  step: number,
+  dir: 1 | -1,
+  shift: boolean,
+  min: number,
+  max: number,
+): number {
   const next = value + dir * (shift ? 4 * step : step);
   return Math.max(min, Math.min(max, next));
 }
@@ -128,7 +161,7 @@ export function trapFocusTarget(count: number, at: number, shift: boolean): numb
   if (count === 0) return null;
   const last = count - 1;
   if (at === -2) return shift ? last : 0;
-  if (shift && (at <= 0)) return last;
+  if (shift && at <= 0) return last;
   if (!shift && at === last) return 0;
   if (!shift && at === -1) return 0;
   return null;

@@ -4,7 +4,10 @@ import { teamPalette, type SchoolColors } from "../theme/teamPalette";
 import type { NavigationPosition } from "../prefs/navigationPosition";
 
 export function Frame({
-  navigation, solo, sidebar, children,
+  navigation,
+  solo,
+  sidebar,
+  children,
 }: {
   navigation: NavigationPosition;
   solo?: boolean;
@@ -19,8 +22,18 @@ export function Frame({
   );
 }
 
-export function FrameBody({ detail, colors, children }: { detail?: ReactNode; colors?: SchoolColors | null; children: ReactNode }) {
-  const style = colors ? ({ "--wash": teamPalette(colors.primary, colors.secondary)["--team"] } as CSSProperties) : undefined;
+export function FrameBody({
+  detail,
+  colors,
+  children,
+}: {
+  detail?: ReactNode;
+  colors?: SchoolColors | null;
+  children: ReactNode;
+}) {
+  const style = colors
+    ? ({ "--wash": teamPalette(colors.primary, colors.secondary)["--team"] } as CSSProperties)
+    : undefined;
   return (
     <div className={detail ? "frame-body with-detail" : "frame-body"} style={style}>
       {children}
@@ -33,7 +46,15 @@ export function Sidebar({ children }: { children: ReactNode }) {
   return <nav className="sidebar">{children}</nav>;
 }
 
-export function TeamBlock({ conference, school, nickname }: { conference: ReactNode; school: string; nickname: ReactNode }) {
+export function TeamBlock({
+  conference,
+  school,
+  nickname,
+}: {
+  conference: ReactNode;
+  school: string;
+  nickname: ReactNode;
+}) {
   return (
     <div className="team-block">
       <span className="conf">{conference}</span>
@@ -63,7 +84,10 @@ export function schoolStyle(colors: SchoolColors | null | undefined): CSSPropert
 }
 
 export function PageHeader({
-  eyebrow, title, colors, actions,
+  eyebrow,
+  title,
+  colors,
+  actions,
 }: {
   eyebrow?: ReactNode;
   title: ReactNode;
@@ -72,7 +96,10 @@ export function PageHeader({
 }) {
   return (
     <header className="page-header">
-      <div className={colors ? "page-header-text school-band" : "page-header-text"} style={schoolStyle(colors)}>
+      <div
+        className={colors ? "page-header-text school-band" : "page-header-text"}
+        style={schoolStyle(colors)}
+      >
         {eyebrow !== undefined && <span className="eyebrow">{eyebrow}</span>}
         <h1 className="display">{title}</h1>
       </div>
@@ -82,7 +109,10 @@ export function PageHeader({
 }
 
 export function Section({
-  label, count, actions, children,
+  label,
+  count,
+  actions,
+  children,
 }: {
   label: ReactNode;
   count?: ReactNode;

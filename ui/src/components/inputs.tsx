@@ -11,7 +11,11 @@ export interface SegmentedOption<V> {
 }
 
 export function Segmented<V>({
-  options, value, onChange, label, size,
+  options,
+  value,
+  onChange,
+  label,
+  size,
 }: {
   options: readonly SegmentedOption<V>[];
   value: V;
@@ -20,7 +24,11 @@ export function Segmented<V>({
   size?: "sm";
 }) {
   return (
-    <div className={size ? `segmented segmented-${size}` : "segmented"} role="group" aria-label={label}>
+    <div
+      className={size ? `segmented segmented-${size}` : "segmented"}
+      role="group"
+      aria-label={label}
+    >
       {options.map((o, i) => (
         <button
           key={i}
@@ -49,14 +57,22 @@ export function Field({ label, children }: { label: ReactNode; children: ReactNo
 }
 
 export function Toggle({
-  checked, onChange, children,
+  checked,
+  onChange,
+  children,
 }: {
   checked: boolean;
   onChange: (checked: boolean) => void;
   children?: ReactNode;
 }) {
   return (
-    <button type="button" role="switch" aria-checked={checked} className="toggle" onClick={() => onChange(!checked)}>
+    <button
+      type="button"
+      role="switch"
+      aria-checked={checked}
+      className="toggle"
+      onClick={() => onChange(!checked)}
+    >
       <span className="toggle-track" aria-hidden="true">
         <span className="toggle-thumb" />
       </span>
@@ -66,7 +82,10 @@ export function Toggle({
 }
 
 export function SearchInput({
-  value, onChange, placeholder, width,
+  value,
+  onChange,
+  placeholder,
+  width,
 }: {
   value: string;
   onChange: (value: string) => void;
@@ -85,7 +104,12 @@ export function SearchInput({
         onChange={(e) => onChange(e.target.value)}
       />
       {value !== "" && (
-        <button type="button" className="btn btn-quiet search-clear" aria-label="Clear" onClick={() => onChange("")}>
+        <button
+          type="button"
+          className="btn btn-quiet search-clear"
+          aria-label="Clear"
+          onClick={() => onChange("")}
+        >
           <Icon name="close" />
         </button>
       )}

@@ -13,7 +13,13 @@ export function mixHex(a: string, b: string, t: number): string {
   const y = channels(b);
   return (
     "#" +
-    x.map((v, i) => Math.max(0, Math.min(255, Math.round(v + (y[i] - v) * t))).toString(16).padStart(2, "0")).join("")
+    x
+      .map((v, i) =>
+        Math.max(0, Math.min(255, Math.round(v + (y[i] - v) * t)))
+          .toString(16)
+          .padStart(2, "0"),
+      )
+      .join("")
   );
 }
 
@@ -54,7 +60,10 @@ function full(hex: string): string {
   return /^#[0-9a-f]{3}$/i.test(h) ? "#" + [...h.slice(1)].map((c) => c + c).join("") : h;
 }
 
-export function faceColors(face: Face, school: { primary: string; secondary: string } = defaultFaceColors): FaceColors {
+export function faceColors(
+  face: Face,
+  school: { primary: string; secondary: string } = defaultFaceColors,
+): FaceColors {
   const m = skinTones[face.skin];
   const shade = face.skin >= 6 ? 0.2 : 0.3;
   const b = hairColors[face.hair];

@@ -88,13 +88,34 @@ describe("ageing and measurements", () => {
   });
 
   it("mirrors the inner points of a half outline", () => {
-    expect(symmetricPoints([[100, 0], [80, 10], [90, 20], [100, 30]])).toEqual([
-      [100, 0], [80, 10], [90, 20], [100, 30], [110, 20], [120, 10],
+    expect(
+      symmetricPoints([
+        [100, 0],
+        [80, 10],
+        [90, 20],
+        [100, 30],
+      ]),
+    ).toEqual([
+      [100, 0],
+      [80, 10],
+      [90, 20],
+      [100, 30],
+      [110, 20],
+      [120, 10],
     ]);
   });
 
   it("writes smooth curves with one decimal, holding open ends", () => {
-    expect(smoothPath([[0, 0], [6, 0], [12, 6]], false)).toBe("M0,0C1,0 4,-1 6,0C8,1 11,5 12,6");
+    expect(
+      smoothPath(
+        [
+          [0, 0],
+          [6, 0],
+          [12, 6],
+        ],
+        false,
+      ),
+    ).toBe("M0,0C1,0 4,-1 6,0C8,1 11,5 12,6");
   });
 });
 

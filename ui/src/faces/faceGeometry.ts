@@ -11,7 +11,8 @@ const pt = (p: Pt) => `${n1(p[0])},${n1(p[1])}`;
 export function smoothPath(points: readonly Pt[], closed: boolean): string {
   const n = points.length;
   if (n < 2) return "";
-  const at = (i: number) => (closed ? points[(i + n) % n] : points[Math.max(0, Math.min(n - 1, i))]);
+  const at = (i: number) =>
+    closed ? points[(i + n) % n] : points[Math.max(0, Math.min(n - 1, i))];
   let d = `M${pt(points[0])}`;
   const segments = closed ? n : n - 1;
   for (let i = 0; i < segments; i++) {
@@ -99,16 +100,24 @@ export function faceDims(f: Face, year: number, simple: boolean): FaceDims {
   const lift = Math.max(-0.25, Math.min(1.1, (f.smile - 0.35) * 1.6));
   const ex = f.expression;
   const corners: [number, number] =
-    ex === "grin" ? [2.4, 2.4]
-      : ex === "smirk" ? (f.smile > 0.5 ? [1.9, 0.1] : [0.1, 1.9])
-        : ex === "stoic" ? [-0.2, -0.2]
+    ex === "grin"
+      ? [2.4, 2.4]
+      : ex === "smirk"
+        ? f.smile > 0.5
+          ? [1.9, 0.1]
+          : [0.1, 1.9]
+        : ex === "stoic"
+          ? [-0.2, -0.2]
           : [lift, lift];
   const eyeY = 105 + 3.5 * f.eyeHeight;
   const browDrop = ex === "stoic" || ex === "squint" ? 1 : ex === "grin" ? -0.6 : 0;
   const browTiltExtra = ex === "squint" ? 0.9 : ex === "stoic" ? 0.5 : 0;
   const noseY = 121 + 5 * f.noseLength;
   return {
-    W, J, C, Y,
+    W,
+    J,
+    C,
+    Y,
     N: 0.6 * J + 4 + 5 * f.build + 0.4 * year,
     S: 84 + 12 * f.build,
     K: W + 6,

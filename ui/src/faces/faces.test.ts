@@ -39,31 +39,73 @@ describe("makeFace", () => {
   // Pinned from an independent implementation of the same generator.
   it("reproduces a dark-skinned face exactly", () => {
     expect(makeFace("1042|Tyler Brooks|Macon, GA")).toEqual({
-      skin: 7, hair: 1, iris: 0, hairStyle: "buzz",
-      head: 0.8770967512391508, jaw: 0.10784739907830954, chin: 0.9898851900361478,
-      chinWidth: 0.4585501120891422, eyeHeight: 0.487375233322382, eyeGap: 0.6509038859512657,
-      eyeShape: 0.20667079649865627, browThick: 0.20487988670356572, browTilt: 0.6660690964199603,
-      browArch: 0.22287930315360427, noseWidth: 0.9748336156597361, noseLength: 0.0020336047746241093,
-      mouthWidth: 0.6485412251204252, lips: 0.9020506030879915, smile: 0.2960228568408638,
-      build: 0.322161492658779, brim: 0.8800532510504127, sideburns: 0.83801802364178,
-      beardiness: 0.3530740630812943, beard: "full", eyeBlack: true, freckles: false,
-      expression: "stoic", tilt: 0.021102360216900706, turn: 0.864365098066628,
-      glint: 0.5973230053205043, gear: "chain",
+      skin: 7,
+      hair: 1,
+      iris: 0,
+      hairStyle: "buzz",
+      head: 0.8770967512391508,
+      jaw: 0.10784739907830954,
+      chin: 0.9898851900361478,
+      chinWidth: 0.4585501120891422,
+      eyeHeight: 0.487375233322382,
+      eyeGap: 0.6509038859512657,
+      eyeShape: 0.20667079649865627,
+      browThick: 0.20487988670356572,
+      browTilt: 0.6660690964199603,
+      browArch: 0.22287930315360427,
+      noseWidth: 0.9748336156597361,
+      noseLength: 0.0020336047746241093,
+      mouthWidth: 0.6485412251204252,
+      lips: 0.9020506030879915,
+      smile: 0.2960228568408638,
+      build: 0.322161492658779,
+      brim: 0.8800532510504127,
+      sideburns: 0.83801802364178,
+      beardiness: 0.3530740630812943,
+      beard: "full",
+      eyeBlack: true,
+      freckles: false,
+      expression: "stoic",
+      tilt: 0.021102360216900706,
+      turn: 0.864365098066628,
+      glint: 0.5973230053205043,
+      gear: "chain",
     });
   });
 
   it("reproduces a freckled light-skinned face exactly", () => {
     expect(makeFace("3|Sam Cole|Ames, IA")).toEqual({
-      skin: 0, hair: 3, iris: 5, hairStyle: "curls",
-      head: 0.5760340457782149, jaw: 0.6144769792445004, chin: 0.45295693608932197,
-      chinWidth: 0.9055458286311477, eyeHeight: 0.48012174293398857, eyeGap: 0.39362931228242815,
-      eyeShape: 0.22858751425519586, browThick: 0.7257719656918198, browTilt: 0.7459945199079812,
-      browArch: 0.24631588789634407, noseWidth: 0.2151579160243273, noseLength: 0.4118488538078964,
-      mouthWidth: 0.5626825643703341, lips: 0.15792827229015527, smile: 0.47487738635390997,
-      build: 0.974878677399829, brim: 0.3844021561089903, sideburns: 0.7009283390361816,
-      beardiness: 0.2195546526927501, beard: "stubble", eyeBlack: false, freckles: true,
-      expression: "grin", tilt: 0.11153227486647666, turn: 0.9330314258113503,
-      glint: 0.8009039994794875, gear: "none",
+      skin: 0,
+      hair: 3,
+      iris: 5,
+      hairStyle: "curls",
+      head: 0.5760340457782149,
+      jaw: 0.6144769792445004,
+      chin: 0.45295693608932197,
+      chinWidth: 0.9055458286311477,
+      eyeHeight: 0.48012174293398857,
+      eyeGap: 0.39362931228242815,
+      eyeShape: 0.22858751425519586,
+      browThick: 0.7257719656918198,
+      browTilt: 0.7459945199079812,
+      browArch: 0.24631588789634407,
+      noseWidth: 0.2151579160243273,
+      noseLength: 0.4118488538078964,
+      mouthWidth: 0.5626825643703341,
+      lips: 0.15792827229015527,
+      smile: 0.47487738635390997,
+      build: 0.974878677399829,
+      brim: 0.3844021561089903,
+      sideburns: 0.7009283390361816,
+      beardiness: 0.2195546526927501,
+      beard: "stubble",
+      eyeBlack: false,
+      freckles: true,
+      expression: "grin",
+      tilt: 0.11153227486647666,
+      turn: 0.9330314258113503,
+      glint: 0.8009039994794875,
+      gear: "none",
     });
   });
 
@@ -94,7 +136,9 @@ describe("makeFace", () => {
         expect(face.freckles).toBe(false);
       }
       expect(face.expression).toBe(
-        ["neutral", "smirk", "grin", "stoic", "squint"][weightedPick(draws[at], [34, 20, 18, 16, 12])],
+        ["neutral", "smirk", "grin", "stoic", "squint"][
+          weightedPick(draws[at], [34, 20, 18, 16, 12])
+        ],
       );
       expect(face.tilt).toBe(draws[at + 1]);
       expect(face.glint).toBe(draws[at + 3]);
@@ -122,9 +166,9 @@ describe("makeFace", () => {
 
 describe("keys, class years and cap marks", () => {
   it("builds the key from id, name and hometown", () => {
-    expect(faceKey({ id: 1042, first: "Tyler", last: "Brooks", hometown: "Macon", home_state: "GA" })).toBe(
-      "1042|Tyler Brooks|Macon, GA",
-    );
+    expect(
+      faceKey({ id: 1042, first: "Tyler", last: "Brooks", hometown: "Macon", home_state: "GA" }),
+    ).toBe("1042|Tyler Brooks|Macon, GA");
   });
 
   it.each([

@@ -42,10 +42,33 @@ export interface Face {
 }
 
 export const skinTones = [
-  "#f3d5c0", "#efc6a6", "#e3b48f", "#d49e76", "#c28659", "#a56d45", "#8a5636", "#6e4229", "#56331f",
+  "#f3d5c0",
+  "#efc6a6",
+  "#e3b48f",
+  "#d49e76",
+  "#c28659",
+  "#a56d45",
+  "#8a5636",
+  "#6e4229",
+  "#56331f",
 ] as const;
-export const hairColors = ["#17120f", "#2b1d15", "#46301f", "#6a472b", "#9b7346", "#c59b61", "#8a3a1c"] as const;
-export const irisColors = ["#2a1a10", "#4a2c17", "#6b5130", "#4d6a3a", "#48708f", "#6f8aa0"] as const;
+export const hairColors = [
+  "#17120f",
+  "#2b1d15",
+  "#46301f",
+  "#6a472b",
+  "#9b7346",
+  "#c59b61",
+  "#8a3a1c",
+] as const;
+export const irisColors = [
+  "#2a1a10",
+  "#4a2c17",
+  "#6b5130",
+  "#4d6a3a",
+  "#48708f",
+  "#6f8aa0",
+] as const;
 
 const darkStyles: readonly HairStyle[] = ["short", "buzz", "curls", "locs", "flow"];
 const lightStyles: readonly HairStyle[] = ["short", "buzz", "flow", "curls"];
@@ -60,10 +83,16 @@ export function makeFace(key: string): Face {
   const skin = pick([8, 13, 15, 14, 12, 11, 11, 9, 7]);
   const dark = skin >= 5;
   const hair = pick(
-    dark ? [70, 26, 4, 0, 0, 0, 0] : skin >= 3 ? [30, 38, 20, 8, 3, 0, 1] : [6, 22, 26, 20, 12, 8, 6],
+    dark
+      ? [70, 26, 4, 0, 0, 0, 0]
+      : skin >= 3
+        ? [30, 38, 20, 8, 3, 0, 1]
+        : [6, 22, 26, 20, 12, 8, 6],
   );
   const iris = pick(dark || skin >= 3 ? [55, 40, 5, 0, 0, 0] : [10, 28, 16, 14, 20, 12]);
-  const hairStyle = dark ? darkStyles[pick([34, 26, 22, 14, 4])] : lightStyles[pick([40, 22, 30, 8])];
+  const hairStyle = dark
+    ? darkStyles[pick([34, 26, 22, 14, 4])]
+    : lightStyles[pick([40, 22, 30, 8])];
 
   // Object literal properties are evaluated in source order, which fixes the
   // order of these draws.
@@ -99,7 +128,19 @@ export function makeFace(key: string): Face {
   const gear = gears[pick([78, 8, 9, 3, 2])];
 
   return {
-    skin, hair, iris, hairStyle, ...shape, beard, eyeBlack, freckles, expression, tilt, turn, glint, gear,
+    skin,
+    hair,
+    iris,
+    hairStyle,
+    ...shape,
+    beard,
+    eyeBlack,
+    freckles,
+    expression,
+    tilt,
+    turn,
+    glint,
+    gear,
   };
 }
 
@@ -119,12 +160,18 @@ export function faceKey(p: FaceKeyPlayer): string {
 /** Class year for drawing: IN 0, FR 1, SO 2, JR 3, SR 4, anything else 4. */
 export function classIndex(cls: string | null | undefined): number {
   switch (cls) {
-    case "IN": return 0;
-    case "FR": return 1;
-    case "SO": return 2;
-    case "JR": return 3;
-    case "SR": return 4;
-    default: return 4;
+    case "IN":
+      return 0;
+    case "FR":
+      return 1;
+    case "SO":
+      return 2;
+    case "JR":
+      return 3;
+    case "SR":
+      return 4;
+    default:
+      return 4;
   }
 }
 

@@ -52,14 +52,7 @@ export const finishLabels: Readonly<Record<string, string>> = relabelAll({
 });
 
 export type HitterRating =
-  | "contact"
-  | "power"
-  | "eye"
-  | "speed"
-  | "c_glove"
-  | "if_glove"
-  | "of_glove"
-  | "arm";
+  "contact" | "power" | "eye" | "speed" | "c_glove" | "if_glove" | "of_glove" | "arm";
 export type PitcherRating = "stamina" | "fastball" | "offspeed" | "control" | "iq";
 export type RatingKey = HitterRating | PitcherRating;
 
@@ -104,4 +97,3 @@ export const pitcherPositions = ["SP", "RP"] as const;
 export function isPitcher(position: string): boolean {
   return position === "SP" || position === "RP";
 }
-

@@ -2,7 +2,8 @@
 // preference counts too. Script-driven animations jump to their end when set.
 
 export function prefersReducedMotion(): boolean {
-  if (typeof document !== "undefined" && document.documentElement.dataset.motion === "reduce") return true;
+  if (typeof document !== "undefined" && document.documentElement.dataset.motion === "reduce")
+    return true;
   try {
     return window.matchMedia("(prefers-reduced-motion: reduce)").matches;
   } catch {

@@ -26,7 +26,7 @@ function fakeWindow(broken = false) {
   return Object.assign(target, {
     data,
     localStorage: {
-      getItem: (k: string) => (broken ? refuse() : data.get(k) ?? null),
+      getItem: (k: string) => (broken ? refuse() : (data.get(k) ?? null)),
       setItem: (k: string, v: string) => (broken ? refuse() : void data.set(k, v)),
     },
   });

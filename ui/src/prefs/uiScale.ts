@@ -44,7 +44,9 @@ export function stepAndSetUiScale(d: number): Promise<void> {
 }
 
 /** The step a key press asks for: +1, -1, 0 (reset) or none. */
-export function uiScaleKeyStep(e: Pick<KeyboardEvent, "key" | "ctrlKey" | "metaKey" | "altKey">): number | null {
+export function uiScaleKeyStep(
+  e: Pick<KeyboardEvent, "key" | "ctrlKey" | "metaKey" | "altKey">,
+): number | null {
   if (!(e.ctrlKey || e.metaKey) || e.altKey) return null;
   if (e.key === "=" || e.key === "+") return 1;
   if (e.key === "-") return -1;

@@ -12,7 +12,13 @@ type Registry = ReadonlyMap<number, SchoolRecord>;
 
 const SchoolContext = createContext<Registry>(new Map());
 
-export function SchoolRegistry({ programs, children }: { programs: readonly SchoolRecord[]; children: ReactNode }) {
+export function SchoolRegistry({
+  programs,
+  children,
+}: {
+  programs: readonly SchoolRecord[];
+  children: ReactNode;
+}) {
   const map = useMemo(() => new Map(programs.map((p) => [p.id, p])), [programs]);
   return <SchoolContext.Provider value={map}>{children}</SchoolContext.Provider>;
 }
@@ -56,9 +62,20 @@ export function SchoolName({ id, children }: { id: number; children: ReactNode }
 }
 
 /** A block painted in another school's colours; "me" colours stay the player's. */
-export function SchoolScope({ colors, className, children }: { colors: SchoolColors; className?: string; children: ReactNode }) {
+export function SchoolScope({
+  colors,
+  className,
+  children,
+}: {
+  colors: SchoolColors;
+  className?: string;
+  children: ReactNode;
+}) {
   return (
-    <div className={className} style={teamPalette(colors.primary, colors.secondary) as CSSProperties}>
+    <div
+      className={className}
+      style={teamPalette(colors.primary, colors.secondary) as CSSProperties}
+    >
       {children}
     </div>
   );

@@ -44,14 +44,31 @@ function fromTextEntry(target: EventTarget): boolean {
 
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
-  return [`al-${c.align ?? "left"}`, c.hide && `opt${c.hide}`, startsGroup(columns, i) && "group-start"]
+  return [
+    `al-${c.align ?? "left"}`,
+    c.hide && `opt${c.hide}`,
+    startsGroup(columns, i) && "group-start",
+  ]
     .filter(Boolean)
     .join(" ");
 }
 
 export function DataTable<R>({
-  columns, rows, rowKey, selectedKey, onSelect, defaultSort = null, compact, className, limit, offset = 0,
-  onSortChange, rowClass, onActivate, focusOnSelect, arrowSkip,
+  columns,
+  rows,
+  rowKey,
+  selectedKey,
+  onSelect,
+  defaultSort = null,
+  compact,
+  className,
+  limit,
+  offset = 0,
+  onSortChange,
+  rowClass,
+  onActivate,
+  focusOnSelect,
+  arrowSkip,
 }: DataTableProps<R>) {
   const [sort, setSort] = useState<SortState | null>(defaultSort);
   const table = useRef<HTMLTableElement>(null);
@@ -79,9 +96,7 @@ export function DataTable<R>({
     e.preventDefault();
     if (to === null) return;
     onSelect(shown[to]);
-    table.current
-      ?.querySelectorAll("tbody tr")
-      [to]?.scrollIntoView({ block: "nearest" });
+    table.current?.querySelectorAll("tbody tr")[to]?.scrollIntoView({ block: "nearest" });
   };
 
   return (
@@ -96,7 +111,11 @@ export function DataTable<R>({
           {grouped && (
             <tr className="group-row">
               {headerGroups(columns).map((g) => (
-                <th key={g.start} colSpan={g.span} className={startsGroup(columns, g.start) ? "group-start" : undefined}>
+                <th
+                  key={g.start}
+                  colSpan={g.span}
+                  className={startsGroup(columns, g.start) ? "group-start" : undefined}
+                >
                   {g.label}
                 </th>
               ))}
@@ -108,7 +127,9 @@ export function DataTable<R>({
               return (
                 <th
                   key={c.key}
-                  className={[cellClass(columns, i), c.sort && "sortable", sorted && "sorted"].filter(Boolean).join(" ")}
+                  className={[cellClass(columns, i), c.sort && "sortable", sorted && "sorted"]
+                    .filter(Boolean)
+                    .join(" ")}
                   title={c.title}
                   style={c.width !== undefined ? { width: c.width } : undefined}
                   aria-sort={sorted ? (sorted.desc ? "descending" : "ascending") : undefined}
@@ -134,7 +155,11 @@ export function DataTable<R>({
             return (
               <tr
                 key={key}
-                className={[clickable && "clickable", selected && "selected", rowClass?.(row)].filter(Boolean).join(" ") || undefined}
+                className={
+                  [clickable && "clickable", selected && "selected", rowClass?.(row)]
+                    .filter(Boolean)
+                    .join(" ") || undefined
+                }
                 aria-selected={selected || undefined}
                 tabIndex={onActivate ? 0 : undefined}
                 onClick={clickable ? () => (onActivate ? onActivate(row) : select(row)) : undefined}
@@ -151,7 +176,9 @@ export function DataTable<R>({
               >
                 {columns.map((c, i) => (
                   <td key={c.key} className={cellClass(columns, i)}>
-                    {c.render ? c.render(row) : String((row as Record<string, unknown>)[c.key] ?? "")}
+                    {c.render
+                      ? c.render(row)
+                      : String((row as Record<string, unknown>)[c.key] ?? "")}
                   </td>
                 ))}
               </tr>

@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { arrowTarget, headerGroups, nextSort, pageRows, sortRows, startsGroup, type Column } from "./tableMath";
+import {
+  arrowTarget,
+  headerGroups,
+  nextSort,
+  pageRows,
+  sortRows,
+  startsGroup,
+  type Column,
+} from "./tableMath";
 
 interface Row {
   id: number;
@@ -57,7 +65,13 @@ describe("sorting", () => {
     [{ key: "name", desc: false }, "name", { key: "name", desc: true }],
     [{ key: "name", desc: true }, "ovr", { key: "ovr", desc: true }],
   ])("from %j pressing %s gives %j", (current, key, next) => {
-    expect(nextSort(current, columns.find((c) => c.key === key)!, rows)).toEqual(next);
+    expect(
+      nextSort(
+        current,
+        columns.find((c) => c.key === key)!,
+        rows,
+      ),
+    ).toEqual(next);
   });
 
   it("starts ascending on an empty table", () => {
@@ -85,7 +99,11 @@ describe("header groups", () => {
   });
 
   it("does not merge two runs of the same group split by another", () => {
-    const cols = [{ group: "A" }, { group: "B" }, { group: "A" }].map((g, i) => ({ key: String(i), label: "", ...g }));
+    const cols = [{ group: "A" }, { group: "B" }, { group: "A" }].map((g, i) => ({
+      key: String(i),
+      label: "",
+      ...g,
+    }));
     expect(headerGroups(cols).map((c) => c.span)).toEqual([1, 1, 1]);
   });
 

@@ -28,7 +28,11 @@ export function compareSortValues(a: unknown, b: unknown): number {
 }
 
 /** A sorted copy (stable: equal values keep their order), or the rows as given. */
-export function sortRows<R>(rows: readonly R[], columns: readonly Column<R>[], sort: SortState | null): readonly R[] {
+export function sortRows<R>(
+  rows: readonly R[],
+  columns: readonly Column<R>[],
+  sort: SortState | null,
+): readonly R[] {
   const col = sort && columns.find((c) => c.key === sort.key);
   if (!sort || !col?.sort) return rows;
   const by = col.sort;
@@ -46,14 +50,20 @@ export function pageRows<R>(rows: readonly R[], offset = 0, limit?: number): rea
 }
 
 /** The sort after pressing a header: same column toggles, a new one starts descending on numbers. */
-export function nextSort<R>(current: SortState | null, column: Column<R>, rows: readonly R[]): SortState {
+export function nextSort<R>(
+  current: SortState | null,
+  column: Column<R>,
+  rows: readonly R[],
+): SortState {
   if (current && current.key === column.key) return { key: column.key, desc: !current.desc };
   const first = rows.length && column.sort ? column.sort(rows[0]) : undefined;
   return { key: column.key, desc: typeof first === "number" };
 }
 
 /** Cells of the group row above the header: runs of one group share a cell. */
-export function headerGroups<R>(columns: readonly Column<R>[]): { label: string; span: number; start: number }[] {
+export function headerGroups<R>(
+  columns: readonly Column<R>[],
+): { label: string; span: number; start: number }[] {
   const cells: { label: string; span: number; start: number }[] = [];
   columns.forEach((c, i) => {
     const last = cells[cells.length - 1];

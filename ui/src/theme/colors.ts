@@ -21,7 +21,13 @@ export function parseHex(text: string): Rgb | null {
 export function toHex(c: Rgb): string {
   return (
     "#" +
-    c.map((v) => Math.max(0, Math.min(255, Math.round(v))).toString(16).padStart(2, "0")).join("")
+    c
+      .map((v) =>
+        Math.max(0, Math.min(255, Math.round(v)))
+          .toString(16)
+          .padStart(2, "0"),
+      )
+      .join("")
   );
 }
 

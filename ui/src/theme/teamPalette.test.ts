@@ -77,25 +77,54 @@ describe("colour rules", () => {
 describe("teamPalette", () => {
   // Expected values worked out with an independent implementation of the rules.
   it.each([
-    ["black primary becomes a dark grey base, yellow secondary stays the accent", "#000000", "#ffc72c",
-      ["#242424", "#ffffff", "#ffc72c", "#ffc72c", "#14120e"]],
-    ["skin-like orange accent gives way to the lightened primary", "#800000", "#f0a050",
-      ["#800000", "#ffffff", "#f0a050", "#a64d4d", "#ffffff"]],
-    ["white primary takes ink text and the red as accent", "#ffffff", "#cc0000",
-      ["#ffffff", "#14120e", "#cc0000", "#cc0000", "#ffffff"]],
-    ["purple and gold", "#4b2e83", "#b7a57a", ["#4b2e83", "#ffffff", "#b7a57a", "#b7a57a", "#14120e"]],
-    ["same dark colour twice lightens the primary and marks in white", "#7a0019", "#7b0a1a",
-      ["#7a0019", "#ffffff", "#ffffff", "#a24d5e", "#ffffff"]],
-    ["greyish primary with a readable grey secondary", "#808080", "#909090",
-      ["#808080", "#14120e", "#14120e", "#909090", "#14120e"]],
+    [
+      "black primary becomes a dark grey base, yellow secondary stays the accent",
+      "#000000",
+      "#ffc72c",
+      ["#242424", "#ffffff", "#ffc72c", "#ffc72c", "#14120e"],
+    ],
+    [
+      "skin-like orange accent gives way to the lightened primary",
+      "#800000",
+      "#f0a050",
+      ["#800000", "#ffffff", "#f0a050", "#a64d4d", "#ffffff"],
+    ],
+    [
+      "white primary takes ink text and the red as accent",
+      "#ffffff",
+      "#cc0000",
+      ["#ffffff", "#14120e", "#cc0000", "#cc0000", "#ffffff"],
+    ],
+    [
+      "purple and gold",
+      "#4b2e83",
+      "#b7a57a",
+      ["#4b2e83", "#ffffff", "#b7a57a", "#b7a57a", "#14120e"],
+    ],
+    [
+      "same dark colour twice lightens the primary and marks in white",
+      "#7a0019",
+      "#7b0a1a",
+      ["#7a0019", "#ffffff", "#ffffff", "#a24d5e", "#ffffff"],
+    ],
+    [
+      "greyish primary with a readable grey secondary",
+      "#808080",
+      "#909090",
+      ["#808080", "#14120e", "#14120e", "#909090", "#14120e"],
+    ],
     ["three-digit forms", "#000", "#fc2", undefined],
   ])("%s", (_what, primary, secondary, expected) => {
     const p = teamPalette(primary, secondary);
-    const values = [p["--team"], p["--team-ink"], p["--team-mark"], p["--team-accent"], p["--team-accent-ink"]];
+    const values = [
+      p["--team"],
+      p["--team-ink"],
+      p["--team-mark"],
+      p["--team-accent"],
+      p["--team-accent-ink"],
+    ];
     if (expected) expect(values).toEqual(expected);
-    else expect(values).toEqual([
-      "#242424", "#ffffff", "#ffcc22", "#ffcc22", "#14120e",
-    ]);
+    else expect(values).toEqual(["#242424", "#ffffff", "#ffcc22", "#ffcc22", "#14120e"]);
   });
 
   it("never returns a skin-like accent", () => {

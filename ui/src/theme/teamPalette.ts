@@ -80,14 +80,20 @@ export function teamPalette(primary: string, secondary: string): TeamPalette {
   const key = `${primary}/${secondary}`;
   let palette = cache.get(key);
   if (!palette) {
-    palette = computePalette(parseHex(primary) ?? fallbackPrimary, parseHex(secondary) ?? fallbackSecondary);
+    palette = computePalette(
+      parseHex(primary) ?? fallbackPrimary,
+      parseHex(secondary) ?? fallbackSecondary,
+    );
     cache.set(key, palette);
   }
   return palette;
 }
 
 /** Writes the palette on the document root; none removes it so the defaults apply. */
-export function applyPalette(colors: SchoolColors | null | undefined, root: HTMLElement = document.documentElement): void {
+export function applyPalette(
+  colors: SchoolColors | null | undefined,
+  root: HTMLElement = document.documentElement,
+): void {
   if (!colors) {
     for (const name of paletteVariables) root.style.removeProperty(name);
     return;

@@ -21,7 +21,8 @@ void expect_internal_error(const std::function<void()>& call, const std::string&
     call();
     EXPECT_EQ("no error", message_start);
   } catch (const InternalError& error) {
-    EXPECT_EQ(std::string(error.what()).substr(0, message_start.size()), message_start) << error.what();
+    EXPECT_EQ(std::string(error.what()).substr(0, message_start.size()), message_start)
+        << error.what();
   }
 }
 
@@ -85,27 +86,37 @@ TEST(TemplateRosters, DamagedTablesStop) {
   };
   // Offsets within the first player record: class year, position, potential, ratings.
   const Case cases[] = {
-      {"rating 199", [](TableBuilder& t, size_t p) { t.set_rating(p + 3, 199); }, 1, "initial rating bounds"},
-      {"rating 801", [](TableBuilder& t, size_t p) { t.set_rating(p + 3 + 2 * 7, 801); }, 1, "initial rating bounds"},
-      {"ratings 200 and 800", [](TableBuilder& t, size_t p) { t.set_rating(p + 3, 200), t.set_rating(p + 5, 800); },
-       1, "no error"},
-      {"class year 4", [](TableBuilder& t, size_t p) { t.bytes[p] = 4; }, 1, "assertion failed: years < 4"},
+      {"rating 199", [](TableBuilder& t, size_t p) { t.set_rating(p + 3, 199); }, 1,
+       "initial rating bounds"},
+      {"rating 801", [](TableBuilder& t, size_t p) { t.set_rating(p + 3 + 2 * 7, 801); }, 1,
+       "initial rating bounds"},
+      {"ratings 200 and 800",
+       [](TableBuilder& t, size_t p) { t.set_rating(p + 3, 200), t.set_rating(p + 5, 800); }, 1,
+       "no error"},
+      {"class year 4", [](TableBuilder& t, size_t p) { t.bytes[p] = 4; }, 1,
+       "assertion failed: years < 4"},
       // The ratings are checked before the class year.
-      {"both", [](TableBuilder& t, size_t p) { t.bytes[p] = 4, t.set_rating(p + 3, 199); }, 1, "initial rating bounds"},
-      {"position 11", [](TableBuilder& t, size_t p) { t.bytes[p + 1] = 11; }, 1, "template position out of range: 11"},
-      {"potential 12", [](TableBuilder& t, size_t p) { t.bytes[p + 2] = 12; }, 1, "template potential out of range: 12"},
+      {"both", [](TableBuilder& t, size_t p) { t.bytes[p] = 4, t.set_rating(p + 3, 199); }, 1,
+       "initial rating bounds"},
+      {"position 11", [](TableBuilder& t, size_t p) { t.bytes[p + 1] = 11; }, 1,
+       "template position out of range: 11"},
+      {"potential 12", [](TableBuilder& t, size_t p) { t.bytes[p + 2] = 12; }, 1,
+       "template potential out of range: 12"},
       {"one byte too many", [](TableBuilder& t, size_t) { t.bytes.push_back(0); }, 1,
        "initial roster length: read 619 of 620 bytes"},
-      {"one byte short", [](TableBuilder& t, size_t) { t.bytes.pop_back(); }, 1, "initial roster length"},
+      {"one byte short", [](TableBuilder& t, size_t) { t.bytes.pop_back(); }, 1,
+       "initial roster length"},
       {"fewer rosters than counted", [](TableBuilder&, size_t) {}, 2, "initial roster length"},
-      {"no rosters", [](TableBuilder& t, size_t) { t.bytes.resize(8); }, 0, "assertion failed: !rosters.is_empty()"},
+      {"no rosters", [](TableBuilder& t, size_t) { t.bytes.resize(8); }, 0,
+       "assertion failed: !rosters.is_empty()"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     TableBuilder table;
     const size_t first = table.add_roster(40);
     c.damage(table, first);
-    expect_internal_error([&] { world::initial::parse_template_rosters(table.bytes, c.count); }, c.message);
+    expect_internal_error([&] { world::initial::parse_template_rosters(table.bytes, c.count); },
+                          c.message);
   }
 }
 
@@ -113,13 +124,15 @@ TEST(TemplateRosters, EmbeddedTableIsCompleteAndLoadedOnce) {
   std::vector<const std::vector<world::initial::TemplateRoster>*> seen(8);
   {
     std::vector<std::jthread> threads;
-    for (auto& result : seen) threads.emplace_back([&result] { result = &world::initial::load_template_rosters(); });
+    for (auto& result : seen)
+      threads.emplace_back([&result] { result = &world::initial::load_template_rosters(); });
   }
   for (const auto* result : seen) EXPECT_EQ(result, &world::initial::load_template_rosters());
 
   const auto& rosters = world::initial::load_template_rosters();
   ASSERT_EQ(rosters.size(), world::initial::kTemplateRosterCount);
-  EXPECT_TRUE(std::is_sorted(rosters.begin(), rosters.end(), [](const auto& a, const auto& b) { return a.key < b.key; }));
+  EXPECT_TRUE(std::is_sorted(rosters.begin(), rosters.end(),
+                             [](const auto& a, const auto& b) { return a.key < b.key; }));
   EXPECT_EQ(rosters.front().key, 12);
   EXPECT_EQ(rosters.back().key, 94);
 
@@ -188,7 +201,8 @@ TEST(TemplateRosters, AsManyProgramsAsRostersTakeOneEachByKeyRank) {
   EXPECT_EQ(sorted, all);
   std::vector<size_t> by_roster(world::initial::kTemplateRosterCount);
   for (size_t i = 0; i < keys.size(); ++i) by_roster[assigned[i]] = i;
-  for (size_t d = 1; d < by_roster.size(); ++d) EXPECT_LE(keys[by_roster[d - 1]], keys[by_roster[d]]);
+  for (size_t d = 1; d < by_roster.size(); ++d)
+    EXPECT_LE(keys[by_roster[d - 1]], keys[by_roster[d]]);
 
   // Two steps of tie-break and one pair of range draw per program.
   for (size_t i = 0; i < 4 * keys.size(); ++i) rng_next_u32(expected_end);
