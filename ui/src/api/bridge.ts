@@ -18,7 +18,7 @@ export function bridge(): Bridge | undefined {
 }
 
 // Sends one command. Without a bridge (the page opened outside the app) the call fails.
-export function call<T = any>(command: string, args: Record<string, unknown> = {}): Promise<T> {
+export function call<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
   const b = bridge();
   if (!b) return Promise.reject("the game is not connected");
   return b.invoke(command, args) as Promise<T>;

@@ -24,7 +24,7 @@ const snake = (name: string) => name.replace(/[A-Z]/g, (c) => "_" + c.toLowerCas
 // The back end's own command table, so the client cannot drift from it.
 const backEndCommands = [
   ...readFileSync(
-    join(import.meta.dirname, "../../../app/src/dispatch/command_table.cpp"),
+    join(import.meta.dirname, "../../../app/dispatch/command_table.cpp"),
     "utf8",
   ).matchAll(/\{"([a-z_]+)", CommandKind::/g),
 ].map((m) => m[1]);
