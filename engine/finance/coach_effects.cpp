@@ -1,11 +1,8 @@
-#include "app/coach_effects.hpp"
+#include "engine/finance/coach_effects.hpp"
 
 #include <algorithm>
 
-#include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
-
-namespace app {
+namespace engine::finance {
 
 namespace {
 
@@ -26,22 +23,6 @@ std::optional<std::int32_t> next_step(std::int64_t x, Effect effect) {
   return std::nullopt;
 }
 
-Json coach_effects_command(AppContext&, const dispatch::Args& args) {
-  auto recruiting = args.get<std::int32_t>("recruiting");
-  auto scouting = args.get<std::int32_t>("scouting");
-  auto development = args.get<std::int32_t>("development");
-  const CoachEffects effects = coach_effects(recruiting, scouting, development);
-  Json next = Json::array();
-  for (const auto& step : effects.next) next.push_back(step ? Json(*step) : Json(nullptr));
-  return Json{{"pitches", effects.pitches},
-              {"budget", effects.budget},
-              {"scouts", effects.scouts},
-              {"picks", effects.picks},
-              {"next", next}};
-}
-
-const dispatch::CommandRegistrar reg("coach_effects", coach_effects_command);
-
 }  // namespace
 
 CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting,
@@ -54,4 +35,4 @@ CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting,
            next_step(development, picks_for)}};
 }
 
-}  // namespace app
+}  // namespace engine::finance
