@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 
 #include "app/app_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
+#include "app/platform/clock.hpp"
 #include "app/platform/setup.hpp"
 #include "shell/application_context.hpp"
 #include "shell/gtk_platform.hpp"
@@ -68,17 +68,13 @@ ApplicationContext build_context() {
   return *slot.context;
 }
 
-std::uint64_t seed_from_clock() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 }  // namespace
 
 int run_app(int argc, char** argv) {
   app::AppContext app_context;
   auto platform = std::make_shared<GtkPlatform>();
   app_context.platform = platform;
-  app_context.seed_source = seed_from_clock;
+  app_context.seed_source = app::platform::new_save_seed;
 
   const ApplicationContext context = build_context();
 

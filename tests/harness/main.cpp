@@ -3,7 +3,6 @@
 // Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
 // quit_app, which ends it with status 0.
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/platform/clock.hpp"
 #include "app/platform/setup.hpp"
 #include "assets/asset_store.hpp"
 #include "tests/harness/invoke_server.hpp"
@@ -74,14 +74,10 @@ int main(int argc, char** argv) {
 
   app::AppContext context;
   context.platform = platform;
-  if (options->seed) {
+  if (options->seed)
     context.seed_source = [seed = *options->seed] { return seed; };
-  } else {
-    context.seed_source = [] {
-      return static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count());
-    };
-  }
+  else
+    context.seed_source = app::platform::new_save_seed;
   app::platform::setup_app(context);
 
   app::dispatch::TaskRuntime runtime;
