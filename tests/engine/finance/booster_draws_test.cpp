@@ -44,7 +44,9 @@ TEST(BoosterWish, AProgramWithEveryFacilityAtTheTopNeverWishesForAProject) {
     const double u = rng_uniform(probe);
     const Goal goal = draw_booster_wish(60, kAllTop, rng);
     EXPECT_NE(goal.kind, GoalKind::Project) << seed;
-    if (u < 0.4) EXPECT_EQ(goal, Goal::conference_title()) << seed;
+    if (u < 0.4) {
+      EXPECT_EQ(goal, Goal::conference_title()) << seed;
+    }
   }
   Rng rng = generator_whose_first_uniform([](double u) { return u < 0.4; });
   EXPECT_EQ(draw_booster_wish(60, {}, rng), Goal::conference_title()) << "no facilities at all";
