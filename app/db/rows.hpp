@@ -16,11 +16,17 @@ namespace app::db {
 
 // The column's value when it holds an integer; otherwise AppError::db naming the column.
 std::int64_t strict_int(const Statement& statement, int column);
+// The column's value when it holds an integer of 0-255 (an unsigned byte); otherwise
+// AppError::db naming the column.
+std::uint8_t strict_byte(const Statement& statement, int column);
 // The column's value when it holds text; otherwise AppError::db naming the column.
 std::string strict_text(const Statement& statement, int column);
 
 // The first column of every remaining row, in row order.
 std::vector<std::int64_t> collect_i64_rows(Statement& statement);
+
+// The first column of every remaining row as text, in row order.
+std::vector<std::string> collect_text_rows(Statement& statement);
 
 // The next row's first three columns, or none at the end of the rows.
 std::optional<std::array<std::int64_t, 3>> next_int_triple(Statement& statement);
