@@ -13,7 +13,6 @@
 
 #include "app/app_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
-#include "app/platform/clock.hpp"
 #include "app/platform/setup.hpp"
 #include "shell/application_context.hpp"
 #include "shell/gtk_platform.hpp"
@@ -74,7 +73,6 @@ int run_app(int argc, char** argv) {
   app::AppContext app_context;
   auto platform = std::make_shared<GtkPlatform>();
   app_context.platform = platform;
-  app_context.seed_source = app::platform::new_save_seed;
 
   const ApplicationContext context = build_context();
 

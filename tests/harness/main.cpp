@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "app/platform/clock.hpp"
 #include "app/platform/setup.hpp"
 #include "assets/asset_store.hpp"
 #include "tests/harness/invoke_server.hpp"
@@ -74,10 +73,7 @@ int main(int argc, char** argv) {
 
   app::AppContext context;
   context.platform = platform;
-  if (options->seed)
-    context.seed_source = [seed = *options->seed] { return seed; };
-  else
-    context.seed_source = app::platform::new_save_seed;
+  if (options->seed) context.seed_source = [seed = *options->seed] { return seed; };
   app::platform::setup_app(context);
 
   app::dispatch::TaskRuntime runtime;
