@@ -38,6 +38,10 @@ inline constexpr std::array<Position, kPositionCount> kAllPositions = {
     Position::ReliefPitcher,
 };
 
+// The code texts in index order, as JSON, SQL and messages use them.
+inline constexpr std::array<std::string_view, kPositionCount> kPositionCodes = {
+    "C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "SP", "RP"};
+
 constexpr size_t position_index(Position position) { return static_cast<size_t>(position); }
 
 // SP and RP carry the pitching ratings; every other position the hitting ratings.
