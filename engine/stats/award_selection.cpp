@@ -1,6 +1,7 @@
 #include "engine/stats/award_selection.hpp"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/numeric.hpp"
@@ -188,7 +189,7 @@ std::vector<AwardPick> select_season_awards(std::span<const AwardCandidate> cand
   sort_ranked(silver_sluggers);
 
   std::set<int64_t> conferences;
-  for (const RankedList* list : {&gold_gloves, &silver_sluggers})
+  for (const RankedList* list : std::array<const RankedList*, 2>{&gold_gloves, &silver_sluggers})
     for (const RankedCandidate& entry : *list) conferences.insert(entry.candidate->conference_id);
   std::vector<AwardScope> scopes = {std::nullopt};
   scopes.insert(scopes.end(), conferences.begin(), conferences.end());

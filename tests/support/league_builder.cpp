@@ -251,8 +251,85 @@ std::vector<Insert> inserts(const Budget& row) {
 }
 
 std::vector<Insert> inserts(const PlayerSeason& row) {
-  return {{"player_seasons",
-           {{"player_id", row.player_id}, {"year", row.year}, {"program_id", row.program_id}}}};
+  Insert insert{"player_seasons",
+                {{"player_id", row.player_id}, {"year", row.year}, {"program_id", row.program_id}}};
+  for (const auto& [name, value] : row.counts) insert.columns.push_back({name.c_str(), value});
+  return {insert};
+}
+
+std::vector<Insert> inserts(const PlayerFielding& row) {
+  return {{"player_fielding",
+           {{"player_id", row.player_id},
+            {"year", row.year},
+            {"program_id", row.program_id},
+            {"position", row.position},
+            {"g", row.g},
+            {"pa", row.pa},
+            {"outs", row.outs},
+            {"po", row.po},
+            {"a", row.a},
+            {"e", row.e},
+            {"oaa", row.oaa},
+            {"fld", row.fld},
+            {"rng", row.rng},
+            {"arm", row.arm},
+            {"frm", row.frm}}}};
+}
+
+std::vector<Insert> inserts(const BattingLine& row) {
+  return {{"batting_lines",
+           {{"game_id", row.game_id},
+            {"player_id", row.player_id},
+            {"program_id", row.program_id},
+            {"slot", row.slot},
+            {"position", row.position},
+            {"pa", row.pa},
+            {"ab", row.ab},
+            {"r", row.r},
+            {"h", row.h},
+            {"doubles", row.doubles},
+            {"triples", row.triples},
+            {"hr", row.hr},
+            {"rbi", row.rbi},
+            {"bb", row.bb},
+            {"so", row.so},
+            {"hbp", row.hbp},
+            {"sb", row.sb},
+            {"cs", row.cs},
+            {"sf", row.sf},
+            {"fo", row.fo},
+            {"po", row.po},
+            {"a", row.a},
+            {"e", row.e},
+            {"oaa", row.oaa},
+            {"fld", row.fld},
+            {"rng", row.rng},
+            {"arm", row.arm},
+            {"frm", row.frm}}}};
+}
+
+std::vector<Insert> inserts(const PitchingLine& row) {
+  return {{"pitching_lines",
+           {{"game_id", row.game_id},
+            {"player_id", row.player_id},
+            {"program_id", row.program_id},
+            {"seq", row.seq},
+            {"outs", row.outs},
+            {"bf", row.bf},
+            {"pitches", row.pitches},
+            {"h", row.h},
+            {"r", row.r},
+            {"er", row.er},
+            {"bb", row.bb},
+            {"so", row.so},
+            {"hbp", row.hbp},
+            {"hr", row.hr},
+            {"decision", maybe(row.decision)},
+            {"def", row.def}}}};
+}
+
+std::vector<Insert> inserts(const LeagueYear& row) {
+  return {{"league_years", {{"year", row.year}, {"totals", row.totals}}}};
 }
 
 std::optional<std::int64_t> nullable(const std::string& text) {

@@ -1,0 +1,13 @@
+#pragma once
+// The year-end close of the player seasons: the year's box lines become player_seasons and
+// player_fielding rows (every stage counts), then the league year is closed and its season
+// bests written. Runs inside the caller's transaction; the year's rows must not exist yet.
+#include <cstdint>
+
+#include "app/db/connection.hpp"
+
+namespace app::stats {
+
+void close_season_statistics(db::Transaction& transaction, std::int64_t year);
+
+}  // namespace app::stats

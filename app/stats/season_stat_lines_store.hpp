@@ -1,0 +1,20 @@
+#pragma once
+// Every player-season's batting and pitching lines with its stored WAR: closed years from
+// player_seasons, the year in play summed from its box lines.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/stats/season_line.hpp"
+
+namespace app::stats {
+
+// The stored lines of `year` (every year when none), by player id then program id; then, when
+// the year in play is not closed and is asked for (or no year is), its lines in the same order,
+// without stored WAR. A NULL or out-of-range batting count is a database error.
+std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(db::Connection& connection,
+                                                                  std::optional<std::int64_t> year,
+                                                                  std::int64_t year_in_play);
+
+}  // namespace app::stats
