@@ -29,8 +29,9 @@ app::db::Connection make_league() {
     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 31)
     INSERT INTO conferences (id, name, abbrev) SELECT i, 'Conference ' || i, 'C' || i FROM n;
     WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 310)
-    INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige)
-      SELECT i, 1 + i % 31, 'School ' || i, 'Team', 'City', 'TX', 30.0, -97.0, 50 FROM n;
+    INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige,
+                          roster_limit)
+      SELECT i, 1 + i % 31, 'School ' || i, 'Team', 'City', 'TX', 30.0, -97.0, 50, 35 FROM n;
     WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 34)
     INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws,
                          hs_class, hometown, home_state, home_lat, home_lon)
