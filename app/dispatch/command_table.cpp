@@ -135,6 +135,16 @@ constexpr std::array<CommandInfo, 124> kCommands = {{
 
 std::span<const CommandInfo> command_table() { return kCommands; }
 
+bool writes_files(std::string_view name) {
+  static constexpr std::string_view kWriters[] = {
+      "add_sample_universe", "delete_universe", "dismiss_crash", "import_universe",
+      "log_error",           "report_crash",    "save_universe", "set_settings",
+  };
+  for (std::string_view writer : kWriters)
+    if (writer == name) return true;
+  return false;
+}
+
 std::optional<CommandInfo> find_command(std::string_view name) {
   for (const auto& info : kCommands)
     if (info.name == name) return info;

@@ -27,4 +27,9 @@ std::optional<CommandInfo> find_command(std::string_view name);
 // shared); every other command runs as a task.
 inline bool runs_inline(std::string_view name) { return name == "coach_effects"; }
 
+// The commands that never lock but write files (the universe library, settings, crash reports,
+// the interface's log lines). They run on a lane of their own, so a run of slow writes never
+// holds up the quick free commands.
+bool writes_files(std::string_view name);
+
 }  // namespace app::dispatch

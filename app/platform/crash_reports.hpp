@@ -14,7 +14,8 @@ namespace app::platform {
 inline constexpr std::size_t kCrashReportsKept = 10;
 
 // The report text: product line, "{kind}: {message}", "When: ...", "System: ...", a blank
-// line, then the detail and a line feed. Reads the clock; never fails.
+// line, then the detail and a line feed. A message or detail past kMaxWrittenText is cut
+// (bounded_text). Reads the clock; never fails.
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail);
 

@@ -11,6 +11,7 @@
 #include "app/universes/write_universe.hpp"
 #include "engine/json_read.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/csv.hpp"
 #include "engine/universe/universe_files.hpp"
 
@@ -55,8 +56,9 @@ Json import_universe(AppContext&, const dispatch::Args& args) {
   const std::vector<ImportFile> files = read_files(args);
   const std::filesystem::path universes = platform::universes_dir();
 
-  const std::string name(engine::trim_unicode(typed_name));
+  const std::string name(engine::trim_unicode(engine::strip_byte_order_mark(typed_name)));
   if (name.empty()) throw AppError::message("name the universe");
+  if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
 
   std::optional<engine::universe::Meta> meta;
   const std::string* programs = nullptr;
@@ -97,7 +99,7 @@ Json import_universe(AppContext&, const dispatch::Args& args) {
   if (meta) universe.naming = meta->naming;
 
   std::lock_guard lock(library_write_mutex());
-  return summary_json(write_universe_files(universes, universe));
+  return summary_json(write_universe_files(universes, std::move(universe)));
 }
 
 const dispatch::CommandRegistrar import_reg("import_universe", import_universe);
