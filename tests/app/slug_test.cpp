@@ -27,7 +27,7 @@ TEST(Slug, OnlyItsOwnSlugIsASlug) {
 
 TEST(Slug, AnIdentifierPastNinetyCharactersIsNoSlug) {
   EXPECT_TRUE(is_slug(std::string(90, 'a')));
-  EXPECT_TRUE(is_slug(std::string(80, 'a') + "-123456789"));
+  EXPECT_TRUE(is_slug(std::string(80, 'a').append("-123456789")));
   EXPECT_FALSE(is_slug(std::string(91, 'a')));
   EXPECT_FALSE(is_slug(std::string(1 << 20, 'a')));
 }

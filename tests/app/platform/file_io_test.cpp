@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/error.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -11,8 +13,9 @@ namespace app::platform {
 namespace {
 
 TEST(TemporaryNames, AreKnownAsLeftoversAndNothingElseIs) {
-  for (const std::string name : {temporary_name("settings.json"), temporary_name(""),
-                                 std::string("universe.json.tmp-1-0"), std::string(".tmp-4242-17")})
+  for (const std::string& name :
+       std::vector<std::string>{temporary_name("settings.json"), temporary_name(""),
+                                "universe.json.tmp-1-0", ".tmp-4242-17"})
     EXPECT_TRUE(is_temporary_leftover(name)) << name;
   for (const char* name : {"settings.json", "settings.json.tmp-", "settings.json.tmp-1",
                            "settings.json.tmp-1-", "settings.json.tmp--1", "settings.json.tmp-a-1",

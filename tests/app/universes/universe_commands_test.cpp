@@ -85,8 +85,8 @@ TEST_F(UniverseCommands, IdsOutsideTheLibraryAreRefusedBeforeAnyPath) {
   fs::create_directories(data_.data() / "x");
   write(data_.data() / "x" / "programs.csv", programs_csv());
   for (const char* command : {"universe_detail", "delete_universe", "show_universe_files"}) {
-    for (const std::string id :
-         {"../x", "..", "BUILTIN-FIFTY", "a/b", "", "/tmp", std::string(1 << 20, 'x')})
+    for (const std::string& id : std::vector<std::string>{"../x", "..", "BUILTIN-FIFTY", "a/b", "",
+                                                          "/tmp", std::string(1 << 20, 'x')})
       EXPECT_EQ(error(command, {{"id", id}}), "that universe isn't in the library")
           << command << " " << id.size();
   }
