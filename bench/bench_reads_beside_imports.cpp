@@ -8,7 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,16 +75,24 @@ void BM_AppInfoBesideEightLargeImports(benchmark::State& state) {
                                      --pending;
                                    });
     }
+    // Asked at a steady pace without waiting for answers, so a stalled lane shows in many
+    // samples, not one.
+    std::mutex samples_mutex;
+    std::atomic<int> unanswered = 0;
     while (pending > 0) {
-      std::promise<void> answered;
       const auto asked = Clock::now();
-      app::dispatch::dispatch_call(runtime, context, "app_info", app::Json::object(),
-                                   [&](app::dispatch::Reply) { answered.set_value(); });
-      answered.get_future().wait();
-      latencies_ms.push_back(
-          std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ++unanswered;
+      app::dispatch::dispatch_call(
+          runtime, context, "app_info", app::Json::object(), [&, asked](app::dispatch::Reply) {
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+            std::lock_guard lock(samples_mutex);
+            latencies_ms.push_back(ms);
+            --unanswered;
+          });
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    while (unanswered > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     import_seconds += std::chrono::duration<double>(Clock::now() - started).count();
     if (failed > 0) state.SkipWithError("an import failed");
     state.PauseTiming();
