@@ -26,10 +26,14 @@ std::map<std::int64_t, engine::sim::LineupCard> load_saved_card(
       engine::sim::LineupCard& card = cards[db::strict_int(*rows, 0)];
       const std::string kind = db::strict_text(*rows, 1);
       const std::int64_t player = db::strict_int(*rows, 2);
-      if (kind == "rotation") card.rotation.push_back(player);
-      else if (kind == "order") card.order.push_back({player, db::strict_position(*rows, 3)});
-      else if (kind == "setup") card.setup = player;
-      else card.closer = player;
+      if (kind == "rotation")
+        card.rotation.push_back(player);
+      else if (kind == "order")
+        card.order.push_back({player, db::strict_position(*rows, 3)});
+      else if (kind == "setup")
+        card.setup = player;
+      else
+        card.closer = player;
     }
   }
   auto rows = connection.cached(kDepthRows);

@@ -7,7 +7,7 @@ namespace {
 
 using engine::sim::Hand;
 
-constexpr int kHitterRatings = 5;   // contact .. arm
+constexpr int kHitterRatings = 5;    // contact .. arm
 constexpr int kPitcherRatings = 13;  // stamina .. iq
 constexpr const char* kRosteredPlayers =
     "SELECT id, program_id, position, bats, throws, "
