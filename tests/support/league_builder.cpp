@@ -150,10 +150,28 @@ std::vector<Insert> inserts(const BattingLine& row) {
                               {"position", row.position},
                               {"entered", maybe(row.entered)},
                               {"pa", row.pa},
-                              {"ab", row.ab}};
-  for (const char* count :
-       {"r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"})
-    columns.push_back({count, std::int64_t{0}});
+                              {"ab", row.ab},
+                              {"r", row.r},
+                              {"h", row.h},
+                              {"doubles", row.doubles},
+                              {"triples", row.triples},
+                              {"hr", row.hr},
+                              {"rbi", row.rbi},
+                              {"bb", row.bb},
+                              {"so", row.so},
+                              {"hbp", row.hbp},
+                              {"sb", row.sb},
+                              {"cs", row.cs},
+                              {"sf", row.sf},
+                              {"fo", row.fo},
+                              {"po", row.po},
+                              {"a", row.a},
+                              {"e", row.e},
+                              {"oaa", row.oaa},
+                              {"fld", row.fld},
+                              {"rng", row.rng},
+                              {"arm", row.arm},
+                              {"frm", row.frm}};
   return {{"batting_lines", std::move(columns)}};
 }
 
@@ -165,9 +183,15 @@ std::vector<Insert> inserts(const PitchingLine& row) {
                               {"outs", row.outs},
                               {"bf", row.outs + 1},
                               {"pitches", row.pitches},
-                              {"decision", maybe(row.decision)}};
-  for (const char* count : {"h", "r", "er", "bb", "so", "hbp", "hr"})
-    columns.push_back({count, std::int64_t{0}});
+                              {"decision", maybe(row.decision)},
+                              {"h", row.h},
+                              {"r", row.r},
+                              {"er", row.er},
+                              {"bb", row.bb},
+                              {"so", row.so},
+                              {"hbp", row.hbp},
+                              {"hr", row.hr},
+                              {"def", row.def}};
   return {{"pitching_lines", std::move(columns)}};
 }
 
@@ -344,58 +368,6 @@ std::vector<Insert> inserts(const PlayerFielding& row) {
             {"rng", row.rng},
             {"arm", row.arm},
             {"frm", row.frm}}}};
-}
-
-std::vector<Insert> inserts(const BattingLine& row) {
-  return {{"batting_lines",
-           {{"game_id", row.game_id},
-            {"player_id", row.player_id},
-            {"program_id", row.program_id},
-            {"slot", row.slot},
-            {"position", row.position},
-            {"pa", row.pa},
-            {"ab", row.ab},
-            {"r", row.r},
-            {"h", row.h},
-            {"doubles", row.doubles},
-            {"triples", row.triples},
-            {"hr", row.hr},
-            {"rbi", row.rbi},
-            {"bb", row.bb},
-            {"so", row.so},
-            {"hbp", row.hbp},
-            {"sb", row.sb},
-            {"cs", row.cs},
-            {"sf", row.sf},
-            {"fo", row.fo},
-            {"po", row.po},
-            {"a", row.a},
-            {"e", row.e},
-            {"oaa", row.oaa},
-            {"fld", row.fld},
-            {"rng", row.rng},
-            {"arm", row.arm},
-            {"frm", row.frm}}}};
-}
-
-std::vector<Insert> inserts(const PitchingLine& row) {
-  return {{"pitching_lines",
-           {{"game_id", row.game_id},
-            {"player_id", row.player_id},
-            {"program_id", row.program_id},
-            {"seq", row.seq},
-            {"outs", row.outs},
-            {"bf", row.bf},
-            {"pitches", row.pitches},
-            {"h", row.h},
-            {"r", row.r},
-            {"er", row.er},
-            {"bb", row.bb},
-            {"so", row.so},
-            {"hbp", row.hbp},
-            {"hr", row.hr},
-            {"decision", maybe(row.decision)},
-            {"def", row.def}}}};
 }
 
 std::vector<Insert> inserts(const LeagueYear& row) {

@@ -103,7 +103,8 @@ struct Game {
   bool managed = false;
 };
 
-// One player's batting line of a game; the counts are zero unless a test names them.
+// One player's batting line of a game; the counts are zero unless a test names them. Fielding
+// values are in thousandths; fo is the outs made while at `position` ("" for none).
 struct BattingLine {
   Id game_id = 1;
   Id player_id = 1;
@@ -112,9 +113,13 @@ struct BattingLine {
   std::string position = "SS";
   std::optional<std::string> entered;  // none for a starter
   std::int64_t pa = 4, ab = 4;
+  std::int64_t r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0, hbp = 0,
+               sb = 0, cs = 0, sf = 0;
+  std::int64_t fo = 0, po = 0, a = 0, e = 0;
+  std::int64_t oaa = 0, fld = 0, rng = 0, arm = 0, frm = 0;
 };
 
-// One pitcher's line of a game.
+// One pitcher's line of a game; seq 0 is his side's starter, def in thousandths of a run.
 struct PitchingLine {
   Id game_id = 1;
   Id player_id = 1;
@@ -123,6 +128,8 @@ struct PitchingLine {
   std::int64_t outs = 3;
   std::int64_t pitches = 15;
   std::optional<std::string> decision;
+  std::int64_t h = 0, r = 0, er = 0, bb = 0, so = 0, hbp = 0, hr = 0;
+  std::int64_t def = 0;
 };
 
 // One entry of a saved lineup card.
@@ -263,31 +270,6 @@ struct PlayerFielding {
   std::int64_t oaa = 0, fld = 0, rng = 0, arm = 0, frm = 0;
 };
 
-// One player's batting line of one game; fielding values in thousandths, fo the outs made
-// while at `position` ("" for none).
-struct BattingLine {
-  Id game_id = 1;
-  Id player_id = 1;
-  Id program_id = 1;
-  std::int64_t slot = 1;
-  std::string position = "SS";
-  std::int64_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0,
-               so = 0, hbp = 0, sb = 0, cs = 0, sf = 0;
-  std::int64_t fo = 0, po = 0, a = 0, e = 0;
-  std::int64_t oaa = 0, fld = 0, rng = 0, arm = 0, frm = 0;
-};
-
-// One pitcher's line of one game; seq 0 is his side's starter, def in thousandths of a run.
-struct PitchingLine {
-  Id game_id = 1;
-  Id player_id = 1;
-  Id program_id = 1;
-  std::int64_t seq = 0;
-  std::int64_t outs = 0, bf = 0, pitches = 0, h = 0, r = 0, er = 0, bb = 0, so = 0, hbp = 0, hr = 0;
-  std::optional<std::string> decision;
-  std::int64_t def = 0;
-};
-
 // A closed year's stored league totals.
 struct LeagueYear {
   std::int64_t year = 2027;
@@ -336,8 +318,6 @@ std::vector<Insert> inserts(const Booster& row);
 std::vector<Insert> inserts(const Budget& row);
 std::vector<Insert> inserts(const PlayerSeason& row);
 std::vector<Insert> inserts(const PlayerFielding& row);
-std::vector<Insert> inserts(const BattingLine& row);
-std::vector<Insert> inserts(const PitchingLine& row);
 std::vector<Insert> inserts(const LeagueYear& row);
 
 // "NULL" as none, else the number: for case tables that write a value or NULL.

@@ -208,6 +208,7 @@ TEST(CloseSeasonStatistics, BoxLinesBecomeSeasonAndFieldingRows) {
                            .program_id = 10,
                            .seq = 1,
                            .outs = 4,
+                           .decision = "W",
                            .h = 2,
                            .r = 1,
                            .er = 1,
@@ -215,7 +216,6 @@ TEST(CloseSeasonStatistics, BoxLinesBecomeSeasonAndFieldingRows) {
                            .so = 2,
                            .hbp = 1,
                            .hr = 1,
-                           .decision = "W",
                            .def = -125},
       league::PitchingLine{.game_id = 2, .player_id = 4, .program_id = 10, .seq = 2, .outs = 2},
   });
