@@ -11,6 +11,7 @@
 #include "app/slug.hpp"
 #include "app/universes/library.hpp"
 #include "app/universes/sample_universe.hpp"
+#include "app/universes/universe_arg.hpp"
 #include "app/universes/write_universe.hpp"
 #include "engine/text.hpp"
 #include "engine/universe/shipped.hpp"
@@ -42,12 +43,7 @@ Json universe_detail(AppContext&, const dispatch::Args& args) {
 }
 
 Json save_universe(AppContext&, const dispatch::Args& args) {
-  engine::universe::Universe universe;
-  try {
-    universe = engine::universe::deserialize_universe(args.raw("universe"));
-  } catch (const engine::JsonReadError& error) {
-    args.fail("universe", error.what());
-  }
+  const engine::universe::Universe universe = read_universe_arg(args);
   const fs::path universes = platform::universes_dir();
   std::lock_guard lock(library_write_mutex());
   return summary_json(write_universe_files(universes, universe));
