@@ -1,10 +1,22 @@
 #include "engine/season/bracket.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace engine::season {
 namespace {
+
+struct FormatTexts {
+  std::string_view stored;
+  std::string_view variant;
+};
+// Indexed by the format's value.
+constexpr std::array<FormatTexts, 3> kFormatTexts = {{
+    {"double_elim", "DoubleElim"},
+    {"series", "Series"},
+    {"single", "Single"},
+}};
 
 [[noreturn]] void fault(const std::string& message) { throw BracketError(message); }
 
@@ -99,27 +111,11 @@ BracketProgress single_progress(std::span<const std::int64_t> teams,
 }  // namespace
 
 std::string_view bracket_format_text(BracketFormat format) {
-  switch (format) {
-    case BracketFormat::DoubleElim:
-      return "double_elim";
-    case BracketFormat::Series:
-      return "series";
-    case BracketFormat::Single:
-      return "single";
-  }
-  return "single";
+  return kFormatTexts[static_cast<std::size_t>(format)].stored;
 }
 
 std::string_view bracket_format_name(BracketFormat format) {
-  switch (format) {
-    case BracketFormat::DoubleElim:
-      return "DoubleElim";
-    case BracketFormat::Series:
-      return "Series";
-    case BracketFormat::Single:
-      return "Single";
-  }
-  return "Single";
+  return kFormatTexts[static_cast<std::size_t>(format)].variant;
 }
 
 std::size_t bracket_team_count(BracketFormat format) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -14,8 +14,9 @@ TEST(TiersStore, ReadsTheLadderTopTierFirst) {
   EXPECT_TRUE(promotion::tier_order(connection).empty());
   EXPECT_TRUE(promotion::tier_ranks(connection).empty());
 
+  test::LeagueBuilder(connection)
+      .add(test::league::Conference{.id = 3, .name = "Tier 1", .abbrev = "T1"});
   connection.exec(
-      "INSERT INTO conferences (id, name, abbrev) VALUES (3, 'Tier 1', 'T1');"
       "UPDATE conferences SET tier = 2 WHERE id = 1; UPDATE conferences SET tier = 3 WHERE id = 2;"
       "UPDATE conferences SET tier = 1 WHERE id = 3;");
   EXPECT_EQ(promotion::tier_order(connection), (std::vector<std::int64_t>{3, 1, 2}));

@@ -8,7 +8,7 @@
 #include "app/error.hpp"
 #include "engine/rng.hpp"
 #include "engine/season/schedule.hpp"
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -66,9 +66,8 @@ TEST_F(GenerateSchedule, AYearIsDrawnOnceAndAnotherYearDifferently) {
 }
 
 TEST_F(GenerateSchedule, PostseasonGamesDoNotCountAsASchedule) {
-  connection_.exec(
-      "INSERT INTO games (year, day, stage, home_id, away_id) VALUES (2027, 99, 'conference', 10, "
-      "11)");
+  test::LeagueBuilder(connection_)
+      .add(test::league::Game{.day = 99, .stage = "conference", .home_id = 10, .away_id = 11});
   season::generate_schedule(connection_);
   EXPECT_EQ(regular_games(connection_, 2027).size(), 112u);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/error.hpp"
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {

@@ -52,6 +52,15 @@ def greedy(rng, items, base):
     return pairs
 
 
+def pick_home(rng, home_count, first, second):
+    """Fewer home games hosts; level counts draw, u >= 0.5 giving the second. (home, away)."""
+    if home_count[first] != home_count[second]:
+        home = first if home_count[first] < home_count[second] else second
+    else:
+        home = second if uniform(rng) >= 0.5 else first
+    return home, (second if home == first else first)
+
+
 def generate(programs, weekends, midweek, rng):
     n = len(programs)
     dist = [[miles(programs[i], programs[j]) for j in range(n)] for i in range(n)]
@@ -99,11 +108,7 @@ def generate(programs, weekends, midweek, rng):
     for a, b, week, conf in series:
         opponent[a][week] = b
         opponent[b][week] = a
-        if home_count[a] != home_count[b]:
-            home = a if home_count[a] < home_count[b] else b
-        else:
-            home = b if uniform(rng) >= 0.5 else a
-        away = b if home == a else a
+        home, away = pick_home(rng, home_count, a, b)
         home_count[home] += 3
         for day in range(7 * week + 4, 7 * week + 7):
             games.append((programs[home]["id"], programs[away]["id"], day, conf))
@@ -123,11 +128,7 @@ def generate(programs, weekends, midweek, rng):
 
             for p, c in greedy(rng, everyone, midweek_score):
                 mid.add(frozenset((p, c)))
-                if home_count[p] != home_count[c]:
-                    home = p if home_count[p] < home_count[c] else c
-                else:
-                    home = c if uniform(rng) >= 0.5 else p
-                away = c if home == p else p
+                home, away = pick_home(rng, home_count, p, c)
                 home_count[home] += 1
                 games.append((programs[home]["id"], programs[away]["id"], 7 * week + 1, False))
 

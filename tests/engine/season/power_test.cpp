@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/rng.hpp"
+#include "tests/engine/season/drawn_games.hpp"
 
 namespace engine::season {
 namespace {
@@ -40,15 +40,9 @@ TEST(Power, EvenPairsExpectHalfAWinAGame) {
 }
 
 TEST(Power, RatingsAverageZeroAndEachGameAddsOneExpectedWin) {
-  Rng rng = rng_from_seed(11);
   std::vector<PowerGame> games;
-  for (int g = 0; g < 400; ++g) {
-    const auto home = static_cast<std::int64_t>(rng_range_inclusive(rng, 1u, 20u));
-    auto away = static_cast<std::int64_t>(rng_range_inclusive(rng, 1u, 19u));
-    if (away >= home) ++away;
-    games.push_back(
-        {home, away, rng_range_inclusive(rng, 0u, 12u), rng_range_inclusive(rng, 0u, 12u)});
-  }
+  for (const auto& g : test::drawn_games(11, 20, 400))
+    games.push_back({g.home, g.away, g.home_runs, g.away_runs});
   const auto power = power_ratings(games);
   ASSERT_EQ(power.size(), 20u);
   double off = 0, def = 0, expected = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/internal_error.hpp"
-#include "engine/rng.hpp"
+#include "tests/engine/season/drawn_games.hpp"
 
 namespace engine::season {
 namespace {
@@ -117,14 +117,9 @@ TEST(Rpi, AnOpponentMetThreeTimesCountsThreeTimes) {
 }
 
 TEST(Rpi, MatchesTheIndexComputedByRescanningOpponents) {
-  Rng rng = rng_from_seed(7);
   std::vector<TeamGame> games;
-  for (int g = 0; g < 600; ++g) {
-    const auto home = static_cast<std::int64_t>(rng_range_inclusive(rng, 1u, 40u));
-    auto away = static_cast<std::int64_t>(rng_range_inclusive(rng, 1u, 39u));
-    if (away >= home) ++away;
-    add_game(games, home, away, rng_uniform(rng) < 0.55);
-  }
+  for (const auto& g : test::drawn_games(7, 40, 600))
+    add_game(games, g.home, g.away, g.away_runs < g.home_runs);
   const auto fast = rpi_components(games);
   const auto slow = rescanned_rpi(games);
   ASSERT_EQ(fast.size(), slow.size());
