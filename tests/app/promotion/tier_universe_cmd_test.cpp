@@ -48,8 +48,12 @@ TEST_F(TierUniverse, AnswersTheTieredUniverseInTheSentOrder) {
 }
 
 TEST_F(TierUniverse, AnArgumentThatIsNoUniverseIsRefused) {
-  EXPECT_NE(error("tier_universe", {{"universe", {{"name", "No programs"}}}}), "");
-  EXPECT_NE(error("tier_universe"), "");
+  const std::string no_programs = error("tier_universe", {{"universe", {{"name", "No programs"}}}});
+  EXPECT_EQ(no_programs.rfind("invalid args `universe` for command `tier_universe`: ", 0), 0u)
+      << no_programs;
+  EXPECT_NE(no_programs.find("missing field `"), std::string::npos) << no_programs;
+  EXPECT_EQ(error("tier_universe").rfind("invalid args `universe` for command `tier_universe`", 0),
+            0u);
 }
 
 }  // namespace
