@@ -6,6 +6,7 @@
 
 #include "app/platform/platform.hpp"
 #include "app/session.hpp"
+#include "engine/rng.hpp"
 
 namespace app {
 
@@ -13,7 +14,7 @@ struct AppContext {
   Session session;
   std::shared_ptr<platform::Platform> platform;
   // Where new saves take their seed; the game draws from the clock, the test harness may fix it.
-  std::function<std::uint64_t()> seed_source;
+  std::function<std::uint64_t()> seed_source = engine::new_save_seed;
 };
 
 }  // namespace app

@@ -56,6 +56,19 @@ std::vector<FacilityKind> load_open_projects(db::Connection& connection,
   return kinds;
 }
 
+bool has_facilities(db::Connection& connection) {
+  return connection.query_int("SELECT EXISTS (SELECT 1 FROM facilities)") != 0;
+}
+
+void insert_facility(db::Transaction& transaction, std::int64_t program_id,
+                     engine::finance::FacilityKind kind, std::int64_t level,
+                     std::int64_t opened_year) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO facilities (program_id, kind, level, opened_year) VALUES (?1, ?2, ?3, ?4)");
+  statement->bind_all(program_id, engine::finance::facility_kind_text(kind), level, opened_year)
+      .run();
+}
+
 void insert_project(db::Transaction& transaction, const NewProject& project) {
   auto statement = transaction.connection().cached(
       "INSERT INTO projects (program_id, kind, to_level, cost, started_year, ready_year, "
