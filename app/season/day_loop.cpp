@@ -11,6 +11,7 @@
 #include "app/season/brackets_store.hpp"
 #include "app/season/progress_brackets.hpp"
 #include "app/season/write_game_result.hpp"
+#include "engine/day_number.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/condition.hpp"
 #include "engine/sim/game.hpp"
@@ -27,11 +28,6 @@ Clock::time_point lap(DayLoopTimes* times, std::chrono::nanoseconds DayLoopTimes
   const auto now = Clock::now();
   times->*slot += now - start;
   return now;
-}
-
-std::int32_t clamp_day(std::int64_t day) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      day, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool players_managed_game(const DayGame& game, std::optional<std::int64_t> program) {
@@ -66,7 +62,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
   context.cards = lineup::load_valid_cards(connection, context.rosters);
   const auto first = next_unplayed_day(connection, row.year);
   if (!first) return;
-  const std::int32_t since = clamp_day(*first - 6);
+  const std::int32_t since = engine::day_number(*first - 6);
   context.pitch_counts = lineup::load_recent_pitch_counts(connection, row.year, since);
   context.batting_usage = lineup::load_recent_batting_usage(connection, row.year, since);
   start = lap(times, &DayLoopTimes::loads, start);
@@ -80,7 +76,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       return players_managed_game(game, row.user_program_id);
     });
     remove_managed_game(games, row.user_program_id);
-    context.day = clamp_day(*day);
+    context.day = engine::day_number(*day);
     start = lap(times, &DayLoopTimes::loads, start);
 
     for (const DayGame& game : games) {

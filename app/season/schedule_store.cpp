@@ -5,6 +5,7 @@
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "engine/day_number.hpp"
 #include "engine/numeric.hpp"
 #include "engine/season/calendar.hpp"
 
@@ -32,12 +33,6 @@ const std::string kNationalGames =
     " WHERE g.year = ?1 AND g.stage = 'regular' AND g.day >= ?2 AND g.day < ?3"
     " ORDER BY g.day, g.id";
 
-std::int32_t day_of(const db::Statement& row, int column) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      db::strict_int(row, column), std::numeric_limits<std::int32_t>::min(),
-      std::numeric_limits<std::int32_t>::max()));
-}
-
 std::optional<std::uint32_t> count_of(const db::Statement& row, int column) {
   if (row.is_null(column)) return std::nullopt;
   const std::int64_t value = db::strict_int(row, column);
@@ -56,7 +51,7 @@ std::vector<ScheduleRow> load_team_schedule(db::Connection& connection, std::int
   while (statement->step()) {
     ScheduleRow row;
     row.id = db::strict_int(*statement, 0);
-    row.day = day_of(*statement, 1);
+    row.day = engine::day_number(db::strict_int(*statement, 1));
     row.week = engine::floor_div<std::int32_t>(row.day, 7) + 1;
     row.weekday = std::string(engine::season::weekday_name(row.day));
     row.stage = db::strict_text(*statement, 2);
@@ -81,7 +76,7 @@ std::vector<NationalGame> load_national_games(db::Connection& connection, std::i
   while (statement->step()) {
     NationalGame game;
     game.id = db::strict_int(*statement, 0);
-    game.day = day_of(*statement, 1);
+    game.day = engine::day_number(db::strict_int(*statement, 1));
     game.home_id = db::strict_int(*statement, 2);
     game.home = db::strict_text(*statement, 3);
     game.away_id = db::strict_int(*statement, 4);

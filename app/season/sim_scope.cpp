@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/day_number.hpp"
 #include "engine/numeric.hpp"
 
 namespace app::season {
@@ -12,11 +13,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kScopes = {"day", "week", "round", "phase", "to_week"};
 constexpr std::size_t kToWeek = 4;
-
-std::int32_t clamp32(std::int64_t day) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      day, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -31,13 +27,13 @@ SimScope read_sim_scope(const engine::JsonValue& value) {
 
 std::int32_t scope_last_day(const SimScope& scope, std::int64_t next_day, bool regular_season) {
   if (const auto* to_week = std::get_if<ToWeek>(&scope))
-    return clamp32(std::int64_t{7} * to_week->week - 8);
+    return engine::day_number(std::int64_t{7} * to_week->week - 8);
   switch (std::get<SimSpan>(scope)) {
     case SimSpan::Day:
-      return clamp32(next_day);
+      return engine::day_number(next_day);
     case SimSpan::Week:
-      return clamp32(regular_season ? engine::floor_div<std::int64_t>(next_day, 7) * 7 + 6
-                                    : next_day + 6);
+      return engine::day_number(
+          regular_season ? engine::floor_div<std::int64_t>(next_day, 7) * 7 + 6 : next_day + 6);
     case SimSpan::Round:
     case SimSpan::Phase:
       break;
