@@ -146,8 +146,8 @@ TEST_F(DayLoop, AWeekInOneCallLeavesWhatDayByDayCallsLeave) {
 // are played out.
 TEST(DayLoopRunRule, OnlyRegularGamesEndByTheRunRule) {
   LineupSave save;
-  full_program(save, 1, 950);
-  full_program(save, 2, 50);
+  full_program(save, 1, 800);
+  full_program(save, 2, 200);
   for (std::int64_t id = 1; id <= 6; ++id) {
     test::league::Game g;
     g.id = id;

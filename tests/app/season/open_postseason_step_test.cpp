@@ -21,18 +21,17 @@ void open(PostseasonSave& save) {
 
 // Conference 1 has nine programs (1-9), conference 2 ten (11-20), conference 3 three (31-33).
 // Records are all even but for 33's wins over 31 and 32, so the other conferences stand by id.
-PostseasonSave three_conferences() {
-  PostseasonSave save;
+void three_conferences(PostseasonSave& save) {
   save.programs(1, 1, 9);
   save.programs(2, 11, 20);
   save.programs(3, 31, 33);
   save.regular_win(10, 33, 31, true);
   save.regular_win(11, 33, 32, true);
-  return save;
 }
 
 TEST(OpenPostseason, StandardRulePlaysOnePodFromFourToNineAndTwoPodsFromTen) {
-  PostseasonSave save = three_conferences();
+  PostseasonSave save;
+  three_conferences(save);
   open(save);
   const auto pods = save.brackets("conference");
   ASSERT_EQ(pods.size(), 3u) << "a three-program conference plays none";
@@ -54,7 +53,8 @@ TEST(OpenPostseason, StandardRulePlaysOnePodFromFourToNineAndTwoPodsFromTen) {
 }
 
 TEST(OpenPostseason, WithoutTournamentsTheFieldIsDrawnAtOnceFromTheLeaders) {
-  PostseasonSave save = three_conferences();
+  PostseasonSave save;
+  three_conferences(save);
   engine::Rules rules;
   rules.conference_tournaments = engine::ConferenceTournaments::None;
   rules.field = 8;

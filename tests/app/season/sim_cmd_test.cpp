@@ -60,7 +60,7 @@ TEST_F(SimCommand, RefusesInOrder) {
   const Case cases[] = {
       {"preseason", "day", "there are no games to play in this phase"},
       {"preseason", Json{{"to_week", 3}}, "there are no games to play in this phase"},
-      {"offseason", "round", "there are no games to play in this phase"},
+      {"recruiting", "round", "there are no games to play in this phase"},
       {"postseason", Json{{"to_week", 3}}, "sim to a week is only available in the regular season"},
       {"regular_season", "round", "sim this round is only available in the postseason"},
   };

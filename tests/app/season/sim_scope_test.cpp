@@ -37,9 +37,10 @@ TEST(SimScope, RefusesAnythingElse) {
       {R"("month")",
        "unknown variant `month`, expected one of `day`, `week`, `round`, `phase`, `to_week` at "
        "line 1 column 7"},
-      {R"("to_week")", "invalid type: string \"to_week\", expected newtype variant"},
+      {R"("to_week")",
+       "invalid type: string \"to_week\", expected newtype variant at line 1 column 9"},
       {R"({"to_week": 3000000000})",
-       "invalid value: integer `3000000000`, expected i32 at line 1 column 23"},
+       "invalid value: integer `3000000000`, expected i32 at line 1 column 22"},
       {R"({"to_week": "3"})", "invalid type: string \"3\", expected i32 at line 1 column 15"},
       {"7", "expected value at line 1 column 1"},
   };
