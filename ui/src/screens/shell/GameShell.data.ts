@@ -23,6 +23,7 @@ export interface SaveState {
 }
 
 export interface ProgramCard {
+  [field: string]: unknown;
   id: number;
   school: string;
   nickname: string;
@@ -73,5 +74,7 @@ export const shellData = {
   advance: () => api.advance() as Promise<SaveState>,
   sim: (scope: SimScope) => api.sim(scope) as Promise<SaveState>,
   playNextGame: () => api.playNextGame() as Promise<SaveState>,
+  finishSigning: () => api.finishSigning() as Promise<SaveState>,
+  endRecruitingWeek: () => api.endRecruitingWeek() as Promise<SaveState>,
   closeSave: () => api.closeSave(),
 };

@@ -95,7 +95,7 @@ export function simToMenu(w: number, schedule: readonly ScheduleGame[]): MenuOpt
   return menu;
 }
 
-function preseasonActions(state: SaveState, inputs: ActionInputs): PhaseAction[] {
+function preseasonActions(inputs: ActionInputs): PhaseAction[] {
   const blockers: string[] = [];
   if (inputs.picksLeft > 0) blockers.push(`${counted(inputs.picksLeft, "Pick", "Picks")} Unused`);
   if (!inputs.lineupSet && !inputs.seenTasks.includes("lineup")) blockers.push("Staff Lineup");
@@ -159,7 +159,7 @@ export function phaseActions(state: SaveState, inputs: ActionInputs): PhaseActio
   }
   switch (state.phase) {
     case "preseason":
-      return preseasonActions(state, inputs);
+      return preseasonActions(inputs);
     case "regular_season": {
       if (state.can_advance) return [advance("Start Postseason")];
       return [
