@@ -45,7 +45,7 @@ const columns: Column<ProgramCard>[] = [
     label: "Program",
     sort: (p) => p.school,
     render: (p) => (
-      <span className="cell-name program-cell">
+      <span className="swatch-name">
         <SchoolSwatch colors={p.colors} />
         <span>
           <strong>{p.school}</strong> <span className="muted">{p.nickname}</span>

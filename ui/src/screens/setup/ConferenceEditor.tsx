@@ -100,7 +100,7 @@ export function ConferenceEditor({
       label: "Program",
       sort: (m) => m.school,
       render: (m) => (
-        <span className="cell-name">
+        <span className="swatch-name">
           <SchoolSwatch colors={{ primary: m.primary, secondary: m.secondary }} />
           <strong>{m.school}</strong> <span className="muted">{m.nickname}</span>
         </span>

@@ -75,7 +75,7 @@ export function ProgramEditor({
           if (problems.length === 0) onSave(programFromForm(program, form));
         }}
       >
-        <h2 className="title cell-name">
+        <h2 className="title swatch-name">
           <SchoolSwatch colors={colors} />
           {form.school.trim() || program.school}
         </h2>

@@ -216,8 +216,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
       <Button size="sm" variant="quiet" onClick={onExit}>
         <Icon name="exit" /> Main Menu
       </Button>
-      <Button size="sm" variant="quiet" aria-label="Settings" onClick={() => setSettingsOpen(true)}>
-        <Icon name="settings" />
+      <Button size="sm" variant="quiet" onClick={() => setSettingsOpen(true)}>
+        <Icon name="settings" /> Settings
       </Button>
       <ScaleControl compact />
     </SidebarFoot>
