@@ -40,12 +40,14 @@ describe("serving the embedded store", () => {
 });
 
 describe("the page in Chromium", () => {
-  test("shows the version the back end reports", async () => {
+  test("shows the version the back end reports in Settings", async () => {
     const page = await browser.newPage();
     await page.goto(server.url + "/");
-    await page.getByText("Version 0.5.1", { exact: true }).waitFor({ timeout: 15000 });
     assert.equal(await page.title(), "Corvane: College Rizadode");
-    assert.equal(await page.locator("h1").textContent(), "Corvane College Rizadode");
+    await page.getByRole("button", { name: "Settings" }).click({ timeout: 15000 });
+    await page
+      .getByText("Corvane: College Rizadode 0.5.1", { exact: true })
+      .waitFor({ timeout: 15000 });
     await page.close();
   });
 
@@ -61,16 +63,16 @@ describe("the page in Chromium", () => {
     );
     assert.equal(rejection, "no save is open");
 
-    // And shown by the page: its start-up call is answered by league_rules instead.
+    // And shown by the page: the menu's list of saves is answered by league_rules instead.
     await page.route("**/invoke", (route) => {
       const body = route.request().postDataJSON();
-      if (body.cmd !== "app_info") return route.continue();
+      if (body.cmd !== "list_saves") return route.continue();
       return route.continue({ postData: JSON.stringify({ cmd: "league_rules", args: {} }) });
     });
     await page.reload();
-    const alert = page.getByRole("alert");
-    await alert.waitFor({ timeout: 15000 });
-    assert.equal(await alert.textContent(), "no save is open");
+    const error = page.locator(".menu-panel .error");
+    await error.waitFor({ timeout: 15000 });
+    assert.equal(await error.textContent(), "no save is open");
     await page.close();
   });
 

@@ -37,9 +37,9 @@ inner() {
   [ "$colours" -gt 20 ] || fail "the page did not render (a screenshot with $colours colours)"
   echo "page rendered ($colours colours)"
 
-  # The Quit button is the page's first control: focus the page, tab to it, press it.
+  # Quit is the Main Menu's last control: focus the page, tab backwards to it, press it.
   xdotool mousemove --window "$window" 200 400 click 1
-  xdotool windowfocus --sync "$window" key Tab Return
+  xdotool windowfocus --sync "$window" key shift+Tab Return
   local status=""
   for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then

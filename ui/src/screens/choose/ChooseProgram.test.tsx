@@ -38,7 +38,7 @@ function setup() {
   installBridge(
     {
       list_programs: [card(1, "Lake State", 70), card(2, "Hill College", 90)],
-      program_preview: (args) =>
+      program_preview: (args: Record<string, unknown>) =>
         new Promise<ProgramPreview>((r) => pending.set(args.programId as number, r)),
     },
     sent,
@@ -81,7 +81,7 @@ describe("Choose a Program", () => {
     installBridge({
       list_programs: [card(2, "Hill College", 90)],
       program_preview: preview("Hill"),
-      choose_program: (a) => {
+      choose_program: (a: Record<string, unknown>) => {
         args = a;
         return { ...state, user_program_id: 2 };
       },

@@ -1,0 +1,179 @@
+// The Main Menu and League Setup in Chromium against corvane-serve: universes, rules,
+// realignment and the universe library, on the real back end.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { launchBrowser, startServer } from "./harness.mjs";
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const wait = { timeout: 15000 };
+
+async function leagueSetup() {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await page.goto(server.url + "/");
+  await page.getByRole("button", { name: "New Game" }).click(wait);
+  await page.getByRole("heading", { name: "League Setup" }).waitFor(wait);
+  return page;
+}
+
+const pressed = (locator) => locator.getAttribute("aria-pressed");
+const toast = (page, title) => page.locator(".toast-title", { hasText: title }).waitFor(wait);
+const setupTab = (page, name) =>
+  page.getByRole("group", { name: "Setup" }).getByRole("button", { name, exact: true });
+const rulesRow = (page, label) =>
+  page.locator(".rule-row").filter({ has: page.locator(".eyebrow", { hasText: label }) });
+
+describe("Main Menu", () => {
+  test("with no saves offers only a primary New Game", async () => {
+    const page = await browser.newPage();
+    await page.goto(server.url + "/");
+    const newGame = page.getByRole("button", { name: "New Game" });
+    await newGame.waitFor(wait);
+    assert.match(await newGame.getAttribute("class"), /btn-primary/);
+    assert.equal(await page.getByRole("button", { name: "Continue" }).count(), 0);
+    assert.equal(await page.getByText(/^Load \d+$/).count(), 0);
+    await page.close();
+  });
+
+  test("a render failure shows the crash panel with the written report", async () => {
+    const page = await browser.newPage();
+    // A pennant of a kind the wall cannot draw makes the menu fail while drawing.
+    await page.route("**/invoke", (route) => {
+      if (route.request().postDataJSON().cmd !== "career_pennants") return route.continue();
+      return route.fulfill({
+        contentType: "application/json",
+        body: JSON.stringify({ ok: true, value: [{ kind: "bogus", year: 1, school: "X" }] }),
+      });
+    });
+    await page.goto(server.url + "/");
+    await page.getByRole("heading", { name: "Something broke." }).waitFor(wait);
+    const report = page.locator(".crash-report");
+    await page.waitForFunction(
+      () => document.querySelector(".crash-report")?.textContent !== "Writing the report…",
+    );
+    assert.match(await report.textContent(), /TypeError/);
+    assert.equal(await page.getByRole("button", { name: "Copy Report" }).isEnabled(), true);
+    await page.close();
+  });
+});
+
+describe("League Setup", () => {
+  test("fits the field to the universe and describes the rules", async () => {
+    const page = await leagueSetup();
+    assert.equal(await setupTab(page, "Rules").isDisabled(), true);
+    assert.equal(await setupTab(page, "Conferences").isDisabled(), true);
+    await page.getByRole("cell", { name: /The Fifty/ }).click();
+    await page.getByText("50", { exact: true }).first().waitFor(wait);
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    assert.equal(await setupTab(page, "Conferences").isDisabled(), true);
+
+    const field = page.getByRole("group", { name: "Field" }).getByRole("button");
+    assert.deepEqual(await field.allTextContents(), ["32", "16", "8"]);
+    assert.equal(await pressed(field.first()), "true");
+
+    await rulesRow(page, "Midweek games").getByRole("switch").click();
+    await rulesRow(page, "Midweek games").getByText("42-game season").waitFor(wait);
+
+    await page.getByRole("button", { name: "Next: Conferences" }).click();
+    // Every tab is open once reached.
+    await setupTab(page, "Universe").click();
+    await setupTab(page, "Conferences").click();
+    assert.equal(await page.getByRole("button", { name: "Start Game" }).isDisabled(), true);
+    await page.close();
+  });
+
+  test("names new conferences and blocks a start with a conference under four", async () => {
+    const page = await leagueSetup();
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    await page.getByRole("button", { name: "Next: Conferences" }).click();
+    const add = page.getByRole("button", { name: "New Conference" });
+    for (let i = 0; i < 3; i++) await add.click();
+    const nav = page.getByRole("navigation", { name: "Conferences" });
+    for (const abbrev of ["NEW", "NEW2", "NEW3"])
+      await nav
+        .getByRole("button", { name: new RegExp(`^${abbrev}New Conference0$`) })
+        .waitFor(wait);
+
+    // Three programs into NEW3, which stays selected.
+    for (let i = 0; i < 3; i++) {
+      await page.getByRole("button", { name: "Add program" }).click();
+      await page.getByRole("option").nth(1).click();
+    }
+    const newest = nav.getByRole("button", { name: /^NEW3New Conference3$/ });
+    await newest.waitFor(wait);
+    assert.match(await newest.locator(".num").getAttribute("class"), /\bbad\b/);
+    await page.getByText("NEW3 has 3; the minimum is 4").waitFor(wait);
+    await page.getByLabel("Save name").fill("Blocked");
+    assert.equal(await page.getByRole("button", { name: "Start Game" }).isDisabled(), true);
+    await page.locator(".kv").getByText("Fictional D1 · realigned").waitFor(wait);
+    await page.close();
+  });
+
+  test("adds the sample, imports files and saves a realignment, selecting each", async () => {
+    const page = await leagueSetup();
+    await page.getByRole("button", { name: "Build Your Own" }).click();
+    await page.getByRole("button", { name: "Add Sample League" }).click();
+    await toast(page, "Sample added");
+    await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
+    await page.getByText("24", { exact: true }).first().waitFor(wait);
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    const field = page.getByRole("group", { name: "Field" }).getByRole("button");
+    assert.deepEqual(await field.allTextContents(), ["16", "8"]);
+    assert.equal(await pressed(field.first()), "true");
+
+    await setupTab(page, "Universe").click();
+    await page.getByRole("button", { name: "Import" }).click();
+    const dialog = page.getByRole("dialog", { name: "Import universe" });
+    await dialog.getByLabel("Name").fill("Eight Towns");
+    const rows = Array.from(
+      { length: 8 },
+      (_, i) =>
+        `${i < 4 ? "EA" : "WE"},School ${i},Owls,Town,OH,40.${i},-82.${i},${40 + i},#112233,#FFFFFF`,
+    );
+    await dialog.locator("input[type=file]").setInputFiles([
+      {
+        name: "programs.csv",
+        mimeType: "text/csv",
+        buffer: Buffer.from(
+          [
+            "conference,school,nickname,city,state,lat,lon,prestige,primary,secondary",
+            ...rows,
+          ].join("\n") + "\n",
+        ),
+      },
+      {
+        name: "conferences.csv",
+        mimeType: "text/csv",
+        buffer: Buffer.from("abbrev,name\nEA,East League\nWE,West League\n"),
+      },
+    ]);
+    await dialog.getByText("conferences.csv", { exact: true }).waitFor(wait);
+    await dialog.getByRole("button", { name: "Import" }).click();
+    await toast(page, "Universe imported");
+    await page.locator(".toast-body", { hasText: "Eight Towns · 8 schools" }).waitFor(wait);
+    await page.locator(".kv").getByText("Eight Towns", { exact: true }).waitFor(wait);
+
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    await page.getByRole("button", { name: "Next: Conferences" }).click();
+    await page.getByRole("button", { name: "Move School 0" }).click();
+    await page.getByRole("option", { name: /^WE/ }).click();
+    await page.getByRole("button", { name: "Save as Universe" }).click();
+    const save = page.getByRole("dialog", { name: "Save universe" });
+    assert.equal(await save.getByLabel("Name").inputValue(), "Eight Towns Realigned");
+    await save.getByRole("button", { name: "Save" }).click();
+    await toast(page, "Universe saved");
+    await page.locator(".kv").getByText("Eight Towns Realigned", { exact: true }).waitFor(wait);
+    await page.close();
+  });
+});
