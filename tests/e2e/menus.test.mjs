@@ -1,27 +1,16 @@
 // The Main Menu and League Setup in Chromium against corvane-serve: universes, rules,
 // realignment and the universe library, on the real back end.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { launchBrowser, startServer } from "./harness.mjs";
+import { describe, test } from "node:test";
+import { serverAndBrowser } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = serverAndBrowser();
 
 const wait = { timeout: 15000 };
 
 async function leagueSetup() {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  await page.goto(server.url + "/");
+  const page = await shared.browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await page.goto(shared.server.url + "/");
   await page.getByRole("button", { name: "New Game" }).click(wait);
   await page.getByRole("heading", { name: "League Setup" }).waitFor(wait);
   return page;
@@ -36,8 +25,8 @@ const rulesRow = (page, label) =>
 
 describe("Main Menu", () => {
   test("with no saves offers only a primary New Game", async () => {
-    const page = await browser.newPage();
-    await page.goto(server.url + "/");
+    const page = await shared.browser.newPage();
+    await page.goto(shared.server.url + "/");
     const newGame = page.getByRole("button", { name: "New Game" });
     await newGame.waitFor(wait);
     assert.match(await newGame.getAttribute("class"), /btn-primary/);
@@ -47,7 +36,7 @@ describe("Main Menu", () => {
   });
 
   test("a render failure shows the crash panel with the written report", async () => {
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     // A pennant of a kind the wall cannot draw makes the menu fail while drawing.
     await page.route("**/invoke", (route) => {
       if (route.request().postDataJSON().cmd !== "career_pennants") return route.continue();
@@ -56,7 +45,7 @@ describe("Main Menu", () => {
         body: JSON.stringify({ ok: true, value: [{ kind: "bogus", year: 1, school: "X" }] }),
       });
     });
-    await page.goto(server.url + "/");
+    await page.goto(shared.server.url + "/");
     await page.getByRole("heading", { name: "Something broke." }).waitFor(wait);
     const report = page.locator(".crash-report");
     await page.waitForFunction(

@@ -1,9 +1,8 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { App } from "./App";
-import { defaultNaming } from "./naming/naming";
 import { ErrorBoundary } from "./screens/crash/CrashPanel";
-import type { SaveState } from "./screens/shell/GameShell.data";
+import { testState } from "./screens/shell/testState";
 import { installBridge } from "./testBridge";
 
 afterEach(() => {
@@ -25,23 +24,15 @@ const save = (id: string, name: string, lastPlayed: number) => ({
   last_played: lastPlayed,
 });
 
-const noProgram: SaveState = {
-  naming: { ...defaultNaming },
+const noProgram = testState({
   save_id: "a",
   name: "Alpha",
   year: 2027,
   phase: "preseason",
   user_program_id: null,
-  transfers_enabled: false,
   next_day: null,
   week: null,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-  promotion: 0,
-};
+});
 
 const menuAnswers = {
   career_pennants: [],

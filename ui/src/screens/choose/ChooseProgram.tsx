@@ -23,6 +23,7 @@ import { SchoolSwatch } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { applyPalette } from "../../theme/teamPalette";
 import type { ProgramCard, SaveState } from "../shell/GameShell.data";
+import { useSubmit } from "../useSubmit";
 import { chooseData, type ProgramPreview } from "./ChooseProgram.data";
 import {
   canTakeOver,
@@ -143,8 +144,7 @@ export function ChooseProgram({
   const [first, setFirst] = useState("");
   const [last, setLast] = useState("");
   const [split, setSplit] = useState<[number, number, number]>([...startSplit]);
-  const [error, setError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
+  const { busy, error, setError, submit: run } = useSubmit();
 
   useEffect(() => {
     chooseData.listPrograms().then(
@@ -154,7 +154,7 @@ export function ChooseProgram({
       },
       (e: unknown) => setError(String(e)),
     );
-  }, []);
+  }, [setError]);
 
   // A preview that arrives after the selection moved on is dropped.
   const previewFor = useRef<number | null>(null);
@@ -167,7 +167,7 @@ export function ChooseProgram({
       (p) => previewFor.current === selectedId && setPreview(p),
       (e: unknown) => previewFor.current === selectedId && setError(String(e)),
     );
-  }, [selectedId]);
+  }, [selectedId, setError]);
 
   useEffect(() => {
     applyPalette(selected?.colors ?? null);
@@ -181,12 +181,7 @@ export function ChooseProgram({
 
   const submit = () => {
     if (!ready || !selected) return;
-    setBusy(true);
-    setError(null);
-    chooseData.chooseProgram(selected.id, first, last, split).then(onChosen, (e: unknown) => {
-      setError(String(e));
-      setBusy(false);
-    });
+    run(() => chooseData.chooseProgram(selected.id, first, last, split), onChosen);
   };
 
   const detail = (

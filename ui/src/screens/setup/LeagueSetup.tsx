@@ -18,6 +18,7 @@ import { setNaming } from "../../naming/naming";
 import { useNavigationPosition } from "../../prefs/navigationPosition";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { SaveState } from "../shell/GameShell.data";
+import { useSubmit } from "../useSubmit";
 import { ConferenceEditor } from "./ConferenceEditor";
 import {
   setupData,
@@ -26,7 +27,7 @@ import {
   type UniverseProgram,
   type UniverseSummary,
 } from "./LeagueSetup.data";
-import { ProgramEditor } from "./ProgramEditor";
+import { ProblemList, ProgramEditor } from "./ProgramEditor";
 import { RulesForm } from "./RulesForm";
 import { fitField, seasonLength } from "./rulesMath";
 import { BuildUniverseDialog, ImportUniverseDialog, SaveUniverseDialog } from "./UniverseDialogs";
@@ -108,25 +109,27 @@ function Setup({
   const [reached, setReached] = useState(0);
   const [saveName, setSaveName] = useState("");
   const [tiered, setTiered] = useState<UniverseDetail | null>(null);
-  const [error, setError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
+  const { busy, error, setError, submit } = useSubmit();
   const [dialog, setDialog] = useState<Dialog>(null);
 
   if (detail) setNaming(detail.naming);
 
-  const loadList = useCallback((select?: string) => {
-    setupData.listUniverses().then(
-      (list) => {
-        setSummaries(list);
-        setSelectedId((current) => {
-          if (select !== undefined) return select;
-          return list.some((u) => u.id === current) ? current : "builtin";
-        });
-        setListVersion((v) => v + 1);
-      },
-      (e: unknown) => setError(String(e)),
-    );
-  }, []);
+  const loadList = useCallback(
+    (select?: string) => {
+      setupData.listUniverses().then(
+        (list) => {
+          setSummaries(list);
+          setSelectedId((current) => {
+            if (select !== undefined) return select;
+            return list.some((u) => u.id === current) ? current : "builtin";
+          });
+          setListVersion((v) => v + 1);
+        },
+        (e: unknown) => setError(String(e)),
+      );
+    },
+    [setError],
+  );
   useEffect(() => loadList(), [loadList]);
 
   const summary = summaries?.find((u) => u.id === selectedId);
@@ -150,7 +153,7 @@ function Setup({
       },
       (e: unknown) => detailFor.current === id && setError(String(e)),
     );
-  }, [selectedId, listVersion, summaryError]);
+  }, [selectedId, listVersion, summaryError, setError]);
 
   const select = (id: string) => {
     if (id === selectedId) return;
@@ -170,7 +173,7 @@ function Setup({
       (t) => n === tierRequest.current && setTiered(t),
       (e: unknown) => n === tierRequest.current && setError(String(e)),
     );
-  }, [isTiered, detail, conferences, members, edits]);
+  }, [isTiered, detail, conferences, members, edits, setError]);
 
   const change = detail ? changeKind(detail, conferences, members, edits) : null;
 
@@ -229,14 +232,8 @@ function Setup({
 
   const start = () => {
     if (!detail) return;
-    setBusy(true);
-    setError(null);
-    setupData
-      .createSave(saveName.trim(), assembleUniverse(detail, conferences, members, edits), rules)
-      .then(onCreated, (e: unknown) => {
-        setError(String(e));
-        setBusy(false);
-      });
+    const universe = assembleUniverse(detail, conferences, members, edits);
+    submit(() => setupData.createSave(saveName.trim(), universe, rules), onCreated);
   };
 
   const startDisabled =
@@ -420,15 +417,7 @@ function Setup({
               ["Conference invites", rules.conference_invites && !isTiered ? "On" : "Off"],
             ]}
           />
-          {problems.length > 0 && (
-            <ul className="problems">
-              {problems.map((p) => (
-                <li key={p} className="error">
-                  {p}
-                </li>
-              ))}
-            </ul>
-          )}
+          <ProblemList problems={problems} />
         </>
       )}
     </DetailPane>

@@ -30,6 +30,20 @@ const textFields: ReadonlyArray<{
   { key: "prestige", label: "Prestige", mode: "numeric", max: 2 },
 ];
 
+/** Problems that hold back a save or a start, one a line. */
+export function ProblemList({ problems }: { problems: readonly string[] }) {
+  if (problems.length === 0) return null;
+  return (
+    <ul className="problems">
+      {problems.map((p) => (
+        <li key={p} className="error">
+          {p}
+        </li>
+      ))}
+    </ul>
+  );
+}
+
 export function ProgramEditor({
   program,
   otherSchools,
@@ -95,15 +109,7 @@ export function ProgramEditor({
           {colorField("primary", "Primary")}
           {colorField("secondary", "Secondary")}
         </div>
-        {problems.length > 0 && (
-          <ul className="problems">
-            {problems.map((p) => (
-              <li key={p} className="error">
-                {p}
-              </li>
-            ))}
-          </ul>
-        )}
+        <ProblemList problems={problems} />
         <div className="dialog-actions">
           <Button variant="quiet" onClick={onClose}>
             Cancel

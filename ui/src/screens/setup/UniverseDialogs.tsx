@@ -6,6 +6,7 @@ import { Modal } from "../../components/Modal";
 import { Field } from "../../components/inputs";
 import { ErrorText } from "../../components/states";
 import { copyText } from "../crash/crash.data";
+import { useSubmit } from "../useSubmit";
 import { aiHelperPrompt } from "./aiHelperPrompt";
 import { setupData, type AddedUniverse, type UniverseDetail } from "./LeagueSetup.data";
 import { maxAbbrevLength, minConferenceSize } from "./universeMath";
@@ -22,16 +23,8 @@ export function SaveUniverseDialog({
   onClose: () => void;
 }) {
   const [name, setName] = useState(startName);
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState<string | null>(null);
-  const save = () => {
-    setBusy(true);
-    setError(null);
-    setupData.saveUniverse(universe(name.trim())).then(onSaved, (e: unknown) => {
-      setError(String(e));
-      setBusy(false);
-    });
-  };
+  const { busy, error, submit } = useSubmit();
+  const save = () => submit(() => setupData.saveUniverse(universe(name.trim())), onSaved);
   return (
     <Modal label="Save universe" onClose={onClose}>
       <form
@@ -72,8 +65,7 @@ export function ImportUniverseDialog({
 }) {
   const [name, setName] = useState("");
   const [files, setFiles] = useState<{ name: string; text: string }[]>([]);
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState<string | null>(null);
+  const { busy, error, setError, submit: run } = useSubmit();
   const picker = useRef<HTMLInputElement>(null);
   const pick = (list: FileList | null) => {
     setError(null);
@@ -82,14 +74,7 @@ export function ImportUniverseDialog({
     ).then(setFiles, (e: unknown) => setError(String(e)));
   };
   const ready = name.trim() !== "" && files.length > 0;
-  const submit = () => {
-    setBusy(true);
-    setError(null);
-    setupData.importUniverse(name.trim(), files).then(onImported, (e: unknown) => {
-      setError(String(e));
-      setBusy(false);
-    });
-  };
+  const submit = () => run(() => setupData.importUniverse(name.trim(), files), onImported);
   return (
     <Modal label="Import universe" onClose={onClose}>
       <form

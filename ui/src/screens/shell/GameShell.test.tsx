@@ -1,10 +1,10 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { ToastHost } from "../../components/Toasts";
-import { defaultNaming } from "../../naming/naming";
 import { installBridge } from "../../testBridge";
 import { GameShell } from "./GameShell";
-import type { SaveState, ScheduleGame } from "./GameShell.data";
+import type { ScheduleGame } from "./GameShell.data";
+import { testState } from "./testState";
 
 afterEach(() => {
   cleanup();
@@ -12,23 +12,8 @@ afterEach(() => {
   localStorage.clear();
 });
 
-const week = (w: number): SaveState => ({
-  naming: { ...defaultNaming },
-  save_id: "s",
-  name: "Save",
-  year: 2027,
-  phase: "regular_season",
-  user_program_id: 4,
-  transfers_enabled: false,
-  next_day: (w - 1) * 7,
-  week: w,
-  can_advance: false,
-  recruiting_week: 0,
-  signing_wave: 0,
-  game_day: null,
-  standing: null,
-  promotion: 0,
-});
+const week = (w: number) =>
+  testState({ year: 2027, user_program_id: 4, next_day: (w - 1) * 7, week: w });
 
 const game = (id: number, runsFor: number | null, runsAgainst: number | null): ScheduleGame => ({
   id,

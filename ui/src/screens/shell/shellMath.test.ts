@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { defaultNaming } from "../../naming/naming";
 import type { SaveState, ScheduleGame } from "./GameShell.data";
+import { testState } from "./testState";
 import { phaseActions, resultsToast, simToMenu, type ActionInputs } from "./phaseActions";
 import {
   eyebrow,
@@ -13,26 +13,7 @@ import {
   type NavInputs,
 } from "./shellMath";
 
-function state(change: Partial<SaveState> = {}): SaveState {
-  return {
-    naming: { ...defaultNaming },
-    save_id: "s1",
-    name: "Save",
-    year: 2026,
-    phase: "regular_season",
-    user_program_id: 7,
-    transfers_enabled: false,
-    next_day: 0,
-    week: 1,
-    can_advance: false,
-    recruiting_week: 0,
-    signing_wave: 0,
-    game_day: null,
-    standing: null,
-    promotion: 0,
-    ...change,
-  };
-}
+const state = testState;
 
 function game(id: number, week: number, change: Partial<ScheduleGame> = {}): ScheduleGame {
   return {
