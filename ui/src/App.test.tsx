@@ -109,6 +109,51 @@ describe("Main Menu", () => {
     expect(sent).toContain("close_save");
   });
 
+  it("shows the preseason hint once, and again after hints go off and on", async () => {
+    const preseason = testState({ phase: "preseason", week: null, next_day: null });
+    installBridge({
+      ...menuAnswers,
+      list_saves: [save("a", "Alpha", now)],
+      open_save: preseason,
+      roster: {
+        program: {
+          school: "Lake",
+          nickname: "Owls",
+          conference: "C1",
+          colors: { primary: "#112233", secondary: "#ffffff" },
+          prestige: 40,
+        },
+      },
+      list_programs: [],
+      training: { max: 2, used: 0 },
+      close_save: null,
+      set_settings: (a: Record<string, unknown>) => a.settings,
+    });
+    render(<App />);
+    const visit = async () => {
+      fireEvent.click(await screen.findByRole("button", { name: "Continue" }));
+      await screen.findByRole("heading", { name: "Season Preview" });
+      await screen.findByText("Lake");
+      const shown =
+        screen.queryByText(
+          "Set the lineup and spend your training picks. The staff sets the lineup if you don't.",
+        ) !== null;
+      fireEvent.click(screen.getByRole("button", { name: "Main Menu" }));
+      return shown;
+    };
+    expect(await visit()).toBe(true);
+    expect(await visit()).toBe(false);
+    await screen.findByRole("button", { name: "New Game" });
+    fireEvent.click(screen.getByRole("button", { name: "Settings" }));
+    const hints = () =>
+      within(screen.getByRole("dialog", { name: "Settings" })).getAllByRole("switch")[2];
+    fireEvent.click(hints());
+    expect(hints().getAttribute("aria-checked")).toBe("false");
+    fireEvent.click(hints());
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(await visit()).toBe(true);
+  });
+
   it("shows why quitting failed", async () => {
     installBridge({ ...menuAnswers, list_saves: [] });
     render(<App />);
