@@ -16,6 +16,18 @@ async function leagueSetup() {
   return page;
 }
 
+// Opens a select and picks an option. The list closes on any scroll, and a scroll event lands a
+// frame after the scrolling, so the trigger is brought into view before the click.
+async function pick(page, select, option) {
+  const trigger = page.getByRole("button", { name: select });
+  await trigger.scrollIntoViewIfNeeded();
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
+  await trigger.click();
+  await option(page.getByRole("listbox", { name: select })).click();
+}
+
 const pressed = (locator) => locator.getAttribute("aria-pressed");
 const toast = (page, title) => page.locator(".toast-title", { hasText: title }).waitFor(wait);
 const setupTab = (page, name) =>
@@ -86,20 +98,18 @@ describe("League Setup", () => {
     const page = await leagueSetup();
     await page.getByRole("button", { name: "Next: Rules" }).click();
     await page.getByRole("button", { name: "Next: Conferences" }).click();
-    const add = page.getByRole("button", { name: "New Conference" });
+    const add = page.getByRole("button", { name: "New Conference", exact: true });
     for (let i = 0; i < 3; i++) await add.click();
     const nav = page.getByRole("navigation", { name: "Conferences" });
     for (const abbrev of ["NEW", "NEW2", "NEW3"])
       await nav
-        .getByRole("button", { name: new RegExp(`^${abbrev}New Conference0$`) })
+        .getByRole("button", { name: new RegExp(`^${abbrev}\\s*New Conference\\s*0$`) })
         .waitFor(wait);
 
     // Three programs into NEW3, which stays selected.
-    for (let i = 0; i < 3; i++) {
-      await page.getByRole("button", { name: "Add program" }).click();
-      await page.getByRole("option").nth(1).click();
-    }
-    const newest = nav.getByRole("button", { name: /^NEW3New Conference3$/ });
+    for (let i = 0; i < 3; i++)
+      await pick(page, "Add program", (list) => list.getByRole("option").nth(1));
+    const newest = nav.getByRole("button", { name: /^NEW3\s*New Conference\s*3$/ });
     await newest.waitFor(wait);
     assert.match(await newest.locator(".num").getAttribute("class"), /\bbad\b/);
     await page.getByText("NEW3 has 3; the minimum is 4").waitFor(wait);
@@ -147,7 +157,7 @@ describe("League Setup", () => {
         buffer: Buffer.from("abbrev,name\nEA,East League\nWE,West League\n"),
       },
     ]);
-    await dialog.getByText("conferences.csv", { exact: true }).waitFor(wait);
+    await dialog.getByRole("listitem").getByText("conferences.csv").waitFor(wait);
     await dialog.getByRole("button", { name: "Import" }).click();
     await toast(page, "Universe imported");
     await page.locator(".toast-body", { hasText: "Eight Towns · 8 schools" }).waitFor(wait);
@@ -155,8 +165,8 @@ describe("League Setup", () => {
 
     await page.getByRole("button", { name: "Next: Rules" }).click();
     await page.getByRole("button", { name: "Next: Conferences" }).click();
-    await page.getByRole("button", { name: "Move School 0" }).click();
-    await page.getByRole("option", { name: /^WE/ }).click();
+    // Renaming a conference realigns the universe without breaking a rule.
+    await page.getByLabel("Name", { exact: true }).fill("East Conference");
     await page.getByRole("button", { name: "Save as Universe" }).click();
     const save = page.getByRole("dialog", { name: "Save universe" });
     assert.equal(await save.getByLabel("Name").inputValue(), "Eight Towns Realigned");
