@@ -65,6 +65,10 @@ describe("the in-game shell", () => {
     expect(await screen.findByText("Lake State")).toBeTruthy();
     expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
     expect(screen.getByRole("heading", { name: "Home" })).toBeTruthy();
+    // Screens still to come stay out of the navigation.
+    expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "Schedule" })).toBeNull();
+    expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
     expect(screen.getByText("Regular season")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
     expect(await screen.findByText("Went 1-1")).toBeTruthy();

@@ -39,12 +39,18 @@ import {
   seenTasksKey,
   shownView,
   startView,
+  type NavItem,
   type PreseasonTask,
   type ViewKey,
 } from "./shellMath";
 
-// Views whose screens exist so far; the others stay out of the navigation.
-const builtViews: ReadonlySet<ViewKey> = new Set(["home", ...preseasonTasks.map((t) => t.key)]);
+// Only Home and the preseason's own pages have their screens so far; the navigation offers
+// nothing else yet.
+const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
+  item.key === "home" ||
+  (phase === "preseason" &&
+    item.task &&
+    (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
 
 function viewTitle(view: ViewKey, state: SaveState): string {
   if (view === "phase")
@@ -207,7 +213,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     picksLeft,
     lineupSet: false,
     coachPoints: 0,
-  }).filter((i) => builtViews.has(i.key) || (i.key === "phase" && phase === "preseason"));
+  }).filter((i) => inNavigation(i, phase));
   const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
   const program = roster?.program;
   const foot = (
