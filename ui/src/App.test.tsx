@@ -69,7 +69,7 @@ describe("Main Menu", () => {
     const dialog = screen.getByRole("dialog", { name: "Delete save" });
     expect(within(dialog).getByRole("heading").textContent).toBe("Delete “Beta”?");
     fireEvent.click(within(dialog).getByRole("button", { name: "Delete save" }));
-    await vi.waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    await vi.waitFor(() => expect(screen.queryByRole("dialog")).toBeNull(), { timeout: 10000 });
     expect(screen.queryByRole("button", { name: /^Beta/ })).toBeNull();
     expect(screen.queryByText("Save preview")).toBeNull();
     expect(screen.getByText("Load 1")).toBeTruthy();

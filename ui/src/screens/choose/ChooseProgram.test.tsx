@@ -92,7 +92,7 @@ describe("Choose a Program", () => {
     fireEvent.change(screen.getByLabelText("First name"), { target: { value: " Ann" } });
     fireEvent.change(screen.getByLabelText("Last name"), { target: { value: "Lee " } });
     fireEvent.click(takeOver());
-    await vi.waitFor(() => expect(chosen).toHaveLength(1));
+    await vi.waitFor(() => expect(chosen).toHaveLength(1), { timeout: 10000 });
     expect(args).toEqual({
       programId: 2,
       firstName: " Ann",

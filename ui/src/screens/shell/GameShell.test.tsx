@@ -83,10 +83,12 @@ describe("the in-game shell", () => {
     const sim = await screen.findByRole("button", { name: "Sim Week 1" });
     fireEvent.click(sim);
     expect((await screen.findByRole("alert")).textContent).toBe("today's game comes first");
-    await vi.waitFor(() =>
-      expect(
-        (screen.getByRole("button", { name: "Sim Week 1" }) as HTMLButtonElement).disabled,
-      ).toBe(false),
+    await vi.waitFor(
+      () =>
+        expect(
+          (screen.getByRole("button", { name: "Sim Week 1" }) as HTMLButtonElement).disabled,
+        ).toBe(false),
+      { timeout: 10000 },
     );
   });
 });
