@@ -1,10 +1,10 @@
 // The program editor dialog: one program's fields, checked on every keystroke.
 import { useState } from "react";
-import { Button } from "../../components/Button";
 import { Modal } from "../../components/Modal";
 import { Field } from "../../components/inputs";
 import { SchoolSwatch } from "../../schools/schools";
 import type { UniverseProgram } from "./LeagueSetup.data";
+import { DialogForm, FormActions } from "./UniverseDialogs";
 import {
   isColor,
   programForm,
@@ -83,11 +83,9 @@ export function ProgramEditor({
   );
   return (
     <Modal label={`Edit ${program.school}`} onClose={onClose} className="program-editor">
-      <form
-        onSubmit={(e) => {
-          e.preventDefault();
-          if (problems.length === 0) onSave(programFromForm(program, form));
-        }}
+      <DialogForm
+        ready={problems.length === 0}
+        onSubmit={() => onSave(programFromForm(program, form))}
       >
         <h2 className="title swatch-name">
           <SchoolSwatch colors={colors} />
@@ -110,15 +108,8 @@ export function ProgramEditor({
           {colorField("secondary", "Secondary")}
         </div>
         <ProblemList problems={problems} />
-        <div className="dialog-actions">
-          <Button variant="quiet" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button type="submit" variant="primary" disabled={problems.length > 0}>
-            Save
-          </Button>
-        </div>
-      </form>
+        <FormActions label="Save" onCancel={onClose} disabled={problems.length > 0} />
+      </DialogForm>
     </Modal>
   );
 }

@@ -11,6 +11,52 @@ import { aiHelperPrompt } from "./aiHelperPrompt";
 import { setupData, type AddedUniverse, type UniverseDetail } from "./LeagueSetup.data";
 import { maxAbbrevLength, minConferenceSize } from "./universeMath";
 
+/** A dialog's form foot: Cancel, and the submit button that runs only when allowed. */
+export function FormActions({
+  label,
+  onCancel,
+  busy,
+  disabled,
+}: {
+  label: string;
+  onCancel: () => void;
+  busy?: boolean;
+  disabled?: boolean;
+}) {
+  return (
+    <div className="dialog-actions">
+      <Button variant="quiet" onClick={onCancel}>
+        Cancel
+      </Button>
+      <Button type="submit" variant="primary" busy={busy} disabled={disabled}>
+        {label}
+      </Button>
+    </div>
+  );
+}
+
+/** A form that submits only when ready, never reloading the page. */
+export function DialogForm({
+  ready,
+  onSubmit,
+  children,
+}: {
+  ready: boolean;
+  onSubmit: () => void;
+  children: ReactNode;
+}) {
+  return (
+    <form
+      onSubmit={(e) => {
+        e.preventDefault();
+        if (ready) onSubmit();
+      }}
+    >
+      {children}
+    </form>
+  );
+}
+
 export function SaveUniverseDialog({
   universe,
   startName,
@@ -27,12 +73,7 @@ export function SaveUniverseDialog({
   const save = () => submit(() => setupData.saveUniverse(universe(name.trim())), onSaved);
   return (
     <Modal label="Save universe" onClose={onClose}>
-      <form
-        onSubmit={(e) => {
-          e.preventDefault();
-          if (name.trim()) save();
-        }}
-      >
+      <DialogForm ready={name.trim() !== ""} onSubmit={save}>
         <h2 className="title">Save as Universe</h2>
         <Field label="Name">
           <input
@@ -43,15 +84,8 @@ export function SaveUniverseDialog({
           />
         </Field>
         <ErrorText error={error} />
-        <div className="dialog-actions">
-          <Button variant="quiet" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button type="submit" variant="primary" busy={busy} disabled={!name.trim()}>
-            Save
-          </Button>
-        </div>
-      </form>
+        <FormActions label="Save" onCancel={onClose} busy={busy} disabled={!name.trim()} />
+      </DialogForm>
     </Modal>
   );
 }
@@ -77,12 +111,7 @@ export function ImportUniverseDialog({
   const submit = () => run(() => setupData.importUniverse(name.trim(), files), onImported);
   return (
     <Modal label="Import universe" onClose={onClose}>
-      <form
-        onSubmit={(e) => {
-          e.preventDefault();
-          if (ready) submit();
-        }}
-      >
+      <DialogForm ready={ready} onSubmit={submit}>
         <h2 className="title">Import Universe</h2>
         <Field label="Name">
           <input
@@ -123,15 +152,8 @@ export function ImportUniverseDialog({
           generic defaults.
         </p>
         <ErrorText error={error} />
-        <div className="dialog-actions">
-          <Button variant="quiet" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button type="submit" variant="primary" busy={busy} disabled={!ready}>
-            Import
-          </Button>
-        </div>
-      </form>
+        <FormActions label="Import" onCancel={onClose} busy={busy} disabled={!ready} />
+      </DialogForm>
     </Modal>
   );
 }
