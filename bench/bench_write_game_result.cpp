@@ -72,8 +72,8 @@ void BM_WriteGameResult(benchmark::State& state) {
         state.ResumeTiming();
       }
       ++id;
-      app::season::write_game_result(*transaction, app::season::GameKey{id, 2, 1}, result,
-                                     keep_plays);
+      app::season::write_game_result(
+          *transaction, app::season::DayGame{id, "regular", 2, 1, 0, false}, result, keep_plays);
     }
     transaction.reset();
   }

@@ -48,7 +48,7 @@ Side side_with_pick(const SideContext& context, std::int64_t program) {
       roster->second, card == context.cards.end() ? nullptr : &card->second, day, picks));
 }
 
-std::array<Side, 2> prepare_game_sides(db::Connection& connection, const season::GameRef& game,
+std::array<Side, 2> prepare_game_sides(db::Connection& connection, const season::DayGame& game,
                                        std::int32_t day, std::optional<std::int64_t> player_program,
                                        const std::optional<lineup::Pregame>& pick) {
   const save::GameRow row = save::load_game_row(connection);

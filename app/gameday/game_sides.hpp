@@ -47,7 +47,7 @@ engine::sim::Side side_with_pick(const SideContext& context, std::int64_t progra
 // day - 6 to day; the rotation's weekday turn only for a "regular" game. The first failure
 // (the away side's before the home side is built) is thrown as it came.
 std::array<engine::sim::Side, 2> prepare_game_sides(db::Connection& connection,
-                                                    const season::GameRef& game, std::int32_t day,
+                                                    const season::DayGame& game, std::int32_t day,
                                                     std::optional<std::int64_t> player_program,
                                                     const std::optional<lineup::Pregame>& pick);
 

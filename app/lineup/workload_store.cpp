@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/db/rows.hpp"
+#include "engine/day_number.hpp"
 #include "engine/parse_error.hpp"
 
 namespace app::lineup {
@@ -20,9 +21,7 @@ constexpr const char* kBattingUsage =
     "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, b.slot";
 
 std::int32_t day_column(const db::Statement& row, int column) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      db::strict_int(row, column), std::numeric_limits<std::int32_t>::min(),
-      std::numeric_limits<std::int32_t>::max()));
+  return engine::day_number(db::strict_int(row, column));
 }
 
 std::optional<engine::Position> appearance_position(const db::Statement& row, int column) {

@@ -35,7 +35,7 @@ SaveState load_save_state(const std::string& save_id, db::Connection& connection
   state.can_advance = season::advance_allowed(connection, row);
   state.recruiting_week = load_recruiting_week(connection);
   state.signing_wave = load_signing_wave(connection);
-  state.game_day = season::pending_game_day(connection, row);
+  state.game_day = season::next_game_of_program(connection, row);
   state.standing = season::postseason_standing(connection, row);
   state.promotion = load_rules(connection).promotion;
   return state;

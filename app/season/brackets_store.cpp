@@ -55,6 +55,45 @@ std::vector<std::int64_t> load_bracket_teams(db::Connection& connection, std::in
   return db::collect_i64_rows(statement);
 }
 
+void insert_bracket(db::Transaction& transaction, std::int64_t year, const NewBracket& bracket) {
+  db::Connection& connection = transaction.connection();
+  {
+    auto statement = connection.cached(
+        "INSERT INTO brackets (year, stage, number, format, first_day) VALUES (?1, ?2, ?3, ?4, "
+        "?5)");
+    statement->bind_all(year, std::string(bracket.stage), bracket.number,
+                        std::string(engine::season::bracket_format_text(bracket.format)),
+                        bracket.first_day);
+    statement->run();
+  }
+  const std::int64_t id = sqlite3_last_insert_rowid(connection.handle());
+  auto team = connection.cached(
+      "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, ?2, ?3)");
+  std::int64_t seed = 0;
+  for (const std::int64_t program : bracket.teams) {
+    team->reset();
+    team->bind_all(id, ++seed, program);
+    team->run();
+  }
+}
+
+void set_bracket_champion(db::Transaction& transaction, std::int64_t bracket_id,
+                          std::int64_t program_id) {
+  auto statement =
+      transaction.connection().cached("UPDATE brackets SET champion_id = ?1 WHERE id = ?2");
+  statement->bind_all(program_id, bracket_id);
+  statement->run();
+}
+
+bool open_bracket_exists(db::Connection& connection, std::int64_t year, std::string_view stage) {
+  auto statement = connection.cached(
+      "SELECT EXISTS(SELECT 1 FROM brackets WHERE year = ?1 AND stage = ?2 AND champion_id IS "
+      "NULL)");
+  statement->bind_all(year, std::string(stage));
+  statement->step();
+  return db::strict_int(*statement, 0) == 1;
+}
+
 std::vector<engine::season::BracketGame> load_bracket_games(db::Connection& connection,
                                                             std::int64_t bracket_id) {
   auto statement = connection.cached(

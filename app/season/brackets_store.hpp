@@ -1,8 +1,10 @@
 #pragma once
-// Reading the postseason brackets of a save.
+// The postseason brackets of a save: brackets and bracket_teams. Failures are AppError::db.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -42,6 +44,23 @@ std::vector<engine::season::BracketGame> load_bracket_games(db::Connection& conn
 // fails the command that meets it instead of ending the program.
 engine::season::BracketProgress stored_bracket_progress(db::Connection& connection,
                                                         const Bracket& bracket);
+
+// Creates one bracket of the year without games, and its teams as seeds 1, 2, ... in the given
+// order (seed 1 hosts where the format has a host).
+struct NewBracket {
+  std::string_view stage;
+  std::int64_t number = 0;
+  BracketFormat format = BracketFormat::Single;
+  std::int64_t first_day = 0;
+  std::span<const std::int64_t> teams;
+};
+void insert_bracket(db::Transaction& transaction, std::int64_t year, const NewBracket& bracket);
+
+void set_bracket_champion(db::Transaction& transaction, std::int64_t bracket_id,
+                          std::int64_t program_id);
+
+// True while some bracket of the year and stage has no champion.
+bool open_bracket_exists(db::Connection& connection, std::int64_t year, std::string_view stage);
 
 // The champion of the year's "final" bracket; none when there is no final or it is undecided.
 std::optional<std::int64_t> national_champion(db::Connection& connection, std::int64_t year);

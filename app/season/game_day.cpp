@@ -4,7 +4,7 @@
 
 namespace app::season {
 
-std::optional<GameDay> pending_game_day(db::Connection& connection, const save::GameRow& row) {
+std::optional<GameDay> next_game_of_program(db::Connection& connection, const save::GameRow& row) {
   if (auto live = live_game_ids(connection)) return GameDay{*live, true};
   bool playing =
       row.phase == engine::Phase::RegularSeason || row.phase == engine::Phase::Postseason;

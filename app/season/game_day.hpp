@@ -15,6 +15,6 @@ struct GameDay {
 
 // A live game, in any phase; otherwise, in the regular season or postseason with a program chosen,
 // the program's next unplayed game when it is managed and falls on the league's current day.
-std::optional<GameDay> pending_game_day(db::Connection& connection, const save::GameRow& row);
+std::optional<GameDay> next_game_of_program(db::Connection& connection, const save::GameRow& row);
 
 }  // namespace app::season

@@ -1,6 +1,7 @@
 #include "app/season/games_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
 
 namespace app::season {
 
@@ -21,7 +22,7 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection) {
   return db::strict_int(statement, 0);
 }
 
-std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition,
+std::optional<DayGame> query_games(db::Connection& connection, std::string_view condition,
                                    std::int64_t first, std::int64_t second) {
   auto cached =
       connection.cached("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE " +
@@ -29,9 +30,73 @@ std::optional<GameRef> query_games(db::Connection& connection, std::string_view 
   db::Statement& statement = *cached;
   statement.bind_all(first, second);
   if (!statement.step()) return std::nullopt;
-  return GameRef{db::strict_int(statement, 0), db::strict_text(statement, 1),
+  return DayGame{db::strict_int(statement, 0), db::strict_text(statement, 1),
                  db::strict_int(statement, 2), db::strict_int(statement, 3),
                  db::strict_int(statement, 4), db::strict_int(statement, 5) != 0};
+}
+
+std::vector<DayGame> load_day_games(db::Connection& connection, std::int64_t year,
+                                    std::int64_t day) {
+  auto statement = connection.cached(
+      "SELECT id, stage, home_id, away_id, managed FROM games\n"
+      "WHERE year = ?1 AND day = ?2 AND home_runs IS NULL ORDER BY id");
+  statement->bind_all(year, day);
+  std::vector<DayGame> games;
+  while (statement->step())
+    games.push_back({db::strict_int(*statement, 0), db::strict_text(*statement, 1),
+                     db::strict_int(*statement, 2), db::strict_int(*statement, 3), day,
+                     db::strict_int(*statement, 4) != 0});
+  return games;
+}
+
+std::string next_unplayed_stage(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT stage FROM games WHERE year = ?1 AND home_runs IS NULL ORDER BY day, id LIMIT 1");
+  statement->bind(1, year);
+  if (!statement->step()) throw AppError::db("no unplayed game in " + std::to_string(year));
+  return db::strict_text(*statement, 0);
+}
+
+std::int64_t last_scheduled_day(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached("SELECT MAX(day) FROM games WHERE year = ?1");
+  statement->bind(1, year);
+  statement->step();
+  return db::strict_int(*statement, 0);  // NULL without games: not an integer
+}
+
+void insert_bracket_game(db::Transaction& transaction, std::int64_t year,
+                         const BracketGameRow& game) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO games (year, day, stage, bracket_id, slot, home_id, away_id)"
+      " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  statement->bind_all(year, game.day, std::string(game.stage), game.bracket_id, game.slot,
+                      game.home_id, game.away_id);
+  statement->run();
+}
+
+SeasonResults load_season_results(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT home_id, away_id, home_runs, away_runs, conference FROM games"
+      " WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY id");
+  statement->bind(1, year);
+  SeasonResults results;
+  while (statement->step()) {
+    const std::int64_t home = db::strict_int(*statement, 0);
+    const std::int64_t away = db::strict_int(*statement, 1);
+    const bool home_won = db::strict_int(*statement, 2) > db::strict_int(*statement, 3);
+    const bool conference = db::strict_int(*statement, 4) != 0;
+    const std::int64_t winner = home_won ? home : away;
+    const std::int64_t loser = home_won ? away : home;
+    ++results.records[winner].w;
+    ++results.records[loser].l;
+    if (conference) {
+      ++results.records[winner].conf_w;
+      ++results.records[loser].conf_l;
+    }
+    results.games.push_back({home, away, home_won, true});
+    results.games.push_back({away, home, !home_won, false});
+  }
+  return results;
 }
 
 bool has_regular_games(db::Connection& connection, std::int64_t year) {

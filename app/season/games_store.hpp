@@ -2,24 +2,28 @@
 // The games and live_games tables as the schedule, game-day and save-state code share them.
 // Failures are AppError::db.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/db/connection.hpp"
+#include "engine/season/rpi.hpp"
 #include "engine/season/schedule.hpp"
+#include "engine/season/standings_order.hpp"
 
 namespace app::season {
 
-// A scheduled game as the game-day and schedule code look it up.
-struct GameRef {
+// A scheduled game as the day loop, the game-day code and the result writer take it.
+struct DayGame {
   std::int64_t id = 0;
-  std::string stage;
+  std::string stage;  // "regular", or the stage of the bracket it belongs to
   std::int64_t home_id = 0;
   std::int64_t away_id = 0;
   std::int64_t day = 0;
-  bool managed = false;
+  bool managed = false;  // to be managed in person on the game-day screen
 };
 
 // A program's next unplayed game of a year (?1 year, ?2 program): earliest day, then lowest id.
@@ -34,8 +38,40 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection);
 
 // The first game matching `condition`, a constant of the calling code (never built from input),
 // with ?1 and ?2 bound to the two parameters.
-std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition,
+std::optional<DayGame> query_games(db::Connection& connection, std::string_view condition,
                                    std::int64_t first, std::int64_t second);
+
+// The day's unplayed games in id order.
+std::vector<DayGame> load_day_games(db::Connection& connection, std::int64_t year,
+                                    std::int64_t day);
+
+// The stage of the year's earliest unplayed game (by day, then id); a year without one is
+// AppError::db.
+std::string next_unplayed_stage(db::Connection& connection, std::int64_t year);
+
+// The largest day of any game of the year, played or not; a year without games is AppError::db.
+std::int64_t last_scheduled_day(db::Connection& connection, std::int64_t year);
+
+// One unplayed game of a bracket: every other column keeps its default (conference 0).
+struct BracketGameRow {
+  std::int64_t day = 0;
+  std::string_view stage;
+  std::int64_t bracket_id = 0;
+  std::int64_t slot = 0;
+  std::int64_t home_id = 0;
+  std::int64_t away_id = 0;
+};
+void insert_bracket_game(db::Transaction& transaction, std::int64_t year,
+                         const BracketGameRow& game);
+
+// The year's played games, every stage: each program's record and both sides of every game
+// for the RPI, in game id order (the RPI sums in entry order). The side with more runs wins;
+// equal runs count for the away side.
+struct SeasonResults {
+  std::map<std::int64_t, engine::season::TeamRecord> records;  // programs that played only
+  std::vector<engine::season::TeamGame> games;
+};
+SeasonResults load_season_results(db::Connection& connection, std::int64_t year);
 
 // True when the year has at least one regular-season game, played or not.
 bool has_regular_games(db::Connection& connection, std::int64_t year);

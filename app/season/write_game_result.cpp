@@ -100,7 +100,7 @@ std::string linescore_text(std::span<const std::uint32_t> innings) {
 
 std::int64_t thousandths(double runs) { return engine::round_i64(runs * 1000); }
 
-void write_game_result(db::Transaction& transaction, const GameKey& game,
+void write_game_result(db::Transaction& transaction, const DayGame& game,
                        const engine::sim::GameResult& result, bool keep_plays) {
   db::Connection& connection = transaction.connection();
   const TeamResult& away = result.teams[engine::sim::kAway];

@@ -7,16 +7,10 @@
 #include <string>
 
 #include "app/db/connection.hpp"
+#include "app/season/games_store.hpp"
 #include "engine/sim/game_result.hpp"
 
 namespace app::season {
-
-// The scheduled game a result belongs to.
-struct GameKey {
-  std::int64_t id = 0;
-  std::int64_t home_id = 0;
-  std::int64_t away_id = 0;
-};
 
 // "0,1,0": the runs of each inning in order ("" for none).
 std::string linescore_text(std::span<const std::uint32_t> innings);
@@ -28,7 +22,7 @@ std::int64_t thousandths(double runs);
 // player's own games), else plays is NULL. Statements come from the connection's cache.
 // The first failing statement throws AppError::db; rows written before it stay in the
 // caller's transaction.
-void write_game_result(db::Transaction& transaction, const GameKey& game,
+void write_game_result(db::Transaction& transaction, const DayGame& game,
                        const engine::sim::GameResult& result, bool keep_plays);
 
 }  // namespace app::season

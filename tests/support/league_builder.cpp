@@ -308,6 +308,14 @@ std::vector<Insert> inserts(const Facility& row) {
             {"opened_year", row.opened_year}}}};
 }
 
+std::vector<Insert> inserts(const Rivalry& row) {
+  return {{"rivalries",
+           {{"program_a", row.program_a},
+            {"program_b", row.program_b},
+            {"since", row.since},
+            {"heat", row.heat}}}};
+}
+
 std::vector<Insert> inserts(const Booster& row) {
   return {{"boosters",
            {{"id", or_default(row.id)},

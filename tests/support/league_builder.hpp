@@ -253,6 +253,14 @@ struct Budget {
   std::int64_t projects = 0;
 };
 
+// A rivalry between two programs, the smaller id first.
+struct Rivalry {
+  Id program_a = 1;
+  Id program_b = 2;
+  std::int64_t since = 2020;
+  double heat = 1.0;
+};
+
 struct PlayerSeason {
   Id player_id = 1;
   std::int64_t year = 2027;
@@ -320,6 +328,7 @@ std::vector<Insert> inserts(const Budget& row);
 std::vector<Insert> inserts(const PlayerSeason& row);
 std::vector<Insert> inserts(const PlayerFielding& row);
 std::vector<Insert> inserts(const LeagueYear& row);
+std::vector<Insert> inserts(const Rivalry& row);
 
 // "NULL" as none, else the number: for case tables that write a value or NULL.
 std::optional<std::int64_t> nullable(const std::string& text);

@@ -33,7 +33,7 @@ class GameSides : public ::testing::Test {
   std::array<engine::sim::Side, 2> sides(std::int32_t day = 4, const std::string& stage = "regular",
                                          std::optional<std::int64_t> player = std::nullopt,
                                          const std::optional<Pregame>& pick = std::nullopt) {
-    return prepare_game_sides(save.connection, season::GameRef{30, stage, 2, 1, day, false}, day,
+    return prepare_game_sides(save.connection, season::DayGame{30, stage, 2, 1, day, false}, day,
                               player, pick);
   }
 
@@ -161,7 +161,7 @@ TEST_F(GameSides, ProgramsThatCannotFieldASideAreRefused) {
   for (const Case& c :
        {Case{3, "no roster"}, Case{4, "no pitchers"}, Case{5, "a lineup needs nine hitters"}}) {
     EXPECT_EQ(refusal([&] {
-                prepare_game_sides(save.connection, season::GameRef{30, "regular", 1, c.away, 4}, 4,
+                prepare_game_sides(save.connection, season::DayGame{30, "regular", 1, c.away, 4}, 4,
                                    std::nullopt, std::nullopt);
               }),
               c.message)

@@ -52,7 +52,7 @@ TEST(PendingGameDay, IsTheLiveGameOrTodaysManagedGame) {
     auto path = data.data() / "saves" / ("day-" + std::to_string(index++) + ".sqlite");
     auto connection = test::make_fixture_save(path, c.phase, c.program);
     connection.exec(c.setup);
-    auto day = season::pending_game_day(connection, save::load_game_row(connection));
+    auto day = season::next_game_of_program(connection, save::load_game_row(connection));
     if (c.game_id) {
       ASSERT_TRUE(day) << c.label;
       EXPECT_EQ(day->game_id, *c.game_id) << c.label;

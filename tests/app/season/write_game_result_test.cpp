@@ -36,7 +36,7 @@ void add_league(db::Connection& connection) {
   builder.add(test::league::Game{.id = 7, .day = 4, .home_id = 2, .away_id = 1});
 }
 
-constexpr GameKey kGame{7, 2, 1};
+const DayGame kGame{7, "regular", 2, 1, 4, false};
 
 BattingLine batter(int64_t id, Position position, std::optional<Entered> entered = std::nullopt) {
   BattingLine line;

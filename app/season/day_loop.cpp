@@ -1,0 +1,107 @@
+#include "app/season/day_loop.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/gameday/game_sides.hpp"
+#include "app/lineup/lineup_store.hpp"
+#include "app/lineup/roster_store.hpp"
+#include "app/lineup/workload_store.hpp"
+#include "app/save/game_row_store.hpp"
+#include "app/season/brackets_store.hpp"
+#include "app/season/progress_brackets.hpp"
+#include "app/season/write_game_result.hpp"
+#include "engine/day_number.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/condition.hpp"
+#include "engine/sim/game.hpp"
+
+namespace app::season {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Adds the time since `start` to `slot` when timing; returns the new start.
+Clock::time_point lap(DayLoopTimes* times, std::chrono::nanoseconds DayLoopTimes::*slot,
+                      Clock::time_point start) {
+  if (times == nullptr) return start;
+  const auto now = Clock::now();
+  times->*slot += now - start;
+  return now;
+}
+
+bool players_managed_game(const DayGame& game, std::optional<std::int64_t> program) {
+  return program && game.managed && (game.home_id == *program || game.away_id == *program);
+}
+
+// The finished game's pitches and appearances, as a reload of the box score would give them.
+void add_workloads(gameday::SideContext& context, const DayGame& game,
+                   const engine::sim::GameResult& result, std::uint64_t seed) {
+  for (const auto& team : result.teams) {
+    for (const auto& line : team.pitching)
+      context.pitch_counts[line.player_id].push_back({context.day, line.pitches});
+    for (const auto& line : team.batting)
+      context.batting_usage[line.player_id].push_back(engine::sim::appearance_fatigue(
+          context.day, line.position, !line.entered, seed, game.id, line.player_id));
+  }
+}
+
+}  // namespace
+
+void remove_managed_game(std::vector<DayGame>& games, std::optional<std::int64_t> program) {
+  std::erase_if(games, [&](const DayGame& game) { return players_managed_game(game, program); });
+}
+
+void simulate_through_day(db::Connection& connection, std::int32_t last_day,
+                          const std::optional<std::string>& stage, DayLoopTimes* times) {
+  auto start = Clock::now();
+  const save::GameRow row = save::load_game_row(connection);
+  const auto seed = static_cast<std::uint64_t>(row.seed);
+  gameday::SideContext context;
+  context.rosters = lineup::load_rostered_players(connection, std::nullopt);
+  context.cards = lineup::load_valid_cards(connection, context.rosters);
+  const auto first = next_unplayed_day(connection, row.year);
+  if (!first) return;
+  const std::int32_t since = engine::day_number(*first - 6);
+  context.pitch_counts = lineup::load_recent_pitch_counts(connection, row.year, since);
+  context.batting_usage = lineup::load_recent_batting_usage(connection, row.year, since);
+  start = lap(times, &DayLoopTimes::loads, start);
+
+  db::Transaction transaction(connection);
+  while (true) {
+    const auto day = next_unplayed_day(connection, row.year);
+    if (!day || *day > last_day) break;
+    std::vector<DayGame> games = load_day_games(connection, row.year, *day);
+    const bool managed_stop = std::any_of(games.begin(), games.end(), [&](const DayGame& game) {
+      return players_managed_game(game, row.user_program_id);
+    });
+    remove_managed_game(games, row.user_program_id);
+    context.day = engine::day_number(*day);
+    start = lap(times, &DayLoopTimes::loads, start);
+
+    for (const DayGame& game : games) {
+      context.regular = game.stage == "regular";
+      const auto away = gameday::side_with_pick(context, game.away_id);
+      const auto home = gameday::side_with_pick(context, game.home_id);
+      start = lap(times, &DayLoopTimes::sides, start);
+      engine::Rng rng =
+          engine::derive_stream(seed, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
+      const auto result = engine::sim::simulate_game(away, home, context.regular, rng);
+      start = lap(times, &DayLoopTimes::games, start);
+      const bool players_game = row.user_program_id && (game.home_id == *row.user_program_id ||
+                                                        game.away_id == *row.user_program_id);
+      write_game_result(transaction, game, result, players_game);
+      add_workloads(context, game, result, seed);
+      start = lap(times, &DayLoopTimes::writes, start);
+    }
+
+    progress_brackets(transaction, row);
+    const bool stage_decided = stage && !open_bracket_exists(connection, row.year, *stage);
+    start = lap(times, &DayLoopTimes::brackets, start);
+    if (managed_stop || stage_decided) break;
+  }
+  transaction.commit();
+  lap(times, &DayLoopTimes::writes, start);
+}
+
+}  // namespace app::season
