@@ -48,7 +48,8 @@ std::string close_simulated_year() {
     engine::Rng rng =
         engine::derive_stream(kSeed, engine::kTagGame, {static_cast<std::uint64_t>(game)});
     const auto result = engine::sim::simulate_game(sides.at(away), sides.at(home), true, rng);
-    season::write_game_result(transaction, {game, home, away}, result, false);
+    season::write_game_result(
+        transaction, {.id = game, .stage = stage, .home_id = home, .away_id = away}, result, false);
   };
   for (int round = 0; round < 10; ++round)
     for (std::size_t i = 0; i < 4; ++i)
