@@ -11,6 +11,7 @@
 #include "app/season/write_game_result.hpp"
 #include "bench/average_sides.hpp"
 #include "engine/sim/game.hpp"
+#include "tests/support/fixture_saves.hpp"
 
 namespace {
 
@@ -24,22 +25,16 @@ void remove_save(const std::string& path) {
 
 // Two programs, the players of both sides and kGameRows scheduled games between them.
 void seed_league(app::db::Connection& db, const Side& away, const Side& home) {
-  db.exec(
-      "INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');"
-      "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
-      "roster_limit) "
-      "VALUES (1, 1, 'Alder', 'Ants', 'Austin', 'TX', 30.2, -97.7, 50, 35), "
-      "(2, 1, 'Birch', 'Bees', 'Boise', 'ID', 43.6, -116.2, 40, 35);");
-  app::db::Statement player = db.prepare(
-      "INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, "
-      "hs_class, "
-      "hometown, home_state, home_lat, home_lon) VALUES (?1, ?2, 'rostered', 'A', 'B', 'SS', 'R', "
-      "'R', 2026, 'X', "
-      "'TX', 0, 0)");
+  app::test::LeagueBuilder builder(db);
+  app::test::add_two_programs(builder);
   auto add = [&](int64_t id, int64_t program) {
-    player.reset();
-    player.bind_all(id, program);
-    player.run();
+    builder.add(app::test::league::Player{.id = id,
+                                          .program_id = program,
+                                          .first_name = "A",
+                                          .last_name = "B",
+                                          .hometown = "X",
+                                          .home_lat = 0,
+                                          .home_lon = 0});
   };
   for (const auto& [side, program] : {std::pair{&away, int64_t{1}}, std::pair{&home, int64_t{2}}}) {
     for (const LineupEntry& e : side->lineup) add(e.hitter.id, program);
@@ -47,14 +42,8 @@ void seed_league(app::db::Connection& db, const Side& away, const Side& home) {
     add(side->starter.id, program);
     for (const Pitcher& p : side->bullpen) add(p.id, program);
   }
-  app::db::Statement game = db.prepare(
-      "INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (?1, 2027, 4, 'regular', "
-      "2, 1)");
-  for (int64_t id = 1; id <= kGameRows; ++id) {
-    game.reset();
-    game.bind_all(id);
-    game.run();
-  }
+  for (int64_t id = 1; id <= kGameRows; ++id)
+    builder.add(app::test::league::Game{.id = id, .day = 4, .home_id = 2, .away_id = 1});
 }
 
 void BM_WriteGameResult(benchmark::State& state) {

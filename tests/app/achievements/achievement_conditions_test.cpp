@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/achievements/achievement_save_fixture.hpp"
+#include "tests/app/achievements/achievement_rows.hpp"
 
 namespace app {
 namespace {
@@ -17,6 +17,7 @@ using test::game_sql;
 using test::season_sql;
 using test::signing_sql;
 using test::wins_sql;
+namespace league = test::league;
 
 struct ConditionCase {
   const char* name;
@@ -25,18 +26,24 @@ struct ConditionCase {
 };
 
 std::string project_sql(int program, int started_year, int to_level, int done) {
-  return "INSERT INTO projects (program_id, kind, to_level, cost, started_year, ready_year, done) "
-         "VALUES (" +
-         std::to_string(program) + ", 'stadium', " + std::to_string(to_level) + ", 1000, " +
-         std::to_string(started_year) + ", " + std::to_string(started_year + 1) + ", " +
-         std::to_string(done) + ");";
+  return league::sql(league::Project{.program_id = program,
+                                     .to_level = to_level,
+                                     .started_year = started_year,
+                                     .ready_year = started_year + 1,
+                                     .done = done != 0});
 }
 
 std::string award_sql(const std::string& kind, const std::string& conference, int team, int program,
                       int year) {
-  return "INSERT INTO awards (year, kind, conference_id, team, player_id, program_id) VALUES (" +
-         std::to_string(year) + ", '" + kind + "', " + conference + ", " + std::to_string(team) +
-         ", 1, " + std::to_string(program) + ");";
+  return league::sql(league::Award{.year = year,
+                                   .kind = kind,
+                                   .conference_id = league::nullable(conference),
+                                   .team = team,
+                                   .program_id = program});
+}
+
+std::string job_offer_sql(const std::string& status) {
+  return league::sql(league::JobOffer{.year = 2029, .program_id = 3, .status = status});
 }
 
 std::string title_sql(int id, int year) { return bracket_sql(id, "final", year, 1, "1"); }
@@ -157,16 +164,11 @@ std::vector<ConditionCase> cases() {
       {"secure only at another program",
        evaluations_sql(1, 2, 2028, 1, 0, 34) + evaluations_sql(1, 1, 2029, 1, 0, 60),
        {}},
-      {"an accepted job offer",
-       "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'accepted');",
-       {"new_job"}},
+      {"an accepted job offer", job_offer_sql("accepted"), {"new_job"}},
       {"an accepted job offer with no program chosen",
-       "UPDATE game SET user_program_id = NULL;"
-       "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'accepted');",
+       "UPDATE game SET user_program_id = NULL;" + job_offer_sql("accepted"),
        {"new_job"}},
-      {"a declined job offer",
-       "INSERT INTO job_offers (year, program_id, status) VALUES (2029, 3, 'declined');",
-       {}},
+      {"a declined job offer", job_offer_sql("declined"), {}},
       {"fired", evaluations_sql(1, 1, 2029, 1, 0, 10, "fired"), {"fired"}},
       {"nine seasons", evaluations_sql(1, 1, 2021, 9), {}},
       {"ten seasons", evaluations_sql(1, 1, 2020, 10), {"decade"}},

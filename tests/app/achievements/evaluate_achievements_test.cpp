@@ -13,7 +13,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
-#include "tests/app/achievements/achievement_save_fixture.hpp"
+#include "tests/app/achievements/achievement_rows.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/app/achievements/achievement_save_fixture.hpp"
+#include "tests/app/achievements/achievement_rows.hpp"
 
 namespace app {
 namespace {

@@ -3,34 +3,40 @@
 #include "app/db/open_save_db.hpp"
 #include "app/error.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
+#include "tests/support/league_builder.hpp"
 
 namespace app::db {
 namespace {
 
+namespace league = test::league;
+
 // A small valid league the cases write against: two conferences, three programs,
 // a head coach at each of the first two, a rostered hitter, a recruit, a game and a bracket.
-constexpr const char* kLeague = R"sql(
-INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N'), (2, 'South', 'S');
-INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit)
-VALUES (1, 1, 'Alder', 'Ants', 'Austin', 'TX', 30.2, -97.7, 50, 35),
-       (2, 2, 'Birch', 'Bees', 'Boise', 'ID', 43.6, -116.2, 40, 35),
-       (3, 2, 'Cedar', 'Cats', 'Cary', 'NC', 35.8, -78.8, 30, 35);
-INSERT INTO game (id, name, seed, created_at, year, phase, user_program_id)
-VALUES (1, 'Career', 42, '2027-01-01 00:00:00', 2027, 'preseason', 1);
-INSERT INTO coaches (id, program_id, first_name, last_name, role, recruiting)
-VALUES (1, 1, 'Ann', 'Ash', 'head', 50), (2, 2, 'Ben', 'Bay', 'head', 60);
-INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws,
-                     hs_class, hometown, home_state, home_lat, home_lon, contact)
-VALUES (1, 1, 'rostered', 'Cal', 'Cole', 'SS', 'R', 'R', 2026, 'Dallas', 'TX', 32.8, -96.8, 500),
-       (2, NULL, 'recruit', 'Dan', 'Dale', 'SP', 'L', 'L', 2027, 'Eugene', 'OR', 44.1, -123.1, NULL);
-INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (1, 2027, 0, 'regular', 1, 2);
-INSERT INTO brackets (id, year, stage, number, format, first_day) VALUES (1, 2027, 'regional', 1, 'double_elim', 60);
-)sql";
-
-constexpr const char* kPlayer =
-    "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
-    "hs_class, hometown, "
-    "home_state, home_lat, home_lon";
+void add_league(Connection& connection) {
+  test::LeagueBuilder builder(connection);
+  builder.add({league::Conference{1, "North", "N"}, league::Conference{2, "South", "S"}});
+  builder.add({league::Program{1, 1, "Alder", "Ants", "Austin", "TX", 30.2, -97.7, 50, 35},
+               league::Program{2, 2, "Birch", "Bees", "Boise", "ID", 43.6, -116.2, 40, 35},
+               league::Program{3, 2, "Cedar", "Cats", "Cary", "NC", 35.8, -78.8, 30, 35}});
+  builder.add(league::GameRow{.name = "Career", .user_program_id = 1});
+  builder.add({league::Coach{1, 1, "Ann", "Ash", "head", 50},
+               league::Coach{2, 2, "Ben", "Bay", "head", 60}});
+  builder.add(league::Player{.id = 1, .program_id = 1, .contact = 500});
+  builder.add(league::Player{.id = 2,
+                             .status = "recruit",
+                             .first_name = "Dan",
+                             .last_name = "Dale",
+                             .position = "SP",
+                             .bats = "L",
+                             .throws = "L",
+                             .hs_class = 2027,
+                             .hometown = "Eugene",
+                             .home_state = "OR",
+                             .home_lat = 44.1,
+                             .home_lon = -123.1});
+  builder.add(league::Game{.id = 1, .home_id = 1, .away_id = 2});
+  builder.add(league::Bracket{.id = 1});
+}
 
 struct ConstraintCase {
   const char* name;
@@ -39,7 +45,6 @@ struct ConstraintCase {
 };
 
 std::vector<ConstraintCase> cases() {
-  const std::string player = kPlayer;
   const std::string pitch =
       "INSERT INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, gain, busted) ";
   const std::string batting =
@@ -59,9 +64,7 @@ std::vector<ConstraintCase> cases() {
       "VALUES (1, 2027, 1, 0.5, 0.6, 3.0, 60, 1, ";
   return {
       // The game row.
-      {"second game row",
-       "INSERT INTO game (id, name, seed, created_at, year, phase) "
-       "VALUES (2, 'Other', 7, '2027-01-01 00:00:00', 2027, 'preseason')",
+      {"second game row", league::sql(league::GameRow{.id = 2, .name = "Other", .seed = 7}),
        "CHECK constraint failed"},
       {"game row without its year", "UPDATE game SET year = NULL",
        "NOT NULL constraint failed: game.year"},
@@ -83,8 +86,14 @@ std::vector<ConstraintCase> cases() {
       {"text in an integer column", "UPDATE programs SET prestige = 'high' WHERE id = 1",
        "cannot store TEXT value in INTEGER column programs.prestige"},
       {"player of a program that does not exist",
-       player +
-           ") VALUES (99, 'rostered', 'E', 'F', 'C', 'R', 'R', 2026, 'Gary', 'IN', 41.6, -87.3)",
+       league::sql(league::Player{.program_id = 99,
+                                  .first_name = "E",
+                                  .last_name = "F",
+                                  .position = "C",
+                                  .hometown = "Gary",
+                                  .home_state = "IN",
+                                  .home_lat = 41.6,
+                                  .home_lon = -87.3}),
        "FOREIGN KEY constraint failed"},
       // Recruiting.
       {"pitch in week 0", pitch + "VALUES (2027, 0, 2, 1, 1, 3, 0)", "CHECK constraint failed"},
@@ -178,7 +187,7 @@ std::vector<ConstraintCase> cases() {
 TEST(SaveConstraints, RefuseWhatTheSchemaForbids) {
   testing::TempDir dir;
   Connection connection = open_save_db(dir.file("constraints.sqlite"));
-  connection.exec(kLeague);
+  add_league(connection);
   for (const ConstraintCase& c : cases()) {
     SCOPED_TRACE(c.name);
     connection.exec("SAVEPOINT constraint_case");

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <future>
 
+#include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/save/save_files.hpp"
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {

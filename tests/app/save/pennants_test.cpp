@@ -3,35 +3,38 @@
 #include <fstream>
 
 #include "app/dispatch/invoke.hpp"
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
+
+namespace league = test::league;
 
 namespace fs = std::filesystem;
 
 // Program 10 (conference 1, LAKE) is the player's. Conference 4 runs tournament bracket 41.
 std::string bracket(int id, int year, const char* stage, int number,
                     std::initializer_list<int> field, const char* champion) {
-  std::string sql =
-      "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) VALUES (" +
-      std::to_string(id) + ", " + std::to_string(year) + ", '" + stage + "', " +
-      std::to_string(number) + ", 'double_elim', 60, " + champion + ");";
-  int seed = 1;
-  for (int program : field)
-    sql += "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (" +
-           std::to_string(id) + ", " + std::to_string(seed++) + ", " + std::to_string(program) +
-           ");";
-  return sql;
+  return league::sql(league::Bracket{.id = id,
+                                     .year = year,
+                                     .stage = stage,
+                                     .number = number,
+                                     .champion_id = league::nullable(champion),
+                                     .field = {field.begin(), field.end()}});
 }
 
 std::string season(int year, int conf_rank, const char* conference = "NULL", int program = 10) {
-  return "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, "
-         "prestige_before,"
-         " prestige_after, conference_id) VALUES (" +
-         std::to_string(program) + ", " + std::to_string(year) + ", 40, 20, 20, 10, " +
-         std::to_string(conf_rank) + ", 'none', 50, 52, " + conference + ");";
+  return league::sql(league::Season{.program_id = program,
+                                    .year = year,
+                                    .w = 40,
+                                    .l = 20,
+                                    .conf_w = 20,
+                                    .conf_l = 10,
+                                    .conf_rank = conf_rank,
+                                    .prestige_before = 50,
+                                    .prestige_after = 52,
+                                    .conference_id = league::nullable(conference)});
 }
 
 class PennantsTest : public ::testing::Test {
@@ -39,8 +42,7 @@ class PennantsTest : public ::testing::Test {
   fs::path saves() const { return data.data() / "saves"; }
   db::Connection save(const std::string& id, std::optional<std::int64_t> program = 10) {
     auto connection = test::make_fixture_save(saves() / (id + ".sqlite"), "preseason", program);
-    connection.exec(
-        "INSERT INTO conferences (id, name, abbrev) VALUES (4, 'Mountain League', 'MTN');");
+    test::LeagueBuilder(connection).add(league::Conference{4, "Mountain League", "MTN"});
     return connection;
   }
   Json pennants() {
@@ -111,10 +113,15 @@ TEST_F(PennantsTest, OlderSchemasReadWithoutTheLaterColumns) {
   test::make_old_save(saves() / "v23.sqlite", 23, "preseason", 20, "Old");
   {
     auto connection = db::Connection::open((saves() / "v23.sqlite").string());
-    connection.exec(
-        "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, conf_rank, finish, "
-        "prestige_before,"
-        " prestige_after) VALUES (20, 2023, 40, 20, 20, 10, 1, 'none', 50, 52);");
+    test::LeagueBuilder(connection)
+        .add(league::Season{.program_id = 20,
+                            .year = 2023,
+                            .w = 40,
+                            .l = 20,
+                            .conf_w = 20,
+                            .conf_l = 10,
+                            .prestige_before = 50,
+                            .prestige_after = 52});
   }
   test::make_old_save(saves() / "v30.sqlite", 30, "preseason", 21, "Newer");
   {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/error.hpp"
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
+
+namespace league = test::league;
 
 class SaveStateTest : public ::testing::Test {
  protected:
@@ -20,11 +22,14 @@ class SaveStateTest : public ::testing::Test {
 };
 
 std::string game(int id, int day, bool played, int managed = 0, int home = 10, int away = 11) {
-  return "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs, "
-         "managed) VALUES (" +
-         std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', " +
-         std::to_string(home) + ", " + std::to_string(away) + ", " +
-         (played ? "1, 0" : "NULL, NULL") + ", " + std::to_string(managed) + ");";
+  return league::sql(
+      league::Game{.id = id,
+                   .day = day,
+                   .home_id = home,
+                   .away_id = away,
+                   .home_runs = played ? std::optional<std::int64_t>(1) : std::nullopt,
+                   .away_runs = played ? std::optional<std::int64_t>(0) : std::nullopt,
+                   .managed = managed != 0});
 }
 
 TEST_F(SaveStateTest, HasEveryMemberInOrder) {

@@ -2,30 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
 
+namespace league = test::league;
+
 // A decided final, an undecided one, a head coach and his evaluations, games of two years.
-constexpr const char* kHeadCoach =
-    "INSERT INTO coaches (id, program_id, first_name, last_name, role, recruiting) VALUES"
-    " (5, 10, 'Ada', 'Hale', 'head', 50), (6, 10, 'Ben', 'Ives', 'assistant', 50);";
+const std::string kHeadCoach = league::sql(league::Coach{5, 10, "Ada", "Hale", "head", 50}) +
+                               league::sql(league::Coach{6, 10, "Ben", "Ives", "assistant", 50});
 
 std::string evaluation(const char* outcome, int program, int year = 2027) {
-  return "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, "
-         "security, seasons, outcome)"
-         " VALUES (5, " +
-         std::to_string(year) + ", " + std::to_string(program) + ", 0.5, 0.4, 2.0, 40, 3, '" +
-         outcome + "');";
+  return league::sql(league::Evaluation{.coach_id = 5,
+                                        .year = year,
+                                        .program_id = program,
+                                        .score = 0.4,
+                                        .grade = 2.0,
+                                        .security = 40,
+                                        .seasons = 3,
+                                        .outcome = outcome});
 }
 
 std::string game(int id, int year, const char* stage, bool played, const char* bracket = "NULL") {
-  return "INSERT INTO games (id, year, day, stage, bracket_id, home_id, away_id, home_runs, "
-         "away_runs) VALUES (" +
-         std::to_string(id) + ", " + std::to_string(year) + ", 3, '" + stage + "', " + bracket +
-         ", 10, 11, " + (played ? "5, 2" : "NULL, NULL") + ");";
+  return league::sql(
+      league::Game{.id = id,
+                   .year = year,
+                   .day = 3,
+                   .stage = stage,
+                   .bracket_id = league::nullable(bracket),
+                   .home_id = 10,
+                   .away_id = 11,
+                   .home_runs = played ? std::optional<std::int64_t>(5) : std::nullopt,
+                   .away_runs = played ? std::optional<std::int64_t>(2) : std::nullopt});
 }
 
 struct GateCase {
@@ -38,8 +48,7 @@ struct GateCase {
 
 TEST(AdvanceGate, FollowsEachPhasesCondition) {
   const std::string final_bracket =
-      "INSERT INTO brackets (id, year, stage, number, format, first_day) VALUES (7, 2027, 'final', "
-      "1, 'series', 90);";
+      league::sql(league::Bracket{.id = 7, .stage = "final", .format = "series", .first_day = 90});
   const GateCase cases[] = {
       {"preseason without a program", "preseason", std::nullopt, "", "choose a program first"},
       {"preseason with a program", "preseason", 10, "", nullptr},

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
 
+namespace league = test::league;
+
 std::string game(int id, int day, int managed = 0, int home = 10, int away = 11) {
-  return "INSERT INTO games (id, year, day, stage, home_id, away_id, managed) VALUES (" +
-         std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', " +
-         std::to_string(home) + ", " + std::to_string(away) + ", " + std::to_string(managed) + ");";
+  return league::sql(league::Game{
+      .id = id, .day = day, .home_id = home, .away_id = away, .managed = managed != 0});
 }
 
 std::string played(int id, int day) {
-  return "INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) VALUES "
-         "(" +
-         std::to_string(id) + ", 2027, " + std::to_string(day) + ", 'regular', 10, 11, 1, 0);";
+  return league::sql(league::Game{
+      .id = id, .day = day, .home_id = 10, .away_id = 11, .home_runs = 1, .away_runs = 0});
 }
 
 struct GameDayCase {
@@ -30,8 +30,7 @@ struct GameDayCase {
 };
 
 TEST(PendingGameDay, IsTheLiveGameOrTodaysManagedGame) {
-  const std::string live =
-      "INSERT INTO live_games (game_id, user_side, sides, actions) VALUES (3, 1, '[]', '[]');";
+  const std::string live = league::sql(league::LiveGame{.game_id = 3});
   const GameDayCase cases[] = {
       {"live game in the preseason", "preseason", 10, game(3, 40) + live, 3, true},
       {"live game without a program", "development", std::nullopt, game(3, 40) + live, 3, true},

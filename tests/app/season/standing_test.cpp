@@ -2,50 +2,49 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/save/fixture_save.hpp"
+#include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
 namespace {
 
+namespace league = test::league;
+
 // Brackets of 2027 with program 10 (the player's) seeded; the case adds games and champions.
 std::string bracket(int id, const char* stage, const char* format, std::initializer_list<int> field,
                     const char* champion = "NULL") {
-  std::string sql =
-      "INSERT INTO brackets (id, year, stage, number, format, first_day, champion_id) VALUES (" +
-      std::to_string(id) + ", 2027, '" + stage + "', " + std::to_string(id) + ", '" + format +
-      "', 60, " + champion + ");";
-  int seed = 1;
-  for (int program : field)
-    sql += "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (" +
-           std::to_string(id) + ", " + std::to_string(seed++) + ", " + std::to_string(program) +
-           ");";
-  return sql;
+  return league::sql(league::Bracket{.id = id,
+                                     .stage = stage,
+                                     .number = id,
+                                     .format = format,
+                                     .champion_id = league::nullable(champion),
+                                     .field = {field.begin(), field.end()}});
 }
 
 // A played game of the bracket that program 10 lost (at home, or away when `away` is set).
 std::string loss(int game_id, int bracket_id, bool away = false) {
-  return "INSERT INTO games (id, year, day, stage, bracket_id, home_id, away_id, home_runs, "
-         "away_runs) VALUES (" +
-         std::to_string(game_id) +
-         ", 2027, 61, (SELECT stage FROM brackets WHERE id = " + std::to_string(bracket_id) +
-         "), " + std::to_string(bracket_id) + ", " + (away ? "11, 10, 4, 3" : "10, 11, 3, 4") +
-         ");";
+  return league::sql(league::Game{.id = game_id,
+                                  .day = 61,
+                                  .bracket_id = bracket_id,
+                                  .home_id = away ? 11 : 10,
+                                  .away_id = away ? 10 : 11,
+                                  .home_runs = away ? 4 : 3,
+                                  .away_runs = away ? 3 : 4});
 }
 
 std::string win(int game_id, int bracket_id) {
-  return "INSERT INTO games (id, year, day, stage, bracket_id, home_id, away_id, home_runs, "
-         "away_runs) VALUES (" +
-         std::to_string(game_id) +
-         ", 2027, 61, (SELECT stage FROM brackets WHERE id = " + std::to_string(bracket_id) +
-         "), " + std::to_string(bracket_id) + ", 10, 11, 9, 1);";
+  return league::sql(league::Game{.id = game_id,
+                                  .day = 61,
+                                  .bracket_id = bracket_id,
+                                  .home_id = 10,
+                                  .away_id = 11,
+                                  .home_runs = 9,
+                                  .away_runs = 1});
 }
 
 std::string unplayed(int game_id, int bracket_id) {
-  return "INSERT INTO games (id, year, day, stage, bracket_id, home_id, away_id) VALUES (" +
-         std::to_string(game_id) +
-         ", 2027, 62, (SELECT stage FROM brackets WHERE id = " + std::to_string(bracket_id) +
-         "), " + std::to_string(bracket_id) + ", 11, 10);";
+  return league::sql(league::Game{
+      .id = game_id, .day = 62, .bracket_id = bracket_id, .home_id = 11, .away_id = 10});
 }
 
 struct StandingCase {

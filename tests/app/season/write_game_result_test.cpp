@@ -6,6 +6,7 @@
 #include "app/error.hpp"
 #include "engine/sim/play_log.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
+#include "tests/support/fixture_saves.hpp"
 
 namespace app::season {
 namespace {
@@ -14,21 +15,26 @@ using engine::Position;
 using namespace engine::sim;
 
 // Two programs with three players each (away 11..13, home 21..23) and one scheduled game.
-constexpr const char* kLeague = R"sql(
-INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');
-INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit)
-VALUES (1, 1, 'Alder', 'Ants', 'Austin', 'TX', 30.2, -97.7, 50, 35),
-       (2, 1, 'Birch', 'Bees', 'Boise', 'ID', 43.6, -116.2, 40, 35);
-INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws, hs_class, hometown,
-                     home_state, home_lat, home_lon)
-VALUES (11, 1, 'rostered', 'A', 'A', 'SS', 'R', 'R', 2026, 'X', 'TX', 0, 0),
-       (12, 1, 'rostered', 'B', 'B', 'CF', 'R', 'R', 2026, 'X', 'TX', 0, 0),
-       (13, 1, 'rostered', 'C', 'C', 'SP', 'R', 'R', 2026, 'X', 'TX', 0, 0),
-       (21, 2, 'rostered', 'D', 'D', 'C', 'R', 'R', 2026, 'X', 'TX', 0, 0),
-       (22, 2, 'rostered', 'E', 'E', 'SP', 'R', 'R', 2026, 'X', 'TX', 0, 0),
-       (23, 2, 'rostered', 'F', 'F', 'RP', 'R', 'R', 2026, 'X', 'TX', 0, 0);
-INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (7, 2027, 4, 'regular', 2, 1);
-)sql";
+void add_league(db::Connection& connection) {
+  test::LeagueBuilder builder(connection);
+  test::add_two_programs(builder);
+  struct Row {
+    std::int64_t id;
+    const char* name;
+    const char* position;
+  };
+  for (const Row& row : {Row{11, "A", "SS"}, Row{12, "B", "CF"}, Row{13, "C", "SP"},
+                         Row{21, "D", "C"}, Row{22, "E", "SP"}, Row{23, "F", "RP"}})
+    builder.add(test::league::Player{.id = row.id,
+                                     .program_id = row.id / 10,
+                                     .first_name = row.name,
+                                     .last_name = row.name,
+                                     .position = row.position,
+                                     .hometown = "X",
+                                     .home_lat = 0,
+                                     .home_lon = 0});
+  builder.add(test::league::Game{.id = 7, .day = 4, .home_id = 2, .away_id = 1});
+}
 
 constexpr GameKey kGame{7, 2, 1};
 
@@ -96,7 +102,7 @@ GameResult result() {
 
 class WriteGameResult : public ::testing::Test {
  protected:
-  void SetUp() override { connection.exec(kLeague); }
+  void SetUp() override { add_league(connection); }
   db::testing::TempDir dir;
   db::Connection connection = db::open_save_db(dir.file("results.sqlite"));
 

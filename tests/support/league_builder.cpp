@@ -1,0 +1,283 @@
+#include "tests/support/league_builder.hpp"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app::test {
+namespace league {
+namespace {
+
+template <class T>
+Value maybe(const std::optional<T>& value) {
+  if (!value) return nullptr;
+  return Value(*value);
+}
+
+// Leaves the column to its default when none.
+template <class T>
+Value or_default(const std::optional<T>& value) {
+  if (!value) return std::monostate{};
+  return Value(*value);
+}
+
+Value flag(bool value) { return std::int64_t{value ? 1 : 0}; }
+
+std::string literal(const Value& value) {
+  struct Writer {
+    std::string operator()(std::monostate) const { return {}; }
+    std::string operator()(std::nullptr_t) const { return "NULL"; }
+    std::string operator()(std::int64_t v) const { return std::to_string(v); }
+    std::string operator()(double v) const {
+      char buffer[32];
+      auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+      return std::string(buffer, end);
+    }
+    std::string operator()(const std::string& v) const {
+      std::string quoted = "'";
+      for (char c : v) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+      return quoted + "'";
+    }
+    std::string operator()(const Expression& v) const { return "(" + v.sql + ")"; }
+  };
+  return std::visit(Writer{}, value);
+}
+
+}  // namespace
+
+std::vector<Insert> inserts(const Conference& row) {
+  return {{"conferences", {{"id", row.id}, {"name", row.name}, {"abbrev", row.abbrev}}}};
+}
+
+std::vector<Insert> inserts(const Program& row) {
+  return {{"programs",
+           {{"id", row.id},
+            {"conference_id", row.conference_id},
+            {"school", row.school},
+            {"nickname", row.nickname},
+            {"city", row.city},
+            {"state", row.state},
+            {"lat", row.lat},
+            {"lon", row.lon},
+            {"prestige", row.prestige},
+            {"roster_limit", row.roster_limit},
+            {"primary_color", maybe(row.primary_color)},
+            {"secondary_color", maybe(row.secondary_color)}}}};
+}
+
+std::vector<Insert> inserts(const GameRow& row) {
+  return {{"game",
+           {{"id", row.id},
+            {"name", row.name},
+            {"seed", row.seed},
+            {"created_at", row.created_at},
+            {"year", row.year},
+            {"phase", row.phase},
+            {"user_program_id", maybe(row.user_program_id)}}}};
+}
+
+std::vector<Insert> inserts(const Coach& row) {
+  return {{"coaches",
+           {{"id", row.id},
+            {"program_id", maybe(row.program_id)},
+            {"first_name", row.first_name},
+            {"last_name", row.last_name},
+            {"role", row.role},
+            {"recruiting", row.recruiting},
+            {"hire_prestige", or_default(row.hire_prestige)}}}};
+}
+
+std::vector<Insert> inserts(const Player& row) {
+  return {{"players",
+           {{"id", or_default(row.id)},
+            {"program_id", maybe(row.program_id)},
+            {"status", row.status},
+            {"first_name", row.first_name},
+            {"last_name", row.last_name},
+            {"position", row.position},
+            {"bats", row.bats},
+            {"throws", row.throws},
+            {"hs_class", row.hs_class},
+            {"hometown", row.hometown},
+            {"home_state", row.home_state},
+            {"home_lat", row.home_lat},
+            {"home_lon", row.home_lon},
+            {"contact", or_default(row.contact)},
+            {"stars", or_default(row.stars)},
+            {"national_rank", or_default(row.national_rank)}}}};
+}
+
+std::vector<Insert> inserts(const Game& row) {
+  Value stage = std::string("regular");
+  if (row.stage)
+    stage = *row.stage;
+  else if (row.bracket_id)
+    stage = Expression{"SELECT stage FROM brackets WHERE id = " + std::to_string(*row.bracket_id)};
+  return {{"games",
+           {{"id", or_default(row.id)},
+            {"year", row.year},
+            {"day", row.day},
+            {"stage", stage},
+            {"bracket_id", maybe(row.bracket_id)},
+            {"home_id", row.home_id},
+            {"away_id", row.away_id},
+            {"home_runs", maybe(row.home_runs)},
+            {"away_runs", maybe(row.away_runs)},
+            {"managed", flag(row.managed)}}}};
+}
+
+std::vector<Insert> inserts(const LiveGame& row) {
+  return {{"live_games",
+           {{"game_id", row.game_id},
+            {"user_side", row.user_side},
+            {"sides", row.sides},
+            {"actions", row.actions}}}};
+}
+
+std::vector<Insert> inserts(const Bracket& row) {
+  std::vector<Insert> rows{{"brackets",
+                            {{"id", row.id},
+                             {"year", row.year},
+                             {"stage", row.stage},
+                             {"number", row.number},
+                             {"format", row.format},
+                             {"first_day", row.first_day},
+                             {"champion_id", maybe(row.champion_id)}}}};
+  std::int64_t seed = 1;
+  for (Id program : row.field)
+    rows.push_back(
+        {"bracket_teams", {{"bracket_id", row.id}, {"seed", seed++}, {"program_id", program}}});
+  return rows;
+}
+
+std::vector<Insert> inserts(const Evaluation& row) {
+  return {{"evaluations",
+           {{"coach_id", row.coach_id},
+            {"year", row.year},
+            {"program_id", row.program_id},
+            {"expectation", row.expectation},
+            {"score", row.score},
+            {"grade", row.grade},
+            {"security", row.security},
+            {"seasons", row.seasons},
+            {"outcome", row.outcome}}}};
+}
+
+std::vector<Insert> inserts(const Season& row) {
+  return {{"seasons",
+           {{"program_id", row.program_id},
+            {"year", row.year},
+            {"w", row.w},
+            {"l", row.l},
+            {"conf_w", row.conf_w},
+            {"conf_l", row.conf_l},
+            {"conf_rank", row.conf_rank},
+            {"finish", row.finish},
+            {"prestige_before", row.prestige_before},
+            {"prestige_after", row.prestige_after},
+            {"conference_id", or_default(row.conference_id)}}}};
+}
+
+std::vector<Insert> inserts(const Commitment& row) {
+  return {{"commitments",
+           {{"recruit_id", row.recruit_id},
+            {"program_id", row.program_id},
+            {"year", row.year},
+            {"wave", row.wave}}}};
+}
+
+std::vector<Insert> inserts(const Project& row) {
+  return {{"projects",
+           {{"program_id", row.program_id},
+            {"kind", row.kind},
+            {"to_level", row.to_level},
+            {"cost", row.cost},
+            {"started_year", row.started_year},
+            {"ready_year", row.ready_year},
+            {"done", flag(row.done)}}}};
+}
+
+std::vector<Insert> inserts(const Award& row) {
+  return {{"awards",
+           {{"year", row.year},
+            {"kind", row.kind},
+            {"conference_id", maybe(row.conference_id)},
+            {"team", row.team},
+            {"player_id", row.player_id},
+            {"program_id", row.program_id}}}};
+}
+
+std::vector<Insert> inserts(const JobOffer& row) {
+  return {
+      {"job_offers", {{"year", row.year}, {"program_id", row.program_id}, {"status", row.status}}}};
+}
+
+std::optional<std::int64_t> nullable(const std::string& text) {
+  if (text == "NULL") return std::nullopt;
+  return std::stoll(text);
+}
+
+std::string sql(const std::vector<Insert>& rows) {
+  std::string text;
+  for (const Insert& row : rows) {
+    std::string names, values;
+    for (const Column& column : row.columns) {
+      if (std::holds_alternative<std::monostate>(column.value)) continue;
+      if (!names.empty()) names += ", ", values += ", ";
+      names += column.name;
+      values += literal(column.value);
+    }
+    text += "INSERT INTO " + std::string(row.table) + " (" + names + ") VALUES (" + values + ");";
+  }
+  return text;
+}
+
+}  // namespace league
+
+bool LeagueBuilder::has_column(const std::string& table, const char* column) {
+  auto found = columns_.find(table);
+  if (found == columns_.end()) {
+    std::set<std::string> names;
+    db::Statement info = connection_.prepare("SELECT name FROM pragma_table_info(?1)");
+    info.bind(1, table);
+    while (info.step()) names.insert(info.column_text(0));
+    if (names.empty()) throw std::runtime_error("the save has no table " + table);
+    found = columns_.emplace(table, std::move(names)).first;
+  }
+  return found->second.count(column) > 0;
+}
+
+void LeagueBuilder::write(const league::Insert& insert) {
+  std::string names, values;
+  std::vector<const league::Value*> bound;
+  for (const league::Column& column : insert.columns) {
+    if (std::holds_alternative<std::monostate>(column.value)) continue;
+    if (!has_column(insert.table, column.name)) continue;
+    if (!names.empty()) names += ", ", values += ", ";
+    names += column.name;
+    if (const auto* expression = std::get_if<league::Expression>(&column.value)) {
+      values += "(" + expression->sql + ")";
+    } else {
+      bound.push_back(&column.value);
+      values += "?" + std::to_string(bound.size());
+    }
+  }
+  db::Statement statement = connection_.prepare("INSERT INTO " + std::string(insert.table) + " (" +
+                                                names + ") VALUES (" + values + ")");
+  int index = 1;
+  for (const league::Value* value : bound) {
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::nullptr_t>)
+            statement.bind(index, std::nullopt);
+          else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, double> ||
+                             std::is_same_v<T, std::string>)
+            statement.bind(index, v);
+        },
+        *value);
+    ++index;
+  }
+  statement.run();
+}
+
+}  // namespace app::test

@@ -1,0 +1,244 @@
+#pragma once
+// The one place tests write league rows: a struct per table with a value for every column a
+// save requires, so a test names only the values it depends on, and a new NOT NULL column is
+// added here once. Rows go into a save through LeagueBuilder (bound parameters, only the columns
+// the save's schema version has) or become SQL text for the case tables that carry their setup
+// as a string.
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/db/connection.hpp"
+
+namespace app::test {
+namespace league {
+
+using Id = std::int64_t;
+
+struct Conference {
+  Id id = 1;
+  std::string name = "Conference";
+  std::string abbrev = "CONF";
+};
+
+struct Program {
+  Id id = 1;
+  Id conference_id = 1;
+  std::string school = "School";
+  std::string nickname = "Team";
+  std::string city = "City";
+  std::string state = "TX";
+  double lat = 30.0;
+  double lon = -97.0;
+  std::int64_t prestige = 50;
+  std::int64_t roster_limit = 35;
+  std::optional<std::string> primary_color;
+  std::optional<std::string> secondary_color;
+};
+
+// The save's single game row.
+struct GameRow {
+  Id id = 1;  // the schema allows no other
+  std::string name = "Fixture Save";
+  std::int64_t seed = 42;
+  std::string created_at = "2027-01-01 00:00:00";
+  std::int64_t year = 2027;
+  std::string phase = "preseason";
+  std::optional<Id> user_program_id;
+};
+
+struct Coach {
+  Id id = 1;
+  std::optional<Id> program_id;
+  std::string first_name = "Ann";
+  std::string last_name = "Ash";
+  std::string role = "head";
+  std::int64_t recruiting = 50;
+  std::optional<std::int64_t> hire_prestige;
+};
+
+struct Player {
+  std::optional<Id> id;  // none: the next rowid
+  std::optional<Id> program_id;
+  std::string status = "rostered";
+  std::string first_name = "Cal";
+  std::string last_name = "Cole";
+  std::string position = "SS";
+  std::string bats = "R";
+  std::string throws = "R";
+  std::int64_t hs_class = 2026;
+  std::string hometown = "Dallas";
+  std::string home_state = "TX";
+  double home_lat = 32.8;
+  double home_lon = -96.8;
+  std::optional<std::int64_t> contact;
+  std::optional<std::int64_t> stars;
+  std::optional<std::int64_t> national_rank;
+};
+
+// A scheduled game of the games table; unplayed while the runs are none. A bracket's game
+// without a stage of its own takes its bracket's stage.
+struct Game {
+  std::optional<Id> id;  // none: the next rowid
+  std::int64_t year = 2027;
+  std::int64_t day = 0;
+  std::optional<std::string> stage;  // none: "regular", or the bracket's stage
+  std::optional<Id> bracket_id;
+  Id home_id = 1;
+  Id away_id = 2;
+  std::optional<std::int64_t> home_runs;
+  std::optional<std::int64_t> away_runs;
+  bool managed = false;
+};
+
+struct LiveGame {
+  Id game_id = 1;
+  std::int64_t user_side = 1;
+  std::string sides = "[]";
+  std::string actions = "[]";
+};
+
+// A postseason bracket and its field, best seed first.
+struct Bracket {
+  Id id = 1;
+  std::int64_t year = 2027;
+  std::string stage = "regional";
+  std::int64_t number = 1;
+  std::string format = "double_elim";
+  std::int64_t first_day = 60;
+  std::optional<Id> champion_id;
+  std::vector<Id> field;
+};
+
+struct Evaluation {
+  Id coach_id = 1;
+  std::int64_t year = 2027;
+  Id program_id = 1;
+  double expectation = 0.5;
+  double score = 0.5;
+  double grade = 0.0;
+  std::int64_t security = 50;
+  std::int64_t seasons = 1;
+  std::string outcome = "kept";
+};
+
+struct Season {
+  Id program_id = 1;
+  std::int64_t year = 2027;
+  std::int64_t w = 30, l = 20, conf_w = 15, conf_l = 10;
+  std::int64_t conf_rank = 1;
+  std::string finish = "none";
+  std::int64_t prestige_before = 50;
+  std::int64_t prestige_after = 50;
+  std::optional<Id> conference_id;
+};
+
+struct Commitment {
+  Id recruit_id = 1;
+  Id program_id = 1;
+  std::int64_t year = 2027;
+  std::int64_t wave = 1;
+};
+
+struct Project {
+  Id program_id = 1;
+  std::string kind = "stadium";
+  std::int64_t to_level = 1;
+  std::int64_t cost = 1000;
+  std::int64_t started_year = 2027;
+  std::int64_t ready_year = 2028;
+  bool done = false;
+};
+
+struct Award {
+  std::int64_t year = 2027;
+  std::string kind = "all_conference";
+  std::optional<Id> conference_id;
+  std::int64_t team = 1;
+  Id player_id = 1;
+  Id program_id = 1;
+};
+
+struct JobOffer {
+  std::int64_t year = 2027;
+  Id program_id = 1;
+  std::string status = "open";
+};
+
+// An SQL expression written into the statement as it is (a constant of the test code).
+struct Expression {
+  std::string sql;
+};
+// None leaves the column out, so the schema's default applies.
+using Value =
+    std::variant<std::monostate, std::nullptr_t, std::int64_t, double, std::string, Expression>;
+
+struct Column {
+  const char* name;
+  Value value;
+};
+
+// One row of one table.
+struct Insert {
+  const char* table;
+  std::vector<Column> columns;
+};
+
+std::vector<Insert> inserts(const Conference& row);
+std::vector<Insert> inserts(const Program& row);
+std::vector<Insert> inserts(const GameRow& row);
+std::vector<Insert> inserts(const Coach& row);
+std::vector<Insert> inserts(const Player& row);
+std::vector<Insert> inserts(const Game& row);
+std::vector<Insert> inserts(const LiveGame& row);
+std::vector<Insert> inserts(const Bracket& row);
+std::vector<Insert> inserts(const Evaluation& row);
+std::vector<Insert> inserts(const Season& row);
+std::vector<Insert> inserts(const Commitment& row);
+std::vector<Insert> inserts(const Project& row);
+std::vector<Insert> inserts(const Award& row);
+std::vector<Insert> inserts(const JobOffer& row);
+
+// "NULL" as none, else the number: for case tables that write a value or NULL.
+std::optional<std::int64_t> nullable(const std::string& text);
+
+// The rows as INSERT statements with their values written out, each ending in ';'.
+std::string sql(const std::vector<Insert>& rows);
+template <class Row>
+std::string sql(const Row& row) {
+  return sql(inserts(row));
+}
+
+}  // namespace league
+
+// Writes rows into a save. A column the save's schema does not have yet is left out, so the
+// same rows serve saves of older versions.
+class LeagueBuilder {
+ public:
+  explicit LeagueBuilder(db::Connection& connection) : connection_(connection) {}
+
+  template <class Row>
+  LeagueBuilder& add(const Row& row) {
+    for (const league::Insert& insert : league::inserts(row)) write(insert);
+    return *this;
+  }
+  template <class Row>
+  LeagueBuilder& add(std::initializer_list<Row> rows) {
+    for (const Row& row : rows) add(row);
+    return *this;
+  }
+
+ private:
+  void write(const league::Insert& insert);
+  bool has_column(const std::string& table, const char* column);
+
+  db::Connection& connection_;
+  std::map<std::string, std::set<std::string>> columns_;  // by table, read once
+};
+
+}  // namespace app::test
