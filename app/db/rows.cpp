@@ -31,6 +31,12 @@ std::vector<std::int64_t> collect_i64_rows(Statement& statement) {
   return values;
 }
 
+std::vector<std::string> collect_text_rows(Statement& statement) {
+  std::vector<std::string> values;
+  while (statement.step()) values.push_back(strict_text(statement, 0));
+  return values;
+}
+
 std::optional<std::array<std::int64_t, 3>> next_int_triple(Statement& statement) {
   if (!statement.step()) return std::nullopt;
   return std::array<std::int64_t, 3>{strict_int(statement, 0), strict_int(statement, 1),

@@ -22,6 +22,9 @@ std::string strict_text(const Statement& statement, int column);
 // The first column of every remaining row, in row order.
 std::vector<std::int64_t> collect_i64_rows(Statement& statement);
 
+// The first column of every remaining row as text, in row order.
+std::vector<std::string> collect_text_rows(Statement& statement);
+
 // The next row's first three columns, or none at the end of the rows.
 std::optional<std::array<std::int64_t, 3>> next_int_triple(Statement& statement);
 

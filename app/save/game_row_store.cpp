@@ -49,4 +49,13 @@ std::int64_t load_signing_wave(db::Connection& connection) {
   return game_row_int(connection, "SELECT signing_wave FROM game WHERE id = 1");
 }
 
+void open_recruiting_week_one(db::Connection& connection) {
+  connection.cached("UPDATE game SET recruiting_week = 1, signing_wave = 0 WHERE id = 1")->run();
+}
+
+void set_recruiting_week(db::Connection& connection, std::int64_t week) {
+  auto statement = connection.cached("UPDATE game SET recruiting_week = ?1 WHERE id = 1");
+  statement->bind(1, week).run();
+}
+
 }  // namespace app::save

@@ -30,4 +30,11 @@ std::int64_t require_program(const GameRow& row);
 std::int64_t load_recruiting_week(db::Connection& connection);
 std::int64_t load_signing_wave(db::Connection& connection);
 
+// Writers of the recruiting calendar, inside the caller's transaction. recruiting_week is 0
+// outside recruiting, 1-4 the pitching weeks, 5 signing and 6 signing closed.
+inline constexpr std::int64_t kRecruitingDone = 6;
+// A new class opens recruiting: week 1, no signing wave yet.
+void open_recruiting_week_one(db::Connection& connection);
+void set_recruiting_week(db::Connection& connection, std::int64_t week);
+
 }  // namespace app::save

@@ -246,4 +246,5 @@ def main():
     (HERE / "generated_people.json").write_text(json.dumps(golden, indent=2) + "\n")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -12,6 +12,7 @@
 #include "engine/world/initial/template_rosters.hpp"
 #include "engine/world/recruit.hpp"
 #include "engine/world/staff.hpp"
+#include "tests/engine/world/generated_player_json.hpp"
 
 namespace engine {
 namespace {
@@ -196,18 +197,7 @@ TEST(GeneratedPeople, LocalPlayersFillTheShortestPositionsFirst) {
 }
 
 nlohmann::ordered_json to_json(const world::GeneratedPlayer& p) {
-  return {{"first_name", p.first_name},
-          {"last_name", p.last_name},
-          {"position", position_name(p.position)},
-          {"bats", p.bats},
-          {"throws", p.throws},
-          {"hs_class", p.hs_class},
-          {"hometown", p.hometown},
-          {"home_state", p.home_state},
-          {"home_lat", p.home_lat},
-          {"home_lon", p.home_lon},
-          {"potential", grade_name(p.potential)},
-          {"ratings", p.ratings}};
+  return world::testing::generated_player_json(p);
 }
 
 nlohmann::ordered_json to_json(const world::GeneratedCoach& c) {

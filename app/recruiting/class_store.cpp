@@ -1,0 +1,90 @@
+#include "app/recruiting/class_store.hpp"
+
+#include <string>
+
+#include "app/db/rows.hpp"
+#include "app/save/stored_position.hpp"
+#include "engine/numeric.hpp"
+#include "engine/ratings.hpp"
+#include "engine/recruiting/recruit_rankings.hpp"
+
+namespace app::recruiting {
+
+using engine::recruiting::SnapshotRecruit;
+
+std::vector<std::int32_t> read_rating_set(const db::Statement& statement, int first_column,
+                                          engine::Position position) {
+  const int first = engine::is_pitcher(position) ? first_column + 8 : first_column;
+  const int count = static_cast<int>(engine::rating_count(position));
+  std::vector<std::int32_t> ratings;
+  ratings.reserve(static_cast<std::size_t>(count));
+  for (int column = first; column < first + count; ++column)
+    ratings.push_back(
+        engine::tenths_to_points(static_cast<std::int32_t>(db::strict_int(statement, column))));
+  return ratings;
+}
+
+std::vector<SnapshotRecruit> load_class_recruits(db::Connection& connection, std::int64_t year) {
+  static const std::string sql =
+      std::string(
+          "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, "
+          "home_lon, stars, potential, CASE WHEN status = 'rostered' THEN program_id END, ") +
+      kRatingColumns + " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id";
+  auto statement = connection.cached(sql);
+  statement->bind(1, year);
+  std::vector<SnapshotRecruit> recruits;
+  while (statement->step()) {
+    SnapshotRecruit recruit;
+    recruit.id = db::strict_int(*statement, 0);
+    recruit.first_name = db::strict_text(*statement, 1);
+    recruit.last_name = db::strict_text(*statement, 2);
+    recruit.position = save::read_position(db::strict_text(*statement, 3));
+    recruit.hometown = db::strict_text(*statement, 4);
+    recruit.home_state = db::strict_text(*statement, 5);
+    recruit.home_lat = statement->column_double(6);
+    recruit.home_lon = statement->column_double(7);
+    recruit.stars = static_cast<std::uint8_t>(db::strict_int(*statement, 8));
+    recruit.potential = db::strict_text(*statement, 9);
+    if (!statement->is_null(10)) recruit.signed_program_id = db::strict_int(*statement, 10);
+    recruit.ratings = read_rating_set(*statement, 11, recruit.position);
+    recruit.overall = engine::overall_rating(recruit.position, recruit.ratings);
+    recruits.push_back(std::move(recruit));
+  }
+  return recruits;
+}
+
+std::int64_t count_open_spots(db::Connection& connection) {
+  auto statement = connection.cached(
+      "SELECT SUM(MAX(0, p.roster_limit - (SELECT COUNT(*) FROM players x WHERE x.program_id = "
+      "p.id AND "
+      "x.status = 'rostered'))) FROM programs p");
+  if (!statement->step() || statement->is_null(0)) return 0;
+  return db::strict_int(*statement, 0);
+}
+
+void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars) {
+  auto statement = connection.cached("UPDATE players SET stars = ?1 WHERE id = ?2");
+  statement->bind_all(std::int64_t{stars}, player_id).run();
+}
+
+void write_recruit_rankings(db::Connection& connection, std::uint64_t seed, std::int64_t year) {
+  const std::vector<SnapshotRecruit> recruits = load_class_recruits(connection, year);
+  const auto rankings = engine::recruiting::recruit_rankings(seed, recruits);
+  auto statement = connection.cached(
+      "UPDATE players SET national_rank = ?1, position_rank = ?2, recruit_position = position "
+      "WHERE id = ?3");
+  for (std::size_t i = 0; i < recruits.size(); ++i) {
+    statement->reset();
+    statement->bind_all(std::int64_t{rankings.national_rank[i]},
+                        std::int64_t{rankings.position_rank[i]}, recruits[i].id);
+    statement->run();
+  }
+}
+
+void mark_class_unsigned(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "UPDATE players SET status = 'unsigned' WHERE status = 'recruit' AND hs_class = ?1");
+  statement->bind(1, year).run();
+}
+
+}  // namespace app::recruiting

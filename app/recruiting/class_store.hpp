@@ -1,0 +1,42 @@
+#pragma once
+// The SQL of a recruit class's rows in `players`: reading the class, its stars and its
+// frozen ranks, and the statuses that signing leaves. Writers run inside the caller's
+// transaction and open none. Failures: AppError::db; a position text that is no position:
+// AppError::damaged("unknown position: …").
+#include <cstdint>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/position.hpp"
+#include "engine/recruiting/snapshot.hpp"
+
+namespace app::recruiting {
+
+// The 8 hitter columns then the 5 pitcher columns, as every rating query lists them.
+inline constexpr const char* kRatingColumns =
+    "contact, power, eye, speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, "
+    "control, iq";
+
+// The position's rating set in whole points from consecutive columns: the hitter columns
+// from `first_column`, the pitcher columns from `first_column` + 8.
+std::vector<std::int32_t> read_rating_set(const db::Statement& statement, int first_column,
+                                          engine::Position position);
+
+// Every starred player of class `year`, whatever his status, ascending by id. Walk-ons and
+// template players (no stars) are not part of a class.
+std::vector<engine::recruiting::SnapshotRecruit> load_class_recruits(db::Connection& connection,
+                                                                     std::int64_t year);
+
+// Roster spots still open over all programs (a program at or over its limit counts 0).
+std::int64_t count_open_spots(db::Connection& connection);
+
+void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars);
+
+// Freezes each starred recruit of class `year` at his public national and position rank
+// and his current position.
+void write_recruit_rankings(db::Connection& connection, std::uint64_t seed, std::int64_t year);
+
+// Recruits of class `year` who never signed become 'unsigned'.
+void mark_class_unsigned(db::Connection& connection, std::int64_t year);
+
+}  // namespace app::recruiting

@@ -1,0 +1,35 @@
+#include "app/recruiting/roster_store.hpp"
+
+#include "app/db/rows.hpp"
+#include "app/save/stored_position.hpp"
+
+namespace app::recruiting {
+
+std::vector<ProgramRow> load_program_rows(db::Connection& connection) {
+  auto statement =
+      connection.cached("SELECT id, prestige, lat, lon, roster_limit FROM programs ORDER BY id");
+  std::vector<ProgramRow> programs;
+  while (statement->step()) {
+    programs.push_back(ProgramRow{
+        .id = db::strict_int(*statement, 0),
+        .prestige = db::strict_int(*statement, 1),
+        .lat = statement->column_double(2),
+        .lon = statement->column_double(3),
+        .roster_limit = db::strict_int(*statement, 4),
+    });
+  }
+  return programs;
+}
+
+engine::world::PositionCounts count_rostered_positions(db::Connection& connection,
+                                                       std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT position FROM players WHERE program_id = ?1 AND status = 'rostered'");
+  statement->bind(1, program_id);
+  engine::world::PositionCounts counts{};
+  for (const std::string& code : db::collect_text_rows(*statement))
+    ++counts[engine::position_index(save::read_position(code))];
+  return counts;
+}
+
+}  // namespace app::recruiting

@@ -1,0 +1,27 @@
+#pragma once
+// What the close of signing reads of the programs and their rosters. Only reads.
+// Failures: AppError::db; a stored position that is no position: AppError::damaged.
+#include <cstdint>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/world/recruit.hpp"
+
+namespace app::recruiting {
+
+struct ProgramRow {
+  std::int64_t id = 0;
+  std::int64_t prestige = 0;
+  double lat = 0;
+  double lon = 0;
+  std::int64_t roster_limit = 0;
+};
+
+// Every program, ascending by id.
+std::vector<ProgramRow> load_program_rows(db::Connection& connection);
+
+// The program's rostered players counted by position index.
+engine::world::PositionCounts count_rostered_positions(db::Connection& connection,
+                                                       std::int64_t program_id);
+
+}  // namespace app::recruiting

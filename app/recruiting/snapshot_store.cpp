@@ -1,0 +1,128 @@
+#include "app/recruiting/snapshot_store.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "app/db/rows.hpp"
+#include "app/finance/facility_ages_store.hpp"
+#include "app/recruiting/class_store.hpp"
+#include "app/save/game_row_store.hpp"
+#include "app/save/stored_position.hpp"
+#include "engine/ratings.hpp"
+
+namespace app::recruiting {
+namespace {
+
+using engine::recruiting::PairKey;
+using engine::recruiting::RecruitingSnapshot;
+using engine::recruiting::SnapshotProgram;
+
+std::string read_color(const db::Statement& statement, int column) {
+  return statement.is_null(column) ? std::string(kDefaultSchoolColor)
+                                   : db::strict_text(statement, column);
+}
+
+std::vector<SnapshotProgram> load_programs(db::Connection& connection) {
+  auto statement = connection.cached(
+      "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color, secondary_color "
+      "FROM programs "
+      "ORDER BY id");
+  std::vector<SnapshotProgram> programs;
+  while (statement->step()) {
+    SnapshotProgram program;
+    program.id = db::strict_int(*statement, 0);
+    program.school = db::strict_text(*statement, 1);
+    program.prestige = db::strict_int(*statement, 2);
+    program.lat = statement->column_double(3);
+    program.lon = statement->column_double(4);
+    program.state = db::strict_text(*statement, 5);
+    program.roster_limit = db::strict_int(*statement, 6);
+    std::tie(program.primary_color, program.secondary_color) = read_school_colors(*statement, 7);
+    programs.push_back(std::move(program));
+  }
+  return programs;
+}
+
+void load_pitch_gains(db::Connection& connection, RecruitingSnapshot& snapshot) {
+  auto statement = connection.cached(
+      "SELECT recruit_id, program_id, SUM(gain) FROM recruit_pitches WHERE year = ?1 GROUP BY 1, "
+      "2");
+  statement->bind(1, snapshot.year);
+  while (auto row = db::next_int_triple(*statement))
+    snapshot.pitch_gains.emplace(PairKey{(*row)[0], (*row)[1]},
+                                 static_cast<std::int32_t>((*row)[2]));
+}
+
+// Old clubhouses count for less: one level off from 15 years, two from 25.
+std::int64_t age_penalty(std::int64_t age) { return age >= 25 ? 2 : age >= 15 ? 1 : 0; }
+
+void load_clubhouses(db::Connection& connection, RecruitingSnapshot& snapshot) {
+  for (const auto& [program_id, facilities] :
+       finance::load_all_facilities(connection, snapshot.year)) {
+    const auto clubhouse =
+        std::find_if(facilities.begin(), facilities.end(), [](const finance::FacilityAge& f) {
+          return f.kind == engine::finance::FacilityKind::Clubhouse;
+        });
+    if (clubhouse == facilities.end()) continue;
+    const std::int64_t level =
+        std::max<std::int64_t>(clubhouse->level - age_penalty(clubhouse->age), 0);
+    snapshot.programs[snapshot.program_index(program_id)].clubhouse_level =
+        static_cast<std::uint8_t>(level);
+  }
+}
+
+// Overalls of every returning rostered player; this year's signed class is left out.
+void load_returning_rosters(db::Connection& connection, RecruitingSnapshot& snapshot) {
+  static const std::string sql = std::string("SELECT program_id, position, ") + kRatingColumns +
+                                 " FROM players WHERE status = 'rostered' AND hs_class < ?1";
+  auto statement = connection.cached(sql);
+  statement->bind(1, snapshot.year);
+  while (statement->step()) {
+    const std::int64_t program_id = db::strict_int(*statement, 0);
+    const engine::Position position = save::read_position(db::strict_text(*statement, 1));
+    const std::int32_t overall =
+        engine::overall_rating(position, read_rating_set(*statement, 2, position));
+    SnapshotProgram& program = snapshot.programs[snapshot.program_index(program_id)];
+    program.roster_overalls[engine::position_index(position)].push_back(overall);
+  }
+  for (SnapshotProgram& program : snapshot.programs)
+    for (auto& overalls : program.roster_overalls)
+      std::sort(overalls.begin(), overalls.end(), std::greater<>());
+}
+
+void load_staffs(db::Connection& connection, RecruitingSnapshot& snapshot) {
+  auto statement = connection.cached(
+      "SELECT id, program_id, recruiting FROM coaches WHERE program_id IS NOT NULL ORDER BY role = "
+      "'assistant', id");
+  while (auto row = db::next_int_triple(*statement)) {
+    const auto [coach_id, program_id, recruiting] = *row;
+    snapshot.programs[snapshot.program_index(program_id)].coaches.push_back(
+        {coach_id, std::clamp<std::int64_t>(recruiting, 0, 100)});
+  }
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> read_school_colors(const db::Statement& statement,
+                                                       int first_column) {
+  return {read_color(statement, first_column), read_color(statement, first_column + 1)};
+}
+
+RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection) {
+  const save::GameRow game = save::load_game_row(connection);
+  RecruitingSnapshot snapshot;
+  snapshot.user_program_id = game.user_program_id;
+  snapshot.seed = game.seed;
+  snapshot.year = game.year;
+  snapshot.phase = game.phase;
+  snapshot.programs = load_programs(connection);
+  snapshot.recruits = load_class_recruits(connection, snapshot.year);
+  load_pitch_gains(connection, snapshot);
+  load_clubhouses(connection, snapshot);
+  load_returning_rosters(connection, snapshot);
+  load_staffs(connection, snapshot);
+  engine::recruiting::fill_interest(snapshot);
+  return snapshot;
+}
+
+}  // namespace app::recruiting

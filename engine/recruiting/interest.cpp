@@ -1,0 +1,50 @@
+#include "engine/recruiting/interest.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/numeric.hpp"
+#include "engine/recruiting/key_hash.hpp"
+#include "engine/world/data.hpp"
+
+namespace engine::recruiting {
+namespace {
+
+// Players who would start ahead of him: 4 starters, 5 relievers, 1 at every other position.
+std::int32_t position_slots(Position position) {
+  if (position == Position::StartingPitcher) return 4;
+  if (position == Position::ReliefPitcher) return 5;
+  return 1;
+}
+
+std::int32_t playing_time(const SnapshotRecruit& recruit, const SnapshotProgram& program) {
+  const auto& overalls = program.roster_overalls[position_index(recruit.position)];
+  // Best first, so the players at least as good as him form a prefix.
+  const auto first_below =
+      std::upper_bound(overalls.begin(), overalls.end(), recruit.overall, std::greater<>());
+  const auto n = static_cast<std::int64_t>(first_below - overalls.begin());
+  const std::int64_t ahead = std::max<std::int64_t>(n + 1 - position_slots(recruit.position), 0);
+  return round_i32(25.0 / std::exp2(static_cast<double>(ahead)));
+}
+
+}  // namespace
+
+InterestParts interest_parts(std::uint64_t seed, const SnapshotRecruit& recruit,
+                             const SnapshotProgram& program) {
+  InterestParts parts;
+  parts.prestige = round_i32(static_cast<double>(program.prestige) * (0.25 + 0.1 * recruit.stars));
+  const double miles =
+      world::distance_miles(recruit.home_lat, recruit.home_lon, program.lat, program.lon);
+  const double same_state = recruit.home_state == program.state ? 5.0 : 0.0;
+  parts.location = round_i32(30.0 * std::exp(-miles / 400.0) + same_state);
+  parts.playing_time = playing_time(recruit, program);
+  parts.fit = static_cast<std::int32_t>(key_hash(seed, kTagInterestFit,
+                                                 static_cast<std::uint64_t>(recruit.id),
+                                                 static_cast<std::uint64_t>(program.id)) %
+                                        11);
+  parts.facilities = std::min<std::int32_t>(program.clubhouse_level, 5) * 3;
+  return parts;
+}
+
+}  // namespace engine::recruiting

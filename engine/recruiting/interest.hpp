@@ -1,0 +1,25 @@
+#pragma once
+// The baseline of a program's interest in a recruit, in five parts computed again on every
+// use from the save seed and the snapshot (never stored); a program's interest is their sum
+// plus its pitch gains of the year. Pure: no generator is drawn from.
+#include <cstdint>
+
+#include "engine/recruiting/snapshot.hpp"
+
+namespace engine::recruiting {
+
+struct InterestParts {
+  std::int32_t prestige = 0;      // 0-74: prestige weighted by the recruit's stars
+  std::int32_t location = 0;      // 0-35: closeness to home, +5 in his home state
+  std::int32_t playing_time = 0;  // 0-25: how soon he would play at his position
+  std::int32_t fit = 0;           // 0-10: a fixed affinity drawn from the seed
+  std::int32_t facilities = 0;    // 0-15: the clubhouse level
+
+  std::int32_t total() const { return prestige + location + playing_time + fit + facilities; }
+};
+
+// Relies on program.roster_overalls being sorted best first.
+InterestParts interest_parts(std::uint64_t seed, const SnapshotRecruit& recruit,
+                             const SnapshotProgram& program);
+
+}  // namespace engine::recruiting

@@ -1,0 +1,71 @@
+#include "engine/recruiting/snapshot.hpp"
+
+#include <algorithm>
+
+#include "engine/internal_error.hpp"
+#include "engine/recruiting/interest.hpp"
+#include "engine/rng.hpp"
+
+namespace engine::recruiting {
+namespace {
+
+// Position of `id` in a list ascending by id, or none.
+template <class Item>
+std::optional<std::size_t> position_of(const std::vector<Item>& items, std::int64_t id) {
+  const auto found =
+      std::lower_bound(items.begin(), items.end(), id,
+                       [](const Item& item, std::int64_t key) { return item.id < key; });
+  if (found == items.end() || found->id != id) return std::nullopt;
+  return static_cast<std::size_t>(found - items.begin());
+}
+
+template <class Item>
+std::size_t checked_position(const std::vector<Item>& items, std::int64_t id) {
+  const auto position = position_of(items, id);
+  if (!position) internal_error("no entry found for key");
+  return *position;
+}
+
+}  // namespace
+
+std::size_t PairKeyHash::operator()(const PairKey& key) const noexcept {
+  const std::array<std::uint64_t, 2> keys = {static_cast<std::uint64_t>(key.recruit_id),
+                                             static_cast<std::uint64_t>(key.program_id)};
+  return static_cast<std::size_t>(stream_hash(keys));
+}
+
+std::size_t RecruitingSnapshot::program_index(std::int64_t program_id) const {
+  return checked_position(programs, program_id);
+}
+
+std::size_t RecruitingSnapshot::recruit_index(std::int64_t recruit_id) const {
+  return checked_position(recruits, recruit_id);
+}
+
+void fill_interest(RecruitingSnapshot& snapshot) {
+  const auto seed = static_cast<std::uint64_t>(snapshot.seed);
+  const std::size_t width = snapshot.programs.size();
+  snapshot.interest.assign(snapshot.recruits.size() * width, 0);
+  for (std::size_t r = 0; r < snapshot.recruits.size(); ++r)
+    for (std::size_t p = 0; p < width; ++p)
+      snapshot.interest[r * width + p] =
+          interest_parts(seed, snapshot.recruits[r], snapshot.programs[p]).total();
+  // Only pairs of this class and these programs carry interest; other pitch rows add nothing.
+  for (const auto& [pair, gain] : snapshot.pitch_gains) {
+    const auto r = position_of(snapshot.recruits, pair.recruit_id);
+    const auto p = position_of(snapshot.programs, pair.program_id);
+    if (r && p) snapshot.interest[*r * width + *p] += gain;
+  }
+}
+
+std::vector<std::size_t> pitched_recruits(const RecruitingSnapshot& snapshot,
+                                          std::int64_t program_id) {
+  std::vector<std::size_t> pitched;
+  if (snapshot.pitch_gains.empty()) return pitched;
+  for (std::size_t r = 0; r < snapshot.recruits.size(); ++r)
+    if (snapshot.pitch_gains.contains(PairKey{snapshot.recruits[r].id, program_id}))
+      pitched.push_back(r);
+  return pitched;
+}
+
+}  // namespace engine::recruiting
