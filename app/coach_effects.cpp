@@ -4,25 +4,23 @@
 
 #include "app/app_context.hpp"
 #include "app/dispatch/registry.hpp"
+#include "engine/finance/coach_ratings.hpp"
 
 namespace app {
 
 namespace {
 
-std::int64_t clamp_rating(std::int64_t value) { return std::clamp<std::int64_t>(value, 0, 100); }
-std::int64_t pitches_for(std::int64_t recruiting) { return 2 + clamp_rating(recruiting) / 25; }
-std::int64_t scouts_for(std::int64_t scouting) { return 1 + clamp_rating(scouting) / 34; }
-std::int64_t picks_for(std::int64_t development) {
-  return 1 + std::max<std::int64_t>(development, 0) / 25;
-}
+using engine::finance::training_picks;
+using engine::finance::weekly_pitches;
+using engine::finance::weekly_scouts;
 
 // The smallest value in (x, 99] whose effect exceeds the effect of x. Values at or below 0 share
 // the effect of 0, so the search starts there.
 template <class Effect>
-std::optional<std::int32_t> next_step(std::int64_t x, Effect effect) {
-  const std::int64_t now = effect(x);
-  for (std::int64_t v = std::max<std::int64_t>(x + 1, 0); v <= 99; ++v)
-    if (effect(v) > now) return static_cast<std::int32_t>(v);
+std::optional<std::int32_t> next_step(std::int32_t x, Effect effect) {
+  const auto now = effect(x);
+  for (std::int64_t v = std::max<std::int64_t>(std::int64_t{x} + 1, 0); v <= 99; ++v)
+    if (effect(static_cast<std::int32_t>(v)) > now) return static_cast<std::int32_t>(v);
   return std::nullopt;
 }
 
@@ -46,12 +44,12 @@ const dispatch::CommandRegistrar reg("coach_effects", coach_effects_command);
 
 CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting,
                            std::int32_t development) {
-  return {static_cast<std::uint32_t>(pitches_for(recruiting)),
-          static_cast<std::int32_t>(20 + clamp_rating(recruiting) / 5),
-          static_cast<std::uint32_t>(scouts_for(scouting)),
-          static_cast<std::uint32_t>(picks_for(development)),
-          {next_step(recruiting, pitches_for), next_step(scouting, scouts_for),
-           next_step(development, picks_for)}};
+  return {weekly_pitches(recruiting),
+          20 + std::clamp<std::int32_t>(recruiting, 0, 100) / 5,
+          weekly_scouts(scouting),
+          training_picks(development),
+          {next_step(recruiting, weekly_pitches), next_step(scouting, weekly_scouts),
+           next_step(development, training_picks)}};
 }
 
 }  // namespace app

@@ -20,6 +20,12 @@ std::int64_t strict_int(const Statement& statement, int column) {
   return statement.column_int(column);
 }
 
+std::uint8_t strict_byte(const Statement& statement, int column) {
+  const std::int64_t value = strict_int(statement, column);
+  if (value < 0 || value > 255) wrong_type(statement, column, "a byte (0-255)");
+  return static_cast<std::uint8_t>(value);
+}
+
 std::string strict_text(const Statement& statement, int column) {
   if (sqlite3_column_type(statement.handle(), column) != SQLITE_TEXT)
     wrong_type(statement, column, "text");

@@ -17,6 +17,9 @@ namespace app::db {
 
 // The column's value when it holds an integer; otherwise AppError::db naming the column.
 std::int64_t strict_int(const Statement& statement, int column);
+// The column's value when it holds an integer of 0-255 (an unsigned byte); otherwise
+// AppError::db naming the column.
+std::uint8_t strict_byte(const Statement& statement, int column);
 // The column's value when it holds text; otherwise AppError::db naming the column.
 std::string strict_text(const Statement& statement, int column);
 // The column's position code; AppError::damaged ("unknown position: X") for any other text.

@@ -61,7 +61,8 @@ std::vector<Insert> inserts(const Program& row) {
             {"prestige", row.prestige},
             {"roster_limit", row.roster_limit},
             {"primary_color", maybe(row.primary_color)},
-            {"secondary_color", maybe(row.secondary_color)}}}};
+            {"secondary_color", maybe(row.secondary_color)},
+            {"reserves", or_default(row.reserves)}}}};
 }
 
 std::vector<Insert> inserts(const GameRow& row) {
@@ -83,7 +84,11 @@ std::vector<Insert> inserts(const Coach& row) {
             {"last_name", row.last_name},
             {"role", row.role},
             {"recruiting", row.recruiting},
-            {"hire_prestige", or_default(row.hire_prestige)}}}};
+            {"hire_prestige", or_default(row.hire_prestige)},
+            {"scouting", or_default(row.scouting)},
+            {"development", or_default(row.development)},
+            {"salary", or_default(row.salary)},
+            {"retired", flag(row.retired)}}}};
 }
 
 std::vector<Insert> inserts(const Player& row) {
@@ -193,7 +198,8 @@ std::vector<Insert> inserts(const Project& row) {
             {"cost", row.cost},
             {"started_year", row.started_year},
             {"ready_year", row.ready_year},
-            {"done", flag(row.done)}}}};
+            {"done", flag(row.done)},
+            {"renovation", flag(row.renovation)}}}};
 }
 
 std::vector<Insert> inserts(const Award& row) {
@@ -209,6 +215,44 @@ std::vector<Insert> inserts(const Award& row) {
 std::vector<Insert> inserts(const JobOffer& row) {
   return {
       {"job_offers", {{"year", row.year}, {"program_id", row.program_id}, {"status", row.status}}}};
+}
+
+std::vector<Insert> inserts(const Facility& row) {
+  return {{"facilities",
+           {{"program_id", row.program_id},
+            {"kind", row.kind},
+            {"level", row.level},
+            {"opened_year", row.opened_year}}}};
+}
+
+std::vector<Insert> inserts(const Booster& row) {
+  return {{"boosters",
+           {{"id", or_default(row.id)},
+            {"program_id", maybe(row.program_id)},
+            {"first_name", row.first_name},
+            {"last_name", row.last_name},
+            {"background", row.background},
+            {"capacity", row.capacity},
+            {"enthusiasm", row.enthusiasm},
+            {"wish", row.wish},
+            {"joined_year", row.joined_year},
+            {"player_id", maybe(row.player_id)}}}};
+}
+
+std::vector<Insert> inserts(const Budget& row) {
+  std::vector<Column> columns = {{"program_id", row.program_id}, {"year", row.year}};
+  for (const char* line : {"conference", "tickets", "postseason", "boosters", "donors", "camps",
+                           "university", "salaries", "scholarships", "upkeep", "travel"})
+    columns.push_back({line, std::int64_t{0}});
+  columns.push_back({"development", row.development});
+  columns.push_back({"recruiting", row.recruiting});
+  columns.push_back({"projects", row.projects});
+  return {{"budgets", std::move(columns)}};
+}
+
+std::vector<Insert> inserts(const PlayerSeason& row) {
+  return {{"player_seasons",
+           {{"player_id", row.player_id}, {"year", row.year}, {"program_id", row.program_id}}}};
 }
 
 std::optional<std::int64_t> nullable(const std::string& text) {

@@ -39,6 +39,7 @@ struct Program {
   std::int64_t roster_limit = 35;
   std::optional<std::string> primary_color;
   std::optional<std::string> secondary_color;
+  std::optional<std::int64_t> reserves;  // none: the schema's default
 };
 
 // The save's single game row.
@@ -60,6 +61,10 @@ struct Coach {
   std::string role = "head";
   std::int64_t recruiting = 50;
   std::optional<std::int64_t> hire_prestige;
+  std::optional<std::int64_t> scouting;     // none: the schema's default
+  std::optional<std::int64_t> development;  // none: the schema's default
+  std::optional<std::int64_t> salary;       // none: the schema's default
+  bool retired = false;
 };
 
 struct Player {
@@ -153,6 +158,7 @@ struct Project {
   std::int64_t started_year = 2027;
   std::int64_t ready_year = 2028;
   bool done = false;
+  bool renovation = false;
 };
 
 struct Award {
@@ -168,6 +174,41 @@ struct JobOffer {
   std::int64_t year = 2027;
   Id program_id = 1;
   std::string status = "open";
+};
+
+struct Facility {
+  Id program_id = 1;
+  std::string kind = "stadium";
+  std::int64_t level = 1;
+  std::int64_t opened_year = 2020;
+};
+
+struct Booster {
+  std::optional<Id> id;  // none: the next rowid
+  std::optional<Id> program_id = 1;
+  std::string first_name = "Bo";
+  std::string last_name = "Banks";
+  std::string background = "Farm equipment dealer";
+  std::int64_t capacity = 50'000;
+  std::int64_t enthusiasm = 60;
+  std::string wish = "postseason";
+  std::int64_t joined_year = 2027;
+  std::optional<Id> player_id;
+};
+
+// One program's books of one year: every line 0 but the ones a test names.
+struct Budget {
+  Id program_id = 1;
+  std::int64_t year = 2027;
+  std::int64_t development = 0;
+  std::int64_t recruiting = 0;
+  std::int64_t projects = 0;
+};
+
+struct PlayerSeason {
+  Id player_id = 1;
+  std::int64_t year = 2027;
+  Id program_id = 1;
 };
 
 // An SQL expression written into the statement as it is (a constant of the test code).
@@ -203,6 +244,10 @@ std::vector<Insert> inserts(const Commitment& row);
 std::vector<Insert> inserts(const Project& row);
 std::vector<Insert> inserts(const Award& row);
 std::vector<Insert> inserts(const JobOffer& row);
+std::vector<Insert> inserts(const Facility& row);
+std::vector<Insert> inserts(const Booster& row);
+std::vector<Insert> inserts(const Budget& row);
+std::vector<Insert> inserts(const PlayerSeason& row);
 
 // "NULL" as none, else the number: for case tables that write a value or NULL.
 std::optional<std::int64_t> nullable(const std::string& text);

@@ -1,7 +1,6 @@
 #pragma once
 // A small migrated save for the recruiting stores: the game row (seed 42, year 2027, phase
-// "recruiting") and programs added by each test, with players written row by row so a test
-// states exactly what it depends on.
+// "recruiting") and the programs and players each test adds, through the league builder.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/db/connection.hpp"
 #include "app/db/open_save_db.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
+#include "tests/support/league_builder.hpp"
 
 namespace app::recruiting::fixture {
 
@@ -18,11 +18,10 @@ inline constexpr std::int64_t kSeed = 42;
 
 class RecruitingSave {
  public:
-  RecruitingSave() : connection_(db::open_save_db(dir_.file("recruiting.db"))) {
-    connection_.exec(
-        "INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');"
-        "INSERT INTO game (id, name, seed, created_at, year, phase) "
-        "VALUES (1, 'Recruiting', 42, '2027-01-01 00:00:00', 2027, 'recruiting');");
+  RecruitingSave()
+      : connection_(db::open_save_db(dir_.file("recruiting.db"))), builder_(connection_) {
+    builder_.add(test::league::Conference{});
+    builder_.add(test::league::GameRow{.name = "Recruiting", .phase = "recruiting"});
   }
 
   db::Connection& connection() { return connection_; }
@@ -31,37 +30,43 @@ class RecruitingSave {
                    std::optional<std::string> primary = "#111111",
                    std::optional<std::string> secondary = "#222222",
                    const std::string& state = "TX", double lat = 30.0, double lon = -97.0) {
-    auto insert = connection_.prepare(
-        "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, "
-        "prestige, roster_limit, "
-        "primary_color, secondary_color) VALUES (?1, 1, ?2, 'Team', 'Town', ?3, ?4, ?5, ?6, ?7, "
-        "?8, ?9)");
-    insert.bind_all(id, "School " + std::to_string(id), state, lat, lon, prestige, roster_limit,
-                    primary, secondary);
-    insert.run();
+    builder_.add(test::league::Program{.id = id,
+                                       .school = "School " + std::to_string(id),
+                                       .state = state,
+                                       .lat = lat,
+                                       .lon = lon,
+                                       .prestige = prestige,
+                                       .roster_limit = roster_limit,
+                                       .primary_color = primary,
+                                       .secondary_color = secondary});
   }
 
-  // A hitter (8 ratings) or pitcher (5 ratings), all at `tenths`. Returns his id.
+  // A hitter (8 ratings) or pitcher (5 ratings) with every rating of his set at `tenths`.
+  // Returns his id.
   std::int64_t add_player(std::optional<std::int64_t> program_id, const std::string& status,
                           const std::string& position, std::int64_t hs_class,
                           std::int32_t tenths = 500,
                           std::optional<std::int64_t> stars = std::nullopt) {
+    builder_.add(test::league::Player{.program_id = program_id,
+                                      .status = status,
+                                      .first_name = "First",
+                                      .last_name = "Last",
+                                      .position = position,
+                                      .hs_class = hs_class,
+                                      .home_lat = 31.0,
+                                      .home_lon = -97.5,
+                                      .stars = stars});
+    const std::int64_t id = connection_.query_int("SELECT last_insert_rowid()");
     const bool pitcher = position == "SP" || position == "RP";
-    const std::string columns =
-        pitcher ? "stamina, fastball, offspeed, control, iq"
-                : "contact, power, eye, speed, c_glove, if_glove, of_glove, arm";
-    const std::string values = pitcher ? "?6, ?6, ?6, ?6, ?6" : "?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6";
-    auto insert = connection_.prepare(
-        "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
-        "hs_class, hometown, "
-        "home_state, home_lat, home_lon, potential, stars, " +
-        columns +
-        ") VALUES (?1, ?2, 'First', 'Last', ?3, 'R', 'R', ?4, 'Home', 'TX', 31.0, -97.5, 'B', "
-        "?5, " +
-        values + ")");
-    insert.bind_all(program_id, status, position, hs_class, stars, std::int64_t{tenths});
-    insert.run();
-    return connection_.query_int("SELECT last_insert_rowid()");
+    auto ratings = connection_.prepare(
+        pitcher
+            ? "UPDATE players SET contact = NULL, stamina = ?1, fastball = ?1, offspeed = ?1, "
+              "control = ?1, iq = ?1 WHERE id = ?2"
+            : "UPDATE players SET contact = ?1, power = ?1, eye = ?1, speed = ?1, c_glove = ?1, "
+              "if_glove = ?1, of_glove = ?1, arm = ?1 WHERE id = ?2");
+    ratings.bind_all(std::int64_t{tenths}, id);
+    ratings.run();
+    return id;
   }
 
   // `count` rostered hitters of an earlier class at `position`.
@@ -76,6 +81,7 @@ class RecruitingSave {
  private:
   db::testing::TempDir dir_;
   db::Connection connection_;
+  test::LeagueBuilder builder_;
 };
 
 }  // namespace app::recruiting::fixture

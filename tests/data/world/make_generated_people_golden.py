@@ -2,7 +2,6 @@
 """Writes generated_people.json: a few roster players, recruits, local players and a staff
 from fixed seeds, computed independently of the C++ code from the embedded tables in data/.
 Run it from anywhere: python3 tests/data/world/make_generated_people_golden.py"""
-import bisect
 import json
 import math
 import pathlib
@@ -10,10 +9,10 @@ import struct
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-DATA = HERE.parents[2] / "data"
 
 sys.path.insert(0, str(HERE.parent))
 from pcg32 import derive, normal, range_inclusive, step, uniform, with_stream  # noqa: E402
+from world_tables import DATA, draw_index, draw_name, names, rows, weighted  # noqa: E402
 
 TAG_RECRUIT_CLASS = 0xC1A55000
 TAG_WALK_ONS = 0x3A1C0000
@@ -30,25 +29,6 @@ def round_away(x):
 
 # --- tables -------------------------------------------------------------------------------
 
-def rows(text):
-    return [line.rstrip() for line in text.split("\n") if line.strip()]
-
-
-def weighted(pairs):
-    items, cumulative, total, last = [], [], 0.0, 0
-    for i, (item, w) in enumerate(pairs):
-        total += w
-        items.append(item)
-        cumulative.append(total)
-        if w > 0:
-            last = i
-    return items, cumulative, last
-
-
-def names(file):
-    return weighted([(r.split(",", 1)[0], float(r.split(",", 1)[1])) for r in rows((DATA / file).read_text())])
-
-
 CITIES = []
 for r in rows((DATA / "cities.csv").read_text().split("\n", 1)[1]):
     f = r.split(",")
@@ -57,16 +37,6 @@ NATIONAL = weighted([(None, c["weight"]) for c in CITIES])
 YOUNG = names("young_first_names.csv")
 OLDER = names("older_first_names.csv")
 SURNAMES = names("surnames.csv")
-
-
-def draw_index(table, rng):
-    _, cumulative, last = table
-    x = uniform(rng) * cumulative[-1]
-    return min(bisect.bisect_right(cumulative, x), last)
-
-
-def draw_name(table, rng):
-    return table[0][draw_index(table, rng)]
 
 
 def miles(lat1, lon1, lat2, lon2):

@@ -1,0 +1,41 @@
+#include "app/budget/booster_store.hpp"
+
+#include "app/db/rows.hpp"
+
+namespace app::budget {
+
+using engine::finance::Goal;
+
+std::vector<engine::finance::CurrentBooster> load_current_boosters(db::Connection& connection,
+                                                                   std::int64_t program_id) {
+  auto statement =
+      connection.cached("SELECT last_name, background FROM boosters WHERE program_id = ?1");
+  statement->bind(1, program_id);
+  std::vector<engine::finance::CurrentBooster> boosters;
+  while (statement->step())
+    boosters.push_back({db::strict_text(*statement, 0), db::strict_text(*statement, 1)});
+  return boosters;
+}
+
+void insert_booster(db::Transaction& transaction, const BoosterRow& booster) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO boosters (program_id, first_name, last_name, background, capacity, "
+      "enthusiasm, wish, joined_year, player_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+  statement->bind_all(booster.program_id, booster.first_name, booster.last_name,
+                      booster.background, booster.capacity, booster.enthusiasm,
+                      engine::finance::goal_text(booster.wish), booster.joined_year,
+                      booster.player_id);
+  statement->run();
+}
+
+void meet_project_wishes(db::Transaction& transaction, std::int64_t program_id,
+                         engine::finance::FacilityKind kind, std::int64_t year) {
+  auto statement = transaction.connection().cached(
+      "UPDATE boosters SET enthusiasm = MIN(100, enthusiasm + 15), met_wish = wish,"
+      " met_year = ?3, wish = ?4 WHERE program_id = ?1 AND wish = ?2");
+  statement->bind_all(program_id, engine::finance::goal_text(Goal::project(kind)), year,
+                      engine::finance::goal_text(Goal::postseason()));
+  statement->run();
+}
+
+}  // namespace app::budget

@@ -1,0 +1,38 @@
+#pragma once
+// The SQL of the boosters table. Rows are never deleted. Failures are AppError::db.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/finance/booster_draws.hpp"
+#include "engine/finance/facility_kind.hpp"
+
+namespace app::budget {
+
+// The last names and backgrounds of the program's current boosters.
+std::vector<engine::finance::CurrentBooster> load_current_boosters(db::Connection& connection,
+                                                                   std::int64_t program_id);
+
+struct BoosterRow {
+  std::int64_t program_id = 0;
+  std::string first_name;
+  std::string last_name;
+  std::string background;
+  std::int64_t capacity = 0;
+  std::int64_t enthusiasm = 0;
+  engine::finance::Goal wish;
+  std::int64_t joined_year = 0;
+  std::optional<std::int64_t> player_id;  // a former player of the program
+};
+
+// A new booster; the gift and history columns keep their defaults.
+void insert_booster(db::Transaction& transaction, const BoosterRow& booster);
+
+// Every current booster of the program who wished for a project on `kind` has it met in
+// `year`: 15 more enthusiasm (at most 100), the wish recorded as met, the tournament next.
+void meet_project_wishes(db::Transaction& transaction, std::int64_t program_id,
+                         engine::finance::FacilityKind kind, std::int64_t year);
+
+}  // namespace app::budget

@@ -1,0 +1,94 @@
+#include "app/budget/facility_store.hpp"
+
+
+#include "app/db/rows.hpp"
+#include "engine/finance/facility_rules.hpp"
+
+namespace app::budget {
+namespace {
+
+using engine::finance::FacilityKind;
+using engine::finance::kFacilityKinds;
+
+std::size_t index_of(FacilityKind kind) { return static_cast<std::size_t>(kind); }
+
+}  // namespace
+
+FacilityLevels load_facility_levels(db::Connection& connection, std::int64_t program_id) {
+  FacilityLevels levels;
+  for (FacilityKind kind : kFacilityKinds) levels[index_of(kind)] = {kind, 0};
+  auto statement = connection.cached("SELECT kind, level FROM facilities WHERE program_id = ?1");
+  statement->bind(1, program_id);
+  while (statement->step()) {
+    const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0));
+    if (kind) levels[index_of(*kind)].level = db::strict_byte(*statement, 1);
+  }
+  return levels;
+}
+
+AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_id,
+                               std::int64_t year) {
+  AgedFacilities facilities;
+  std::array<bool, kFacilityKinds.size()> seen{};
+  for (FacilityKind kind : kFacilityKinds) facilities[index_of(kind)] = {kind, 0, 0};
+  auto statement = connection.cached(
+      "SELECT kind, level, opened_year FROM facilities WHERE program_id = ?1");
+  statement->bind(1, program_id);
+  while (statement->step()) {
+    const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0));
+    if (!kind || seen[index_of(*kind)]) continue;
+    seen[index_of(*kind)] = true;
+    facilities[index_of(*kind)] = {*kind, db::strict_byte(*statement, 1),
+                                   year - db::strict_int(*statement, 2)};
+  }
+  return facilities;
+}
+
+std::vector<FacilityKind> load_open_projects(db::Connection& connection,
+                                             std::int64_t program_id) {
+  auto statement =
+      connection.cached("SELECT kind FROM projects WHERE program_id = ?1 AND done = 0");
+  statement->bind(1, program_id);
+  std::vector<FacilityKind> kinds;
+  while (statement->step())
+    if (const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0)))
+      kinds.push_back(*kind);
+  return kinds;
+}
+
+void insert_project(db::Transaction& transaction, const NewProject& project) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO projects (program_id, kind, to_level, cost, started_year, ready_year, "
+      "renovation) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  statement->bind_all(project.program_id, engine::finance::facility_kind_text(project.kind),
+                      project.to_level, project.cost, project.started_year, project.ready_year,
+                      project.renovation ? 1 : 0);
+  statement->run();
+}
+
+void finish_ready_projects(db::Transaction& transaction, std::int64_t year) {
+  db::Connection& connection = transaction.connection();
+  auto finish = connection.cached(
+      "UPDATE facilities SET level = (SELECT MAX(p.to_level) FROM projects p"
+      " WHERE p.program_id = facilities.program_id AND p.kind = facilities.kind"
+      " AND p.done = 0 AND p.ready_year <= ?1), opened_year = ?1"
+      " WHERE EXISTS (SELECT 1 FROM projects p WHERE p.program_id = facilities.program_id"
+      " AND p.kind = facilities.kind AND p.done = 0 AND p.ready_year <= ?1)");
+  finish->bind(1, year);
+  finish->run();
+  auto mark = connection.cached("UPDATE projects SET done = 1 WHERE done = 0 AND ready_year <= ?1");
+  mark->bind(1, year);
+  mark->run();
+}
+
+void decay_neglected_facilities(db::Transaction& transaction, std::int64_t year) {
+  auto statement = transaction.connection().cached(
+      "UPDATE facilities SET level = level - 1, opened_year = ?1 - ?2"
+      " WHERE level > 0 AND ?1 - opened_year >= ?2 + ?3"
+      " AND NOT EXISTS (SELECT 1 FROM projects p WHERE p.program_id = facilities.program_id"
+      " AND p.kind = facilities.kind AND p.done = 0)");
+  statement->bind_all(year, engine::finance::kDecayAge, engine::finance::kYearsBetweenDecays);
+  statement->run();
+}
+
+}  // namespace app::budget

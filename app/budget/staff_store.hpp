@@ -1,0 +1,44 @@
+#pragma once
+// Coaches as the staff lists show them: a program's staff, its assistants, and the market of
+// free coaches. Failures are AppError::db.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+
+namespace app::budget {
+
+struct StaffRow {
+  std::int64_t id = 0;
+  std::string name;  // first and last name joined by one blank
+  std::string role;  // "head" or "assistant"
+  std::int32_t recruiting = 0;
+  std::int32_t scouting = 0;
+  std::int32_t development = 0;
+  std::int64_t salary = 0;  // on the market, the asking salary
+  std::uint32_t pitches = 0;  // weekly pitches before any budget bonus
+  std::uint32_t scouts = 0;   // weekly scoutings before any budget bonus
+  std::uint32_t picks = 0;    // share of the preseason training picks
+  std::int32_t dev_change = 0;  // 0 as read; filled by callers that compare staffs
+};
+
+// The lists load_staff can read; each is a fixed condition of this store, never built from
+// input.
+enum class StaffList {
+  Staff,       // a program's whole staff, head coach first (parameter: the program)
+  Assistants,  // a program's assistants (parameter: the program)
+  Market,      // free coaches who have not retired (no parameter)
+};
+
+// The coaches of the list ordered head coach (any role but "assistant") first, then by id,
+// with the derived fields filled from their ratings. The parameter is bound as ?1 (NULL when
+// absent).
+std::vector<StaffRow> load_staff(db::Connection& connection, StaffList list,
+                                 std::optional<std::int64_t> parameter);
+
+// The market at asking salaries, the highest rating sum first; equal sums keep id order.
+std::vector<StaffRow> load_free_coaches(db::Connection& connection);
+
+}  // namespace app::budget

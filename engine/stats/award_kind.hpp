@@ -1,0 +1,33 @@
+#pragma once
+// The seven season award kinds, stored and exchanged as their lowercase texts.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine::stats {
+
+enum class AwardKind : std::uint8_t {
+  PlayerOfYear,
+  PitcherOfYear,
+  FreshmanOfYear,
+  AllAmerican,
+  AllConference,
+  GoldGlove,
+  SilverSlugger,
+};
+
+inline constexpr std::array<AwardKind, 7> kAwardKinds = {
+    AwardKind::PlayerOfYear, AwardKind::PitcherOfYear, AwardKind::FreshmanOfYear,
+    AwardKind::AllAmerican,  AwardKind::AllConference, AwardKind::GoldGlove,
+    AwardKind::SilverSlugger};
+
+// "player_of_year", "pitcher_of_year", "freshman_of_year", "all_american", "all_conference",
+// "gold_glove", "silver_slugger".
+std::string_view award_kind_text(AwardKind kind);
+
+// Exact, case-sensitive match of one of the seven texts; any other text gives none, and each
+// caller decides what none means.
+std::optional<AwardKind> parse_award_kind(std::string_view text);
+
+}  // namespace engine::stats
