@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/platform/clock.hpp"
 #include "app/platform/platform.hpp"
 #include "app/session.hpp"
 
@@ -13,7 +14,7 @@ struct AppContext {
   Session session;
   std::shared_ptr<platform::Platform> platform;
   // Where new saves take their seed; the game draws from the clock, the test harness may fix it.
-  std::function<std::uint64_t()> seed_source;
+  std::function<std::uint64_t()> seed_source = platform::new_save_seed;
 };
 
 }  // namespace app

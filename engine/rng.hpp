@@ -108,11 +108,8 @@ void rng_shuffle(Rng& rng, std::vector<T>& items) {
 }
 
 // The seed of a new save from nanoseconds since the Unix epoch (0 before the epoch):
-// stream_hash over the low then the high 64 bits.
+// stream_hash over the low then the high 64 bits. The clock is read by the caller
+// (app::platform::new_save_seed).
 uint64_t save_seed_from_unix_nanos(unsigned __int128 nanos);
-
-// The seed of a new save from the wall clock. This is the engine's only clock read; it is
-// kept in its own source file and called only by save creation.
-uint64_t new_save_seed();
 
 }  // namespace engine

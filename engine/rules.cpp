@@ -42,8 +42,9 @@ std::string serialize_rules(const Rules& rules) {
   return json.dump();
 }
 
-Rules parse_rules(std::string_view text) {
-  JsonValue value = parse_json_value(text);
+Rules parse_rules(std::string_view text) { return read_rules(parse_json_value(text)); }
+
+Rules read_rules(const JsonValue& value) {
   Rules rules;
   read_json_record(
       value, JsonRecord{"Rules", kRuleFields}, [&](std::size_t field, const JsonValue& item) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json_read.hpp"
+
 namespace engine {
 
 enum class ConferenceTournaments : std::uint8_t {
@@ -36,5 +38,7 @@ std::string serialize_rules(const Rules& rules);
 // the values in order. Checks JSON types and integer ranges only, not the values a new save
 // accepts. Throws JsonReadError with the reader's message and position.
 Rules parse_rules(std::string_view text);
+// The same reader over a parsed value (an argument that never was text carries no position).
+Rules read_rules(const JsonValue& value);
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,17 +67,12 @@ ApplicationContext build_context() {
   return *slot.context;
 }
 
-std::uint64_t seed_from_clock() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 }  // namespace
 
 int run_app(int argc, char** argv) {
   app::AppContext app_context;
   auto platform = std::make_shared<GtkPlatform>();
   app_context.platform = platform;
-  app_context.seed_source = seed_from_clock;
 
   const ApplicationContext context = build_context();
 

@@ -6,7 +6,7 @@
 #include "app/achievements/achievement_table.hpp"
 #include "app/achievements/achievements_file.hpp"
 #include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 
 namespace app::achievements {
 
@@ -18,7 +18,7 @@ Json unlock_json(std::string_view id, std::string_view name, std::string_view de
       {"id", id}, {"name", name}, {"description", description}, {"unlocked", std::move(unlocked)}};
 }
 
-Json achievements(AppContext&, const dispatch::Args&) {
+Json achievements(AppContext&) {
   const EarnedAchievements earned = load_achievements();
   Json list = Json::array();
   for (const Achievement& achievement : kAchievements) {
@@ -29,7 +29,7 @@ Json achievements(AppContext&, const dispatch::Args&) {
   return list;
 }
 
-Json take_unlocks(AppContext& context, const dispatch::Args&) {
+Json take_unlocks(AppContext& context) {
   std::vector<Unlock> taken;
   {
     std::lock_guard lock(context.session.mutex);
@@ -42,8 +42,8 @@ Json take_unlocks(AppContext& context, const dispatch::Args&) {
   return list;
 }
 
-const dispatch::CommandRegistrar achievements_reg("achievements", achievements);
-const dispatch::CommandRegistrar take_unlocks_reg("take_unlocks", take_unlocks);
+const dispatch::Command<"achievements"> achievements_cmd(achievements);
+const dispatch::Command<"take_unlocks"> take_unlocks_cmd(take_unlocks);
 
 }  // namespace
 

@@ -26,7 +26,8 @@ void generate_boosters(db::Transaction& transaction, const engine::world::WorldD
                        std::span<const engine::finance::FacilityLevel> facilities,
                        std::int64_t joined_year, engine::Rng& rng) {
   const auto current = load_current_boosters(transaction.connection(), program_id);
-  auto drawn = engine::finance::draw_local_booster(world, current, prestige, state, facilities, rng);
+  auto drawn =
+      engine::finance::draw_local_booster(world, current, prestige, state, facilities, rng);
   insert_booster(transaction, {program_id, std::move(drawn.first_name), std::move(drawn.last_name),
                                std::move(drawn.background), drawn.capacity, drawn.enthusiasm,
                                drawn.wish, joined_year, std::nullopt});
@@ -40,7 +41,7 @@ void add_alumni_booster(db::Transaction& transaction, std::int64_t program_id,
   AlumniRecord record = load_alumni_record(transaction.connection(), player_id, program_id);
   const engine::Position position = parse_position_text(record.position);
   std::string background = engine::finance::alumni_background(position, record.first_year,
-                                                               record.last_year, record.awards);
+                                                              record.last_year, record.awards);
   const auto drawn = engine::finance::draw_alumni_booster(prestige, facilities, score, rng);
   insert_booster(transaction, {program_id, std::move(record.first_name),
                                std::move(record.last_name), std::move(background), drawn.capacity,

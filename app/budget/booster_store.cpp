@@ -21,8 +21,8 @@ void insert_booster(db::Transaction& transaction, const BoosterRow& booster) {
   auto statement = transaction.connection().cached(
       "INSERT INTO boosters (program_id, first_name, last_name, background, capacity, "
       "enthusiasm, wish, joined_year, player_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-  statement->bind_all(booster.program_id, booster.first_name, booster.last_name,
-                      booster.background, booster.capacity, booster.enthusiasm,
+  statement->bind_all(booster.program_id, booster.first_name, booster.last_name, booster.background,
+                      booster.capacity, booster.enthusiasm,
                       engine::finance::goal_text(booster.wish), booster.joined_year,
                       booster.player_id);
   statement->run();

@@ -4,8 +4,7 @@
 
 #include "app/budget/staff_json.hpp"
 #include "app/budget/staff_store.hpp"
-#include "app/dispatch/frame.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/save/game_row_store.hpp"
 #include "engine/ratings.hpp"
 
@@ -24,17 +23,15 @@ void fill_dev_changes(std::vector<StaffRow>& market, const std::vector<StaffRow>
   }
 }
 
-Json coach_market(AppContext& context, const dispatch::Args&) {
-  return dispatch::with_open_save(context, [](OpenSave& save) {
-    const save::GameRow game = save::load_game_row(save.connection);
-    std::vector<StaffRow> market = load_free_coaches(save.connection);
-    if (game.user_program_id)
-      fill_dev_changes(market, load_staff(save.connection, StaffList::Staff, game.user_program_id));
-    return staff_rows_json(market);
-  });
+Json coach_market(OpenSave& save) {
+  const save::GameRow game = save::load_game_row(save.connection);
+  std::vector<StaffRow> market = load_free_coaches(save.connection);
+  if (game.user_program_id)
+    fill_dev_changes(market, load_staff(save.connection, StaffList::Staff, game.user_program_id));
+  return staff_rows_json(market);
 }
 
-const dispatch::CommandRegistrar reg("coach_market", coach_market);
+const dispatch::Command<"coach_market"> coach_market_cmd(coach_market);
 
 }  // namespace
 }  // namespace app::budget

@@ -17,7 +17,6 @@ namespace app::budget {
 // and the books' projects line are charged, and the boosters who wished for a project on the
 // kind have the wish met. The facility itself changes only at the rollover.
 void start_facility_project(db::Transaction& transaction, std::int64_t program_id,
-                            std::int64_t year, engine::finance::FacilityKind kind,
-                            bool renovation);
+                            std::int64_t year, engine::finance::FacilityKind kind, bool renovation);
 
 }  // namespace app::budget

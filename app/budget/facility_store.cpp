@@ -1,6 +1,5 @@
 #include "app/budget/facility_store.hpp"
 
-
 #include "app/db/rows.hpp"
 #include "engine/finance/facility_rules.hpp"
 
@@ -31,8 +30,8 @@ AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_
   AgedFacilities facilities;
   std::array<bool, kFacilityKinds.size()> seen{};
   for (FacilityKind kind : kFacilityKinds) facilities[index_of(kind)] = {kind, 0, 0};
-  auto statement = connection.cached(
-      "SELECT kind, level, opened_year FROM facilities WHERE program_id = ?1");
+  auto statement =
+      connection.cached("SELECT kind, level, opened_year FROM facilities WHERE program_id = ?1");
   statement->bind(1, program_id);
   while (statement->step()) {
     const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0));
@@ -44,8 +43,7 @@ AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_
   return facilities;
 }
 
-std::vector<FacilityKind> load_open_projects(db::Connection& connection,
-                                             std::int64_t program_id) {
+std::vector<FacilityKind> load_open_projects(db::Connection& connection, std::int64_t program_id) {
   auto statement =
       connection.cached("SELECT kind FROM projects WHERE program_id = ?1 AND done = 0");
   statement->bind(1, program_id);
@@ -54,6 +52,19 @@ std::vector<FacilityKind> load_open_projects(db::Connection& connection,
     if (const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0)))
       kinds.push_back(*kind);
   return kinds;
+}
+
+bool has_facilities(db::Connection& connection) {
+  return connection.query_int("SELECT EXISTS (SELECT 1 FROM facilities)") != 0;
+}
+
+void insert_facility(db::Transaction& transaction, std::int64_t program_id,
+                     engine::finance::FacilityKind kind, std::int64_t level,
+                     std::int64_t opened_year) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO facilities (program_id, kind, level, opened_year) VALUES (?1, ?2, ?3, ?4)");
+  statement->bind_all(program_id, engine::finance::facility_kind_text(kind), level, opened_year)
+      .run();
 }
 
 void insert_project(db::Transaction& transaction, const NewProject& project) {

@@ -25,6 +25,13 @@ AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_
 std::vector<engine::finance::FacilityKind> load_open_projects(db::Connection& connection,
                                                               std::int64_t program_id);
 
+// Whether the save has any facility row.
+bool has_facilities(db::Connection& connection);
+
+void insert_facility(db::Transaction& transaction, std::int64_t program_id,
+                     engine::finance::FacilityKind kind, std::int64_t level,
+                     std::int64_t opened_year);
+
 struct NewProject {
   std::int64_t program_id = 0;
   engine::finance::FacilityKind kind = engine::finance::FacilityKind::Stadium;

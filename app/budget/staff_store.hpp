@@ -17,10 +17,10 @@ struct StaffRow {
   std::int32_t recruiting = 0;
   std::int32_t scouting = 0;
   std::int32_t development = 0;
-  std::int64_t salary = 0;  // on the market, the asking salary
-  std::uint32_t pitches = 0;  // weekly pitches before any budget bonus
-  std::uint32_t scouts = 0;   // weekly scoutings before any budget bonus
-  std::uint32_t picks = 0;    // share of the preseason training picks
+  std::int64_t salary = 0;      // on the market, the asking salary
+  std::uint32_t pitches = 0;    // weekly pitches before any budget bonus
+  std::uint32_t scouts = 0;     // weekly scoutings before any budget bonus
+  std::uint32_t picks = 0;      // share of the preseason training picks
   std::int32_t dev_change = 0;  // 0 as read; filled by callers that compare staffs
 };
 

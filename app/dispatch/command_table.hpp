@@ -1,27 +1,24 @@
 #pragma once
-// The 124 commands of the interface and how each uses the Session.
+// The 124 commands of the interface and how each uses the Session. The table is generated from
+// app/dispatch/commands.json, the one list the interface's client is checked against too.
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "app/dispatch/command_kind.hpp"
+#include "app/dispatch/command_list.hpp"
+
 namespace app::dispatch {
 
-enum class CommandKind {
-  Save,  // works on the open save inside the command frame
-  Own,   // handles the Session itself
-  Free,  // never locks the Session
-};
-
-struct CommandInfo {
-  std::string_view name;
-  CommandKind kind;
-};
-
 // All commands in table order.
-std::span<const CommandInfo> command_table();
+constexpr std::span<const CommandInfo> command_table() { return kCommands; }
 
 // The entry for exactly this name (byte for byte), or none.
-std::optional<CommandInfo> find_command(std::string_view name);
+constexpr std::optional<CommandInfo> find_command(std::string_view name) {
+  for (const CommandInfo& info : kCommands)
+    if (info.name == name) return info;
+  return std::nullopt;
+}
 
 // The one command answered at once on the thread that delivered the call (it reads nothing
 // shared); every other command runs as a task.

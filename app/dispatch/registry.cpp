@@ -3,8 +3,6 @@
 #include <map>
 #include <string>
 
-#include "app/dispatch/command_table.hpp"
-
 namespace app::dispatch {
 
 namespace {
@@ -20,9 +18,8 @@ Registry& registry() {
 }
 }  // namespace
 
-CommandRegistrar::CommandRegistrar(std::string_view name, CommandHandler handler) {
+void register_handler(std::string_view name, CommandHandler handler) {
   Registry& r = registry();
-  if (!find_command(name)) r.faults.push_back("not in the command table: " + std::string(name));
   if (!r.handlers.emplace(std::string(name), std::move(handler)).second)
     r.faults.push_back("registered twice: " + std::string(name));
 }

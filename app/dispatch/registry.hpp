@@ -1,11 +1,11 @@
 #pragma once
-// Commands register their entry point from their own source file:
-//
-//   namespace { const CommandRegistrar reg("league_rules", league_rules_command); }
-//
-// A name in the table without a registered entry point answers "{name} isn't available yet".
+// The entry points of the commands that have landed, by name. Commands register through
+// dispatch::Command (command.hpp), which applies the frame of their kind; a name in the table
+// without a registered entry point answers "{name} isn't available yet".
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app_context.hpp"
 #include "app/dispatch/args.hpp"
@@ -13,18 +13,17 @@
 
 namespace app::dispatch {
 
-// Reads its arguments, runs its body (for kind Save, inside with_open_save) and returns
-// the reply. Failures are thrown: ArgError, AppError, or anything else as an internal failure.
+// Reads its arguments, runs its body in the frame of its kind and returns the reply. Failures
+// are thrown: ArgError, AppError, or anything else as an internal failure.
 using CommandHandler = std::function<Json(AppContext&, const Args&)>;
 
-struct CommandRegistrar {
-  CommandRegistrar(std::string_view name, CommandHandler handler);
-};
+// Adds an entry point; a second one for the same name is a registration fault.
+void register_handler(std::string_view name, CommandHandler handler);
 
 // The registered entry point of a command, or nullptr.
 const CommandHandler* find_handler(std::string_view name);
 
-// Names registered that are not in the command table, or registered twice (must stay empty).
+// Names registered twice (must stay empty).
 std::vector<std::string> registration_faults();
 
 }  // namespace app::dispatch

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "engine/finance/facility_kind.hpp"
+#include "engine/finance/facility.hpp"
 
 namespace app::finance {
 
-struct FacilityAge {
-  std::int64_t age = 0;  // the year asked for minus the opening year
-  std::uint8_t level = 0;
-  engine::finance::FacilityKind kind = engine::finance::FacilityKind::Stadium;
-};
-
-// Program id -> its facilities ordered by kind text; rows of an unknown kind are skipped.
-// Failures: AppError::db.
-std::unordered_map<std::int64_t, std::vector<FacilityAge>> load_all_facilities(
+// Program id -> its facilities ordered by kind text, aged in `year`; rows of an unknown kind are
+// skipped. Failures: AppError::db (a level outside 0-255 too).
+std::unordered_map<std::int64_t, std::vector<engine::finance::AgedFacility>> load_all_facilities(
     db::Connection& connection, std::int64_t year);
 
 }  // namespace app::finance

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
@@ -15,12 +15,9 @@ namespace app::platform {
 
 namespace {
 
-Json app_info(AppContext&, const dispatch::Args&) {
-  return Json{{"version", kVersion}, {"steam", false}};
-}
+Json app_info(AppContext&) { return Json{{"version", kVersion}, {"steam", false}}; }
 
-Json open_folder(AppContext& context, const dispatch::Args& args) {
-  auto kind = args.get<std::string>("kind");
+Json open_folder(AppContext& context, const std::string& kind) {
   fs::path folder = data_folder_from_home();
   // Only these two names ever reach the path.
   if (kind != "saves" && kind != "logs") throw AppError::fixed("no such folder");
@@ -33,21 +30,23 @@ Json open_folder(AppContext& context, const dispatch::Args& args) {
   return nullptr;
 }
 
-Json quit_app(AppContext& context, const dispatch::Args&) {
+Json quit_app(AppContext& context) {
   if (context.platform) context.platform->request_exit(0);
   return nullptr;
 }
 
-Json log_error(AppContext&, const dispatch::Args& args) {
+Json log_error(AppContext&, const std::string& message) {
   // Text from the interface stays on one line, so it can't forge further log lines.
-  append_log("ui: " + escape_line_breaks(args.get<std::string>("message")));
+  append_log("ui: " + escape_line_breaks(message));
   return nullptr;
 }
 
-const dispatch::CommandRegistrar app_info_reg("app_info", app_info);
-const dispatch::CommandRegistrar open_folder_reg("open_folder", open_folder);
-const dispatch::CommandRegistrar quit_app_reg("quit_app", quit_app);
-const dispatch::CommandRegistrar log_error_reg("log_error", log_error);
+const dispatch::Command<"app_info"> app_info_cmd(app_info);
+const dispatch::Command<"open_folder"> open_folder_cmd(dispatch::argument<std::string>("kind"),
+                                                       open_folder);
+const dispatch::Command<"quit_app"> quit_app_cmd(quit_app);
+const dispatch::Command<"log_error"> log_error_cmd(dispatch::argument<std::string>("message"),
+                                                   log_error);
 
 }  // namespace
 

@@ -3,12 +3,20 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/rng.hpp"
+
 namespace app::platform {
 
 std::uint64_t unix_seconds_now() {
   auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   auto seconds = std::chrono::floor<std::chrono::seconds>(since_epoch).count();
   return seconds < 0 ? 0 : static_cast<std::uint64_t>(seconds);
+}
+
+std::uint64_t new_save_seed() {
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count();
+  return engine::save_seed_from_unix_nanos(nanos < 0 ? 0 : static_cast<unsigned __int128>(nanos));
 }
 
 std::string format_utc(std::uint64_t unix_seconds) {

@@ -8,8 +8,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
 #include "app/error.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
@@ -29,12 +27,6 @@ constexpr const char* kArch = "aarch64";
 #else
 constexpr const char* kArch = "unknown";
 #endif
-
-fs::path logs_folder_or_refuse() {
-  auto folder = data_dir();
-  if (!folder) throw AppError::fixed("logs aren't available yet");
-  return *folder / "logs";
-}
 
 std::optional<std::uint64_t> parse_u64(std::string_view digits) {
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
@@ -58,6 +50,12 @@ std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t 
 }
 
 }  // namespace
+
+fs::path logs_folder_or_refuse() {
+  auto folder = data_dir();
+  if (!folder) throw AppError::fixed("logs aren't available yet");
+  return *folder / "logs";
+}
 
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail) {
@@ -123,42 +121,5 @@ std::uint64_t parse_acknowledged(std::string_view text) {
   text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
   return parse_u64(text).value_or(0);
 }
-
-namespace {
-
-Json report_crash(AppContext&, const dispatch::Args& args) {
-  auto message = args.get<std::string>("message");
-  auto detail = args.get<std::string>("detail");
-  std::string text = crash_report_text("UI error", message, detail);
-  write_crash_report(text);
-  return text;
-}
-
-Json last_crash(AppContext&, const dispatch::Args&) {
-  auto folder = data_dir();
-  if (!folder) return nullptr;
-  const fs::path logs = *folder / "logs";
-  const std::uint64_t acknowledged =
-      parse_acknowledged(read_text_file(logs / "acknowledged").value_or(""));
-  auto reports = list_crash_reports(logs);
-  if (reports.empty() || reports.back().first <= acknowledged) return nullptr;
-  return Json{{"time", reports.back().first},
-              {"report", read_text_file(reports.back().second).value_or("")}};
-}
-
-Json dismiss_crash(AppContext&, const dispatch::Args&) {
-  const fs::path logs = logs_folder_or_refuse();
-  std::error_code error;
-  fs::create_directories(logs, error);
-  if (error) throw AppError::io(error.message());
-  replace_file_atomically(logs / "acknowledged", std::to_string(unix_seconds_now()));
-  return nullptr;
-}
-
-const dispatch::CommandRegistrar report_reg("report_crash", report_crash);
-const dispatch::CommandRegistrar last_reg("last_crash", last_crash);
-const dispatch::CommandRegistrar dismiss_reg("dismiss_crash", dismiss_crash);
-
-}  // namespace
 
 }  // namespace app::platform

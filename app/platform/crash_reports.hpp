@@ -13,6 +13,10 @@ namespace app::platform {
 
 inline constexpr std::size_t kCrashReportsKept = 10;
 
+// The logs folder of the fixed data folder; throws AppError "logs aren't available yet" without
+// one.
+std::filesystem::path logs_folder_or_refuse();
+
 // The report text: product line, "{kind}: {message}", "When: ...", "System: ...", a blank
 // line, then the detail and a line feed. Reads the clock; never fails.
 std::string crash_report_text(std::string_view kind, std::string_view message,

@@ -2,11 +2,8 @@
 
 #include <filesystem>
 
-#include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
-#include "app/platform/fullscreen.hpp"
 #include "app/platform/paths.hpp"
 #include "engine/json_read.hpp"
 
@@ -69,23 +66,5 @@ void store_settings(const Settings& settings) {
   if (error) throw AppError::io(error.message());
   replace_file_atomically(*folder / kFileName, settings_to_json(settings).dump(2));
 }
-
-namespace {
-
-Json get_settings(AppContext&, const dispatch::Args&) { return settings_to_json(load_settings()); }
-
-Json set_settings(AppContext& context, const dispatch::Args& args) {
-  std::string complaint;
-  auto settings = settings_from_json(args.get<Json>("settings"), &complaint);
-  if (!settings) args.fail("settings", complaint);
-  store_settings(*settings);
-  apply_fullscreen(context.platform.get(), settings->fullscreen);
-  return settings_to_json(*settings);
-}
-
-const dispatch::CommandRegistrar get_reg("get_settings", get_settings);
-const dispatch::CommandRegistrar set_reg("set_settings", set_settings);
-
-}  // namespace
 
 }  // namespace app::platform

@@ -8,6 +8,7 @@
 #include "app/recruiting/class_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/stored_position.hpp"
+#include "engine/finance/facility_rules.hpp"
 #include "engine/ratings.hpp"
 
 namespace app::recruiting {
@@ -53,21 +54,17 @@ void load_pitch_gains(db::Connection& connection, RecruitingSnapshot& snapshot) 
                                  static_cast<std::int32_t>((*row)[2]));
 }
 
-// Old clubhouses count for less: one level off from 15 years, two from 25.
-std::int64_t age_penalty(std::int64_t age) { return age >= 25 ? 2 : age >= 15 ? 1 : 0; }
-
 void load_clubhouses(db::Connection& connection, RecruitingSnapshot& snapshot) {
   for (const auto& [program_id, facilities] :
        finance::load_all_facilities(connection, snapshot.year)) {
-    const auto clubhouse =
-        std::find_if(facilities.begin(), facilities.end(), [](const finance::FacilityAge& f) {
-          return f.kind == engine::finance::FacilityKind::Clubhouse;
-        });
+    const auto clubhouse = std::find_if(facilities.begin(), facilities.end(),
+                                        [](const engine::finance::AgedFacility& f) {
+                                          return f.kind == engine::finance::FacilityKind::Clubhouse;
+                                        });
     if (clubhouse == facilities.end()) continue;
-    const std::int64_t level =
-        std::max<std::int64_t>(clubhouse->level - age_penalty(clubhouse->age), 0);
+    // Old clubhouses count for less.
     snapshot.programs[snapshot.program_index(program_id)].clubhouse_level =
-        static_cast<std::uint8_t>(level);
+        engine::finance::effective_level(clubhouse->level, clubhouse->age);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
 #include "app/save/save_files.hpp"
@@ -16,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Json open_save(AppContext& context, const dispatch::Args& args) {
-  auto id = args.get<std::string>("id");
+Json open_save(AppContext& context, const std::string& id) {
   // Held until the save is installed, so a delete of the same save waits for it and then refuses.
   std::lock_guard files(save_files_mutex());
   fs::path path = save_file_path(platform::saves_dir(), id);
@@ -36,7 +35,7 @@ Json open_save(AppContext& context, const dispatch::Args& args) {
   return save_state_json(state);  // the previous save's connection closes here, outside the lock
 }
 
-Json close_save(AppContext& context, const dispatch::Args&) {
+Json close_save(AppContext& context) {
   std::lock_guard lock(context.session.mutex);
   context.session.open.reset();
   return nullptr;
@@ -48,8 +47,7 @@ void remove_companion(const fs::path& path) {
   if (error) throw AppError::io(error.message());
 }
 
-Json delete_save(AppContext& context, const dispatch::Args& args) {
-  auto id = args.get<std::string>("id");
+Json delete_save(AppContext& context, const std::string& id) {
   std::lock_guard files(save_files_mutex());
   {
     std::lock_guard lock(context.session.mutex);
@@ -67,17 +65,19 @@ Json delete_save(AppContext& context, const dispatch::Args& args) {
   return nullptr;
 }
 
-Json game_state(AppContext& context, const dispatch::Args&) {
+Json game_state(AppContext& context) {
   std::lock_guard lock(context.session.mutex);
   if (!context.session.open) throw AppError::no_save();
   OpenSave& save = *context.session.open;
   return save_state_json(load_save_state(save.save_id, save.connection));
 }
 
-const dispatch::CommandRegistrar open_reg("open_save", open_save);
-const dispatch::CommandRegistrar close_reg("close_save", close_save);
-const dispatch::CommandRegistrar delete_reg("delete_save", delete_save);
-const dispatch::CommandRegistrar state_reg("game_state", game_state);
+const dispatch::Command<"open_save"> open_save_cmd(dispatch::argument<std::string>("id"),
+                                                   open_save);
+const dispatch::Command<"close_save"> close_save_cmd(close_save);
+const dispatch::Command<"delete_save"> delete_save_cmd(dispatch::argument<std::string>("id"),
+                                                       delete_save);
+const dispatch::Command<"game_state"> game_state_cmd(game_state);
 
 }  // namespace
 }  // namespace app::save

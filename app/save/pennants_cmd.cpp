@@ -6,7 +6,7 @@
 
 #include "app/app_context.hpp"
 #include "app/db/rows.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
@@ -143,7 +143,7 @@ Json optional_text(const std::optional<std::string>& text) {
   return text ? Json(*text) : Json(nullptr);
 }
 
-Json career_pennants(AppContext&, const dispatch::Args&) {
+Json career_pennants(AppContext&) {
   std::vector<Pennant> pennants;
   {
     std::lock_guard files(save_files_mutex());
@@ -178,7 +178,7 @@ Json career_pennants(AppContext&, const dispatch::Args&) {
   return reply;
 }
 
-const dispatch::CommandRegistrar reg("career_pennants", career_pennants);
+const dispatch::Command<"career_pennants"> career_pennants_cmd(career_pennants);
 
 }  // namespace
 }  // namespace app::save

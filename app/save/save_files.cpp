@@ -17,6 +17,13 @@ fs::path save_file_path(const fs::path& saves_folder, std::string_view id) {
   return saves_folder / (std::string(id) + ".sqlite");
 }
 
+void discard_save_file(const fs::path& path) noexcept {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  fs::remove(path.string() + "-wal", ignored);
+  fs::remove(path.string() + "-shm", ignored);
+}
+
 namespace {
 
 // File names on Linux are bytes; a save id must be text.

@@ -22,6 +22,9 @@ std::mutex& save_files_mutex();
 std::filesystem::path save_file_path(const std::filesystem::path& saves_folder,
                                      std::string_view id);
 
+// Removes the save file and its -wal and -shm companions, as far as it can; never fails.
+void discard_save_file(const std::filesystem::path& path) noexcept;
+
 struct SaveFile {
   std::string id;  // the file name without its ".sqlite" ending
   std::filesystem::path path;

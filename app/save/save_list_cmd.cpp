@@ -7,7 +7,7 @@
 
 #include "app/app_context.hpp"
 #include "app/db/rows.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
@@ -67,7 +67,7 @@ Json optional_text(const std::optional<std::string>& text) {
   return text ? Json(*text) : Json(nullptr);
 }
 
-Json list_saves(AppContext&, const dispatch::Args&) {
+Json list_saves(AppContext&) {
   std::vector<SaveSummary> summaries;
   {
     std::lock_guard files(save_files_mutex());
@@ -100,7 +100,7 @@ Json list_saves(AppContext&, const dispatch::Args&) {
   return reply;
 }
 
-const dispatch::CommandRegistrar reg("list_saves", list_saves);
+const dispatch::Command<"list_saves"> list_saves_cmd(list_saves);
 
 }  // namespace
 }  // namespace app::save

@@ -72,7 +72,7 @@ void write_team(db::Connection& connection, std::int64_t game_id, std::int64_t p
         count(b.doubles), count(b.triples), count(b.hr), count(b.rbi), count(b.bb), count(b.so),
         count(b.hbp), count(b.sb), count(b.cs), count(b.sf), entered_text(b.entered), count(b.fo),
         count(b.po), count(b.a), count(b.e), thousandths(b.oaa), thousandths(b.fld),
-        thousandths(b.rng), thousandths(b.arm), thousandths(b.frm));
+        thousandths(b.range_runs), thousandths(b.arm), thousandths(b.frm));
     insert_batting->run();
   }
   db::CachedStatement insert_pitching = connection.cached(kInsertPitching);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/db/connection.hpp"
-#include "engine/sim/game_state.hpp"
+#include "engine/sim/game_result.hpp"
 
 namespace app::season {
 

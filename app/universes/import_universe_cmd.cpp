@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
 #include "app/universes/write_universe.hpp"
@@ -50,9 +50,19 @@ bool has_fields(const std::vector<std::string>& header, std::string_view a, std:
   return engine::universe::find_column(header, a) && engine::universe::find_column(header, b);
 }
 
-Json import_universe(AppContext&, const dispatch::Args& args) {
-  const auto typed_name = args.get<std::string>("name");
-  const std::vector<ImportFile> files = read_files(args);
+struct ImportArgs {
+  std::string name;
+  std::vector<ImportFile> files;
+};
+
+ImportArgs read_import(const dispatch::Args& args) {
+  auto name = args.get<std::string>("name");
+  return {std::move(name), read_files(args)};
+}
+
+Json import_universe(AppContext&, const ImportArgs& args) {
+  const std::string& typed_name = args.name;
+  const std::vector<ImportFile>& files = args.files;
   const std::filesystem::path universes = platform::universes_dir();
 
   const std::string name(engine::trim_unicode(typed_name));
@@ -100,7 +110,7 @@ Json import_universe(AppContext&, const dispatch::Args& args) {
   return summary_json(write_universe_files(universes, universe));
 }
 
-const dispatch::CommandRegistrar import_reg("import_universe", import_universe);
+const dispatch::Command<"import_universe"> import_universe_cmd(read_import, import_universe);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
@@ -23,15 +23,14 @@ namespace app::universes {
 
 namespace {
 
-Json list_universes(AppContext&, const dispatch::Args&) {
+Json list_universes(AppContext&) {
   const fs::path universes = platform::universes_dir();
   Json rows = Json::array();
   for (const UniverseSummary& row : list_library(universes)) rows.push_back(summary_json(row));
   return rows;
 }
 
-Json universe_detail(AppContext&, const dispatch::Args& args) {
-  const auto id = args.get<std::string>("id");
+Json universe_detail(AppContext&, const std::string& id) {
   const fs::path universes = platform::universes_dir();
   if (const engine::universe::ShippedUniverse* shipped =
           engine::universe::find_shipped_universe(id))
@@ -41,19 +40,21 @@ Json universe_detail(AppContext&, const dispatch::Args& args) {
   return universe_json(std::get<engine::universe::Universe>(loaded));
 }
 
-Json save_universe(AppContext&, const dispatch::Args& args) {
-  engine::universe::Universe universe;
+engine::universe::Universe read_universe_argument(const dispatch::Args& args) {
   try {
-    universe = engine::universe::deserialize_universe(args.raw("universe"));
+    return engine::universe::deserialize_universe(args.raw("universe"));
   } catch (const engine::JsonReadError& error) {
     args.fail("universe", error.what());
   }
+}
+
+Json save_universe(AppContext&, const engine::universe::Universe& universe) {
   const fs::path universes = platform::universes_dir();
   std::lock_guard lock(library_write_mutex());
   return summary_json(write_universe_files(universes, universe));
 }
 
-Json add_sample_universe(AppContext&, const dispatch::Args&) {
+Json add_sample_universe(AppContext&) {
   const fs::path universes = platform::universes_dir();
   engine::universe::Meta meta;
   try {
@@ -91,8 +92,7 @@ bool is_universe_file(const fs::directory_entry& entry) {
   return fs::is_regular_file(entry.path(), error);
 }
 
-Json delete_universe(AppContext&, const dispatch::Args& args) {
-  const auto id = args.get<std::string>("id");
+Json delete_universe(AppContext&, const std::string& id) {
   const fs::path universes = platform::universes_dir();
   const fs::path folder = library_universe_dir(universes, id);
   std::lock_guard lock(library_write_mutex());
@@ -108,8 +108,7 @@ Json delete_universe(AppContext&, const dispatch::Args& args) {
   return nullptr;
 }
 
-Json show_universe_files(AppContext& context, const dispatch::Args& args) {
-  const auto id = args.get<std::string>("id");
+Json show_universe_files(AppContext& context, const std::string& id) {
   const fs::path universes = platform::universes_dir();
   std::error_code error;
   fs::create_directories(universes, error);
@@ -126,12 +125,14 @@ Json show_universe_files(AppContext& context, const dispatch::Args& args) {
   return nullptr;
 }
 
-const dispatch::CommandRegistrar list_reg("list_universes", list_universes);
-const dispatch::CommandRegistrar detail_reg("universe_detail", universe_detail);
-const dispatch::CommandRegistrar save_reg("save_universe", save_universe);
-const dispatch::CommandRegistrar sample_reg("add_sample_universe", add_sample_universe);
-const dispatch::CommandRegistrar delete_reg("delete_universe", delete_universe);
-const dispatch::CommandRegistrar show_reg("show_universe_files", show_universe_files);
+const auto id_argument = dispatch::argument<std::string>("id");
+const dispatch::Command<"list_universes"> list_universes_cmd(list_universes);
+const dispatch::Command<"universe_detail"> universe_detail_cmd(id_argument, universe_detail);
+const dispatch::Command<"save_universe"> save_universe_cmd(read_universe_argument, save_universe);
+const dispatch::Command<"add_sample_universe"> add_sample_universe_cmd(add_sample_universe);
+const dispatch::Command<"delete_universe"> delete_universe_cmd(id_argument, delete_universe);
+const dispatch::Command<"show_universe_files"> show_universe_files_cmd(id_argument,
+                                                                       show_universe_files);
 
 }  // namespace
 

@@ -12,4 +12,42 @@ std::optional<std::int64_t> head_coach_id(db::Connection& connection, std::int64
   return db::strict_int(statement, 0);
 }
 
+std::vector<UnhiredHead> load_heads_without_hire_year(db::Connection& connection) {
+  auto statement = connection.prepare(
+      "SELECT c.id, c.program_id, p.prestige FROM coaches c JOIN programs p ON p.id = c.program_id"
+      " WHERE c.role = 'head' AND c.hired_year IS NULL");
+  std::vector<UnhiredHead> heads;
+  for (const auto& [coach, program, prestige] : db::query_int_triples(statement))
+    heads.push_back({coach, program, prestige});
+  return heads;
+}
+
+void set_hire(db::Transaction& transaction, std::int64_t coach_id, std::int64_t hired_year,
+              std::int64_t hire_prestige) {
+  auto statement = transaction.connection().cached(
+      "UPDATE coaches SET hired_year = ?1, hire_prestige = ?2 WHERE id = ?3");
+  statement->bind_all(hired_year, hire_prestige, coach_id).run();
+}
+
+std::vector<CoachMean> load_coach_means(db::Connection& connection) {
+  auto statement = connection.prepare(
+      "SELECT id, (recruiting + scouting + development) / 3.0, role = 'head' FROM coaches");
+  std::vector<CoachMean> coaches;
+  while (statement.step())
+    coaches.push_back({db::strict_int(statement, 0), statement.column_double(1),
+                       db::strict_int(statement, 2) != 0});
+  return coaches;
+}
+
+void set_salary(db::Transaction& transaction, std::int64_t coach_id, std::int64_t salary) {
+  auto statement = transaction.connection().cached("UPDATE coaches SET salary = ?1 WHERE id = ?2");
+  statement->bind_all(salary, coach_id).run();
+}
+
+void clear_head_salary(db::Transaction& transaction, std::int64_t program_id) {
+  auto statement = transaction.connection().prepare(
+      "UPDATE coaches SET salary = 0 WHERE program_id = ?1 AND role = 'head'");
+  statement.bind(1, program_id).run();
+}
+
 }  // namespace app::world

@@ -14,8 +14,8 @@ namespace {
 using stats::AwardKind;
 
 constexpr std::array<std::string_view, kPositionCount> kPositionLabels = {
-    "Catcher",       "First baseman", "Second baseman", "Shortstop",
-    "Third baseman", "Left fielder",  "Center fielder", "Right fielder",
+    "Catcher",           "First baseman",    "Second baseman", "Shortstop",
+    "Third baseman",     "Left fielder",     "Center fielder", "Right fielder",
     "Designated hitter", "Starting pitcher", "Reliever"};
 
 constexpr std::string_view kEnDash = "\u2013";
@@ -111,8 +111,8 @@ std::int32_t honour_weight(const AlumniAward& award) {
   return 0;
 }
 
-std::string alumni_background(Position position, std::int64_t first_year,
-                              std::int64_t last_year, std::span<const AlumniAward> awards) {
+std::string alumni_background(Position position, std::int64_t first_year, std::int64_t last_year,
+                              std::span<const AlumniAward> awards) {
   std::string text = std::string(kPositionLabels[position_index(position)]) + ", " +
                      years_text(first_year, last_year) + ".";
   const std::vector<TitleGroup> groups = group_by_title(awards);

@@ -30,7 +30,7 @@ std::int32_t honour_weight(const AlumniAward& award);
 // equal titles: the heaviest, ties to the larger group, then to the earlier one. Years read
 // "2031", "2027–30", "2098–2101"; the prefix is the year of a single award, else "Two-time",
 // "Three-time", "Four-time" or "{n}-time".
-std::string alumni_background(Position position, std::int64_t first_year,
-                              std::int64_t last_year, std::span<const AlumniAward> awards);
+std::string alumni_background(Position position, std::int64_t first_year, std::int64_t last_year,
+                              std::span<const AlumniAward> awards);
 
 }  // namespace engine::finance

@@ -97,8 +97,7 @@ std::string draw_background(std::span<const CurrentBooster> current, std::string
 
 }  // namespace
 
-Goal draw_booster_wish(std::int64_t prestige, std::span<const FacilityLevel> facilities,
-                       Rng& rng) {
+Goal draw_booster_wish(std::int64_t prestige, std::span<const FacilityLevel> facilities, Rng& rng) {
   const double u = rng_uniform(rng);
   if (u < 0.4) {
     if (const auto kind = draw_project(facilities, rng)) return Goal::project(*kind);

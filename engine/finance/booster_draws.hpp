@@ -19,8 +19,7 @@ namespace engine::finance {
 // drawn with weight 5 - level (0 above level 5) in list order; otherwise (or with no positive
 // weight) below 0.55 the conference title, below 0.75 Omaha from prestige 55 on and the
 // tournament below it, else a wins target of min(prestige / 4 + 28, 45).
-Goal draw_booster_wish(std::int64_t prestige, std::span<const FacilityLevel> facilities,
-                       Rng& rng);
+Goal draw_booster_wish(std::int64_t prestige, std::span<const FacilityLevel> facilities, Rng& rng);
 
 // A generated booster's capacity in dollars for a normal draw z:
 // round(e^(0.7 z) * (1500 * prestige + 8000) / 1000) thousands.

@@ -21,7 +21,9 @@ struct Goal {
   static Goal conference_title() { return {GoalKind::ConferenceTitle}; }
   static Goal postseason() { return {GoalKind::Postseason}; }
   static Goal cws() { return {GoalKind::Cws}; }
-  static Goal wins_target(std::uint32_t wins) { return {GoalKind::Wins, FacilityKind::Stadium, wins}; }
+  static Goal wins_target(std::uint32_t wins) {
+    return {GoalKind::Wins, FacilityKind::Stadium, wins};
+  }
 
   friend bool operator==(const Goal&, const Goal&) = default;
 };

@@ -85,7 +85,8 @@ std::optional<std::int64_t> facility_net_gain(FacilityKind kind, std::uint8_t le
   if (kind == FacilityKind::Field) {
     gain = games * gate.fans * kFieldTicketPerLevel;
   } else if (kind == FacilityKind::Stadium) {
-    const auto next = static_cast<double>(stadium_seats(static_cast<std::uint8_t>(capped(level) + 1)));
+    const auto next =
+        static_cast<double>(stadium_seats(static_cast<std::uint8_t>(capped(level) + 1)));
     const auto current = static_cast<double>(stadium_seats(level));
     const double extra = std::max(0.0, std::min(gate.demand, next) - current);
     gain = (gate.price - kCostPerAttendee) * (extra * games);

@@ -43,7 +43,7 @@ struct Fielded {
   double glove = 0;  // the fielder's normalised glove
   Fate fate = Fate::GroundOut;
   Position toward = Position::FirstBase;  // where a hit went
-  double oaa = 0, rng = 0, arm = 0;
+  double oaa = 0, range_runs = 0, arm = 0;
 };
 
 // The fielder draw, the type draw, the hit draw and what follows from them.
@@ -117,7 +117,7 @@ Fielded field_ball(GameState& state, const Rates& r) {
 
   if (hit) {
     out.oaa = x0;
-    out.rng = s0 - hit_value;
+    out.range_runs = s0 - hit_value;
     switch (out.fielder) {
       case Position::FirstBase:
         out.toward = Position::RightField;
@@ -147,26 +147,26 @@ Fielded field_ball(GameState& state, const Rates& r) {
   } else if (fe > u2) {
     out.fate = Fate::Error;
     out.oaa = x0;
-    out.rng = s0 - kErrorRuns;
+    out.range_runs = s0 - kErrorRuns;
   } else if (!ground) {
     out.fate = Fate::Caught;
     out.oaa = x0 + 1;
-    out.rng = s0 - w0;
+    out.range_runs = s0 - w0;
     out.arm = w0 - kAirOutRuns;
   } else if (ih > rng_uniform(rng)) {
     out.fate = Fate::InfieldHit;
     out.oaa = x0;
-    out.rng = s0 - w0;
+    out.range_runs = s0 - w0;
     out.arm = w0 - kSingleRuns;
   } else if (te > rng_uniform(rng)) {
     out.fate = Fate::Error;
     out.oaa = x0;
-    out.rng = s0 - w0;
+    out.range_runs = s0 - w0;
     out.arm = w0 - kErrorRuns;
   } else {
     out.fate = Fate::GroundOut;
     out.oaa = x0 + 1;
-    out.rng = s0 - w0;
+    out.range_runs = s0 - w0;
     out.arm = w0 - kGroundOutRuns;
   }
   return out;
@@ -192,7 +192,7 @@ PlayEvent ball_in_play(GameState& state, const Rates& rates, size_t line, const 
   if (ball.fate == Fate::Double) b.doubles += 1;
   if (ball.fate == Fate::Triple) b.triples += 1;
   state.play_zone = ball.fielder;
-  credit_fielder(fielding, ball.fielder, ball.oaa, ball.rng, ball.arm);
+  credit_fielder(fielding, ball.fielder, ball.oaa, ball.range_runs, ball.arm);
 
   switch (ball.fate) {
     case Fate::Single:

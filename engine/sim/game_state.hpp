@@ -13,13 +13,11 @@
 
 #include "engine/position.hpp"
 #include "engine/rng.hpp"
+#include "engine/sim/game_result.hpp"
 #include "engine/sim/play_log.hpp"
 #include "engine/sim/players.hpp"
 
 namespace engine::sim {
-
-inline constexpr uint8_t kAway = 0;  // bats in the top half
-inline constexpr uint8_t kHome = 1;  // bats in the bottom half
 
 struct Runner {
   size_t line = 0;     // his batting line in his team's lines
@@ -27,20 +25,6 @@ struct Runner {
   double speed = 50.0;
   bool earned = true;  // false when he reached on an error
 };
-
-enum class Entered : uint8_t { PinchHitter, PinchRunner, Defense };
-
-struct BattingLine {
-  int64_t player_id = 0;
-  Position position = Position::DesignatedHitter;  // as he took the line
-  std::optional<Entered> entered;                  // none for the nine starters
-  uint32_t pa = 0, ab = 0, r = 0, h = 0, doubles = 0, triples = 0, hr = 0, rbi = 0, bb = 0, so = 0,
-           hbp = 0, sb = 0, cs = 0, sf = 0, sh = 0, fo = 0, po = 0, a = 0, e = 0;
-  // Fielding credit in runs (oaa in outs); fld is always rng + arm + frm.
-  double oaa = 0, rng = 0, arm = 0, frm = 0, fld = 0;
-};
-
-enum class Decision : uint8_t { W, L, S };
 
 struct PitchingLine {
   std::optional<size_t> from_bullpen;  // none for the starter
@@ -164,27 +148,6 @@ struct GameState {
   int32_t lead(uint8_t side) const {
     return static_cast<int32_t>(teams[side].runs) - static_cast<int32_t>(teams[1 - side].runs);
   }
-};
-
-// A pitching line as stored: the ten counters, def and the decision.
-struct StoredPitchingLine {
-  int64_t player_id = 0;
-  double def = 0;
-  uint32_t outs = 0, bf = 0, pitches = 0, h = 0, r = 0, er = 0, bb = 0, so = 0, hbp = 0, hr = 0;
-  std::optional<Decision> decision;
-  bool started = false;
-};
-
-struct TeamResult {
-  std::vector<uint32_t> innings;
-  std::vector<BattingLine> batting;          // box-score order
-  std::vector<StoredPitchingLine> pitching;  // order of appearance
-  uint32_t runs = 0, hits = 0, errors = 0;
-};
-
-struct GameResult {
-  std::array<TeamResult, 2> teams;  // away, home
-  std::vector<PlayEntry> plays;
 };
 
 // A starter's pitch limit: round((readiness * 0.6 / 100 + 0.4) * (stamina + 45)).

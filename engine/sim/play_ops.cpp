@@ -62,14 +62,14 @@ void charge_error(GameTeam& team, Position position) {
   if (BattingLine* line = line_at(team, position)) line->e += 1;
 }
 
-void credit_fielder(GameTeam& team, Position position, double oaa, double rng, double arm) {
+void credit_fielder(GameTeam& team, Position position, double oaa, double range_runs, double arm) {
   BattingLine* line = line_at(team, position);
   if (!line) return;
   line->oaa += oaa;
-  line->rng += rng;
+  line->range_runs += range_runs;
   line->arm += arm;
-  line->fld += rng + arm;
-  team.pitcher().def += rng + arm;
+  line->fld += range_runs + arm;
+  team.pitcher().def += range_runs + arm;
 }
 
 void record_out(GameState& state) {

@@ -19,9 +19,9 @@ void credit_putout(GameTeam& team, Position position);
 void credit_assist(GameTeam& team, Position position);
 void charge_error(GameTeam& team, Position position);
 
-// Fielding credit to the player at `position` (fld grows by rng + arm) and to the
+// Fielding credit to the player at `position` (fld grows by range_runs + arm) and to the
 // team's current pitcher's def. Nobody at the position: nothing, not even def.
-void credit_fielder(GameTeam& team, Position position, double oaa, double rng, double arm);
+void credit_fielder(GameTeam& team, Position position, double oaa, double range_runs, double arm);
 
 // One out: outs, the current pitcher's outs and fo of every non-DH slot in the field.
 void record_out(GameState& state);

@@ -13,6 +13,10 @@ namespace engine::world {
 // surname, then one normal draw each for recruiting, scouting and development (2 + 36 steps).
 std::vector<GeneratedCoach> generate_staff(const WorldData& world, int32_t prestige, Rng& rng);
 
+// An unattached assistant of the new world's pool: older first name, surname, then one normal
+// draw each for recruiting, scouting and development, round(40 + 12 * draw) clamped to 1-99.
+GeneratedCoach generate_pool_coach(const WorldData& world, Rng& rng);
+
 // One staff rating from a normal draw: round(35 + 0.3 * prestige + 12 * draw), halves away
 // from zero, clamped to 1-99.
 uint8_t staff_rating(int32_t prestige, double draw);

@@ -3,7 +3,6 @@
 // Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
 // quit_app, which ends it with status 0.
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,14 +73,7 @@ int main(int argc, char** argv) {
 
   app::AppContext context;
   context.platform = platform;
-  if (options->seed) {
-    context.seed_source = [seed = *options->seed] { return seed; };
-  } else {
-    context.seed_source = [] {
-      return static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count());
-    };
-  }
+  if (options->seed) context.seed_source = [seed = *options->seed] { return seed; };
   app::platform::setup_app(context);
 
   app::dispatch::TaskRuntime runtime;

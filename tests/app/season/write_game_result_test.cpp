@@ -70,7 +70,7 @@ GameResult result() {
   ss.h = 2;
   ss.doubles = 1;
   ss.bb = 1;
-  ss.rng = 0.0005;
+  ss.range_runs = 0.0005;
   ss.arm = -0.0005;
   ss.oaa = 1.2344;
   ss.fld = 0;
@@ -149,7 +149,7 @@ TEST_F(WriteGameResult, StoresTheScoreLinescoreAndEveryLine) {
   EXPECT_EQ(batting.column_int(10), 24);
   EXPECT_EQ(batting.column_int(11), 1234);  // oaa 1.2344
   EXPECT_EQ(batting.column_int(12), 0);
-  EXPECT_EQ(batting.column_int(13), 1);   // rng 0.0005 rounds away from zero
+  EXPECT_EQ(batting.column_int(13), 1);   // range runs 0.0005 round away from zero
   EXPECT_EQ(batting.column_int(14), -1);  // arm -0.0005 too
   ASSERT_TRUE(batting.step());
   EXPECT_EQ(batting.column_int(0), 12);

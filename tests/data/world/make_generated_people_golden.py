@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes generated_people.json: a few roster players, recruits, local players and a staff
+"""Writes generated_people.json: a few roster players, recruits, local players, a staff and pool coaches
 from fixed seeds, computed independently of the C++ code from the embedded tables in data/.
 Run it from anywhere: python3 tests/data/world/make_generated_people_golden.py"""
 import json
@@ -189,15 +189,16 @@ def local_players(counts, n, prestige, hs_class, lat, lon, rng):
     return out
 
 
+def coach(centre, role, rng):
+    first = draw_name(OLDER, rng)
+    last = draw_name(SURNAMES, rng)
+    r = [min(max(round_away(centre + 12 * normal(rng)), 1), 99) for _ in range(3)]
+    return {"first_name": first, "last_name": last, "recruiting": r[0], "scouting": r[1],
+            "development": r[2], "role": role}
+
+
 def staff(prestige, rng):
-    out = []
-    for i in range(4):
-        first = draw_name(OLDER, rng)
-        last = draw_name(SURNAMES, rng)
-        r = [min(max(round_away(35 + 0.3 * prestige + 12 * normal(rng)), 1), 99) for _ in range(3)]
-        out.append({"first_name": first, "last_name": last, "recruiting": r[0], "scouting": r[1],
-                    "development": r[2], "role": "head" if i == 0 else "assistant"})
-    return out
+    return [coach(35 + 0.3 * prestige, "head" if i == 0 else "assistant", rng) for i in range(4)]
 
 
 def main():
@@ -213,6 +214,8 @@ def main():
     golden["local_players"] = local_players([3, 2, 2, 2, 2, 2, 2, 2, 1, 6, 8], 2, 30, 2028, 40.71, -74.0,
                                             derive(42, TAG_WALK_ONS, [2028, 7]))
     golden["staff"] = staff(72, with_stream(77, STREAM_NEW_WORLD))
+    rng = with_stream(78, STREAM_NEW_WORLD)
+    golden["pool"] = [coach(40, "assistant", rng) for _ in range(3)]
     (HERE / "generated_people.json").write_text(json.dumps(golden, indent=2) + "\n")
 
 

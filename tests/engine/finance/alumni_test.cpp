@@ -29,8 +29,7 @@ TEST(AlumniBackground, NamesThePositionAndTheYears) {
       {Position::DesignatedHitter, 2099, 2100, "Designated hitter, 2099\u20132100."},
       {Position::CenterField, 2101, 2109, "Center fielder, 2101\u201309."},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(alumni_background(c.position, c.first, c.last, {}), c.text);
+  for (const auto& c : cases) EXPECT_EQ(alumni_background(c.position, c.first, c.last, {}), c.text);
 }
 
 TEST(AlumniBackground, NamesTheWeightiestHonour) {
@@ -105,8 +104,7 @@ TEST(HonourWeight, FollowsTheKindScopeAndTeam) {
       {national(AwardKind::GoldGlove, 1), 3},      {conference(AwardKind::GoldGlove, 1), 1},
       {national(AwardKind::SilverSlugger, 1), 3},  {conference(AwardKind::SilverSlugger, 1), 1},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(honour_weight(c.award), c.weight) << award_title(c.award);
+  for (const auto& c : cases) EXPECT_EQ(honour_weight(c.award), c.weight) << award_title(c.award);
 }
 
 }  // namespace

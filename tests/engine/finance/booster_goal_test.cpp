@@ -8,9 +8,9 @@ namespace engine::finance {
 namespace {
 
 std::vector<Goal> every_kind_of_goal() {
-  std::vector<Goal> goals = {Goal::conference_title(), Goal::postseason(), Goal::cws(),
-                             Goal::wins_target(0), Goal::wins_target(12),
-                             Goal::wins_target(4'294'967'295u)};
+  std::vector<Goal> goals = {
+      Goal::conference_title(), Goal::postseason(),    Goal::cws(),
+      Goal::wins_target(0),     Goal::wins_target(12), Goal::wins_target(4'294'967'295u)};
   for (FacilityKind kind : kFacilityKinds) goals.push_back(Goal::project(kind));
   return goals;
 }
@@ -49,11 +49,28 @@ TEST(BoosterGoal, ReadsAWinsTargetWithALeadingPlus) {
 }
 
 TEST(BoosterGoal, AnythingElseReadsAsNone) {
-  for (std::string_view text :
-       {"", "wins:", "wins:+", "wins:++1", "wins:-1", "wins:4294967296", "wins:99999999999",
-        "wins:12x", "wins: 12", "wins:1 ", "Wins:12", "project:", "project:pool",
-        "project:Stadium", "project:stadium:", "postseason:x", "cws:", "conference_title:1",
-        "Postseason", "CWS", "cws ", "champion"})
+  for (std::string_view text : {"",
+                                "wins:",
+                                "wins:+",
+                                "wins:++1",
+                                "wins:-1",
+                                "wins:4294967296",
+                                "wins:99999999999",
+                                "wins:12x",
+                                "wins: 12",
+                                "wins:1 ",
+                                "Wins:12",
+                                "project:",
+                                "project:pool",
+                                "project:Stadium",
+                                "project:stadium:",
+                                "postseason:x",
+                                "cws:",
+                                "conference_title:1",
+                                "Postseason",
+                                "CWS",
+                                "cws ",
+                                "champion"})
     EXPECT_EQ(parse_goal(text), std::nullopt) << '"' << text << '"';
 }
 

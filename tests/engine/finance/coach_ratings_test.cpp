@@ -12,9 +12,9 @@ TEST(AskingSalary, RisesWithTheMeanRatingInWholeThousands) {
     std::int32_t recruiting, scouting, development;
     std::int64_t salary;
   } cases[] = {
-      {20, 20, 20, 50'000}, {1, 1, 1, 50'000},    {10, 20, 30, 50'000}, {40, 40, 40, 95'000},
-      {40, 41, 42, 99'000}, {50, 50, 50, 136'000}, {60, 60, 60, 186'000}, {80, 80, 80, 311'000},
-      {99, 99, 99, 455'000},
+      {20, 20, 20, 50'000},  {1, 1, 1, 50'000},     {10, 20, 30, 50'000},
+      {40, 40, 40, 95'000},  {40, 41, 42, 99'000},  {50, 50, 50, 136'000},
+      {60, 60, 60, 186'000}, {80, 80, 80, 311'000}, {99, 99, 99, 455'000},
   };
   for (const auto& c : cases)
     EXPECT_EQ(asking_salary(c.recruiting, c.scouting, c.development), c.salary)
@@ -39,8 +39,8 @@ TEST(CoachRatingValues, StepAtTheirBoundaries) {
     std::int32_t recruiting, scouting, development;
     std::uint32_t pitches, scouts, picks;
   } cases[] = {
-      {24, 33, 24, 2, 1, 1},   {25, 34, 25, 3, 2, 2},    {99, 67, 74, 5, 2, 3},
-      {100, 68, 75, 6, 3, 4},  {150, 150, 150, 6, 3, 7}, {-9, -9, -9, 2, 1, 1},
+      {24, 33, 24, 2, 1, 1},  {25, 34, 25, 3, 2, 2},    {99, 67, 74, 5, 2, 3},
+      {100, 68, 75, 6, 3, 4}, {150, 150, 150, 6, 3, 7}, {-9, -9, -9, 2, 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(weekly_pitches(c.recruiting), c.pitches) << c.recruiting;

@@ -199,7 +199,7 @@ TEST(SimulateGame, InvariantsOverThousandsOfGames) {
       const TeamResult& other = r.teams[1 - side];
       uint32_t runs = 0, hits = 0, errors = 0, outs_made = 0, allowed = 0, pa = 0, counted = 0;
       for (const BattingLine& b : t.batting) {
-        ASSERT_NEAR(b.fld, b.rng + b.arm + b.frm, 1e-9) << name;
+        ASSERT_NEAR(b.fld, b.range_runs + b.arm + b.frm, 1e-9) << name;
         runs += b.r;
         hits += b.h;
         pa += b.pa;
@@ -265,7 +265,7 @@ Json batting_json(const BattingLine& b) {
               {"a", b.a},
               {"e", b.e},
               {"oaa", b.oaa},
-              {"rng", b.rng},
+              {"rng", b.range_runs},
               {"arm", b.arm},
               {"frm", b.frm},
               {"fld", b.fld}};

@@ -125,7 +125,7 @@ TEST(PlateAppearanceDraw, FramingCreditGoesToCatcherAndPitcher) {
   EXPECT_NEAR(home.batting[0].frm, 0.003161946425260674, 1e-12);
   EXPECT_EQ(home.batting[0].fld, home.batting[0].frm);
   EXPECT_EQ(home.pitcher().def, home.batting[0].frm);
-  EXPECT_EQ(home.batting[0].rng, 0);
+  EXPECT_EQ(home.batting[0].range_runs, 0);
   EXPECT_EQ(home.batting[0].arm, 0);
 
   // Nobody behind the plate: no framing and no credit at all.

@@ -113,9 +113,9 @@ TEST_F(PlayOps, FieldingCreditsSumIntoFieldingRunsAndPitcherDefence) {
   credit_fielder(field, Position::Shortstop, -0.3, 0.125, 0.0625);
   const BattingLine& ss = field.batting[ss_line];
   EXPECT_DOUBLE_EQ(ss.oaa, 0.7);
-  EXPECT_DOUBLE_EQ(ss.rng, 0.375);
+  EXPECT_DOUBLE_EQ(ss.range_runs, 0.375);
   EXPECT_DOUBLE_EQ(ss.arm, -0.4375);
-  EXPECT_DOUBLE_EQ(ss.fld, ss.rng + ss.arm + ss.frm);
+  EXPECT_DOUBLE_EQ(ss.fld, ss.range_runs + ss.arm + ss.frm);
   EXPECT_DOUBLE_EQ(field.pitcher().def, -0.0625);
 
   // Nobody in left field: nothing, not even the pitcher's def.

@@ -17,8 +17,8 @@ TEST(AwardKind, TextsRoundTripInTheirFixedOrder) {
 }
 
 TEST(AwardKind, OtherTextsReadAsNone) {
-  for (std::string_view text : {"", "Player_of_year", "GOLD_GLOVE", "all-american", "gold_glove ",
-                                "mvp", "all_americans"})
+  for (std::string_view text :
+       {"", "Player_of_year", "GOLD_GLOVE", "all-american", "gold_glove ", "mvp", "all_americans"})
     EXPECT_EQ(parse_award_kind(text), std::nullopt) << text;
 }
 

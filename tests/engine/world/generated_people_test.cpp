@@ -97,6 +97,11 @@ TEST(GeneratedPeople, StaffRatingsCentreOnPrestige) {
   EXPECT_EQ(rng.state, advanced(start, 4 * (2 + 36)).state);
   EXPECT_EQ(world::coach_role_name(staff[0].role), "head");
   for (size_t i = 1; i < 4; ++i) EXPECT_EQ(world::coach_role_name(staff[i].role), "assistant");
+
+  // A pool coach draws one staff member's steps and is never a head coach.
+  const Rng pool_start = rng;
+  EXPECT_EQ(world::generate_pool_coach(world(), rng).role, world::CoachRole::Assistant);
+  EXPECT_EQ(rng.state, advanced(pool_start, 2 + 36).state);
 }
 
 TEST(GeneratedPeople, RecruitsDrawAFixedNumberOfStepsAndCalibrateToTalent) {
@@ -242,6 +247,11 @@ TEST(GeneratedPeople, MatchGoldenRecords) {
     Rng rng = rng_with_stream(77, kStreamNewWorld);
     for (const auto& c : world::generate_staff(world(), 72, rng))
       actual["staff"].push_back(to_json(c));
+  }
+  {
+    Rng rng = rng_with_stream(78, kStreamNewWorld);
+    for (int i = 0; i < 3; ++i)
+      actual["pool"].push_back(to_json(world::generate_pool_coach(world(), rng)));
   }
 
   const std::string path = std::string(CORVANE_TEST_DATA_DIR) + "/world/generated_people.json";

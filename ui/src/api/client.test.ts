@@ -1,6 +1,5 @@
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import commandList from "../../../app/dispatch/commands.json";
 import { api, defaultRules, fieldSizes } from "./client";
 
 type Sent = { command: string; args: unknown };
@@ -21,13 +20,8 @@ function installBridge(
 
 const snake = (name: string) => name.replace(/[A-Z]/g, (c) => "_" + c.toLowerCase());
 
-// The back end's own command table, so the client cannot drift from it.
-const backEndCommands = [
-  ...readFileSync(
-    join(import.meta.dirname, "../../../app/dispatch/command_table.cpp"),
-    "utf8",
-  ).matchAll(/\{"([a-z_]+)", CommandKind::/g),
-].map((m) => m[1]);
+// The list the back end's command table is generated from, so the client cannot drift from it.
+const backEndCommands = Object.keys(commandList);
 
 describe("api", () => {
   let sent: Sent[];

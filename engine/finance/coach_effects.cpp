@@ -1,18 +1,12 @@
-#include "app/coach_effects.hpp"
+#include "engine/finance/coach_effects.hpp"
 
 #include <algorithm>
 
-#include "app/app_context.hpp"
-#include "app/dispatch/registry.hpp"
 #include "engine/finance/coach_ratings.hpp"
 
-namespace app {
+namespace engine::finance {
 
 namespace {
-
-using engine::finance::training_picks;
-using engine::finance::weekly_pitches;
-using engine::finance::weekly_scouts;
 
 // The smallest value in (x, 99] whose effect exceeds the effect of x. Values at or below 0 share
 // the effect of 0, so the search starts there.
@@ -23,22 +17,6 @@ std::optional<std::int32_t> next_step(std::int32_t x, Effect effect) {
     if (effect(static_cast<std::int32_t>(v)) > now) return static_cast<std::int32_t>(v);
   return std::nullopt;
 }
-
-Json coach_effects_command(AppContext&, const dispatch::Args& args) {
-  auto recruiting = args.get<std::int32_t>("recruiting");
-  auto scouting = args.get<std::int32_t>("scouting");
-  auto development = args.get<std::int32_t>("development");
-  const CoachEffects effects = coach_effects(recruiting, scouting, development);
-  Json next = Json::array();
-  for (const auto& step : effects.next) next.push_back(step ? Json(*step) : Json(nullptr));
-  return Json{{"pitches", effects.pitches},
-              {"budget", effects.budget},
-              {"scouts", effects.scouts},
-              {"picks", effects.picks},
-              {"next", next}};
-}
-
-const dispatch::CommandRegistrar reg("coach_effects", coach_effects_command);
 
 }  // namespace
 
@@ -52,4 +30,4 @@ CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting,
            next_step(development, training_picks)}};
 }
 
-}  // namespace app
+}  // namespace engine::finance

@@ -1,10 +1,10 @@
 #pragma once
 // What a coach's three ratings are worth: weekly recruiting pitches and their starting budget,
-// weekly scoutings, and training picks.
+// weekly scoutings, and training picks. Pure: the answer comes from the three ratings alone.
 #include <cstdint>
 #include <optional>
 
-namespace app {
+namespace engine::finance {
 
 struct CoachEffects {
   std::uint32_t pitches;
@@ -19,4 +19,4 @@ struct CoachEffects {
 CoachEffects coach_effects(std::int32_t recruiting, std::int32_t scouting,
                            std::int32_t development);
 
-}  // namespace app
+}  // namespace engine::finance

@@ -1,0 +1,60 @@
+// report_crash, last_crash and dismiss_crash: the interface's side of the crash reports. They
+// never lock the Session.
+#include <filesystem>
+#include <string>
+
+#include "app/dispatch/command.hpp"
+#include "app/error.hpp"
+#include "app/platform/clock.hpp"
+#include "app/platform/crash_reports.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/platform/paths.hpp"
+
+namespace app::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CrashReportArgs {
+  std::string message;
+  std::string detail;
+};
+
+CrashReportArgs read_crash_report(const dispatch::Args& args) {
+  auto message = args.get<std::string>("message");
+  return {std::move(message), args.get<std::string>("detail")};
+}
+
+Json report_crash(AppContext&, const CrashReportArgs& args) {
+  std::string text = crash_report_text("UI error", args.message, args.detail);
+  write_crash_report(text);
+  return text;
+}
+
+Json last_crash(AppContext&) {
+  auto folder = data_dir();
+  if (!folder) return nullptr;
+  const fs::path logs = *folder / "logs";
+  const std::uint64_t acknowledged =
+      parse_acknowledged(read_text_file(logs / "acknowledged").value_or(""));
+  auto reports = list_crash_reports(logs);
+  if (reports.empty() || reports.back().first <= acknowledged) return nullptr;
+  return Json{{"time", reports.back().first},
+              {"report", read_text_file(reports.back().second).value_or("")}};
+}
+
+Json dismiss_crash(AppContext&) {
+  const fs::path logs = logs_folder_or_refuse();
+  std::error_code error;
+  fs::create_directories(logs, error);
+  if (error) throw AppError::io(error.message());
+  replace_file_atomically(logs / "acknowledged", std::to_string(unix_seconds_now()));
+  return nullptr;
+}
+
+const dispatch::Command<"report_crash"> report_crash_cmd(read_crash_report, report_crash);
+const dispatch::Command<"last_crash"> last_crash_cmd(last_crash);
+const dispatch::Command<"dismiss_crash"> dismiss_crash_cmd(dismiss_crash);
+
+}  // namespace
+}  // namespace app::platform
