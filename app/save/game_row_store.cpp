@@ -58,4 +58,16 @@ void set_recruiting_week(db::Connection& connection, std::int64_t week) {
   statement->bind(1, week).run();
 }
 
+void advance_recruiting_week(db::Transaction& transaction) {
+  transaction.connection()
+      .cached("UPDATE game SET recruiting_week = recruiting_week + 1 WHERE id = 1")
+      ->run();
+}
+
+void count_signing_wave(db::Transaction& transaction) {
+  transaction.connection()
+      .cached("UPDATE game SET signing_wave = signing_wave + 1 WHERE id = 1")
+      ->run();
+}
+
 }  // namespace app::save

@@ -36,5 +36,9 @@ inline constexpr std::int64_t kRecruitingDone = 6;
 // A new class opens recruiting: week 1, no signing wave yet.
 void open_recruiting_week_one(db::Connection& connection);
 void set_recruiting_week(db::Connection& connection, std::int64_t week);
+// A pitching week closed: recruiting_week + 1.
+void advance_recruiting_week(db::Transaction& transaction);
+// One more signing wave resolved: signing_wave + 1.
+void count_signing_wave(db::Transaction& transaction);
 
 }  // namespace app::save
