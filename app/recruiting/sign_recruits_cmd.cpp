@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "app/achievements/evaluate_achievements.hpp"
-#include "app/dispatch/frame.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/recruiting/signing_report.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/save/game_row_store.hpp"
@@ -29,9 +28,8 @@ std::vector<std::int64_t> recruit_ids(const dispatch::Args& args) {
   }
 }
 
-Json sign_recruits(AppContext& context, const dispatch::Args& args) {
-  const std::vector<std::int64_t> ids = recruit_ids(args);
-  return dispatch::with_open_save(context, [&](OpenSave& save) {
+Json sign_recruits(OpenSave& save, const std::vector<std::int64_t>& ids) {
+  {
     const std::int64_t wave_before = save::load_signing_wave(save.connection);
     run_signing_waves(save.connection, ids, PlayerSigning::Decides);
     achievements::evaluate_achievements(save);
@@ -40,10 +38,10 @@ Json sign_recruits(AppContext& context, const dispatch::Args& args) {
     reply["game"] = save::save_state_json(save::load_save_state(save.save_id, save.connection));
     reply["report"] = signing_report_json(report);
     return reply;
-  });
+  }
 }
 
-const dispatch::CommandRegistrar reg("sign_recruits", sign_recruits);
+const dispatch::Command<"sign_recruits"> reg(recruit_ids, sign_recruits);
 
 }  // namespace
 }  // namespace app::recruiting
