@@ -7,7 +7,7 @@
 
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
-#include "app/dispatch/registry.hpp"
+#include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
 #include "app/save/new_save.hpp"
@@ -23,35 +23,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-engine::universe::Universe universe_argument(const dispatch::Args& args) {
-  const Json& raw = args.raw("universe");
-  if (raw.is_null())
-    return engine::universe::load_shipped_universes(engine::universe::shipped_universes()[0]);
+struct NewSaveRequest {
+  std::string name;
+  engine::universe::Universe universe;
+  engine::Rules rules;
+};
+
+// Null or absent: the shipped "builtin" universe and the default rules.
+NewSaveRequest read_request(const dispatch::Args& args) {
+  NewSaveRequest request{args.get<std::string>("name"), {}, {}};
+  const Json& universe = args.raw("universe");
   try {
-    return engine::universe::deserialize_universe(raw);
+    request.universe =
+        universe.is_null()
+            ? engine::universe::load_shipped_universes(engine::universe::shipped_universes()[0])
+            : engine::universe::deserialize_universe(universe);
   } catch (const engine::JsonReadError& error) {
     args.fail("universe", error.what());
   }
-}
-
-engine::Rules rules_argument(const dispatch::Args& args) {
-  const Json& raw = args.raw("rules");
-  if (raw.is_null()) return engine::Rules{};
+  const Json& rules = args.raw("rules");
   try {
-    return engine::read_rules(engine::json_value_from(raw));
+    if (!rules.is_null()) request.rules = engine::read_rules(engine::json_value_from(rules));
   } catch (const engine::JsonReadError& error) {
     args.fail("rules", error.what());
   }
+  return request;
 }
 
-Json create_save(AppContext& context, const dispatch::Args& args) {
-  const auto typed_name = args.get<std::string>("name");
-  const engine::universe::Universe universe = universe_argument(args);
-  const engine::Rules rules = rules_argument(args);
-
+Json create_save(AppContext& context, const NewSaveRequest& request) {
   const fs::path saves = platform::saves_dir();
-  if (auto refusal = new_league_refusal(universe, rules)) throw AppError::message(*refusal);
-  const std::string name(engine::trim_unicode(typed_name));
+  if (auto refusal = new_league_refusal(request.universe, request.rules))
+    throw AppError::message(*refusal);
+  const std::string name(engine::trim_unicode(request.name));
   const std::optional<std::string> id = slugify(name);
   if (!id) throw AppError::bad_save_name();
 
@@ -67,7 +70,7 @@ Json create_save(AppContext& context, const dispatch::Args& args) {
   SaveState state;
   try {
     connection.emplace(db::open_save_db(path.string()));
-    build_new_save(*connection, name, context.seed_source(), universe, rules);
+    build_new_save(*connection, name, context.seed_source(), request.universe, request.rules);
     state = load_save_state(*id, *connection);
   } catch (...) {
     connection.reset();
@@ -84,7 +87,7 @@ Json create_save(AppContext& context, const dispatch::Args& args) {
   return save_state_json(state);  // the previous save's connection closes here, outside the lock
 }
 
-const dispatch::CommandRegistrar reg("create_save", create_save);
+const dispatch::Command<"create_save"> create_save_cmd(read_request, create_save);
 
 }  // namespace
 }  // namespace app::save

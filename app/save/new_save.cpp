@@ -2,8 +2,8 @@
 
 #include "app/save/rules_store.hpp"
 #include "app/save/upgrade_save.hpp"
-#include "app/season/preseason_rankings.hpp"
-#include "app/season/schedule.hpp"
+#include "app/season/generate_schedule.hpp"
+#include "app/season/write_preseason_rankings.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/league_store.hpp"
 #include "engine/promotion/tiers.hpp"

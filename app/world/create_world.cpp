@@ -17,13 +17,14 @@
 
 namespace app::world {
 
-void create_world(db::Connection& connection, std::uint64_t seed, std::int32_t start_year,
-                  const engine::universe::Universe& universe) {
+void write_world(db::Connection& connection, std::uint64_t seed, std::int32_t start_year,
+                 const engine::universe::Universe& universe) {
   const engine::world::WorldData data = engine::world::load_world_data();
   engine::Rng rng = engine::rng_with_stream(seed, engine::kStreamNewWorld);
   engine::Rng profiles = engine::rng_with_stream(seed, engine::kStreamProfiles);
 
   std::vector<std::uint8_t> keys;
+  keys.reserve(universe.programs.size());
   for (const auto& program : universe.programs) keys.push_back(program.prestige);
   const std::vector<std::size_t> rosters =
       engine::world::initial::assign_template_rosters(keys, profiles);
@@ -36,7 +37,7 @@ void create_world(db::Connection& connection, std::uint64_t seed, std::int32_t s
 
   for (std::size_t i = 0; i < universe.programs.size(); ++i) {
     const auto& program = universe.programs[i];
-    auto conference = conference_ids.find(program.conference);
+    const auto conference = conference_ids.find(program.conference);
     if (conference == conference_ids.end()) engine::internal_error("no entry found for key");
     const std::int64_t program_id =
         insert_program(transaction, conference->second, program, kNewRosterLimit);
@@ -50,7 +51,11 @@ void create_world(db::Connection& connection, std::uint64_t seed, std::int32_t s
     insert_coach(transaction, std::nullopt, engine::world::generate_pool_coach(data, rng),
                  start_year, true);
   transaction.commit();
+}
 
+void create_world(db::Connection& connection, std::uint64_t seed, std::int32_t start_year,
+                  const engine::universe::Universe& universe) {
+  write_world(connection, seed, start_year, universe);
   seed_rosters(connection, seed, start_year);
 }
 

@@ -13,10 +13,14 @@ namespace app::world {
 inline constexpr std::int64_t kNewRosterLimit = 34;
 inline constexpr int kPoolCoaches = 150;
 
-// The world is written in one transaction of its own and committed before the first rosters;
-// a failure before the commit leaves none of it. Failures are AppError (database errors as
-// AppError::db); the universe must be valid.
+// write_world, then seed_rosters. Failures are AppError (database errors as AppError::db); the
+// universe must be valid.
 void create_world(db::Connection& connection, std::uint64_t seed, std::int32_t start_year,
                   const engine::universe::Universe& universe);
+
+// The world with its template rosters, in one transaction of its own: a failure leaves none of
+// it. Ids run from 1 in universe order in an empty save.
+void write_world(db::Connection& connection, std::uint64_t seed, std::int32_t start_year,
+                 const engine::universe::Universe& universe);
 
 }  // namespace app::world

@@ -8,6 +8,7 @@
 
 #include "app/budget/ensure_facilities.hpp"
 #include "app/db/open_save_db.hpp"
+#include "app/error.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/signing_waves.hpp"
@@ -15,6 +16,9 @@
 
 namespace app::world {
 namespace {
+
+constexpr std::int64_t kPitchingWeeks = 4;
+constexpr std::int64_t kSigningWeek = 5;
 
 // A column value of any SQLite type, taken over unchanged.
 using Value = std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)>;
@@ -34,7 +38,7 @@ void copy_database(db::Connection& from, db::Connection& to) {
     rc = sqlite3_backup_step(backup, 256);
   } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
   sqlite3_backup_finish(backup);
-  if (rc != SQLITE_DONE) db::throw_db_error(to.handle());
+  if (rc != SQLITE_DONE) throw AppError::db(sqlite3_errstr(rc));
 }
 
 // The signed players of the class, every column of each, in id order.
@@ -44,26 +48,31 @@ Rows signed_class(db::Connection& copy, std::int64_t class_year) {
   statement.bind(1, class_year);
   Rows rows;
   const int count = sqlite3_column_count(statement.handle());
-  for (int i = 0; i < count; ++i) rows.columns.emplace_back(sqlite3_column_name(statement.handle(), i));
+  for (int i = 0; i < count; ++i)
+    rows.columns.emplace_back(sqlite3_column_name(statement.handle(), i));
   while (statement.step()) {
     std::vector<Value> row;
+    row.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
       row.emplace_back(sqlite3_value_dup(sqlite3_column_value(statement.handle(), i)),
                        &sqlite3_value_free);
-      if (!row.back()) throw AppError::db("out of memory");
+      if (!row.back()) throw AppError::db(sqlite3_errstr(SQLITE_NOMEM));
     }
     rows.values.push_back(std::move(row));
   }
   return rows;
 }
 
-// Column names come from the players table itself, never from outside input.
+// The column names are the players table's own, read back from the copy's schema; they are
+// quoted as identifiers all the same.
 std::string insert_sql(const std::vector<std::string>& columns) {
   std::string names;
   std::string marks;
   for (const auto& column : columns) {
     if (!names.empty()) names += ",", marks += ",";
-    names += column;
+    names += '"';
+    for (char c : column) names += c == '"' ? std::string("\"\"") : std::string(1, c);
+    names += '"';
     marks += "?";
   }
   return "INSERT INTO players (" + names + ") VALUES (" + marks + ")";
@@ -84,29 +93,34 @@ void replace_freshmen(db::Connection& connection, std::int64_t class_year, const
   transaction.commit();
 }
 
-}  // namespace
-
-void seed_rosters(db::Connection& connection, std::uint64_t seed, std::int32_t start_year) {
-  budget::ensure_facilities(connection);
-  const std::int64_t class_year = start_year - 1;
-
-  db::Connection copy = db::open_memory_save();
-  copy_database(connection, copy);
+// Last year's recruiting in the copy, every program choosing for itself.
+void recruit_last_year(db::Connection& copy, std::uint64_t seed, std::int64_t class_year) {
   copy.exec("PRAGMA foreign_keys = 1");
   {
     db::Transaction transaction(copy);
     auto remove = copy.prepare("DELETE FROM players WHERE hs_class=?1");
     remove.bind(1, class_year).run();
-    auto rewind = copy.prepare(
-        "UPDATE game SET year=?1,phase='recruiting',user_program_id=NULL WHERE id=1");
+    auto rewind =
+        copy.prepare("UPDATE game SET year=?1,phase='recruiting',user_program_id=NULL WHERE id=1");
     rewind.bind(1, class_year).run();
     recruiting::generate_recruit_class(transaction, seed, class_year);
     transaction.commit();
   }
-  for (int week = 1; week <= 4; ++week) recruiting::resolve_recruiting_week(copy);
-  if (save::load_recruiting_week(copy) == 5)
-    recruiting::run_signing_waves(copy, std::nullopt, true);
+  for (std::int64_t week = 1; week <= kPitchingWeeks; ++week)
+    recruiting::resolve_recruiting_week(copy);
+  if (save::load_recruiting_week(copy) == kSigningWeek)
+    recruiting::run_signing_waves(copy, std::nullopt, recruiting::PlayerSigning::Automatic);
+}
 
+}  // namespace
+
+void seed_rosters(db::Connection& connection, std::uint64_t seed, std::int32_t start_year) {
+  budget::ensure_facilities(connection);
+  const std::int64_t class_year = std::int64_t{start_year} - 1;
+
+  db::Connection copy = db::open_memory_save();
+  copy_database(connection, copy);
+  recruit_last_year(copy, seed, class_year);
   const Rows rows = signed_class(copy, class_year);
   replace_freshmen(connection, class_year, rows);
 }
