@@ -7,6 +7,7 @@ namespace app::test {
 engine::universe::Universe test_universe(std::size_t programs, std::size_t conferences) {
   engine::universe::Universe universe;
   universe.name = "Test League";
+  universe.naming = engine::universe::default_naming();
   for (std::size_t c = 1; c <= conferences; ++c)
     universe.conferences.push_back({"C" + std::to_string(c), "Conference " + std::to_string(c)});
   for (std::size_t i = 0; i < programs; ++i) {

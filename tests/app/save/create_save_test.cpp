@@ -225,7 +225,7 @@ TEST_F(CreateSave, TheSameSeedBuildsTheSameSave) {
       built[i] += open_text(std::string("SELECT * FROM ") + table + " ORDER BY 1");
   }
   EXPECT_EQ(built[0], built[1]);
-  EXPECT_EQ(test::fnv1a(built[0]), 0u) << std::hex << test::fnv1a(built[0]);
+  EXPECT_EQ(test::fnv1a(built[0]), 0xa4d5a862dfddf5eeULL) << std::hex << test::fnv1a(built[0]);
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST_F(LifecycleTest, OpeningMigratesAnOlderSave) {
   EXPECT_EQ(db::schema_version(context.session.open->connection), db::kSaveSchemaVersion);
 }
 
-// Opening upgrades the save and draws the year's schedule and preseason poll when it has none;
-// an open of a complete save changes nothing.
+// Opening upgrades the save and draws the year's schedule when it has none (its programs have no
+// players to rank); an open of a complete save draws nothing again.
 TEST_F(LifecycleTest, OpeningCompletesTheYearOfAnOlderSave) {
   make_save("older");
   ASSERT_TRUE(run("open_save", {{"id", "older"}}).ok);
@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, OpeningCompletesTheYearOfAnOlderSave) {
                                "SELECT (SELECT COUNT(*) > 0 FROM games WHERE year = 2027), "
                                "(SELECT COUNT(*) FROM preseason_rankings WHERE year = 2027), "
                                "(SELECT COUNT(*) FROM facilities)"),
-              "1|4|20\n");
+              "1|0|20\n");
     first = test::table_text(connection, "SELECT * FROM games ORDER BY id");
   }
   ASSERT_TRUE(run("open_save", {{"id", "older"}}).ok);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/db/open_save_db.hpp"
+#include "app/error.hpp"
 #include "engine/universe/naming.hpp"
 #include "tests/support/league_builder.hpp"
 #include "tests/support/table_text.hpp"

@@ -6,6 +6,7 @@
 
 #include "app/budget/ensure_facilities.hpp"
 #include "app/db/open_save_db.hpp"
+#include "app/error.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/signing_waves.hpp"
