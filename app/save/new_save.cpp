@@ -1,5 +1,6 @@
 #include "app/save/new_save.hpp"
 
+#include "app/save/game_row_store.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/save/upgrade_save.hpp"
 #include "app/season/generate_schedule.hpp"
@@ -15,13 +16,6 @@ namespace {
 constexpr std::int32_t kMinWeekends = 6;
 constexpr std::int32_t kMaxWeekends = 14;
 constexpr std::uint8_t kMaxPromotion = 3;
-
-void insert_game_row(db::Transaction& transaction, std::string_view name, std::uint64_t seed) {
-  auto statement = transaction.connection().prepare(
-      "INSERT INTO game (id, name, seed, created_at, year, phase)"
-      " VALUES (1, ?1, ?2, datetime('now'), ?3, ?4)");
-  statement.bind_all(name, static_cast<std::int64_t>(seed), kFirstYear, "preseason").run();
-}
 
 }  // namespace
 
@@ -46,7 +40,7 @@ void build_new_save(db::Connection& connection, std::string_view name, std::uint
                     const engine::universe::Universe& universe, const engine::Rules& rules) {
   {
     db::Transaction transaction(connection);
-    insert_game_row(transaction, name, seed);
+    insert_game_row(transaction, name, seed, kFirstYear, engine::Phase::Preseason);
     store_rules(transaction, rules);
     transaction.commit();
   }

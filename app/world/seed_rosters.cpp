@@ -9,6 +9,7 @@
 #include "app/budget/ensure_facilities.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/error.hpp"
+#include "app/recruiting/player_store.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/signing_waves.hpp"
@@ -80,8 +81,7 @@ std::string insert_sql(const std::vector<std::string>& columns) {
 
 void replace_freshmen(db::Connection& connection, std::int64_t class_year, const Rows& rows) {
   db::Transaction transaction(connection);
-  auto remove = connection.prepare("DELETE FROM players WHERE hs_class=?1");
-  remove.bind(1, class_year).run();
+  recruiting::delete_class(transaction, class_year);
   auto insert = connection.cached(insert_sql(rows.columns));
   for (const auto& row : rows.values) {
     insert->reset();
@@ -98,11 +98,8 @@ void recruit_last_year(db::Connection& copy, std::uint64_t seed, std::int64_t cl
   copy.exec("PRAGMA foreign_keys = 1");
   {
     db::Transaction transaction(copy);
-    auto remove = copy.prepare("DELETE FROM players WHERE hs_class=?1");
-    remove.bind(1, class_year).run();
-    auto rewind =
-        copy.prepare("UPDATE game SET year=?1,phase='recruiting',user_program_id=NULL WHERE id=1");
-    rewind.bind(1, class_year).run();
+    recruiting::delete_class(transaction, class_year);
+    save::rewind_to_recruiting(transaction, class_year);
     recruiting::generate_recruit_class(transaction, seed, class_year);
     transaction.commit();
   }
