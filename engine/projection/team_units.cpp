@@ -162,7 +162,7 @@ TeamUnits automatic_units(std::span<const Hitter> hitters, std::span<const Pitch
 }
 
 TeamUnits card_units(std::span<const Hitter> hitters, std::span<const Pitcher> pitchers,
-                     const CardChoice& card) {
+                     const sim::ResolvedCard& card) {
   std::vector<std::size_t> bullpen;
   if (card.closer) bullpen.push_back(*card.closer);
   if (card.setup) bullpen.push_back(*card.setup);

@@ -2,10 +2,10 @@
 // A team rated in four units (lineup, defense, rotation, bullpen) on the point scale of player
 // ratings, and the one strength made of them. Pure: no storage, no randomness, nothing rounded.
 #include <cstddef>
-#include <optional>
 #include <span>
 
 #include "engine/sim/lineup.hpp"
+#include "engine/sim/lineup_card.hpp"
 #include "engine/sim/players.hpp"
 
 namespace engine::projection {
@@ -38,17 +38,10 @@ TeamUnits team_units_for_game(const sim::Side& side);
 TeamUnits automatic_units(std::span<const sim::Hitter> hitters,
                           std::span<const sim::Pitcher> pitchers);
 
-// A program's saved card, already checked against its roster (indexes into its lists).
-struct CardChoice {
-  std::span<const sim::LineupSpot> lineup;
-  std::span<const std::size_t> rotation;
-  std::optional<std::size_t> closer;
-  std::optional<std::size_t> setup;
-};
-
-// Rated from a saved card: its batting order and rotation; the bullpen is the closer, the setup
-// man, then the RP ranking without the rotation, the closer and the setup man.
+// Rated from a saved card already resolved against the roster: its batting order and rotation; the
+// bullpen is the closer, the setup man, then the RP ranking without the rotation, the closer and
+// the setup man.
 TeamUnits card_units(std::span<const sim::Hitter> hitters, std::span<const sim::Pitcher> pitchers,
-                     const CardChoice& card);
+                     const sim::ResolvedCard& card);
 
 }  // namespace engine::projection

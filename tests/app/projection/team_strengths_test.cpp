@@ -18,9 +18,8 @@ league::Player player(league::Id id, league::Id program, const char* position,
   p.id = id;
   p.program_id = program;
   p.position = position;
-  for (auto* rating : {&p.contact, &p.power, &p.eye, &p.speed, &p.c_glove, &p.if_glove,
-                       &p.of_glove, &p.arm, &p.stamina, &p.fastball, &p.offspeed, &p.control,
-                       &p.iq})
+  for (auto* rating : {&p.contact, &p.power, &p.eye, &p.speed, &p.c_glove, &p.if_glove, &p.of_glove,
+                       &p.arm, &p.stamina, &p.fastball, &p.offspeed, &p.control, &p.iq})
     *rating = tenths;
   return p;
 }
@@ -33,7 +32,8 @@ class TeamStrengths : public ::testing::Test {
     // 10 and 11 are alike: nine hitters (id*100 + 1..9), four starters (51..54) and relievers
     // rated 62 (55) and 35 (56). 20 has eight hitters; 21 nobody.
     for (league::Id program : {10, 11}) {
-      for (int i = 0; i < 9; ++i) builder_.add(player(program * 100 + 1 + i, program, kNine[i], 600));
+      for (int i = 0; i < 9; ++i)
+        builder_.add(player(program * 100 + 1 + i, program, kNine[i], 600));
       for (int i = 0; i < 4; ++i) builder_.add(player(program * 100 + 51 + i, program, "SP", 600));
       builder_.add(player(program * 100 + 55, program, "RP", 620));
       builder_.add(player(program * 100 + 56, program, "RP", 350));

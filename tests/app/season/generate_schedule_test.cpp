@@ -10,23 +10,21 @@
 #include "engine/season/schedule.hpp"
 #include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/sql_rows.hpp"
 
 namespace app {
 namespace {
 
-using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+using Int = std::int64_t;
+using Row = std::tuple<Int, Int, Int, Int, Int>;
 
 // The stored regular-season games of a year as (day, conference, home, away, 1 when unplayed).
 std::vector<Row> regular_games(db::Connection& connection, std::int64_t year) {
-  auto statement = connection.prepare(
+  return test::rows_of<Int, Int, Int, Int, Int>(
+      connection,
       "SELECT day, conference, home_id, away_id, home_runs IS NULL AND bracket_id IS NULL AND "
-      "slot = 0 AND managed = 0 FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id");
-  statement.bind(1, year);
-  std::vector<Row> rows;
-  while (statement.step())
-    rows.emplace_back(statement.column_int(0), statement.column_int(1), statement.column_int(2),
-                      statement.column_int(3), statement.column_int(4));
-  return rows;
+      "slot = 0 AND managed = 0 FROM games WHERE year = ?1 AND stage = 'regular' ORDER BY id",
+      year);
 }
 
 // The fixture league's draw for seed 42 and the year, with the default rules.

@@ -11,25 +11,21 @@
 #include "app/season/preseason_rankings_store.hpp"
 #include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/sql_rows.hpp"
 
 namespace app {
 namespace {
 
+using Int = std::int64_t;
 // (program, rank, power, lineup, defense, rotation, bullpen) of the year, by rank.
-using Row = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
-                       std::int64_t, std::int64_t>;
+using Row = std::tuple<Int, Int, Int, Int, Int, Int, Int>;
 
 std::vector<Row> rankings(db::Connection& connection, std::int64_t year = 2027) {
-  auto statement = connection.prepare(
+  return test::rows_of<Int, Int, Int, Int, Int, Int, Int>(
+      connection,
       "SELECT program_id, rank, power, lineup, defense, rotation, bullpen FROM preseason_rankings "
-      "WHERE year = ?1 ORDER BY rank");
-  statement.bind(1, year);
-  std::vector<Row> rows;
-  while (statement.step())
-    rows.emplace_back(statement.column_int(0), statement.column_int(1), statement.column_int(2),
-                      statement.column_int(3), statement.column_int(4), statement.column_int(5),
-                      statement.column_int(6));
-  return rows;
+      "WHERE year = ?1 ORDER BY rank",
+      year);
 }
 
 namespace league = test::league;
@@ -39,17 +35,16 @@ league::Player player(league::Id program, const char* position, std::int64_t ten
   league::Player p;
   p.program_id = program;
   p.position = position;
-  for (auto* rating : {&p.contact, &p.power, &p.eye, &p.speed, &p.c_glove, &p.if_glove,
-                       &p.of_glove, &p.arm, &p.stamina, &p.fastball, &p.offspeed, &p.control,
-                       &p.iq})
+  for (auto* rating : {&p.contact, &p.power, &p.eye, &p.speed, &p.c_glove, &p.if_glove, &p.of_glove,
+                       &p.arm, &p.stamina, &p.fastball, &p.offspeed, &p.control, &p.iq})
     *rating = tenths;
   return p;
 }
 
 // Nine hitters, one a position, and five pitchers, all rated `tenths`.
 void full_roster(test::LeagueBuilder& builder, league::Id program, std::int64_t tenths) {
-  for (const char* p : {"C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "SP", "SP", "SP",
-                        "SP", "RP"})
+  for (const char* p :
+       {"C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "SP", "SP", "SP", "SP", "RP"})
     builder.add(player(program, p, tenths));
 }
 
@@ -124,8 +119,8 @@ TEST_F(PreseasonRankings, PowerAndUnitsAreStoredInRoundedTenths) {
     season::insert_preseason_rankings(transaction, 2030, rows);
     transaction.commit();
   }
-  EXPECT_EQ(rankings(connection_, 2030), (std::vector<Row>{{10, 1, 553, 553, 552, -1, 0},
-                                                            {11, 2, 552, 553, 552, -1, 0}}));
+  EXPECT_EQ(rankings(connection_, 2030),
+            (std::vector<Row>{{10, 1, 553, 553, 552, -1, 0}, {11, 2, 552, 553, 552, -1, 0}}));
 }
 
 }  // namespace

@@ -169,12 +169,14 @@ TEST(TeamUnits, ASavedCardsCloserAndSetupManComeFirst) {
   const auto hitters = nine_hitters();
   const auto lineup = sim::auto_lineup(hitters);
   const std::vector<std::size_t> rotation = {0, 1, 2, 3};
-  const TeamUnits weak_closer = card_units(hitters, pitchers, {lineup, rotation, 5, std::nullopt});
+  const auto card = [&](std::optional<std::size_t> closer, std::optional<std::size_t> setup) {
+    return sim::ResolvedCard{lineup, rotation, closer, setup, {}};
+  };
+  const TeamUnits weak_closer = card_units(hitters, pitchers, card(5, std::nullopt));
   EXPECT_NEAR(weak_closer.bullpen, (0.28 * 35 + 0.24 * 75) / 0.52, 1e-9);
-  const TeamUnits both = card_units(hitters, pitchers, {lineup, rotation, 5, 4});
+  const TeamUnits both = card_units(hitters, pitchers, card(5, 4));
   EXPECT_NEAR(both.bullpen, (0.28 * 35 + 0.24 * 75) / 0.52, 1e-9);
-  const TeamUnits none =
-      card_units(hitters, pitchers, {lineup, rotation, std::nullopt, std::nullopt});
+  const TeamUnits none = card_units(hitters, pitchers, card(std::nullopt, std::nullopt));
   EXPECT_NEAR(none.bullpen, (0.28 * 75 + 0.24 * 35) / 0.52, 1e-9);
   EXPECT_LT(weak_closer.bullpen, none.bullpen);
 }
