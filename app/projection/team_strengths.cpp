@@ -17,12 +17,9 @@ std::map<std::int64_t, engine::projection::TeamUnits> team_strengths(
   if (user == rosters.end()) return units;
   const lineup::RosterMap own{*user};
   const auto cards = lineup::load_valid_cards(connection, own);
-  if (const auto card = cards.find(*user_program); card != cards.end()) {
-    const engine::projection::CardChoice choice{card->second.lineup, card->second.rotation,
-                                                card->second.closer, card->second.setup};
+  if (const auto card = cards.find(*user_program); card != cards.end())
     units[*user_program] =
-        engine::projection::card_units(user->second.hitters, user->second.pitchers, choice);
-  }
+        engine::projection::card_units(user->second.hitters, user->second.pitchers, card->second);
   return units;
 }
 
