@@ -207,14 +207,15 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
   json_invalid_type(value, "struct " + std::string(record.name));
 }
 
-void read_json_fixed_array(const JsonValue& value, size_t count, std::string_view expected,
-                           const std::function<void(size_t index, const JsonValue& item)>& read_item) {
+void read_json_fixed_array(
+    const JsonValue& value, size_t count, std::string_view expected,
+    const std::function<void(size_t index, const JsonValue& item)>& read_item) {
   if (!value.is_array()) json_invalid_type(value, expected);
   const auto& items = value.items();
   for (size_t i = 0; i < count; ++i) {
     if (i == items.size())
-      json_fail_after(value, "invalid length " + std::to_string(i) + ", expected " +
-                                 std::string(expected));
+      json_fail_after(
+          value, "invalid length " + std::to_string(i) + ", expected " + std::string(expected));
     read_item(i, items[i]);
   }
   if (items.size() > count) {

@@ -170,8 +170,9 @@ auto read_json_list(const JsonValue& value, ReadItem read_item)
 // `expected`), each read by read_item(index, item) in order. Fewer items fail after the array
 // ("invalid length 7, expected an array of length 8"), a surplus item where it starts
 // ("trailing characters"), any other value as an invalid type.
-void read_json_fixed_array(const JsonValue& value, size_t count, std::string_view expected,
-                           const std::function<void(size_t index, const JsonValue& item)>& read_item);
+void read_json_fixed_array(
+    const JsonValue& value, size_t count, std::string_view expected,
+    const std::function<void(size_t index, const JsonValue& item)>& read_item);
 
 // ---- Implementation of read_json_integer ----------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "app/db/rows.hpp"
 
 #include "app/error.hpp"
-#include "engine/parse_error.hpp"
 
 namespace app::db {
 namespace {
@@ -30,15 +29,6 @@ std::string strict_text(const Statement& statement, int column) {
   if (sqlite3_column_type(statement.handle(), column) != SQLITE_TEXT)
     wrong_type(statement, column, "text");
   return statement.column_text(column);
-}
-
-engine::Position strict_position(const Statement& statement, int column) {
-  const std::string code = strict_text(statement, column);
-  try {
-    return engine::parse_position(code);
-  } catch (const engine::ParseError& error) {
-    throw AppError::damaged(error.what());
-  }
 }
 
 std::vector<std::int64_t> collect_i64_rows(Statement& statement) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "engine/position.hpp"
 
 namespace app::db {
 
@@ -22,8 +21,6 @@ std::int64_t strict_int(const Statement& statement, int column);
 std::uint8_t strict_byte(const Statement& statement, int column);
 // The column's value when it holds text; otherwise AppError::db naming the column.
 std::string strict_text(const Statement& statement, int column);
-// The column's position code; AppError::damaged ("unknown position: X") for any other text.
-engine::Position strict_position(const Statement& statement, int column);
 
 // The first column of every remaining row, in row order.
 std::vector<std::int64_t> collect_i64_rows(Statement& statement);

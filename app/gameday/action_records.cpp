@@ -41,8 +41,10 @@ Action read_fields(size_t kind, const JsonValue& value) {
       action::PinchRun run;
       engine::read_json_record(value, {kKinds[kind], kPinchRunFields},
                                [&](size_t field, const JsonValue& v) {
-                                 if (field == 0) run.base = engine::read_json_integer<uint64_t>(v);
-                                 else run.id = read_id(v);
+                                 if (field == 0)
+                                   run.base = engine::read_json_integer<uint64_t>(v);
+                                 else
+                                   run.id = read_id(v);
                                });
       return run;
     }
@@ -56,18 +58,16 @@ Action read_fields(size_t kind, const JsonValue& value) {
     }
     case 4: {
       action::Switch swap;
-      engine::read_json_record(value, {kKinds[kind], kSwitchFields},
-                               [&](size_t field, const JsonValue& v) {
-                                 (field == 0 ? swap.a : swap.b) = read_id(v);
-                               });
+      engine::read_json_record(
+          value, {kKinds[kind], kSwitchFields},
+          [&](size_t field, const JsonValue& v) { (field == 0 ? swap.a : swap.b) = read_id(v); });
       return swap;
     }
     case 5: {
       action::Call call;
-      engine::read_json_record(value, {kKinds[kind], kCallFields},
-                               [&](size_t, const JsonValue& v) {
-                                 call.call = static_cast<CallKind>(engine::read_json_variant(v, kCalls));
-                               });
+      engine::read_json_record(value, {kKinds[kind], kCallFields}, [&](size_t, const JsonValue& v) {
+        call.call = static_cast<CallKind>(engine::read_json_variant(v, kCalls));
+      });
       return call;
     }
     default:

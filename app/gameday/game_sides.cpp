@@ -18,11 +18,9 @@ using namespace engine::sim;
 std::vector<LineupSpot> picked_order(const Roster& roster, const std::vector<Slot>& order) {
   std::vector<LineupSpot> spots;
   for (const Slot& slot : order) {
-    const auto hitter =
-        std::find_if(roster.hitters.begin(), roster.hitters.end(),
-                     [&](const Hitter& h) { return h.id == slot.player_id; });
-    if (hitter == roster.hitters.end()) throw AppError::fixed(kNotOnRoster);
-    spots.push_back({static_cast<size_t>(hitter - roster.hitters.begin()), slot.position});
+    const auto hitter = index_of_player<Hitter>(roster.hitters, slot.player_id);
+    if (!hitter) throw AppError::fixed(kNotOnRoster);
+    spots.push_back({*hitter, slot.position});
   }
   if (const auto broken = validate_lineup(order)) throw AppError::fixed(*broken);
   return spots;
@@ -46,14 +44,12 @@ Side side_with_pick(const SideContext& context, std::int64_t program) {
   }
   const auto card = context.cards.find(program);
   const SideDay day{context.pitch_counts, context.batting_usage, context.day, context.regular};
-  return side_or_refusal(build_side(roster->second,
-                                    card == context.cards.end() ? nullptr : &card->second, day,
-                                    picks));
+  return side_or_refusal(build_side(
+      roster->second, card == context.cards.end() ? nullptr : &card->second, day, picks));
 }
 
 std::array<Side, 2> prepare_game_sides(db::Connection& connection, const season::GameRef& game,
-                                       std::int32_t day,
-                                       std::optional<std::int64_t> player_program,
+                                       std::int32_t day, std::optional<std::int64_t> player_program,
                                        const std::optional<lineup::Pregame>& pick) {
   const save::GameRow row = save::load_game_row(connection);
   SideContext context;

@@ -16,15 +16,14 @@ constexpr std::array<JsonField, 5> kHitterFields = {
     {{"id"}, {"listed"}, {"bats"}, {"ratings"}, {"condition"}}};
 constexpr std::array<JsonField, 5> kPitcherFields = {
     {{"id"}, {"listed"}, {"throws"}, {"ratings"}, {"readiness"}}};
-constexpr std::array<JsonField, 8> kReadinessFields = {
-    {{"percent"},
-     {"pitches_7_days"},
-     {"consecutive_days"},
-     {"pitched_today"},
-     {"start_available"},
-     {"relief_available"},
-     {"start_ready_in"},
-     {"relief_ready_in"}}};
+constexpr std::array<JsonField, 8> kReadinessFields = {{{"percent"},
+                                                        {"pitches_7_days"},
+                                                        {"consecutive_days"},
+                                                        {"pitched_today"},
+                                                        {"start_available"},
+                                                        {"relief_available"},
+                                                        {"start_ready_in"},
+                                                        {"relief_ready_in"}}};
 constexpr std::array<JsonField, 4> kSideFields = {
     {{"lineup"}, {"starter"}, {"bullpen"}, {"bench"}}};
 constexpr std::array<std::string_view, 3> kHands = {"L", "R", "S"};
@@ -38,10 +37,9 @@ Json ratings_json(const std::array<double, N>& ratings) {
 
 template <size_t N>
 void read_ratings(const JsonValue& value, std::array<double, N>& ratings) {
-  engine::read_json_fixed_array(value, N, "an array of length " + std::to_string(N),
-                                [&](size_t i, const JsonValue& item) {
-                                  ratings[i] = engine::read_json_f64(item);
-                                });
+  engine::read_json_fixed_array(
+      value, N, "an array of length " + std::to_string(N),
+      [&](size_t i, const JsonValue& item) { ratings[i] = engine::read_json_f64(item); });
 }
 
 Hand read_hand(const JsonValue& value) {
@@ -51,8 +49,10 @@ Hand read_hand(const JsonValue& value) {
 LineupEntry read_lineup_entry(const JsonValue& value) {
   LineupEntry entry;
   engine::read_json_fixed_array(value, 2, "a tuple of size 2", [&](size_t i, const JsonValue& v) {
-    if (i == 0) entry.hitter = read_hitter(v);
-    else entry.position = lineup::read_position_value(v);
+    if (i == 0)
+      entry.hitter = read_hitter(v);
+    else
+      entry.position = lineup::read_position_value(v);
   });
   return entry;
 }
@@ -82,7 +82,8 @@ Json write_pitcher(const Pitcher& pitcher) {
 Json write_side(const Side& side) {
   Json lineup = Json::array();
   for (const LineupEntry& entry : side.lineup)
-    lineup.push_back(Json::array({write_hitter(entry.hitter), recruiting::position_code(entry.position)}));
+    lineup.push_back(
+        Json::array({write_hitter(entry.hitter), recruiting::position_code(entry.position)}));
   Json bullpen = Json::array();
   for (const Pitcher& pitcher : side.bullpen) bullpen.push_back(write_pitcher(pitcher));
   Json bench = Json::array();
@@ -124,56 +125,58 @@ Hitter read_hitter(const JsonValue& value) {
 
 Pitcher read_pitcher(const JsonValue& value) {
   Pitcher pitcher;
-  engine::read_json_record(value, {"Pitcher", kPitcherFields}, [&](size_t field, const JsonValue& v) {
-    switch (field) {
-      case 0:
-        pitcher.id = engine::read_json_integer<int64_t>(v);
-        break;
-      case 1:
-        pitcher.listed = lineup::read_position_value(v);
-        break;
-      case 2:
-        pitcher.throws = read_hand(v);
-        break;
-      case 3:
-        read_ratings(v, pitcher.ratings);
-        break;
-      default:
-        pitcher.readiness = read_readiness(v);
-    }
-  });
+  engine::read_json_record(value, {"Pitcher", kPitcherFields},
+                           [&](size_t field, const JsonValue& v) {
+                             switch (field) {
+                               case 0:
+                                 pitcher.id = engine::read_json_integer<int64_t>(v);
+                                 break;
+                               case 1:
+                                 pitcher.listed = lineup::read_position_value(v);
+                                 break;
+                               case 2:
+                                 pitcher.throws = read_hand(v);
+                                 break;
+                               case 3:
+                                 read_ratings(v, pitcher.ratings);
+                                 break;
+                               default:
+                                 pitcher.readiness = read_readiness(v);
+                             }
+                           });
   return pitcher;
 }
 
 Readiness read_readiness(const JsonValue& value) {
   Readiness r;
-  engine::read_json_record(value, {"Readiness", kReadinessFields}, [&](size_t field, const JsonValue& v) {
-    switch (field) {
-      case 0:
-        r.percent = engine::read_json_integer<uint8_t>(v);
-        break;
-      case 1:
-        r.pitches_7_days = engine::read_json_integer<uint32_t>(v);
-        break;
-      case 2:
-        r.consecutive_days = engine::read_json_integer<uint8_t>(v);
-        break;
-      case 3:
-        r.pitched_today = engine::read_json_bool(v);
-        break;
-      case 4:
-        r.start_available = engine::read_json_bool(v);
-        break;
-      case 5:
-        r.relief_available = engine::read_json_bool(v);
-        break;
-      case 6:
-        r.start_ready_in = engine::read_json_integer<uint8_t>(v);
-        break;
-      default:
-        r.relief_ready_in = engine::read_json_integer<uint8_t>(v);
-    }
-  });
+  engine::read_json_record(value, {"Readiness", kReadinessFields},
+                           [&](size_t field, const JsonValue& v) {
+                             switch (field) {
+                               case 0:
+                                 r.percent = engine::read_json_integer<uint8_t>(v);
+                                 break;
+                               case 1:
+                                 r.pitches_7_days = engine::read_json_integer<uint32_t>(v);
+                                 break;
+                               case 2:
+                                 r.consecutive_days = engine::read_json_integer<uint8_t>(v);
+                                 break;
+                               case 3:
+                                 r.pitched_today = engine::read_json_bool(v);
+                                 break;
+                               case 4:
+                                 r.start_available = engine::read_json_bool(v);
+                                 break;
+                               case 5:
+                                 r.relief_available = engine::read_json_bool(v);
+                                 break;
+                               case 6:
+                                 r.start_ready_in = engine::read_json_integer<uint8_t>(v);
+                                 break;
+                               default:
+                                 r.relief_ready_in = engine::read_json_integer<uint8_t>(v);
+                             }
+                           });
   return r;
 }
 

@@ -29,8 +29,10 @@ std::int64_t read_id(const JsonValue& value) {
 engine::sim::Slot read_slot(const JsonValue& value) {
   engine::sim::Slot slot;
   engine::read_json_record(value, {"Slot", kSlotFields}, [&](size_t field, const JsonValue& v) {
-    if (field == 0) slot.player_id = read_id(v);
-    else slot.position = read_position_value(v);
+    if (field == 0)
+      slot.player_id = read_id(v);
+    else
+      slot.position = read_position_value(v);
   });
   return slot;
 }
@@ -38,9 +40,12 @@ engine::sim::Slot read_slot(const JsonValue& value) {
 engine::sim::Depth read_depth(const JsonValue& value) {
   engine::sim::Depth depth;
   engine::read_json_record(value, {"Depth", kDepthFields}, [&](size_t field, const JsonValue& v) {
-    if (field == 0) depth.position = read_position_value(v);
-    else if (field == 1) depth.backup = read_optional_id(v);
-    else depth.rest_below = engine::read_json_integer<std::uint8_t>(v);
+    if (field == 0)
+      depth.position = read_position_value(v);
+    else if (field == 1)
+      depth.backup = read_optional_id(v);
+    else
+      depth.rest_below = engine::read_json_integer<std::uint8_t>(v);
   });
   return depth;
 }
@@ -62,25 +67,25 @@ std::vector<engine::sim::Slot> read_slot_list(const JsonValue& value) {
 
 engine::sim::LineupCard read_lineup_card(const JsonValue& value) {
   engine::sim::LineupCard card;
-  engine::read_json_record(
-      value, {"LineupCard", kCardFields}, [&](size_t field, const JsonValue& v) {
-        switch (field) {
-          case 0:
-            card.order = read_slot_list(v);
-            break;
-          case 1:
-            card.rotation = engine::read_json_list(v, read_id);
-            break;
-          case 2:
-            card.closer = read_optional_id(v);
-            break;
-          case 3:
-            card.setup = read_optional_id(v);
-            break;
-          default:
-            card.depth = engine::read_json_list(v, read_depth);
-        }
-      });
+  engine::read_json_record(value, {"LineupCard", kCardFields},
+                           [&](size_t field, const JsonValue& v) {
+                             switch (field) {
+                               case 0:
+                                 card.order = read_slot_list(v);
+                                 break;
+                               case 1:
+                                 card.rotation = engine::read_json_list(v, read_id);
+                                 break;
+                               case 2:
+                                 card.closer = read_optional_id(v);
+                                 break;
+                               case 3:
+                                 card.setup = read_optional_id(v);
+                                 break;
+                               default:
+                                 card.depth = engine::read_json_list(v, read_depth);
+                             }
+                           });
   return card;
 }
 
@@ -92,8 +97,10 @@ Pregame read_pregame(const JsonValue& value) {
   Pregame pick;
   engine::read_json_record(value, {"Pregame", kPregameFields},
                            [&](size_t field, const JsonValue& v) {
-                             if (field == 0) pick.starter = read_optional_id(v);
-                             else if (!v.is_null()) pick.order = read_slot_list(v);
+                             if (field == 0)
+                               pick.starter = read_optional_id(v);
+                             else if (!v.is_null())
+                               pick.order = read_slot_list(v);
                            });
   return pick;
 }

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/db/rows.hpp"
+#include "app/save/stored_position.hpp"
 
 namespace app::lineup {
 namespace {
@@ -26,16 +27,20 @@ std::map<std::int64_t, engine::sim::LineupCard> load_saved_card(
       engine::sim::LineupCard& card = cards[db::strict_int(*rows, 0)];
       const std::string kind = db::strict_text(*rows, 1);
       const std::int64_t player = db::strict_int(*rows, 2);
-      if (kind == "rotation") card.rotation.push_back(player);
-      else if (kind == "order") card.order.push_back({player, db::strict_position(*rows, 3)});
-      else if (kind == "setup") card.setup = player;
-      else card.closer = player;
+      if (kind == "rotation")
+        card.rotation.push_back(player);
+      else if (kind == "order")
+        card.order.push_back({player, save::read_position(db::strict_text(*rows, 3))});
+      else if (kind == "setup")
+        card.setup = player;
+      else
+        card.closer = player;
     }
   }
   auto rows = connection.cached(kDepthRows);
   rows->bind(1, program);
   while (rows->step()) {
-    const engine::Position position = db::strict_position(*rows, 1);
+    const engine::Position position = save::read_position(db::strict_text(*rows, 1));
     engine::sim::LineupCard& card = cards[db::strict_int(*rows, 0)];
     engine::sim::Depth depth{position, std::nullopt, 0};
     if (!rows->is_null(2)) depth.backup = db::strict_int(*rows, 2);

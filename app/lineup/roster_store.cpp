@@ -1,13 +1,14 @@
 #include "app/lineup/roster_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/save/stored_position.hpp"
 
 namespace app::lineup {
 namespace {
 
 using engine::sim::Hand;
 
-constexpr int kHitterRatings = 5;   // contact .. arm
+constexpr int kHitterRatings = 5;    // contact .. arm
 constexpr int kPitcherRatings = 13;  // stamina .. iq
 constexpr const char* kRosteredPlayers =
     "SELECT id, program_id, position, bats, throws, "
@@ -42,7 +43,7 @@ RosterMap load_rostered_players(db::Connection& connection, std::optional<std::i
   RosterMap rosters;
   while (statement->step()) {
     const db::Statement& row = *statement;
-    const engine::Position position = db::strict_position(row, 2);
+    const engine::Position position = save::read_position(db::strict_text(row, 2));
     engine::sim::Roster& roster = rosters[db::strict_int(row, 1)];
     if (engine::is_pitcher(position)) {
       engine::sim::Pitcher& pitcher = roster.pitchers.emplace_back();

@@ -49,8 +49,8 @@ engine::sim::PitchCounts load_recent_pitch_counts(db::Connection& connection, st
   return counts;
 }
 
-engine::sim::BattingUsage load_recent_batting_usage(db::Connection& connection,
-                                                    std::int64_t year, std::int32_t since) {
+engine::sim::BattingUsage load_recent_batting_usage(db::Connection& connection, std::int64_t year,
+                                                    std::int32_t since) {
   auto rows = connection.cached(kBattingUsage);
   rows->bind_all(year, static_cast<std::int64_t>(since));
   engine::sim::BattingUsage usage;

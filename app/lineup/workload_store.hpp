@@ -18,7 +18,7 @@ engine::sim::PitchCounts load_recent_pitch_counts(db::Connection& connection, st
 // One appearance per batting line, by day, then game id, then batting slot; its fatigue comes
 // from the save's seed, the game and the player, so a reload gives the same values. A stored
 // position that is no code gives an appearance without a position.
-engine::sim::BattingUsage load_recent_batting_usage(db::Connection& connection,
-                                                    std::int64_t year, std::int32_t since);
+engine::sim::BattingUsage load_recent_batting_usage(db::Connection& connection, std::int64_t year,
+                                                    std::int32_t since);
 
 }  // namespace app::lineup

@@ -40,7 +40,8 @@ std::vector<LineupSpot> auto_lineup(std::span<const Hitter> hitters);
 
 inline constexpr std::string_view kLineupNeedsNine = "a lineup needs nine hitters";
 inline constexpr std::string_view kBatsOnce = "a player can only bat once";
-inline constexpr std::string_view kOnePerPosition = "every position and DH needs exactly one player";
+inline constexpr std::string_view kOnePerPosition =
+    "every position and DH needs exactly one player";
 
 // None when valid, else the first broken rule's message (one of the three above).
 std::optional<std::string_view> validate_lineup(std::span<const Slot> lineup);

@@ -7,14 +7,6 @@
 namespace engine::sim {
 namespace {
 
-template <class Player>
-std::optional<size_t> index_of(std::span<const Player> players, int64_t id) {
-  const auto found =
-      std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.id == id; });
-  if (found == players.end()) return std::nullopt;
-  return static_cast<size_t>(found - players.begin());
-}
-
 bool contains(std::span<const size_t> indices, size_t index) {
   return std::find(indices.begin(), indices.end(), index) != indices.end();
 }
@@ -28,7 +20,7 @@ std::variant<ResolvedCard, std::string_view> validate_card(const LineupCard& car
   ResolvedCard resolved;
 
   for (const Slot& slot : card.order) {
-    const auto hitter = index_of(hitters, slot.player_id);
+    const auto hitter = index_of_player(hitters, slot.player_id);
     if (!hitter) return kLineupNotOnRoster;
     resolved.lineup.push_back(LineupSpot{*hitter, slot.position});
   }
@@ -36,7 +28,7 @@ std::variant<ResolvedCard, std::string_view> validate_card(const LineupCard& car
 
   if (card.rotation.empty()) return kRotationNeedsFour;
   for (int64_t id : card.rotation) {
-    const auto pitcher = index_of(pitchers, id);
+    const auto pitcher = index_of_player(pitchers, id);
     if (!pitcher) return kStarterNotOnRoster;
     resolved.rotation.push_back(*pitcher);
   }
@@ -45,12 +37,12 @@ std::variant<ResolvedCard, std::string_view> validate_card(const LineupCard& car
     if (contains(std::span(resolved.rotation).first(i), resolved.rotation[i])) return kStartsOnce;
 
   if (card.closer) {
-    resolved.closer = index_of(pitchers, *card.closer);
+    resolved.closer = index_of_player(pitchers, *card.closer);
     if (!resolved.closer) return kCloserNotOnRoster;
     if (contains(resolved.rotation, *resolved.closer)) return kCloserStarts;
   }
   if (card.setup) {
-    resolved.setup = index_of(pitchers, *card.setup);
+    resolved.setup = index_of_player(pitchers, *card.setup);
     if (!resolved.setup) return kSetupNotOnRoster;
     if (contains(resolved.rotation, *resolved.setup)) return kSetupStarts;
     if (resolved.setup == resolved.closer) return kSetupCloses;
@@ -73,7 +65,7 @@ std::vector<DepthRow> resolve_depth_rows(std::span<const Depth> depth,
     row.position = position;
     row.rest_below = std::min<uint8_t>(entry->rest_below, 100);
     if (entry->backup) {
-      const auto backup = index_of(hitters, *entry->backup);
+      const auto backup = index_of_player(hitters, *entry->backup);
       const bool starts =
           backup && std::any_of(lineup.begin(), lineup.end(),
                                 [&](const LineupSpot& spot) { return spot.hitter == *backup; });

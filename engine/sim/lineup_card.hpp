@@ -29,7 +29,7 @@ struct Depth {
 
 // The card as the player sends it and the save keeps it, by player id.
 struct LineupCard {
-  std::vector<Slot> order;       // batting order; nine when valid
+  std::vector<Slot> order;        // batting order; nine when valid
   std::vector<int64_t> rotation;  // first starter first; four when valid
   std::optional<int64_t> closer;
   std::optional<int64_t> setup;

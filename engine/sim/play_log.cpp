@@ -30,7 +30,8 @@ void write_play_log(std::span<const PlayEntry> plays, std::string& out) {
     entry["runs"] = play.runs;
     entry["bases"] = play.bases;
     entry["pitches"] = play.pitches;
-    entry["zone"] = play.zone ? nlohmann::ordered_json(position_name(*play.zone)) : nlohmann::ordered_json();
+    entry["zone"] =
+        play.zone ? nlohmann::ordered_json(position_name(*play.zone)) : nlohmann::ordered_json();
     entry["moves"] = std::move(moves);
     array.push_back(std::move(entry));
   }

@@ -101,23 +101,20 @@ std::variant<Side, std::string_view> build_side(const Roster& roster, const Reso
   size_t starter = choose_starter(staff, rotation, day);
   std::vector<size_t> pen = order_relievers(staff, rotation, starter, card, day.regular);
 
-  if (picks.starter) {
-    const auto picked = std::find_if(staff.begin(), staff.end(),
-                                     [&](const Pitcher& p) { return p.id == *picks.starter; });
-    if (picked != staff.end()) {
-      starter = static_cast<size_t>(picked - staff.begin());
-      std::erase(pen, starter);
-    }
+  if (const auto picked =
+          picks.starter ? index_of_player<Pitcher>(staff, *picks.starter) : std::nullopt) {
+    starter = *picked;
+    std::erase(pen, starter);
   }
 
-  const DayLineup hitters =
-      lineup_for_day(roster.hitters, card, day.batting_usage, day.day);
+  const DayLineup hitters = lineup_for_day(roster.hitters, card, day.batting_usage, day.day);
   const std::vector<LineupSpot>& lineup = picks.order ? *picks.order : hitters.lineup;
 
   Side side;
   std::vector<bool> plays(hitters.hitters.size(), false);
   for (const LineupSpot& spot : lineup) {
-    side.lineup.push_back(LineupEntry{hitter_for_game(hitters.hitters[spot.hitter]), spot.position});
+    side.lineup.push_back(
+        LineupEntry{hitter_for_game(hitters.hitters[spot.hitter]), spot.position});
     plays[spot.hitter] = true;
   }
   for (size_t i = 0; i < hitters.hitters.size(); ++i)

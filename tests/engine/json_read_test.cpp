@@ -244,7 +244,9 @@ TEST(JsonFixedArray, ReadsExactlyItsLength) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(read_error([&] { read_three(parse_json_value(c.text)); }), c.error) << c.text;
-  EXPECT_EQ(read_error([&] { read_three(json_value_from({1, 2, 3, 4})); }),
+  EXPECT_EQ(read_error([&] {
+              read_three(json_value_from({1, 2, 3, 4}));
+            }),
             "invalid length 4, expected fewer elements in array");
 }
 

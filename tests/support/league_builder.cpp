@@ -107,6 +107,18 @@ std::vector<Insert> inserts(const Player& row) {
             {"home_lat", row.home_lat},
             {"home_lon", row.home_lon},
             {"contact", or_default(row.contact)},
+            {"power", or_default(row.power)},
+            {"eye", or_default(row.eye)},
+            {"speed", or_default(row.speed)},
+            {"c_glove", or_default(row.c_glove)},
+            {"if_glove", or_default(row.if_glove)},
+            {"of_glove", or_default(row.of_glove)},
+            {"arm", or_default(row.arm)},
+            {"stamina", or_default(row.stamina)},
+            {"fastball", or_default(row.fastball)},
+            {"offspeed", or_default(row.offspeed)},
+            {"control", or_default(row.control)},
+            {"iq", or_default(row.iq)},
             {"stars", or_default(row.stars)},
             {"national_rank", or_default(row.national_rank)}}}};
 }
@@ -128,6 +140,52 @@ std::vector<Insert> inserts(const Game& row) {
             {"home_runs", maybe(row.home_runs)},
             {"away_runs", maybe(row.away_runs)},
             {"managed", flag(row.managed)}}}};
+}
+
+std::vector<Insert> inserts(const BattingLine& row) {
+  std::vector<Column> columns{{"game_id", row.game_id},
+                              {"player_id", row.player_id},
+                              {"program_id", row.program_id},
+                              {"slot", row.slot},
+                              {"position", row.position},
+                              {"entered", maybe(row.entered)},
+                              {"pa", row.pa},
+                              {"ab", row.ab}};
+  for (const char* count :
+       {"r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"})
+    columns.push_back({count, std::int64_t{0}});
+  return {{"batting_lines", std::move(columns)}};
+}
+
+std::vector<Insert> inserts(const PitchingLine& row) {
+  std::vector<Column> columns{{"game_id", row.game_id},
+                              {"player_id", row.player_id},
+                              {"program_id", row.program_id},
+                              {"seq", row.seq},
+                              {"outs", row.outs},
+                              {"bf", row.outs + 1},
+                              {"pitches", row.pitches},
+                              {"decision", maybe(row.decision)}};
+  for (const char* count : {"h", "r", "er", "bb", "so", "hbp", "hr"})
+    columns.push_back({count, std::int64_t{0}});
+  return {{"pitching_lines", std::move(columns)}};
+}
+
+std::vector<Insert> inserts(const LineupCardRow& row) {
+  return {{"lineup_cards",
+           {{"program_id", row.program_id},
+            {"kind", row.kind},
+            {"slot", row.slot},
+            {"player_id", row.player_id},
+            {"position", maybe(row.position)}}}};
+}
+
+std::vector<Insert> inserts(const DepthChartRow& row) {
+  return {{"depth_charts",
+           {{"program_id", row.program_id},
+            {"position", row.position},
+            {"player_id", maybe(row.backup)},
+            {"rest_below", row.rest_below}}}};
 }
 
 std::vector<Insert> inserts(const LiveGame& row) {

@@ -81,7 +81,9 @@ struct Player {
   std::string home_state = "TX";
   double home_lat = 32.8;
   double home_lon = -96.8;
-  std::optional<std::int64_t> contact;
+  // Ratings in tenths; none leaves the column NULL.
+  std::optional<std::int64_t> contact, power, eye, speed, c_glove, if_glove, of_glove, arm;
+  std::optional<std::int64_t> stamina, fastball, offspeed, control, iq;
   std::optional<std::int64_t> stars;
   std::optional<std::int64_t> national_rank;
 };
@@ -99,6 +101,44 @@ struct Game {
   std::optional<std::int64_t> home_runs;
   std::optional<std::int64_t> away_runs;
   bool managed = false;
+};
+
+// One player's batting line of a game; the counts are zero unless a test names them.
+struct BattingLine {
+  Id game_id = 1;
+  Id player_id = 1;
+  Id program_id = 1;
+  std::int64_t slot = 0;
+  std::string position = "SS";
+  std::optional<std::string> entered;  // none for a starter
+  std::int64_t pa = 4, ab = 4;
+};
+
+// One pitcher's line of a game.
+struct PitchingLine {
+  Id game_id = 1;
+  Id player_id = 1;
+  Id program_id = 1;
+  std::int64_t seq = 0;
+  std::int64_t outs = 3;
+  std::int64_t pitches = 15;
+  std::optional<std::string> decision;
+};
+
+// One entry of a saved lineup card.
+struct LineupCardRow {
+  Id program_id = 1;
+  std::string kind = "order";
+  std::int64_t slot = 0;
+  Id player_id = 1;
+  std::optional<std::string> position;  // order rows only
+};
+
+struct DepthChartRow {
+  Id program_id = 1;
+  std::string position = "C";
+  std::optional<Id> backup;
+  std::int64_t rest_below = 60;
 };
 
 struct LiveGame {
@@ -236,6 +276,10 @@ std::vector<Insert> inserts(const GameRow& row);
 std::vector<Insert> inserts(const Coach& row);
 std::vector<Insert> inserts(const Player& row);
 std::vector<Insert> inserts(const Game& row);
+std::vector<Insert> inserts(const BattingLine& row);
+std::vector<Insert> inserts(const PitchingLine& row);
+std::vector<Insert> inserts(const LineupCardRow& row);
+std::vector<Insert> inserts(const DepthChartRow& row);
 std::vector<Insert> inserts(const LiveGame& row);
 std::vector<Insert> inserts(const Bracket& row);
 std::vector<Insert> inserts(const Evaluation& row);

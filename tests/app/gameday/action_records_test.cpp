@@ -22,9 +22,9 @@ Action read_one(std::string_view text) { return read_action(engine::parse_json_v
 
 TEST(ActionRecords, WritesTheTagFirstThenTheFields) {
   EXPECT_EQ(write_actions({}), "[]");
-  const std::vector<Action> actions = {action::Pitcher{7},       action::PinchHit{-8},
-                                       action::PinchRun{9, 1},   action::Defense{10, 11},
-                                       action::Switch{12, 13},   action::Call{CallKind::Steal},
+  const std::vector<Action> actions = {action::Pitcher{7},           action::PinchHit{-8},
+                                       action::PinchRun{9, 1},       action::Defense{10, 11},
+                                       action::Switch{12, 13},       action::Call{CallKind::Steal},
                                        action::Call{CallKind::Walk}, action::Staff{}};
   EXPECT_EQ(write_actions(actions),
             R"([{"kind":"pitcher","id":7},{"kind":"pinch_hit","id":-8},)"
@@ -47,8 +47,8 @@ TEST(ActionRecords, ReadsTheTagWhereverItStands) {
   ASSERT_TRUE(std::holds_alternative<action::Pitcher>(pitcher));
   EXPECT_EQ(std::get<action::Pitcher>(pitcher).id, 7);
 
-  for (const char* text : {R"({"kind":"pinch_run","id":9,"base":1})",
-                           R"({"kind":"pinch_run","base":1,"id":9})"}) {
+  for (const char* text :
+       {R"({"kind":"pinch_run","id":9,"base":1})", R"({"kind":"pinch_run","base":1,"id":9})"}) {
     const Action run = read_one(text);
     ASSERT_TRUE(std::holds_alternative<action::PinchRun>(run)) << text;
     EXPECT_EQ(std::get<action::PinchRun>(run).id, 9) << text;
@@ -79,11 +79,11 @@ TEST(ActionRecords, RefusalsNameTheFault) {
        "`switch`, `call`, `staff` at line 1 column 14"},
       {R"([{"kind":"call","call":"hit"}])",
        "unknown variant `hit`, expected one of `normal`, `bunt`, `steal`, `walk` at line 1 "
-       "column 27"},
+       "column 28"},
       {R"([{"kind":"pinch_run","base":-1,"id":9}])",
        "invalid value: integer `-1`, expected u64 at line 1 column 30"},
-      {R"([{"kind":"pitcher"}])", "missing field `id` at line 1 column 18"},
-      {R"([{"kind":"pitcher","id":1,"id":2}])", "duplicate field `id` at line 1 column 29"},
+      {R"([{"kind":"pitcher"}])", "missing field `id` at line 1 column 19"},
+      {R"([{"kind":"pitcher","id":1,"id":2}])", "duplicate field `id` at line 1 column 30"},
       {R"([{"kind":"staff","kind":"staff"}])", "duplicate field `kind` at line 1 column 23"},
       {R"([{"kind":"switch","a":1,"b":"2"}])",
        "invalid type: string \"2\", expected i64 at line 1 column 31"},

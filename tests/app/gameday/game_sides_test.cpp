@@ -4,6 +4,7 @@
 
 #include "app/error.hpp"
 #include "app/gameday/side_records.hpp"
+#include "engine/sim/position_value.hpp"
 #include "tests/app/lineup/lineup_save_fixture.hpp"
 
 namespace app::gameday {
@@ -102,7 +103,7 @@ TEST_F(GameSides, ThePickSetsThePlayersSideOnly) {
   Pregame pick;
   pick.starter = 153;
   pick.order = std::vector<engine::sim::Slot>{
-      {110, Position::C},         {111, Position::Shortstop}, {112, Position::CenterField},
+      {110, Position::C},          {111, Position::Shortstop}, {112, Position::CenterField},
       {104, Position::SecondBase}, {105, Position::ThirdBase}, {106, Position::RightField},
       {107, Position::LeftField},  {113, Position::FirstBase}, {109, Position::DesignatedHitter}};
   const auto plain = sides();
@@ -157,11 +158,11 @@ TEST_F(GameSides, ProgramsThatCannotFieldASideAreRefused) {
     std::int64_t away;
     std::string message;
   };
-  for (const Case& c : {Case{3, "no roster"}, Case{4, "no pitchers"},
-                        Case{5, "a lineup needs nine hitters"}}) {
+  for (const Case& c :
+       {Case{3, "no roster"}, Case{4, "no pitchers"}, Case{5, "a lineup needs nine hitters"}}) {
     EXPECT_EQ(refusal([&] {
-                prepare_game_sides(save.connection, season::GameRef{30, "regular", 1, c.away, 4},
-                                   4, std::nullopt, std::nullopt);
+                prepare_game_sides(save.connection, season::GameRef{30, "regular", 1, c.away, 4}, 4,
+                                   std::nullopt, std::nullopt);
               }),
               c.message)
         << c.away;

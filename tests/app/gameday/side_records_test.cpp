@@ -33,7 +33,8 @@ std::string with(std::string text, std::string_view from, std::string_view to) {
 
 std::array<Side, 2> two_sides() {
   engine::Rng rng = engine::rng_from_seed(77);
-  std::array<Side, 2> sides{testing::random_side(rng, 100), testing::random_side(rng, 300)};
+  std::array<Side, 2> sides{engine::sim::testing::random_side(rng, 100),
+                            engine::sim::testing::random_side(rng, 300)};
   sides[0].lineup[0].hitter.bats = Hand::S;
   sides[0].lineup[0].hitter.condition = 37;
   sides[1].starter.readiness = {42, 123, 2, true, false, true, 3, 1};
@@ -41,14 +42,14 @@ std::array<Side, 2> two_sides() {
 }
 
 TEST(SideRecords, WriteHitterAndPitcherKeysInOrder) {
-  Hitter h = testing::average_hitter(7, Position::DesignatedHitter, Hand::S);
+  Hitter h = engine::sim::testing::average_hitter(7, Position::DesignatedHitter, Hand::S);
   h.ratings = {55.3, 60.0, 20.0, 80.0, 41.5, 50.0, 50.0, 33.3};
   h.condition = 88;
   EXPECT_EQ(write_hitter(h).dump(),
             R"({"id":7,"listed":"DH","bats":"S","ratings":[55.3,60.0,20.0,80.0,41.5,50.0,50.0,)"
             R"(33.3],"condition":88})");
 
-  Pitcher p = testing::average_pitcher(-3, Position::ReliefPitcher, Hand::L);
+  Pitcher p = engine::sim::testing::average_pitcher(-3, Position::ReliefPitcher, Hand::L);
   p.ratings = {61.0, 62.5, 63.0, 64.0, 65.0};
   p.readiness = {42, 123, 2, true, false, true, 3, 1};
   EXPECT_EQ(write_pitcher(p).dump(),
@@ -89,8 +90,7 @@ TEST(SideRecords, ReadsKeysInAnyOrderAndWholeNumberRatings) {
   const std::string reordered =
       R"({"condition":100,"extra":[1,{"x":2}],"ratings":[60,61,62,63,64,65,66,67],"bats":"L",)"
       R"("listed":"1B","id":100)";
-  const std::string changed =
-      text.substr(0, start) + reordered + text.substr(text.find("}", end) );
+  const std::string changed = text.substr(0, start) + reordered + text.substr(text.find("}", end));
   const std::array<Side, 2> read = read_sides_text(changed);
   const Hitter& h = read[0].lineup[0].hitter;
   EXPECT_EQ(h.listed, Position::FirstBase);
@@ -98,7 +98,8 @@ TEST(SideRecords, ReadsKeysInAnyOrderAndWholeNumberRatings) {
   EXPECT_EQ(h.ratings[0], 60.0);
   EXPECT_EQ(h.ratings[7], 67.0);
   EXPECT_EQ(h.condition, 100);
-  EXPECT_EQ(read_sides_text(with(text, R"("percent":42)", R"("percent":100)"))[1].starter.readiness.percent,
+  EXPECT_EQ(read_sides_text(with(text, R"("percent":42)", R"("percent":100)"))[1]
+                .starter.readiness.percent,
             100);
 }
 

@@ -35,8 +35,8 @@ TEST(CardJson, ReadsACard) {
   EXPECT_EQ(full.rotation, (std::vector<std::int64_t>{51, 52}));
   EXPECT_EQ(full.closer, 55);
   EXPECT_FALSE(full.setup);
-  EXPECT_EQ(full.depth, (std::vector<Depth>{{Position::C, std::nullopt, 80},
-                                            {Position::Shortstop, 12, 70}}));
+  EXPECT_EQ(full.depth,
+            (std::vector<Depth>{{Position::C, std::nullopt, 80}, {Position::Shortstop, 12, 70}}));
 
   const auto bare = card(R"({"rotation":[],"order":[]})");
   EXPECT_FALSE(bare.closer);
@@ -58,9 +58,9 @@ TEST(CardJson, RefusesWhatTheCardFormDoesNotAllow) {
       {R"({"order":[{"player_id":1}],"rotation":[]})",
        "missing field `position` at line 1 column 25"},
       {R"({"order":[],"rotation":[9223372036854775808]})",
-       "invalid value: integer `9223372036854775808`, expected i64 at line 1 column 44"},
+       "invalid value: integer `9223372036854775808`, expected i64 at line 1 column 43"},
       {R"({"order":[],"rotation":[],"depth":[{"position":"C","rest_below":256}]})",
-       "invalid value: integer `256`, expected u8 at line 1 column 69"},
+       "invalid value: integer `256`, expected u8 at line 1 column 67"},
   };
   for (const Case& c : cases) EXPECT_EQ(refusal([&] { card(c.text); }), c.error) << c.text;
 }
@@ -85,7 +85,8 @@ TEST(CardJson, ReadsAPickAsObjectOrPair) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"starter":2.5})", "invalid type: floating point `2.5`, expected i64 at line 1 column 14"},
+      {R"({"starter":2.5})",
+       "invalid type: floating point `2.5`, expected i64 at line 1 column 14"},
       {R"({"starter":9223372036854775808})",
        "invalid value: integer `9223372036854775808`, expected i64 at line 1 column 30"},
       {R"({"starter":"53"})", "invalid type: string \"53\", expected i64 at line 1 column 15"},

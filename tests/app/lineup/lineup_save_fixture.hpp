@@ -1,6 +1,7 @@
 #pragma once
 // A save for the lineup and game-side tests: one conference, the game row (seed 42, year
-// 2027) and helpers that add exactly the players, games, lines and card rows a test needs.
+// 2027, regular season) and shorthands over LeagueBuilder for the players, games, lines and
+// card rows a test needs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,84 +9,86 @@
 #include "app/db/connection.hpp"
 #include "app/db/open_save_db.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
+#include "tests/support/league_builder.hpp"
 
 namespace app::lineup::testing {
+
+namespace league = app::test::league;
+
+// A player with every rating `tenths`, both sets, as a generated player has them.
+inline league::Player rated_player(std::int64_t id, std::int64_t program,
+                                   const std::string& position, const std::string& hand,
+                                   std::int64_t tenths, const std::string& status) {
+  league::Player p;
+  p.id = id;
+  p.program_id = program;
+  p.status = status;
+  p.position = position;
+  p.bats = hand;
+  p.throws = hand == "S" ? "R" : hand;
+  for (auto* rating : {&p.contact, &p.power, &p.eye, &p.speed, &p.c_glove, &p.if_glove, &p.of_glove,
+                       &p.arm, &p.stamina, &p.fastball, &p.offspeed, &p.control, &p.iq})
+    *rating = tenths;
+  return p;
+}
 
 class LineupSave {
  public:
   LineupSave() {
-    connection.exec(
-        "INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');"
-        "INSERT INTO game (id, name, seed, created_at, year, phase) "
-        "VALUES (1, 'Lineups', 42, '2027-01-01 00:00:00', 2027, 'regular_season')");
+    league::GameRow row;
+    row.phase = "regular_season";
+    builder.add(league::Conference{}).add(row);
   }
 
   void program(std::int64_t id) {
-    run("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, "
-        "prestige, roster_limit) VALUES (?1, 1, 'School ' || ?1, 'Team', 'City', 'TX', 30.0, "
-        "-97.0, 50, 35)",
-        id);
+    league::Program p;
+    p.id = id;
+    p.school = "School " + std::to_string(id);
+    builder.add(p);
   }
 
-  // A player with every rating `tenths` (both sets, as a generated player has them).
   void player(std::int64_t id, std::int64_t program, const std::string& position,
               const std::string& hand = "R", std::int64_t tenths = 500,
               const std::string& status = "rostered") {
-    run("INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, "
-        "throws, hs_class, hometown, home_state, home_lat, home_lon, contact, power, eye, speed, "
-        "c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq) VALUES "
-        "(?1, ?2, ?3, 'First', 'Last', ?4, ?5, CASE ?5 WHEN 'S' THEN 'R' ELSE ?5 END, 2026, "
-        "'Town', 'TX', 30.0, -97.0, ?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6, ?6)",
-        id, program, status, position, hand, tenths);
+    builder.add(rated_player(id, program, position, hand, tenths, status));
   }
 
   // A game of 2027; played (a score set) unless told otherwise.
   void game(std::int64_t id, std::int64_t day, std::int64_t home, std::int64_t away,
-            bool played = true, const std::string& stage = "regular") {
-    run("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) "
-        "VALUES (?1, 2027, ?2, ?3, ?4, ?5, ?6, ?6)",
-        id, day, stage, home, away, played ? std::optional<std::int64_t>(1) : std::nullopt);
+            bool played = true) {
+    league::Game g;
+    g.id = id;
+    g.day = day;
+    g.home_id = home;
+    g.away_id = away;
+    if (played) g.home_runs = g.away_runs = 1;
+    builder.add(g);
   }
 
-  void pitching_line(std::int64_t game, std::int64_t player, std::int64_t program,
-                     std::int64_t seq, std::int64_t pitches) {
-    run("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, "
-        "r, er, bb, so, hbp, hr) VALUES (?1, ?2, ?3, ?4, 3, 4, ?5, 0, 0, 0, 0, 0, 0, 0)",
-        game, player, program, seq, pitches);
+  void pitching_line(std::int64_t game, std::int64_t player, std::int64_t program, std::int64_t seq,
+                     std::int64_t pitches) {
+    builder.add(league::PitchingLine{game, player, program, seq, 3, pitches, std::nullopt});
   }
 
-  void batting_line(std::int64_t game, std::int64_t player, std::int64_t program,
-                    std::int64_t slot, const std::string& position,
+  void batting_line(std::int64_t game, std::int64_t player, std::int64_t program, std::int64_t slot,
+                    const std::string& position,
                     std::optional<std::string> entered = std::nullopt) {
-    run("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, "
-        "h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered) VALUES (?1, ?2, ?3, ?4, "
-        "?5, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ?6)",
-        game, player, program, slot, position, entered);
+    builder.add(league::BattingLine{game, player, program, slot, position, entered});
   }
 
   void card_row(std::int64_t program, const std::string& kind, std::int64_t slot,
                 std::int64_t player, std::optional<std::string> position = std::nullopt) {
-    run("INSERT INTO lineup_cards (program_id, kind, slot, player_id, position) "
-        "VALUES (?1, ?2, ?3, ?4, ?5)",
-        program, kind, slot, player, position);
+    builder.add(league::LineupCardRow{program, kind, slot, player, position});
   }
 
   void depth_row(std::int64_t program, const std::string& position,
                  std::optional<std::int64_t> backup, std::int64_t rest_below) {
-    run("INSERT INTO depth_charts (program_id, position, player_id, rest_below) "
-        "VALUES (?1, ?2, ?3, ?4)",
-        program, position, backup, rest_below);
-  }
-
-  template <class... Values>
-  void run(const char* sql, const Values&... values) {
-    db::Statement statement = connection.prepare(sql);
-    statement.bind_all(values...);
-    statement.run();
+    builder.add(league::DepthChartRow{program, position, backup, rest_below});
   }
 
   db::testing::TempDir dir;
   db::Connection connection = db::open_save_db(dir.file("lineups.sqlite"));
+  app::test::LeagueBuilder builder{connection};
 };
 
 // The fill-order positions of a full lineup: C, SS, CF, 2B, 3B, RF, LF, 1B, DH.

@@ -40,8 +40,8 @@ TEST(LoadSavedCard, ReadsEveryPartInItsOrder) {
   EXPECT_EQ(card.rotation, (std::vector<std::int64_t>{154, 153}));
   EXPECT_EQ(card.closer, 155);
   EXPECT_EQ(card.setup, 156);
-  EXPECT_EQ(card.depth, (std::vector<Depth>{{Position::C, 110, 85},
-                                            {Position::Shortstop, std::nullopt, 70}}));
+  EXPECT_EQ(card.depth,
+            (std::vector<Depth>{{Position::C, 110, 85}, {Position::Shortstop, std::nullopt, 70}}));
 }
 
 TEST(LoadSavedCard, ReadsOneProgramOrEveryProgramWithRows) {

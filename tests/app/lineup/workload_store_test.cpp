@@ -28,10 +28,10 @@ TEST(LoadRecentPitchCounts, PlayedGamesOfTheWindowByDayThenGame) {
   save.game(12, 5, 1, 2);  // a doubleheader: the lower game id counts first
   save.game(11, 5, 2, 1);
   save.game(10, 4, 1, 2);
-  save.game(9, 2, 1, 2);                  // before the window
-  save.game(13, 6, 1, 2, false);          // not played yet
-  save.run("INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs) "
-           "VALUES (14, 2026, 5, 'regular', 1, 2, 3, 2)");  // last year
+  save.game(9, 2, 1, 2);          // before the window
+  save.game(13, 6, 1, 2, false);  // not played yet
+  save.game(14, 5, 1, 2);
+  save.connection.exec("UPDATE games SET year = 2026 WHERE id = 14");  // last year
   for (std::int64_t game : {12, 11, 10, 9, 13, 14}) save.pitching_line(game, 51, 1, 1, game * 2);
   save.pitching_line(10, 52, 1, 2, 15);
 
@@ -61,9 +61,9 @@ TEST(LoadRecentBattingUsage, AppearancesByDayThenGameWithTheirOwnFatigue) {
   EXPECT_EQ(usage.at(11), (std::vector<Appearance>{
                               appearance_fatigue(3, Position::DesignatedHitter, true, 42, 20, 11),
                               appearance_fatigue(3, Position::C, true, 42, 21, 11)}));
-  EXPECT_EQ(usage.at(12), (std::vector<Appearance>{
-                              appearance_fatigue(3, Position::FirstBase, false, 42, 20, 12),
-                              appearance_fatigue(3, std::nullopt, true, 42, 21, 12)}));
+  EXPECT_EQ(usage.at(12),
+            (std::vector<Appearance>{appearance_fatigue(3, Position::FirstBase, false, 42, 20, 12),
+                                     appearance_fatigue(3, std::nullopt, true, 42, 21, 12)}));
 }
 
 }  // namespace

@@ -68,8 +68,14 @@ TEST(ValidateCard, FirstFailedCheckAnswers) {
        [](LineupCard&, Roster& r) { r.pitchers.erase(r.pitchers.begin() + 2); },
        kStarterNotOnRoster},
       {"a departed starter among five",
-       [](LineupCard& c, Roster&) { c.rotation = {101, 102, 103, 104, 999}; }, kStarterNotOnRoster},
-      {"a departed starter among two", [](LineupCard& c, Roster&) { c.rotation = {999, 101}; },
+       [](LineupCard& c, Roster&) {
+         c.rotation = {101, 102, 103, 104, 999};
+       },
+       kStarterNotOnRoster},
+      {"a departed starter among two",
+       [](LineupCard& c, Roster&) {
+         c.rotation = {999, 101};
+       },
        kStarterNotOnRoster},
       {"a hitter in the rotation", [](LineupCard& c, Roster&) { c.rotation[3] = 5; },
        kStarterNotOnRoster},

@@ -24,7 +24,8 @@ inline Roster sample_roster() {
     roster.hitters.push_back(h);
   }
   for (int64_t i = 0; i < 6; ++i) {
-    Pitcher p = average_pitcher(101 + i, i < 4 ? Position::StartingPitcher : Position::ReliefPitcher);
+    Pitcher p =
+        average_pitcher(101 + i, i < 4 ? Position::StartingPitcher : Position::ReliefPitcher);
     p.ratings.fill(70.0 - 4.0 * static_cast<double>(i));
     roster.pitchers.push_back(p);
   }

@@ -229,11 +229,10 @@ TEST(BuildSide, APickedOrderIsTheLineupAndEveryoneElseSits) {
   const ResolvedCard card = resolved(sample_card(), roster);
   // The backups play; the regulars who would be rested or not sit alike.
   SidePicks picks;
-  picks.order = std::vector<LineupSpot>{{9, Position::C},          {10, Position::Shortstop},
-                                        {11, Position::CenterField}, {12, Position::FirstBase},
-                                        {3, Position::SecondBase},   {4, Position::ThirdBase},
-                                        {5, Position::RightField},   {6, Position::LeftField},
-                                        {8, Position::DesignatedHitter}};
+  picks.order = std::vector<LineupSpot>{
+      {9, Position::C},          {10, Position::Shortstop}, {11, Position::CenterField},
+      {12, Position::FirstBase}, {3, Position::SecondBase}, {4, Position::ThirdBase},
+      {5, Position::RightField}, {6, Position::LeftField},  {8, Position::DesignatedHitter}};
   const Built built = build(roster, &card, 4, true, {}, {}, picks);
   std::vector<int64_t> lineup, bench;
   for (const LineupEntry& entry : built.side.lineup) lineup.push_back(entry.hitter.id);
@@ -249,9 +248,9 @@ TEST(BuildSide, RefusesAStaffOrLineupItCannotFill) {
     size_t hitters, pitchers;
     std::string_view message;
   };
-  for (const Case& c : {Case{"no pitcher", 13, 0, kNoPitchers},
-                        Case{"eight hitters", 8, 6, kLineupNeedsNine},
-                        Case{"nobody", 0, 0, kNoPitchers}}) {
+  for (const Case& c :
+       {Case{"no pitcher", 13, 0, kNoPitchers}, Case{"eight hitters", 8, 6, kLineupNeedsNine},
+        Case{"nobody", 0, 0, kNoPitchers}}) {
     Roster roster = sample_roster();
     roster.hitters.resize(c.hitters);
     roster.pitchers.resize(c.pitchers);
