@@ -11,16 +11,8 @@
 namespace app::recruiting {
 namespace {
 
+using fixture::failure_of;
 using fixture::SigningLeague;
-
-std::string refusal(SigningLeague& league) {
-  try {
-    resolve_recruiting_week(league.connection());
-  } catch (const AppError& error) {
-    return error.message();
-  }
-  return "";
-}
 
 TEST(RecruitingWeek, ClosingWeekOneStoresTheComputerPitchesAndOpensWeekTwo) {
   SigningLeague league;
@@ -78,7 +70,9 @@ TEST(RecruitingWeek, OutsideThePitchingWeeksNothingIsWritten) {
     auto phase = league.connection().prepare("UPDATE game SET phase = ?1 WHERE id = 1");
     phase.bind_all(c.phase);
     phase.run();
-    EXPECT_EQ(refusal(league), "recruiting weeks are over") << c.phase << " " << c.week;
+    EXPECT_EQ(failure_of([&] { resolve_recruiting_week(league.connection()); }),
+              "recruiting weeks are over")
+        << c.phase << " " << c.week;
     EXPECT_EQ(league.query("SELECT COUNT(*) FROM recruit_pitches"), 0);
     EXPECT_EQ(save::load_recruiting_week(league.connection()), c.week);
   }
