@@ -91,13 +91,10 @@ TEST(RecruitingWeek, ClosingWeekFourRunsTheSigningWavesInTheSameCall) {
 
 TEST(RecruitingWeek, TheHeadCoachBonusComesFromTheYearsRecruitingBudget) {
   SigningLeague league(3);
-  league.connection().exec(
-      "INSERT INTO budgets (program_id, year, conference, tickets, postseason, boosters, donors, "
-      "camps, "
-      "university, salaries, scholarships, upkeep, recruiting) VALUES "
-      "(1, 2027, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1250000), (2, 2027, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-      "350000), "
-      "(3, 2026, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 900000)");
+  test::LeagueBuilder books(league.connection());
+  books.add(test::league::Budget{.program_id = 1, .year = 2027, .recruiting = 1250000});
+  books.add(test::league::Budget{.program_id = 2, .year = 2027, .recruiting = 350000});
+  books.add(test::league::Budget{.program_id = 3, .year = 2026, .recruiting = 900000});
   EXPECT_EQ(load_head_coach_bonus(league.connection(), 2027),
             (std::map<std::int64_t, std::uint32_t>{{1, 10}, {2, 3}}));
 }
