@@ -14,7 +14,7 @@ Json finish_signing(OpenSave& save) {
   return save::save_state_json(save::load_save_state(save.save_id, save.connection));
 }
 
-const dispatch::Command<"finish_signing"> reg(finish_signing);
+const dispatch::Command<"finish_signing"> finish_signing_cmd(finish_signing);
 
 }  // namespace
 }  // namespace app::recruiting

@@ -1,7 +1,7 @@
 #include "app/recruiting/recruiting_week.hpp"
 
+#include "app/budget/budget_store.hpp"
 #include "app/error.hpp"
-#include "app/finance/budgets_store.hpp"
 #include "app/recruiting/pitches_store.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/recruiting/snapshot_store.hpp"
@@ -18,7 +18,7 @@ constexpr std::int64_t kLastPitchingWeek = 4;
 std::map<std::int64_t, std::uint32_t> load_head_coach_bonus(db::Connection& connection,
                                                             std::int64_t year) {
   std::map<std::int64_t, std::uint32_t> bonus;
-  for (const auto& [program_id, recruiting] : finance::load_recruiting_budgets(connection, year)) {
+  for (const auto& [program_id, recruiting] : budget::load_recruiting_budgets(connection, year)) {
     bonus[program_id] = engine::recruiting::head_coach_bonus(recruiting);
   }
   return bonus;

@@ -38,12 +38,19 @@ std::vector<SigningMove> load_moves(db::Connection& connection, std::int64_t pro
   return moves;
 }
 
-Json signing_entry_json(const SigningEntry& entry) {
+// The members every reported recruit starts with.
+Json recruit_json(std::int64_t recruit_id, const std::string& name, engine::Position position,
+                  std::uint8_t stars) {
   Json json = Json::object();
-  json["recruit_id"] = entry.recruit_id;
-  json["name"] = entry.name;
-  write_position_field(json, "position", entry.position);
-  json["stars"] = entry.stars;
+  json["recruit_id"] = recruit_id;
+  json["name"] = name;
+  write_position_field(json, "position", position);
+  json["stars"] = stars;
+  return json;
+}
+
+Json signing_entry_json(const SigningEntry& entry) {
+  Json json = recruit_json(entry.recruit_id, entry.name, entry.position, entry.stars);
   json["national_rank"] = entry.national_rank ? Json(*entry.national_rank) : Json(nullptr);
   json["school"] = entry.school;
   json["colors"] = write_colors(entry.primary_color, entry.secondary_color);
@@ -53,11 +60,7 @@ Json signing_entry_json(const SigningEntry& entry) {
 }
 
 Json signing_move_json(const SigningMove& move) {
-  Json json = Json::object();
-  json["recruit_id"] = move.recruit_id;
-  json["name"] = move.name;
-  write_position_field(json, "position", move.position);
-  json["stars"] = move.stars;
+  Json json = recruit_json(move.recruit_id, move.name, move.position, move.stars);
   json["before"] = write_place(move.before);
   json["after"] = write_place(move.after);
   return json;

@@ -1,9 +1,8 @@
 #pragma once
-// Reads of the programs table for the season's draws and rankings, shared by several areas.
-// Failures are AppError::db (a NULL or mistyped column too).
+// Reads of the programs table for the season's draws and rankings. Failures are AppError::db
+// (a NULL or mistyped column too).
 #include <cstdint>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -16,8 +15,5 @@ std::vector<engine::season::ScheduleProgram> load_schedule_programs(db::Connecti
 
 // Every program's current prestige by id.
 std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& connection);
-
-// Program id -> school, every program.
-std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection);
 
 }  // namespace app::world

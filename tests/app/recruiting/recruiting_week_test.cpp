@@ -11,16 +11,8 @@
 namespace app::recruiting {
 namespace {
 
+using fixture::failure_of;
 using fixture::SigningLeague;
-
-std::string refusal(SigningLeague& league) {
-  try {
-    resolve_recruiting_week(league.connection());
-  } catch (const AppError& error) {
-    return error.message();
-  }
-  return "";
-}
 
 TEST(RecruitingWeek, ClosingWeekOneStoresTheComputerPitchesAndOpensWeekTwo) {
   SigningLeague league;
@@ -78,7 +70,9 @@ TEST(RecruitingWeek, OutsideThePitchingWeeksNothingIsWritten) {
     auto phase = league.connection().prepare("UPDATE game SET phase = ?1 WHERE id = 1");
     phase.bind_all(c.phase);
     phase.run();
-    EXPECT_EQ(refusal(league), "recruiting weeks are over") << c.phase << " " << c.week;
+    EXPECT_EQ(failure_of([&] { resolve_recruiting_week(league.connection()); }),
+              "recruiting weeks are over")
+        << c.phase << " " << c.week;
     EXPECT_EQ(league.query("SELECT COUNT(*) FROM recruit_pitches"), 0);
     EXPECT_EQ(save::load_recruiting_week(league.connection()), c.week);
   }
@@ -97,13 +91,10 @@ TEST(RecruitingWeek, ClosingWeekFourRunsTheSigningWavesInTheSameCall) {
 
 TEST(RecruitingWeek, TheHeadCoachBonusComesFromTheYearsRecruitingBudget) {
   SigningLeague league(3);
-  league.connection().exec(
-      "INSERT INTO budgets (program_id, year, conference, tickets, postseason, boosters, donors, "
-      "camps, "
-      "university, salaries, scholarships, upkeep, recruiting) VALUES "
-      "(1, 2027, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1250000), (2, 2027, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-      "350000), "
-      "(3, 2026, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 900000)");
+  test::LeagueBuilder books(league.connection());
+  books.add(test::league::Budget{.program_id = 1, .year = 2027, .recruiting = 1250000});
+  books.add(test::league::Budget{.program_id = 2, .year = 2027, .recruiting = 350000});
+  books.add(test::league::Budget{.program_id = 3, .year = 2026, .recruiting = 900000});
   EXPECT_EQ(load_head_coach_bonus(league.connection(), 2027),
             (std::map<std::int64_t, std::uint32_t>{{1, 10}, {2, 3}}));
 }

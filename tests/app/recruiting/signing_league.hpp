@@ -2,10 +2,12 @@
 // A small league for the week and signing tests: programs with returning players spread over
 // the positions, a two-coach staff each, and the year's class generated from their open spots.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/error.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/recruiting/snapshot_store.hpp"
 #include "tests/app/recruiting/recruiting_save.hpp"
@@ -15,6 +17,16 @@ namespace app::recruiting::fixture {
 
 inline constexpr const char* kPositionCodes[] = {"C",  "1B", "2B", "SS", "3B", "LF",
                                                  "CF", "RF", "DH", "SP", "RP"};
+
+// The message of the AppError the call fails with, or "" when it succeeds.
+inline std::string failure_of(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const AppError& error) {
+    return error.message();
+  }
+  return "";
+}
 
 class SigningLeague : public RecruitingSave {
  public:

@@ -195,5 +195,75 @@ TEST_F(SignRecruitsCommand, PassingOnRecruitsThePlayerPitchedListsThemAsLost) {
   EXPECT_GT(passed, 0);
 }
 
+TEST_F(SignRecruitsCommand, MovesListThePitchedRecruitsWhoseLineThePlayerClimbed) {
+  const auto before =
+      commitment_state(load_recruiting_snapshot(league.connection()), league.connection());
+  const auto slots = engine::recruiting::commitment_slots(before);
+  const std::int64_t player = slots.begin()->first;
+  league.set_player_program(player);
+  // The player pitched the whole class this year.
+  for (std::int64_t recruit : league.class_ids()) {
+    auto insert = league.connection().prepare(
+        "INSERT OR IGNORE INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, "
+        "gain, busted) VALUES (2027, 4, ?1, ?2, ?3, 0, 0)");
+    insert.bind_all(recruit, player, player * 10);
+    insert.run();
+  }
+  open_session();
+  dispatch::Reply reply = sign({});
+  ASSERT_TRUE(reply.ok) << reply.error;
+  const Json& moves = reply.value["report"]["moves"];
+  ASSERT_FALSE(moves.empty());
+
+  const std::set<std::int64_t> led_before(slots.begin()->second.begin(),
+                                          slots.begin()->second.end());
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Json& move = moves[i];
+    const auto recruit = move["recruit_id"].get<std::int64_t>();
+    EXPECT_FALSE(led_before.contains(recruit)) << "nothing was ahead of a recruit it led";
+    const auto was = engine::recruiting::commitment_queue(before, recruit, player);
+    ASSERT_TRUE(was.has_value());
+    EXPECT_EQ(move["before"]["place"], was->ahead.size() + 1);
+    EXPECT_LT(move["after"]["place"].get<std::uint64_t>(),
+              move["before"]["place"].get<std::uint64_t>());
+    EXPECT_LE(move["before"]["ahead"].size(), 3u);
+    if (i == 0) continue;
+    const Json& prior = moves[i - 1];
+    EXPECT_TRUE(
+        prior["stars"] > move["stars"] ||
+        (prior["stars"] == move["stars"] && prior["after"]["place"] <= move["after"]["place"]))
+        << "more stars first, then the better place";
+  }
+  // A recruit the player's program signed or no longer stands in line for has no move.
+  const auto after =
+      commitment_state(load_recruiting_snapshot(league.connection()), league.connection());
+  for (const Json& move : moves) {
+    EXPECT_TRUE(after.lines.contains(move["recruit_id"].get<std::int64_t>()));
+  }
+}
+
+TEST(SignRecruitsClose, ACallInWhichOnlyTheCloseRunsReportsNoWave) {
+  test::ScopedDataDir data;
+  SigningLeague league(2, 34);  // full rosters: no program has room for anyone
+  league.add_player(std::nullopt, "recruit", "SS", fixture::kYear, 600, 5);
+  league.set_week(5);
+  league.set_player_program(1);
+  AppContext context;
+  context.session.open.emplace(
+      "league", db::open_save_db(sqlite3_db_filename(league.connection().handle(), "main")));
+
+  dispatch::Reply reply =
+      dispatch::invoke(context, "sign_recruits", Json{{"recruitIds", Json::array()}});
+  ASSERT_TRUE(reply.ok) << reply.error;
+  const Json& report = reply.value["report"];
+  EXPECT_EQ(report["first_wave"], 1);
+  EXPECT_EQ(report["last_wave"], 0);
+  EXPECT_EQ(report["national_count"], 0);
+  for (const char* list : {"signed", "lost", "moves", "national"})
+    EXPECT_EQ(report[list], Json::array()) << list;
+  EXPECT_EQ(report["done"], true);
+  EXPECT_EQ(reply.value["game"]["recruiting_week"], 6);
+}
+
 }  // namespace
 }  // namespace app::recruiting

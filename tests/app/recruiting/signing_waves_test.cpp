@@ -15,16 +15,8 @@
 namespace app::recruiting {
 namespace {
 
+using fixture::failure_of;
 using fixture::SigningLeague;
-
-std::string failure_of(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AppError& error) {
-    return error.message();
-  }
-  return "";
-}
 
 engine::recruiting::CommitmentState current_state(SigningLeague& league) {
   return commitment_state(load_recruiting_snapshot(league.connection()), league.connection());
