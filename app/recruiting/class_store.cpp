@@ -67,6 +67,15 @@ void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::
   statement->bind_all(std::int64_t{stars}, player_id).run();
 }
 
+bool class_lacks_ranks(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT EXISTS (SELECT 1 FROM players WHERE hs_class = ?1 AND stars IS NOT NULL AND "
+      "national_rank IS NULL)");
+  statement->bind(1, year);
+  statement->step();
+  return db::strict_int(*statement, 0) != 0;
+}
+
 void write_recruit_rankings(db::Connection& connection, std::uint64_t seed, std::int64_t year) {
   const std::vector<SnapshotRecruit> recruits = load_class_recruits(connection, year);
   const auto rankings = engine::recruiting::recruit_rankings(seed, recruits);

@@ -32,6 +32,9 @@ std::int64_t count_open_spots(db::Connection& connection);
 
 void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars);
 
+// Whether class `year` has a starred player without a national rank.
+bool class_lacks_ranks(db::Connection& connection, std::int64_t year);
+
 // Freezes each starred recruit of class `year` at his public national and position rank
 // and his current position.
 void write_recruit_rankings(db::Connection& connection, std::uint64_t seed, std::int64_t year);

@@ -26,6 +26,15 @@ engine::Phase read_phase(std::string_view text);
 // The player's program, or the refusal "choose a program first" for commands that act for it.
 std::int64_t require_program(const GameRow& row);
 
+// The game row of a new save: its name, seed (the same 64 bits, signed), year and phase, made now;
+// every other column takes its default. Inside the caller's transaction.
+void insert_game_row(db::Transaction& transaction, std::string_view name, std::uint64_t seed,
+                     std::int64_t year, engine::Phase phase);
+
+// The year before in the recruiting phase, without the player's program: a throwaway copy of a
+// save replays that year's recruiting for the computer alone. Inside the caller's transaction.
+void rewind_to_recruiting(db::Transaction& transaction, std::int64_t year);
+
 // game.recruiting_week and game.signing_wave.
 std::int64_t load_recruiting_week(db::Connection& connection);
 std::int64_t load_signing_wave(db::Connection& connection);
@@ -36,5 +45,9 @@ inline constexpr std::int64_t kRecruitingDone = 6;
 // A new class opens recruiting: week 1, no signing wave yet.
 void open_recruiting_week_one(db::Connection& connection);
 void set_recruiting_week(db::Connection& connection, std::int64_t week);
+// A pitching week closed: recruiting_week + 1.
+void advance_recruiting_week(db::Transaction& transaction);
+// One more signing wave resolved: signing_wave + 1.
+void count_signing_wave(db::Transaction& transaction);
 
 }  // namespace app::save
