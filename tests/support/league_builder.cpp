@@ -107,8 +107,21 @@ std::vector<Insert> inserts(const Player& row) {
             {"home_lat", row.home_lat},
             {"home_lon", row.home_lon},
             {"contact", or_default(row.contact)},
+            {"power", or_default(row.power)},
+            {"eye", or_default(row.eye)},
+            {"speed", or_default(row.speed)},
+            {"c_glove", or_default(row.c_glove)},
+            {"if_glove", or_default(row.if_glove)},
+            {"of_glove", or_default(row.of_glove)},
+            {"arm", or_default(row.arm)},
+            {"stamina", or_default(row.stamina)},
+            {"fastball", or_default(row.fastball)},
+            {"offspeed", or_default(row.offspeed)},
+            {"control", or_default(row.control)},
+            {"iq", or_default(row.iq)},
             {"stars", or_default(row.stars)},
-            {"national_rank", or_default(row.national_rank)}}}};
+            {"national_rank", or_default(row.national_rank)},
+            {"potential", or_default(row.potential)}}}};
 }
 
 std::vector<Insert> inserts(const Game& row) {
@@ -127,7 +140,8 @@ std::vector<Insert> inserts(const Game& row) {
             {"away_id", row.away_id},
             {"home_runs", maybe(row.home_runs)},
             {"away_runs", maybe(row.away_runs)},
-            {"managed", flag(row.managed)}}}};
+            {"managed", flag(row.managed)},
+            {"conference", flag(row.conference)}}}};
 }
 
 std::vector<Insert> inserts(const LiveGame& row) {

@@ -81,9 +81,12 @@ struct Player {
   std::string home_state = "TX";
   double home_lat = 32.8;
   double home_lon = -96.8;
-  std::optional<std::int64_t> contact;
+  // Ratings in tenths; none leaves the column NULL.
+  std::optional<std::int64_t> contact, power, eye, speed, c_glove, if_glove, of_glove, arm;
+  std::optional<std::int64_t> stamina, fastball, offspeed, control, iq;
   std::optional<std::int64_t> stars;
   std::optional<std::int64_t> national_rank;
+  std::optional<std::string> potential;  // none: the schema's default
 };
 
 // A scheduled game of the games table; unplayed while the runs are none. A bracket's game
@@ -99,6 +102,7 @@ struct Game {
   std::optional<std::int64_t> home_runs;
   std::optional<std::int64_t> away_runs;
   bool managed = false;
+  bool conference = false;  // counts in the conference standings
 };
 
 struct LiveGame {
