@@ -4,6 +4,7 @@
 // it into the command's error reply.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -34,6 +35,7 @@ class AppError : public std::exception {
   static AppError no_coach_name() { return {Kind::NoCoachName, "enter a first and last name"}; }
   static AppError has_program() { return {Kind::HasProgram, "this save already has a program"}; }
   static AppError fixed(const char* text) { return {Kind::Fixed, text}; }
+  static AppError fixed(std::string_view text) { return {Kind::Fixed, std::string(text)}; }
   static AppError damaged(const std::string& detail) {
     return {Kind::Damaged, "save file is damaged: " + detail};
   }

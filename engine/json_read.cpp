@@ -207,4 +207,23 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
   json_invalid_type(value, "struct " + std::string(record.name));
 }
 
+void read_json_fixed_array(
+    const JsonValue& value, size_t count, std::string_view expected,
+    const std::function<void(size_t index, const JsonValue& item)>& read_item) {
+  if (!value.is_array()) json_invalid_type(value, expected);
+  const auto& items = value.items();
+  for (size_t i = 0; i < count; ++i) {
+    if (i == items.size())
+      json_fail_after(
+          value, "invalid length " + std::to_string(i) + ", expected " + std::string(expected));
+    read_item(i, items[i]);
+  }
+  if (items.size() > count) {
+    const TextPosition extra = items[count].start();
+    if (extra.known()) fail_at({extra.line, extra.column + 1}, "trailing characters");
+    fail_at({}, "invalid length " + std::to_string(items.size()) +
+                    ", expected fewer elements in array");
+  }
+}
+
 }  // namespace engine

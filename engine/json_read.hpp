@@ -154,6 +154,26 @@ struct JsonRecord {
 void read_json_record(const JsonValue& value, const JsonRecord& record,
                       const std::function<void(size_t field, const JsonValue& value)>& read_field);
 
+// An array of any length, each item read by read_item in order; anything else is an invalid
+// type expecting "a sequence".
+template <class ReadItem>
+auto read_json_list(const JsonValue& value, ReadItem read_item)
+    -> std::vector<decltype(read_item(value))> {
+  if (!value.is_array()) json_invalid_type(value, "a sequence");
+  std::vector<decltype(read_item(value))> items;
+  items.reserve(value.items().size());
+  for (const JsonValue& item : value.items()) items.push_back(read_item(item));
+  return items;
+}
+
+// An array of exactly `count` items ("an array of length 8", "a tuple of size 2" as
+// `expected`), each read by read_item(index, item) in order. Fewer items fail after the array
+// ("invalid length 7, expected an array of length 8"), a surplus item where it starts
+// ("trailing characters"), any other value as an invalid type.
+void read_json_fixed_array(
+    const JsonValue& value, size_t count, std::string_view expected,
+    const std::function<void(size_t index, const JsonValue& item)>& read_item);
+
 // ---- Implementation of read_json_integer ----------------------------------------------
 
 namespace json_detail {

@@ -91,8 +91,8 @@ struct PinchHit {
 };
 struct PinchRun {
   int64_t id = 0;
-  uint8_t base = 0;
-};  // base 0 first .. 2 third
+  uint64_t base = 0;  // 0 first .. 2 third; any other number is refused when applied
+};
 struct Defense {
   int64_t id = 0;
   int64_t out = 0;

@@ -91,15 +91,15 @@ std::vector<LineupSpot> auto_lineup(std::span<const Hitter> hitters) {
   return order;
 }
 
-std::optional<std::string> validate_lineup(std::span<const Slot> lineup) {
-  if (lineup.size() != 9) return "a lineup needs nine hitters";
+std::optional<std::string_view> validate_lineup(std::span<const Slot> lineup) {
+  if (lineup.size() != 9) return kLineupNeedsNine;
   std::unordered_set<int64_t> seen;
   for (const Slot& slot : lineup)
-    if (!seen.insert(slot.player_id).second) return "a player can only bat once";
+    if (!seen.insert(slot.player_id).second) return kBatsOnce;
   for (Position position : kFillOrder) {
     const auto held = std::count_if(lineup.begin(), lineup.end(),
                                     [&](const Slot& s) { return s.position == position; });
-    if (held != 1) return "every position and DH needs exactly one player";
+    if (held != 1) return kOnePerPosition;
   }
   return std::nullopt;
 }

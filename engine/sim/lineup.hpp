@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/position.hpp"
@@ -38,8 +38,13 @@ struct DepthRow {
 // Nine entries in batting order. Fewer than nine hitters is an internal failure.
 std::vector<LineupSpot> auto_lineup(std::span<const Hitter> hitters);
 
-// None when valid, else the first broken rule's message.
-std::optional<std::string> validate_lineup(std::span<const Slot> lineup);
+inline constexpr std::string_view kLineupNeedsNine = "a lineup needs nine hitters";
+inline constexpr std::string_view kBatsOnce = "a player can only bat once";
+inline constexpr std::string_view kOnePerPosition =
+    "every position and DH needs exactly one player";
+
+// None when valid, else the first broken rule's message (one of the three above).
+std::optional<std::string_view> validate_lineup(std::span<const Slot> lineup);
 
 // Nine rows in fill order: the best bench hitter able to play each position and the
 // condition below which the starter sits for him.

@@ -31,7 +31,7 @@ void write_play_log(std::span<const PlayEntry> plays, std::string& out) {
     entry["bases"] = play.bases;
     entry["pitches"] = play.pitches;
     entry["zone"] =
-        play.zone ? nlohmann::ordered_json(static_cast<int>(*play.zone)) : nlohmann::ordered_json();
+        play.zone ? nlohmann::ordered_json(position_name(*play.zone)) : nlohmann::ordered_json();
     entry["moves"] = std::move(moves);
     array.push_back(std::move(entry));
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/position.hpp"
@@ -13,6 +14,11 @@ namespace engine::sim {
 
 // S (switch) never counts as the same side as the pitcher.
 enum class Hand : uint8_t { L, R, S };
+
+// "L", "R" or "S": how replies and stored records write a hand.
+constexpr std::string_view hand_name(Hand hand) {
+  return hand == Hand::L ? "L" : hand == Hand::R ? "R" : "S";
+}
 
 // Indices into Hitter::ratings.
 enum HitterRating : size_t { kContact, kPower, kEye, kSpeed, kCGlove, kIfGlove, kOfGlove, kArm };

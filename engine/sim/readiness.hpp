@@ -10,6 +10,8 @@ namespace engine::sim {
 struct PitchCount {
   int32_t day = 0;
   uint32_t pitches = 0;
+
+  bool operator==(const PitchCount&) const = default;
 };
 
 // Fields in the order the lineup and game views write them. The default value is a

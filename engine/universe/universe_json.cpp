@@ -20,15 +20,6 @@ constexpr std::array<JsonField, 10> kProgramFields = {{{"conference"},
                                                        {"primary"},
                                                        {"secondary"}}};
 
-template <class Item>
-std::vector<Item> read_list(const JsonValue& value, Item (*read_item)(const JsonValue&)) {
-  if (!value.is_array()) json_invalid_type(value, "a sequence");
-  std::vector<Item> items;
-  items.reserve(value.items().size());
-  for (const JsonValue& item : value.items()) items.push_back(read_item(item));
-  return items;
-}
-
 Conference read_conference(const JsonValue& value) {
   Conference conference;
   read_json_record(value, {"Conference", kConferenceFields},
@@ -92,10 +83,10 @@ Universe read_universe(const JsonValue& value) {
                          universe.naming = read_naming(member);
                          break;
                        case 2:
-                         universe.conferences = read_list(member, read_conference);
+                         universe.conferences = read_json_list(member, read_conference);
                          break;
                        default:
-                         universe.programs = read_list(member, read_program);
+                         universe.programs = read_json_list(member, read_program);
                          break;
                      }
                    });

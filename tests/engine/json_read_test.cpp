@@ -218,3 +218,47 @@ TEST(JsonRecord, NamesUnexpectedValuesAsReadersQuoteThem) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+std::vector<double> read_three(const JsonValue& value) {
+  std::vector<double> out(3);
+  read_json_fixed_array(value, 3, "an array of length 3",
+                        [&](size_t i, const JsonValue& item) { out[i] = read_json_f64(item); });
+  return out;
+}
+
+TEST(JsonFixedArray, ReadsExactlyItsLength) {
+  EXPECT_EQ(read_three(parse_json_value("[1, 2.5, -3]")), (std::vector<double>{1.0, 2.5, -3.0}));
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"[1, 2]", "invalid length 2, expected an array of length 3 at line 1 column 6"},
+      {"[]", "invalid length 0, expected an array of length 3 at line 1 column 2"},
+      {"[1, 2, 3, 4, 5]", "trailing characters at line 1 column 11"},
+      {"[1, 2, \"x\"]", "invalid type: string \"x\", expected f64 at line 1 column 10"},
+      {"{\"a\": 1}", "invalid type: map, expected an array of length 3 at line 1 column 0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(read_error([&] { read_three(parse_json_value(c.text)); }), c.error) << c.text;
+  EXPECT_EQ(read_error([&] {
+              read_three(json_value_from({1, 2, 3, 4}));
+            }),
+            "invalid length 4, expected fewer elements in array");
+}
+
+TEST(JsonList, ReadsEveryItemInOrder) {
+  auto read = [](std::string_view text) {
+    return read_json_list(parse_json_value(text), read_json_integer<int32_t>);
+  };
+  EXPECT_EQ(read("[3, -1, 2]"), (std::vector<int32_t>{3, -1, 2}));
+  EXPECT_TRUE(read("[]").empty());
+  EXPECT_EQ(read_error([&] { read("{}"); }),
+            "invalid type: map, expected a sequence at line 1 column 0");
+}
+
+}  // namespace
+}  // namespace engine

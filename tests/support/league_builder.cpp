@@ -144,6 +144,52 @@ std::vector<Insert> inserts(const Game& row) {
             {"conference", flag(row.conference)}}}};
 }
 
+std::vector<Insert> inserts(const BattingLine& row) {
+  std::vector<Column> columns{{"game_id", row.game_id},
+                              {"player_id", row.player_id},
+                              {"program_id", row.program_id},
+                              {"slot", row.slot},
+                              {"position", row.position},
+                              {"entered", maybe(row.entered)},
+                              {"pa", row.pa},
+                              {"ab", row.ab}};
+  for (const char* count :
+       {"r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"})
+    columns.push_back({count, std::int64_t{0}});
+  return {{"batting_lines", std::move(columns)}};
+}
+
+std::vector<Insert> inserts(const PitchingLine& row) {
+  std::vector<Column> columns{{"game_id", row.game_id},
+                              {"player_id", row.player_id},
+                              {"program_id", row.program_id},
+                              {"seq", row.seq},
+                              {"outs", row.outs},
+                              {"bf", row.outs + 1},
+                              {"pitches", row.pitches},
+                              {"decision", maybe(row.decision)}};
+  for (const char* count : {"h", "r", "er", "bb", "so", "hbp", "hr"})
+    columns.push_back({count, std::int64_t{0}});
+  return {{"pitching_lines", std::move(columns)}};
+}
+
+std::vector<Insert> inserts(const LineupCardRow& row) {
+  return {{"lineup_cards",
+           {{"program_id", row.program_id},
+            {"kind", row.kind},
+            {"slot", row.slot},
+            {"player_id", row.player_id},
+            {"position", maybe(row.position)}}}};
+}
+
+std::vector<Insert> inserts(const DepthChartRow& row) {
+  return {{"depth_charts",
+           {{"program_id", row.program_id},
+            {"position", row.position},
+            {"player_id", maybe(row.backup)},
+            {"rest_below", row.rest_below}}}};
+}
+
 std::vector<Insert> inserts(const LiveGame& row) {
   return {{"live_games",
            {{"game_id", row.game_id},

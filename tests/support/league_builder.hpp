@@ -105,6 +105,44 @@ struct Game {
   bool conference = false;  // counts in the conference standings
 };
 
+// One player's batting line of a game; the counts are zero unless a test names them.
+struct BattingLine {
+  Id game_id = 1;
+  Id player_id = 1;
+  Id program_id = 1;
+  std::int64_t slot = 0;
+  std::string position = "SS";
+  std::optional<std::string> entered;  // none for a starter
+  std::int64_t pa = 4, ab = 4;
+};
+
+// One pitcher's line of a game.
+struct PitchingLine {
+  Id game_id = 1;
+  Id player_id = 1;
+  Id program_id = 1;
+  std::int64_t seq = 0;
+  std::int64_t outs = 3;
+  std::int64_t pitches = 15;
+  std::optional<std::string> decision;
+};
+
+// One entry of a saved lineup card.
+struct LineupCardRow {
+  Id program_id = 1;
+  std::string kind = "order";
+  std::int64_t slot = 0;
+  Id player_id = 1;
+  std::optional<std::string> position;  // order rows only
+};
+
+struct DepthChartRow {
+  Id program_id = 1;
+  std::string position = "C";
+  std::optional<Id> backup;
+  std::int64_t rest_below = 60;
+};
+
 struct LiveGame {
   Id game_id = 1;
   std::int64_t user_side = 1;
@@ -240,6 +278,10 @@ std::vector<Insert> inserts(const GameRow& row);
 std::vector<Insert> inserts(const Coach& row);
 std::vector<Insert> inserts(const Player& row);
 std::vector<Insert> inserts(const Game& row);
+std::vector<Insert> inserts(const BattingLine& row);
+std::vector<Insert> inserts(const PitchingLine& row);
+std::vector<Insert> inserts(const LineupCardRow& row);
+std::vector<Insert> inserts(const DepthChartRow& row);
 std::vector<Insert> inserts(const LiveGame& row);
 std::vector<Insert> inserts(const Bracket& row);
 std::vector<Insert> inserts(const Evaluation& row);

@@ -218,9 +218,9 @@ TEST(ValidateLineup, FirstBrokenRuleAnswers) {
         {"two catchers", two_catchers, "every position and DH needs exactly one player"});
   }
   for (const Case& c : cases) {
-    const std::optional<std::string> message = validate_lineup(c.slots);
+    const std::optional<std::string_view> message = validate_lineup(c.slots);
     if (c.message)
-      EXPECT_EQ(message, std::optional<std::string>{c.message}) << c.what;
+      EXPECT_EQ(message, std::optional<std::string_view>{c.message}) << c.what;
     else
       EXPECT_EQ(message, std::nullopt) << c.what;
   }

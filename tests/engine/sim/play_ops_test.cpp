@@ -291,7 +291,7 @@ TEST(PlayLog, JsonKeysInOrder) {
   EXPECT_EQ(
       out,
       R"([{"inning":3,"top":false,"batter":12,"pitcher":205,"event":"sac_fly","outs":1,"runs":1,"bases":2,)"
-      R"("pitches":5,"zone":7,"moves":[{"player":11,"from":3,"to":4},{"player":12,"from":0,"to":0}]},)"
+      R"("pitches":5,"zone":"RF","moves":[{"player":11,"from":3,"to":4},{"player":12,"from":0,"to":0}]},)"
       R"({"inning":1,"top":true,"batter":0,"pitcher":0,"event":"intentional_walk","outs":0,"runs":0,"bases":0,)"
       R"("pitches":0,"zone":null,"moves":[]}])");
 }

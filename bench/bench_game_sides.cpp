@@ -1,0 +1,216 @@
+// A game day's sides for a full league: every roster, the valid saved cards and the last
+// week's pitch counts and batting usage of a 310-program save loaded once, then both sides of
+// every game of the day built. The day simulation pays this before its first pitch.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/db/open_save_db.hpp"
+#include "app/lineup/lineup_store.hpp"
+#include "app/lineup/roster_store.hpp"
+#include "app/lineup/workload_store.hpp"
+#include "engine/rng.hpp"
+#include "engine/sim/side_builder.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
+#include "tests/support/league_builder.hpp"
+
+namespace {
+
+namespace league = app::test::league;
+
+constexpr std::int64_t kPrograms = 310;
+constexpr std::int64_t kHitters = 20;
+constexpr std::int64_t kPitchers = 14;  // six starters, eight relievers
+constexpr std::int32_t kDay = 11;       // a Friday: the weekend's first starter
+constexpr std::array<std::int32_t, 4> kPlayedDays = {4, 5, 6, 8};
+constexpr const char* kHitterPositions[] = {"C",  "C",  "1B", "1B", "2B", "2B", "SS",
+                                            "SS", "3B", "3B", "LF", "LF", "CF", "CF",
+                                            "RF", "RF", "DH", "DH", "1B", "CF"};
+
+std::int64_t player_id(std::int64_t program, std::int64_t index) { return program * 100 + index; }
+
+struct Game {
+  std::int64_t home = 0;
+  std::int64_t away = 0;
+};
+
+// The day's pairings: the programs shuffled and paired in order.
+std::vector<Game> pair_programs(engine::Rng& rng) {
+  std::vector<std::int64_t> programs(kPrograms);
+  std::iota(programs.begin(), programs.end(), std::int64_t{1});
+  engine::rng_shuffle(rng, programs);
+  std::vector<Game> games;
+  for (size_t i = 0; i + 1 < programs.size(); i += 2)
+    games.push_back({programs[i], programs[i + 1]});
+  return games;
+}
+
+void add_rosters(app::test::LeagueBuilder& builder, engine::Rng& rng) {
+  for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
+    builder.add(league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
+  for (std::int64_t p = 1; p <= kPrograms; ++p) {
+    builder.add(league::Program{.id = p, .conference_id = (p - 1) / 10 + 1});
+    for (std::int64_t i = 0; i < kHitters + kPitchers; ++i) {
+      league::Player player{.id = player_id(p, i), .program_id = p};
+      player.position = i < kHitters ? kHitterPositions[i] : i < kHitters + 6 ? "SP" : "RP";
+      player.bats = rng_uniform(rng) < 0.3 ? "L" : "R";
+      for (auto* rating :
+           {&player.contact, &player.power, &player.eye, &player.speed, &player.c_glove,
+            &player.if_glove, &player.of_glove, &player.arm, &player.stamina, &player.fastball,
+            &player.offspeed, &player.control, &player.iq})
+        *rating = engine::rng_range_inclusive(rng, 300, 700);
+      builder.add(player);
+    }
+  }
+}
+
+// Every fifth program keeps a saved card: one hitter of each position, the first four
+// starters, the first two relievers as closer and setup man, two depth rows.
+void add_cards(app::test::LeagueBuilder& builder) {
+  for (std::int64_t p = 5; p <= kPrograms; p += 5) {
+    for (std::int64_t slot = 0; slot < 9; ++slot)
+      builder.add(league::LineupCardRow{p, "order", slot, player_id(p, slot * 2),
+                                        kHitterPositions[slot * 2]});
+    for (std::int64_t slot = 0; slot < 4; ++slot)
+      builder.add(league::LineupCardRow{p, "rotation", slot, player_id(p, kHitters + slot)});
+    builder.add(league::LineupCardRow{p, "closer", 0, player_id(p, kHitters + 6)});
+    builder.add(league::LineupCardRow{p, "setup", 0, player_id(p, kHitters + 7)});
+    builder.add(league::DepthChartRow{p, "C", player_id(p, 1), 80});
+    builder.add(league::DepthChartRow{p, "SS", player_id(p, 7), 90});
+  }
+}
+
+// Nine starters and a pinch hitter, and four pitchers, for one side of a played game.
+void add_lines(app::test::LeagueBuilder& builder, std::int64_t game, std::int64_t program,
+               std::int32_t day) {
+  for (std::int64_t slot = 0; slot < 9; ++slot)
+    builder.add(league::BattingLine{.game_id = game,
+                                    .player_id = player_id(program, slot * 2 + day % 2),
+                                    .program_id = program,
+                                    .slot = slot,
+                                    .position = kHitterPositions[slot * 2]});
+  builder.add(league::BattingLine{.game_id = game,
+                                  .player_id = player_id(program, 18),
+                                  .program_id = program,
+                                  .slot = 8,
+                                  .position = "DH",
+                                  .entered = "pinch_hitter"});
+  const std::int64_t starter = kHitters + day % 6;
+  const std::int64_t relievers[] = {kHitters + 6 + day % 8, kHitters + 6 + (day + 3) % 8,
+                                    kHitters + 6 + (day + 5) % 8};
+  builder.add(league::PitchingLine{game, player_id(program, starter), program, 0, 18, 95});
+  for (std::int64_t seq = 1; seq <= 3; ++seq)
+    builder.add(
+        league::PitchingLine{game, player_id(program, relievers[seq - 1]), program, seq, 3, 18});
+}
+
+// The league, its played week and the day's unplayed games, in a save file of its own.
+struct LeagueSave {
+  app::db::testing::TempDir dir;
+  app::db::Connection connection = app::db::open_save_db(dir.file("league.sqlite"));
+  std::vector<Game> day_games;
+
+  LeagueSave() {
+    engine::Rng rng = engine::rng_from_seed(310);
+    app::test::LeagueBuilder builder(connection);
+    connection.exec("BEGIN");
+    builder.add(league::GameRow{.phase = "regular_season"});
+    add_rosters(builder, rng);
+    add_cards(builder);
+    std::int64_t game_id = 0;
+    for (std::int32_t day : kPlayedDays) {
+      for (const Game& g : pair_programs(rng)) {
+        builder.add(league::Game{.id = ++game_id,
+                                 .day = day,
+                                 .home_id = g.home,
+                                 .away_id = g.away,
+                                 .home_runs = 4,
+                                 .away_runs = 3});
+        add_lines(builder, game_id, g.home, day);
+        add_lines(builder, game_id, g.away, day);
+      }
+    }
+    day_games = pair_programs(rng);
+    for (const Game& g : day_games)
+      builder.add(league::Game{.id = ++game_id, .day = kDay, .home_id = g.home, .away_id = g.away});
+    connection.exec("COMMIT");
+  }
+};
+
+LeagueSave& league_save() {
+  static const std::unique_ptr<LeagueSave> save = std::make_unique<LeagueSave>();
+  return *save;
+}
+
+struct DayData {
+  app::lineup::RosterMap rosters;
+  std::map<std::int64_t, engine::sim::ResolvedCard> cards;
+  engine::sim::PitchCounts pitch_counts;
+  engine::sim::BattingUsage batting_usage;
+};
+
+DayData load_day(app::db::Connection& connection) {
+  DayData data;
+  data.rosters = app::lineup::load_rostered_players(connection, std::nullopt);
+  data.cards = app::lineup::load_valid_cards(connection, data.rosters);
+  data.pitch_counts = app::lineup::load_recent_pitch_counts(connection, 2027, kDay - 6);
+  data.batting_usage = app::lineup::load_recent_batting_usage(connection, 2027, kDay - 6);
+  return data;
+}
+
+size_t build_day(const DayData& data, const std::vector<Game>& games) {
+  const engine::sim::SideDay day{data.pitch_counts, data.batting_usage, kDay, true};
+  size_t built = 0;
+  for (const Game& game : games) {
+    for (std::int64_t program : {game.away, game.home}) {
+      const auto card = data.cards.find(program);
+      auto side = engine::sim::build_side(data.rosters.at(program),
+                                          card == data.cards.end() ? nullptr : &card->second, day);
+      built += std::holds_alternative<engine::sim::Side>(side);
+      benchmark::DoNotOptimize(side);
+    }
+  }
+  return built;
+}
+
+// The whole preparation of a day: loads, then both sides of every game.
+void BM_GameDaySides(benchmark::State& state) {
+  LeagueSave& save = league_save();
+  for (auto _ : state) {
+    const DayData data = load_day(save.connection);
+    if (build_day(data, save.day_games) != save.day_games.size() * 2)
+      state.SkipWithError("a side was refused");
+  }
+  state.counters["sides"] = static_cast<double>(save.day_games.size() * 2);
+}
+BENCHMARK(BM_GameDaySides)->Unit(benchmark::kMillisecond);
+
+// The loads alone.
+void BM_LoadDay(benchmark::State& state) {
+  LeagueSave& save = league_save();
+  for (auto _ : state) {
+    DayData data = load_day(save.connection);
+    benchmark::DoNotOptimize(data);
+  }
+  const DayData data = load_day(save.connection);
+  state.counters["rosters"] = static_cast<double>(data.rosters.size());
+  state.counters["cards"] = static_cast<double>(data.cards.size());
+  state.counters["pitchers_with_counts"] = static_cast<double>(data.pitch_counts.size());
+  state.counters["hitters_with_usage"] = static_cast<double>(data.batting_usage.size());
+}
+BENCHMARK(BM_LoadDay)->Unit(benchmark::kMillisecond);
+
+// Building the day's 310 sides from loaded data.
+void BM_BuildDaySides(benchmark::State& state) {
+  LeagueSave& save = league_save();
+  const DayData data = load_day(save.connection);
+  for (auto _ : state) benchmark::DoNotOptimize(build_day(data, save.day_games));
+  state.counters["sides"] = static_cast<double>(save.day_games.size() * 2);
+}
+BENCHMARK(BM_BuildDaySides)->Unit(benchmark::kMillisecond);
+
+}  // namespace
