@@ -18,7 +18,7 @@ struct StaffDevelopment {
 StaffDevelopment staff_development(std::span<const std::int32_t> development_ratings);
 
 struct GrowthFactors {
-  double hitter_multiplier = 1.0;  // staff factor x indoor practice facility
+  double hitter_multiplier = 1.0;   // staff factor x indoor practice facility
   double pitcher_multiplier = 1.0;  // staff factor x player development center
   std::int64_t budget = 0;          // the development money the factors were made from
   std::int32_t staff = 0;           // the staff development value passed in

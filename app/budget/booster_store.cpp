@@ -22,8 +22,7 @@ BoosterTotals load_booster_totals(db::Connection& connection, std::int64_t progr
       "SELECT COUNT(*), COALESCE(SUM(capacity), 0) FROM boosters WHERE program_id = ?1");
   statement->bind(1, program_id);
   statement->step();
-  return {static_cast<std::uint32_t>(db::strict_int(*statement, 0)),
-          db::strict_int(*statement, 1)};
+  return {static_cast<std::uint32_t>(db::strict_int(*statement, 0)), db::strict_int(*statement, 1)};
 }
 
 void insert_booster(db::Transaction& transaction, const BoosterRow& booster) {

@@ -27,8 +27,8 @@ FacilityLevels load_facility_levels(db::Connection& connection, std::int64_t pro
 
 std::vector<engine::finance::FacilityLevel> load_facility_rows(db::Connection& connection,
                                                                std::int64_t program_id) {
-  auto statement = connection.cached(
-      "SELECT kind, level FROM facilities WHERE program_id = ?1 ORDER BY kind");
+  auto statement =
+      connection.cached("SELECT kind, level FROM facilities WHERE program_id = ?1 ORDER BY kind");
   statement->bind(1, program_id);
   std::vector<engine::finance::FacilityLevel> rows;
   while (statement->step())

@@ -63,9 +63,9 @@ struct ChooseProgramArgs {
 };
 
 ChooseProgramArgs read_choose_program(const dispatch::Args& args) {
-  return {args.get<std::int64_t>("programId"),   args.get<std::string>("firstName"),
-          args.get<std::string>("lastName"),     args.get<std::int32_t>("recruiting"),
-          args.get<std::int32_t>("scouting"),    args.get<std::int32_t>("development")};
+  return {args.get<std::int64_t>("programId"), args.get<std::string>("firstName"),
+          args.get<std::string>("lastName"),   args.get<std::int32_t>("recruiting"),
+          args.get<std::int32_t>("scouting"),  args.get<std::int32_t>("development")};
 }
 
 bool valid_split(const ChooseProgramArgs& args) {

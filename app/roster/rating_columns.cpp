@@ -14,7 +14,8 @@ engine::RatingList read_rating_list(const db::Statement& row, int first,
   engine::RatingList list;
   list.reserve(static_cast<std::size_t>(count));
   for (int column = start; column < start + count; ++column)
-    list.push_back(engine::tenths_to_points(static_cast<std::int32_t>(db::strict_int(row, column))));
+    list.push_back(
+        engine::tenths_to_points(static_cast<std::int32_t>(db::strict_int(row, column))));
   return list;
 }
 

@@ -15,7 +15,6 @@ inline constexpr const char* kRatingColumns =
 // The player's set as whole points from a row holding the 13 columns from `first` on: the
 // hitter columns for C to DH, the pitcher columns (first + 8 on) for SP and RP. A NULL or
 // non-integer column of that set is AppError::db; the other set's columns are not read.
-engine::RatingList read_rating_list(const db::Statement& row, int first,
-                                    engine::Position position);
+engine::RatingList read_rating_list(const db::Statement& row, int first, engine::Position position);
 
 }  // namespace app::roster

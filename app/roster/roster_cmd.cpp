@@ -26,8 +26,7 @@ Json player_ratings(OpenSave& save) {
   return reply;
 }
 
-const dispatch::Command<"roster"> roster_cmd(dispatch::argument<std::int64_t>("programId"),
-                                             roster);
+const dispatch::Command<"roster"> roster_cmd(dispatch::argument<std::int64_t>("programId"), roster);
 const dispatch::Command<"player_ratings"> player_ratings_cmd(player_ratings);
 
 }  // namespace

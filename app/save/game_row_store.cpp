@@ -46,8 +46,8 @@ std::int64_t require_program(const GameRow& row) {
 }
 
 void set_phase(db::Transaction& transaction, engine::Phase phase, bool new_year) {
-  auto statement = transaction.connection().cached(
-      "UPDATE game SET phase = ?1, year = year + ?2 WHERE id = 1");
+  auto statement =
+      transaction.connection().cached("UPDATE game SET phase = ?1, year = year + ?2 WHERE id = 1");
   statement->bind_all(engine::phase_name(phase), std::int64_t{new_year ? 1 : 0}).run();
 }
 

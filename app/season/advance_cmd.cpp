@@ -32,8 +32,7 @@ bool run_transition(db::Transaction& transaction, const save::GameRow& game, Pha
 
 Json advance(OpenSave& save) {
   const save::GameRow game = save::load_game_row(save.connection);
-  if (const auto refusal = advance_refusal(save.connection, game))
-    throw AppError::fixed(*refusal);
+  if (const auto refusal = advance_refusal(save.connection, game)) throw AppError::fixed(*refusal);
   const Phase next = successor(game.phase);
   {
     db::Transaction transaction(save.connection);

@@ -17,7 +17,8 @@ void train_computer_programs(db::Transaction& transaction, const save::GameRow& 
     if (program == game.user_program_id) continue;
     const engine::StaffDevelopment staff = training::load_staff_development(connection, program);
     const auto players = training::load_trainable_players(connection, program);
-    const engine::GrowthFactors factors = training::training_factor(connection, program, staff.staff);
+    const engine::GrowthFactors factors =
+        training::training_factor(connection, program, staff.staff);
     engine::Rng rng = engine::derive_stream(
         static_cast<std::uint64_t>(game.seed), engine::kTagTrainingChoice,
         {static_cast<std::uint64_t>(game.year), static_cast<std::uint64_t>(program)});

@@ -49,7 +49,8 @@ Json train(OpenSave& save, const TrainArgs& args) {
   const engine::GrowthFactors factors = training_factor(connection, program, staff.staff);
   // The raised rating and its training row stand or fall together.
   db::Transaction transaction(connection);
-  const std::int32_t gain = record_training(transaction, game, args.player_id, args.rating, factors);
+  const std::int32_t gain =
+      record_training(transaction, game, args.player_id, args.rating, factors);
   transaction.commit();
   return gain;
 }

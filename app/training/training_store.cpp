@@ -6,6 +6,7 @@
 #include "app/budget/facility_store.hpp"
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "app/lineup/roster_store.hpp"
 #include "app/roster/rating_columns.hpp"
 #include "app/save/stored_position.hpp"
 #include "app/world/coaches_store.hpp"
@@ -82,12 +83,11 @@ std::int32_t record_training(db::Transaction& transaction, const save::GameRow& 
     read->bind(1, player_id).step();
     old_rating = static_cast<std::int32_t>(db::strict_int(*read, 0));
   }
-  engine::Rng rng =
-      engine::derive_stream(static_cast<std::uint64_t>(game.seed), engine::kTagTrainingGain,
-                            {static_cast<std::uint64_t>(game.year),
-                             static_cast<std::uint64_t>(player_id), rating_index});
-  const double multiplier = engine::is_pitcher(position) ? factors.pitcher_multiplier
-                                                         : factors.hitter_multiplier;
+  engine::Rng rng = engine::derive_stream(
+      static_cast<std::uint64_t>(game.seed), engine::kTagTrainingGain,
+      {static_cast<std::uint64_t>(game.year), static_cast<std::uint64_t>(player_id), rating_index});
+  const double multiplier =
+      engine::is_pitcher(position) ? factors.pitcher_multiplier : factors.hitter_multiplier;
   std::int32_t new_rating = old_rating;
   engine::train_rating(new_rating, potential, kGrowthCurve, rng, multiplier);
   const std::int32_t gain =
@@ -120,14 +120,14 @@ std::vector<engine::TrainablePlayer> load_trainable_players(db::Connection& conn
     player.position = save::read_position(db::strict_text(row, 1));
     const int first = engine::is_pitcher(player.position) ? 10 : 2;
     const int count = static_cast<int>(engine::rating_count(player.position));
-    for (int column = first; column < first + count; ++column)
-      player.ratings.push_back(static_cast<std::int32_t>(db::strict_int(row, column)));
+    for (const std::int64_t tenths : lineup::read_player_ratings_row(row, first, first + count))
+      player.ratings.push_back(static_cast<std::int32_t>(tenths));
   }
   return players;
 }
 
-bool rating_trained_this_year(db::Connection& connection, std::int64_t player_id,
-                              std::int64_t year, std::string_view label) {
+bool rating_trained_this_year(db::Connection& connection, std::int64_t player_id, std::int64_t year,
+                              std::string_view label) {
   auto statement = connection.cached(
       "SELECT EXISTS (SELECT 1 FROM training WHERE player_id = ?1 AND year = ?2 AND rating = ?3)");
   statement->bind_all(player_id, year, label).step();
@@ -151,7 +151,8 @@ engine::TrainingGains load_training_gains(db::Connection& connection, std::int64
                                           std::optional<std::int64_t> player_id) {
   auto statement = connection.cached(
       "SELECT t.player_id, t.rating, t.gain, p.position FROM training t "
-      "JOIN players p ON p.id = t.player_id WHERE t.year = ?1 AND (?2 IS NULL OR t.player_id = ?2)");
+      "JOIN players p ON p.id = t.player_id WHERE t.year = ?1 AND (?2 IS NULL OR t.player_id = "
+      "?2)");
   statement->bind(1, year).bind(2, player_id);
   engine::TrainingGains gains;
   while (statement->step()) {
@@ -165,9 +166,9 @@ engine::TrainingGains load_training_gains(db::Connection& connection, std::int64
   return gains;
 }
 
-std::optional<engine::RatingList> rating_changes(db::Connection& connection,
-                                                 std::int64_t player_id, std::int64_t year,
-                                                 bool is_pitcher, std::string_view ratings_before,
+std::optional<engine::RatingList> rating_changes(db::Connection& connection, std::int64_t player_id,
+                                                 std::int64_t year, bool is_pitcher,
+                                                 std::string_view ratings_before,
                                                  std::optional<std::string_view> previous_after) {
   if (auto before = engine::parse_rating_list(ratings_before, is_pitcher)) return before;
   if (!previous_after) return std::nullopt;

@@ -46,8 +46,8 @@ std::int32_t record_training(db::Transaction& transaction, const save::GameRow& 
 std::vector<engine::TrainablePlayer> load_trainable_players(db::Connection& connection,
                                                             std::int64_t program_id);
 
-bool rating_trained_this_year(db::Connection& connection, std::int64_t player_id,
-                              std::int64_t year, std::string_view label);
+bool rating_trained_this_year(db::Connection& connection, std::int64_t player_id, std::int64_t year,
+                              std::string_view label);
 
 struct TrainingPick {
   std::int64_t player_id = 0;
@@ -67,9 +67,9 @@ engine::TrainingGains load_training_gains(db::Connection& connection, std::int64
 // The ratings a player carried into a year's growth: the row's ratings_before when it reads,
 // else the previous year's ratings_after (when given and readable) plus the training gains of
 // `year`; none otherwise.
-std::optional<engine::RatingList> rating_changes(db::Connection& connection,
-                                                 std::int64_t player_id, std::int64_t year,
-                                                 bool is_pitcher, std::string_view ratings_before,
+std::optional<engine::RatingList> rating_changes(db::Connection& connection, std::int64_t player_id,
+                                                 std::int64_t year, bool is_pitcher,
+                                                 std::string_view ratings_before,
                                                  std::optional<std::string_view> previous_after);
 
 }  // namespace app::training

@@ -37,18 +37,17 @@ TEST(ParseRatingList, ReadsBothFormsAndRefusesAnythingElse) {
       {"object with a fraction",
        R"({"stamina":50.5,"fastball":51,"offspeed":52,"control":53,"iq":54})", true, std::nullopt},
       {"object with a string value",
-       R"({"stamina":"50","fastball":51,"offspeed":52,"control":53,"iq":54})", true,
-       std::nullopt},
+       R"({"stamina":"50","fastball":51,"offspeed":52,"control":53,"iq":54})", true, std::nullopt},
       {"later key counts",
        R"({"stamina":50,"fastball":51,"offspeed":52,"control":53,"iq":1,"iq":54})", true, five},
       {"line feed after the object",
        "{\"stamina\":50,\"fastball\":51,\"offspeed\":52,\"control\":53,\"iq\":54}\n", true, five},
       {"other character after the object",
-       R"({"stamina":50,"fastball":51,"offspeed":52,"control":53,"iq":54}x)", true,
-       std::nullopt},
+       R"({"stamina":50,"fastball":51,"offspeed":52,"control":53,"iq":54}x)", true, std::nullopt},
       {"broken object is not tried as a list", "{50,51,52,53,54", true, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(parse_rating_list(c.text, c.pitcher), c.expected) << c.label;
+  for (const auto& c : cases)
+    EXPECT_EQ(parse_rating_list(c.text, c.pitcher), c.expected) << c.label;
 }
 
 TEST(RatingLabels, MapWithinThePlayersPresentSet) {

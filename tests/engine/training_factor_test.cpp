@@ -36,8 +36,8 @@ TEST(GrowthFactors, WearLowersThePracticeFacilities) {
     std::uint8_t effective;
     double multiplier;
   };
-  const Case cases[] = {{3, 14, 3, 1.08}, {3, 20, 2, 1.0}, {3, 30, 1, 0.92},
-                        {0, 30, 0, 0.84}, {7, 0, 7, 1.24}};
+  const Case cases[] = {
+      {3, 14, 3, 1.08}, {3, 20, 2, 1.0}, {3, 30, 1, 0.92}, {0, 30, 0, 0.84}, {7, 0, 7, 1.24}};
   for (const auto& c : cases) {
     const AgedFacility dev_center{FacilityKind::DevCenter, c.level, c.age};
     const AgedFacility indoor{FacilityKind::Indoor, 2, 0};

@@ -1,15 +1,14 @@
-#include "app/roster/program_cards_store.hpp"
-
 #include <gtest/gtest.h>
 
 #include "app/error.hpp"
+#include "app/roster/program_cards_store.hpp"
 #include "tests/app/roster/program_save.hpp"
 
 namespace app::roster {
 namespace {
 
-using test::league::Player;
 using test::rated;
+using test::league::Player;
 
 TEST(ProgramCards, MeanOverallOfRosteredPlayersRoundedHalfAway) {
   AppContext context;
@@ -31,8 +30,9 @@ TEST(ProgramCards, MeanOverallOfRosteredPlayersRoundedHalfAway) {
 TEST(ProgramCards, ReadTheCardAndOrderSchoolsBytewise) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
-  connection.exec("UPDATE programs SET school = 'alpha' WHERE id = 1;"
-                  "UPDATE programs SET school = 'Beta' WHERE id = 2;");
+  connection.exec(
+      "UPDATE programs SET school = 'alpha' WHERE id = 1;"
+      "UPDATE programs SET school = 'Beta' WHERE id = 2;");
   // A DH's overall ignores his glove and arm; a pitcher's uses only the pitching set.
   Player dh = rated(1, 1, "DH", 600);
   dh.c_glove = dh.if_glove = dh.of_glove = dh.arm = 200;

@@ -85,13 +85,16 @@ class ChooseProgramTest : public ::testing::Test {
   void SetUp() override {
     db::Connection& connection = test::open_program_save(context);
     test::LeagueBuilder(connection)
-        .add({league::Coach{.id = 1, .program_id = 1, .first_name = "Old", .last_name = "Head",
+        .add({league::Coach{.id = 1,
+                            .program_id = 1,
+                            .first_name = "Old",
+                            .last_name = "Head",
                             .salary = 400'000},
               league::Coach{2, 2, "Ben", "Bay", "head", 50}, league::Coach{3, std::nullopt}});
   }
   db::Connection& connection() { return context.session.open->connection; }
-  dispatch::Reply choose(std::int64_t program, const char* first, const char* last,
-                         int recruiting, int scouting, int development) {
+  dispatch::Reply choose(std::int64_t program, const char* first, const char* last, int recruiting,
+                         int scouting, int development) {
     return test::ask(context, "choose_program",
                      {{"programId", program},
                       {"firstName", first},
@@ -145,7 +148,11 @@ TEST_F(ChooseProgramTest, RefusalsChangeNothing) {
       {"split before names", 1, " ", "", {50, 50, 0}, split_error},
       {"blank first name", 1, "   ", "Lane", {34, 33, 33}, "enter a first and last name"},
       {"empty last name", 1, "Ada", "", {34, 33, 33}, "enter a first and last name"},
-      {"unknown program", 9999, "Ada", "Lane", {34, 33, 33},
+      {"unknown program",
+       9999,
+       "Ada",
+       "Lane",
+       {34, 33, 33},
        "save file is damaged: program 9999 has no head coach"},
   };
   for (const auto& c : cases) {

@@ -8,8 +8,8 @@
 namespace app::roster {
 namespace {
 
-using test::league::Player;
 using test::rated;
+using test::league::Player;
 
 std::vector<std::int64_t> ids(const Json& players) {
   std::vector<std::int64_t> out;

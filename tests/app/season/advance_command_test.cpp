@@ -20,10 +20,13 @@ using TrainingRow = std::tuple<std::int64_t, std::string, std::int64_t>;
 void build_league(AppContext& context, std::optional<std::int64_t> user_program = 1) {
   db::Connection& connection = test::open_program_save(context, "preseason", user_program);
   test::LeagueBuilder builder(connection);
-  builder.add({league::Program{.id = 3, .school = "Cedar", .primary_color = "#000000",
-                               .secondary_color = "#ffffff"},
-               league::Program{.id = 4, .school = "Dogwood", .primary_color = "#000000",
-                               .secondary_color = "#ffffff"}});
+  builder.add(
+      {league::Program{
+           .id = 3, .school = "Cedar", .primary_color = "#000000", .secondary_color = "#ffffff"},
+       league::Program{.id = 4,
+                       .school = "Dogwood",
+                       .primary_color = "#000000",
+                       .secondary_color = "#ffffff"}});
   builder.add({league::Coach{1, 1, "Hal", "Hunt", "head", 50, {}, 50, 80},
                league::Coach{2, 2, "Al", "Ames", "head", 50, {}, 50, 30},
                league::Coach{3, 3, "Bo", "Bell", "head", 50, {}, 50, 50},

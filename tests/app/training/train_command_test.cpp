@@ -41,8 +41,7 @@ class TrainTest : public ::testing::Test {
 };
 
 TEST_F(TrainTest, TenPicksFromTheStaffThenNoMore) {
-  for (std::int64_t player = 1; player <= 10; ++player)
-    ASSERT_TRUE(train(player, 0).ok) << player;
+  for (std::int64_t player = 1; player <= 10; ++player) ASSERT_TRUE(train(player, 0).ok) << player;
   EXPECT_EQ(train(11, 0).error, "no training picks left");
   const dispatch::Reply view = test::ask(context, "training");
   ASSERT_TRUE(view.ok) << view.error;
@@ -96,14 +95,14 @@ TEST_F(TrainTest, TheGainIsTheShownChangeAndRepeatsOnACopy) {
   ASSERT_TRUE(first.ok) << first.error;
   const std::int64_t power = connection().query_int("SELECT power FROM players WHERE id = 3");
   EXPECT_GT(power, 500);
-  EXPECT_EQ(first.value.get<std::int64_t>(), engine::tenths_to_points(static_cast<int>(power)) - 50);
+  EXPECT_EQ(first.value.get<std::int64_t>(),
+            engine::tenths_to_points(static_cast<int>(power)) - 50);
   EXPECT_EQ(connection().query_int("SELECT gain FROM training WHERE player_id = 3"),
             first.value.get<std::int64_t>());
 
   AppContext copy;
   build(copy);
-  const dispatch::Reply again =
-      test::ask(copy, "train", {{"playerId", 3}, {"rating", 1}});
+  const dispatch::Reply again = test::ask(copy, "train", {{"playerId", 3}, {"rating", 1}});
   EXPECT_EQ(again.value, first.value);
   EXPECT_EQ(copy.session.open->connection.query_int("SELECT power FROM players WHERE id = 3"),
             power);

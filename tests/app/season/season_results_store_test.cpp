@@ -1,0 +1,63 @@
+#include "app/season/season_results_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/error.hpp"
+#include "tests/app/roster/program_save.hpp"
+
+namespace app::season {
+namespace {
+
+namespace league = test::league;
+
+bool operator==(const TeamRecord& a, const TeamRecord& b) {
+  return a.w == b.w && a.l == b.l && a.conf_w == b.conf_w && a.conf_l == b.conf_l;
+}
+bool operator==(const PlayedGame& a, const PlayedGame& b) {
+  return a.program_id == b.program_id && a.opponent_id == b.opponent_id && a.won == b.won &&
+         a.home == b.home;
+}
+
+struct ResultsSave {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+};
+
+TEST(SeasonResults, CountsPlayedGamesOfTheYearHomeSideFirst) {
+  ResultsSave save;
+  test::LeagueBuilder(save.connection)
+      .add({league::Program{.id = 3, .primary_color = "#000000", .secondary_color = "#ffffff"}});
+  test::LeagueBuilder(save.connection)
+      .add(
+          {league::Game{.id = 5,
+                        .home_id = 1,
+                        .away_id = 2,
+                        .home_runs = 5,
+                        .away_runs = 3,
+                        .conference = true},
+           league::Game{.id = 2, .home_id = 1, .away_id = 3, .home_runs = 1, .away_runs = 4},
+           league::Game{.id = 3, .home_id = 2, .away_id = 3},  // scheduled
+           league::Game{
+               .id = 4, .year = 2026, .home_id = 2, .away_id = 3, .home_runs = 9, .away_runs = 0}});
+  const SeasonResults results = load_season_results(save.connection, 2027);
+  ASSERT_EQ(results.records.size(), 3u);
+  EXPECT_EQ(results.records.at(1), (TeamRecord{1, 1, 1, 0}));
+  EXPECT_EQ(results.records.at(2), (TeamRecord{0, 1, 0, 1})) << "only lost: w 0";
+  EXPECT_EQ(results.records.at(3), (TeamRecord{1, 0, 0, 0})) << "a road win outside the conference";
+  const std::vector<PlayedGame> played{
+      {1, 3, false, true}, {3, 1, true, false}, {1, 2, true, true}, {2, 1, false, false}};
+  EXPECT_EQ(results.played, played) << "games in id order, each home side first";
+}
+
+TEST(SeasonResults, EmptyBeforeTheFirstGameAndDamagedRowsFail) {
+  ResultsSave save;
+  test::LeagueBuilder(save.connection).add(league::Game{.id = 1, .home_id = 1, .away_id = 2});
+  const SeasonResults none = load_season_results(save.connection, 2027);
+  EXPECT_TRUE(none.records.empty());
+  EXPECT_TRUE(none.played.empty());
+  save.connection.exec("UPDATE games SET home_runs = 3;");
+  EXPECT_THROW(load_season_results(save.connection, 2027), AppError) << "away runs NULL";
+}
+
+}  // namespace
+}  // namespace app::season
