@@ -18,8 +18,8 @@ struct OverallSum {
 };
 
 std::unordered_map<std::int64_t, OverallSum> rostered_overalls(db::Connection& connection) {
-  static const std::string sql = std::string("SELECT program_id, position, ") + kRatingColumns +
-                                 " FROM players WHERE status = 'rostered'";
+  static const std::string sql = rating_columns_sql("SELECT program_id, position, ",
+                                                    " FROM players WHERE status = 'rostered'");
   auto statement = connection.cached(sql);
   std::unordered_map<std::int64_t, OverallSum> sums;
   while (statement->step()) {

@@ -6,6 +6,14 @@
 
 namespace app::roster {
 
+std::string rating_columns_sql(std::string_view head, std::string_view tail) {
+  const std::string_view columns = kRatingColumns;
+  std::string sql;
+  sql.reserve(head.size() + columns.size() + tail.size());
+  sql.append(head).append(columns).append(tail);
+  return sql;
+}
+
 engine::RatingList read_rating_list(const db::Statement& row, int first,
                                     engine::Position position) {
   const bool pitcher = engine::is_pitcher(position);

@@ -1,6 +1,9 @@
 #pragma once
 // The thirteen rating columns of players as loaders select them, and their reading as whole
 // points.
+#include <string>
+#include <string_view>
+
 #include "app/db/connection.hpp"
 #include "engine/position.hpp"
 #include "engine/rating_list.hpp"
@@ -11,6 +14,9 @@ namespace app::roster {
 inline constexpr const char* kRatingColumns =
     "contact, power, eye, speed, c_glove, if_glove, of_glove, arm, "
     "stamina, fastball, offspeed, control, iq";
+
+// A statement with the rating columns between `head` and `tail`.
+std::string rating_columns_sql(std::string_view head, std::string_view tail);
 
 // The player's set as whole points from a row holding the 13 columns from `first` on: the
 // hitter columns for C to DH, the pitcher columns (first + 8 on) for SP and RP. A NULL or

@@ -14,7 +14,7 @@ namespace {
 
 // The ten player columns every reading here starts with; the 13 ratings follow.
 constexpr const char* kPlayerColumns =
-    "p.id, p.first_name, p.last_name, p.position, p.hs_class, p.bats, p.throws, p.hometown, "
+    "SELECT p.id, p.first_name, p.last_name, p.position, p.hs_class, p.bats, p.throws, p.hometown, "
     "p.home_state, p.potential, ";
 constexpr int kFirstRating = 10;
 
@@ -51,9 +51,9 @@ void sort_players_by_rating(std::vector<RosterPlayer>& players) {
 RosterRatings load_roster_ratings(db::Connection& connection, std::int64_t program_id,
                                   std::int64_t year) {
   RosterRatings roster{find_card(connection, program_id), {}};
-  static const std::string sql = std::string("SELECT ") + kPlayerColumns + kRatingColumns +
-                                 " FROM players p WHERE p.program_id = ?1 AND "
-                                 "p.status = 'rostered' ORDER BY p.id";
+  static const std::string sql = rating_columns_sql(
+      kPlayerColumns,
+      " FROM players p WHERE p.program_id = ?1 AND p.status = 'rostered' ORDER BY p.id");
   auto statement = connection.cached(sql);
   statement->bind(1, program_id);
   while (statement->step()) roster.players.push_back(read_roster_player(*statement, year));
@@ -66,11 +66,11 @@ RosterRatings load_roster_ratings(db::Connection& connection, std::int64_t progr
 }
 
 std::vector<PlayerRatingsRow> load_player_ratings(db::Connection& connection, std::int64_t year) {
-  static const std::string sql =
-      std::string("SELECT ") + kPlayerColumns + kRatingColumns +
+  static const std::string sql = rating_columns_sql(
+      kPlayerColumns,
       ", g.id, g.school, c.id, c.abbrev FROM players p JOIN programs g ON g.id = p.program_id "
       "JOIN conferences c ON c.id = g.conference_id WHERE p.status = 'rostered' "
-      "ORDER BY p.last_name, p.first_name, p.id";
+      "ORDER BY p.last_name, p.first_name, p.id");
   constexpr int kProgram = kFirstRating + 13;
   auto statement = connection.cached(sql);
   std::vector<PlayerRatingsRow> rows;

@@ -29,8 +29,11 @@ engine::Grade read_grade(const std::string& text) {
 }
 
 // The column name comes from the fixed key list of the set, never from input.
-std::string rating_column_sql(const char* head, std::string_view column, const char* tail) {
-  return std::string(head) + std::string(column) + tail;
+std::string rating_column_sql(std::string_view head, std::string_view column,
+                              std::string_view tail) {
+  std::string sql;
+  sql.append(head).append(column).append(tail);
+  return sql;
 }
 
 }  // namespace
@@ -107,9 +110,9 @@ std::int32_t record_training(db::Transaction& transaction, const save::GameRow& 
 
 std::vector<engine::TrainablePlayer> load_trainable_players(db::Connection& connection,
                                                             std::int64_t program_id) {
-  static const std::string sql = std::string("SELECT id, position, ") + roster::kRatingColumns +
-                                 " FROM players WHERE program_id = ?1 AND status = 'rostered' "
-                                 "ORDER BY id";
+  static const std::string sql = roster::rating_columns_sql(
+      "SELECT id, position, ",
+      " FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id");
   auto statement = connection.cached(sql);
   statement->bind(1, program_id);
   std::vector<engine::TrainablePlayer> players;
