@@ -14,6 +14,8 @@ struct TeamRecord {
   std::int32_t l = 0;
   std::int32_t conf_w = 0;
   std::int32_t conf_l = 0;
+
+  friend bool operator==(const TeamRecord&, const TeamRecord&) = default;
 };
 
 // One program's side of one played game.
@@ -22,6 +24,8 @@ struct PlayedGame {
   std::int64_t opponent_id = 0;
   bool won = false;
   bool home = false;
+
+  friend bool operator==(const PlayedGame&, const PlayedGame&) = default;
 };
 
 struct SeasonResults {

@@ -24,9 +24,9 @@ inline db::Connection& open_program_save(AppContext& context,
   LeagueBuilder builder(connection);
   builder.add(league::Conference{1, "North", "N"});
   builder.add({league::Program{1, 1, "Alder", "Ants", "Austin", "TX", 30.2, -97.7, 60, 35,
-                               "#112233", "#445566"},
+                               "#112233", "#445566", std::nullopt},
                league::Program{2, 1, "Birch", "Bees", "Boise", "ID", 43.6, -116.2, 40, 35,
-                               "#223344", "#556677"}});
+                               "#223344", "#556677", std::nullopt}});
   builder.add(league::GameRow{.year = kSaveYear, .phase = phase, .user_program_id = user_program});
   std::lock_guard lock(context.session.mutex);
   context.session.open.emplace("programs", std::move(connection));

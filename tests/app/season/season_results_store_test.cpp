@@ -10,14 +10,6 @@ namespace {
 
 namespace league = test::league;
 
-bool operator==(const TeamRecord& a, const TeamRecord& b) {
-  return a.w == b.w && a.l == b.l && a.conf_w == b.conf_w && a.conf_l == b.conf_l;
-}
-bool operator==(const PlayedGame& a, const PlayedGame& b) {
-  return a.program_id == b.program_id && a.opponent_id == b.opponent_id && a.won == b.won &&
-         a.home == b.home;
-}
-
 struct ResultsSave {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
