@@ -21,6 +21,7 @@ std::optional<std::string> slugify(std::string_view text) {
 }
 
 bool is_slug(std::string_view text) {
+  if (text.size() > kMaxSlugLength) return false;
   auto slug = slugify(text);
   return slug && *slug == text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Identifiers of saves and library universes, made from display names. An identifier names a
 // file or folder, so a text from outside is used in a path only when it is its own slug.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,13 @@ namespace app {
 // at either end; none when the text holds no ASCII letter or digit.
 std::optional<std::string> slugify(std::string_view text);
 
-// True when the text equals its own slug (and so cannot leave the folder it is joined to).
+// The longest identifier taken from outside: an 80-character name's slug with room for the
+// "-2", "-3", ... that keep identifiers apart.
+inline constexpr std::size_t kMaxSlugLength = 90;
+
+// True when the text equals its own slug (and so cannot leave the folder it is joined to) and
+// is at most kMaxSlugLength long, so no identifier from outside reaches the file system's
+// limits on a name.
 bool is_slug(std::string_view text);
 
 }  // namespace app

@@ -65,6 +65,14 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
+bool has_bidi_control(std::string_view text) {
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    const UChar32 c = next_code_point(text, i);
+    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return true;
+  }
+  return false;
+}
+
 bool is_valid_utf8(std::string_view text) {
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());)
     if (next_code_point(text, i) < 0) return false;

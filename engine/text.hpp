@@ -18,6 +18,10 @@ size_t code_point_count(std::string_view text);
 // True when some code point is below 32 or from 127 to 159.
 bool has_control_character(std::string_view text);
 
+// True when some code point is a bidirectional embedding, override or isolate (U+202A to
+// U+202E, U+2066 to U+2069): invisible, they can make two different names look the same.
+bool has_bidi_control(std::string_view text);
+
 bool is_valid_utf8(std::string_view text);
 
 // The full Unicode lower-case mapping, context included (a final capital sigma becomes ς).

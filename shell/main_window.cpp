@@ -56,7 +56,11 @@ MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_c
     g_object_unref(icon);
     g_bytes_unref(pixels);
   }
-  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }),
+  // Closing the window ends the loop. The window is also destroyed after the loop has ended
+  // (quit_app, then this object's destructor): there is no loop left to quit then.
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
+                     if (gtk_main_level() > 0) gtk_main_quit();
+                   }),
                    nullptr);
 }
 

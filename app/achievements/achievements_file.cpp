@@ -42,21 +42,27 @@ bool path_exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+// One line about the file in the log. Built by appending: GCC 12 takes a short literal
+// followed by `+` for an overflow of the string's inline buffer and warns.
+void log_about_file(std::string_view what) {
+  std::string line("achievements: ");
+  line.append(kFileName).append(what);
+  platform::append_log(line);
+}
+
 // Renames the damaged file to a name of its own beside it and logs where it went.
 bool move_damaged_aside(const fs::path& folder) {
   const fs::path file = folder / kFileName;
   if (!path_exists(file)) return true;  // gone since it was read: nothing to keep
-  const std::string stem =
-      std::string(kFileName) + ".damaged-" + std::to_string(platform::unix_seconds_now());
+  std::string stem(kFileName);
+  stem.append(".damaged-").append(std::to_string(platform::unix_seconds_now()));
   fs::path aside = folder / stem;
   for (int n = 2; path_exists(aside); ++n) aside = folder / (stem + "-" + std::to_string(n));
   if (::rename(file.c_str(), aside.c_str()) != 0) {
-    platform::append_log(std::string("achievements: ") + kFileName +
-                         " is damaged and couldn't be moved aside: " + std::strerror(errno));
+    log_about_file(std::string(" is damaged and couldn't be moved aside: ") + std::strerror(errno));
     return false;
   }
-  platform::append_log(std::string("achievements: ") + kFileName + " was damaged; kept as " +
-                       aside.filename().string());
+  log_about_file(" was damaged; kept as " + aside.filename().string());
   return true;
 }
 

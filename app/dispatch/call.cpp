@@ -12,8 +12,9 @@ bool dispatch_call(TaskRuntime& runtime, AppContext& context, std::string name, 
     answer(invoke(context, name, args));
     return true;
   }
-  auto lane =
-      info->kind == CommandKind::Free ? TaskRuntime::Lane::Free : TaskRuntime::Lane::Locking;
+  auto lane = info->kind != CommandKind::Free ? TaskRuntime::Lane::Locking
+              : writes_files(info->name)      ? TaskRuntime::Lane::Files
+                                              : TaskRuntime::Lane::Free;
   runtime.submit(lane, [&context, name = std::move(name), args = std::move(args),
                         answer = std::move(answer)] { answer(invoke(context, name, args)); });
   return true;

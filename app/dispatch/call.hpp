@@ -16,7 +16,8 @@ using Answer = std::function<void(Reply)>;
 // Matches the whole name against the command table. Not a command: returns false, drops the
 // call and never calls `answer` (the caller refuses with command_not_found). `coach_effects`
 // runs at once on the calling thread; every other command is queued on the runtime (lane by its
-// kind) and this returns true without waiting. `answer` is called exactly once for a handled
+// kind, and for free commands by whether they write files) and this returns true without
+// waiting. `answer` is called exactly once for a handled
 // call. `context` and `runtime` must outlive every queued task.
 bool dispatch_call(TaskRuntime& runtime, AppContext& context, std::string name, Json args,
                    Answer answer);

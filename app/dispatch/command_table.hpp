@@ -24,4 +24,17 @@ constexpr std::optional<CommandInfo> find_command(std::string_view name) {
 // shared); every other command runs as a task.
 inline bool runs_inline(std::string_view name) { return name == "coach_effects"; }
 
+// The commands that never lock but write files (the universe library, settings, crash reports,
+// the interface's log lines). They run on a lane of their own, so a run of slow writes never
+// holds up the quick free commands.
+constexpr bool writes_files(std::string_view name) {
+  constexpr std::string_view kWriters[] = {
+      "add_sample_universe", "delete_universe", "dismiss_crash", "import_universe",
+      "log_error",           "report_crash",    "save_universe", "set_settings",
+  };
+  for (std::string_view writer : kWriters)
+    if (writer == name) return true;
+  return false;
+}
+
 }  // namespace app::dispatch

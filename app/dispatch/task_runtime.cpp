@@ -6,7 +6,8 @@
 
 namespace app::dispatch {
 
-TaskRuntime::TaskRuntime(std::size_t locking_workers, std::size_t free_workers) {
+TaskRuntime::TaskRuntime(std::size_t locking_workers, std::size_t free_workers,
+                         std::size_t file_workers) {
   auto start = [this](Queue& queue, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
       const std::string name = "worker-" + std::to_string(workers_.size() + 1);
@@ -18,10 +19,11 @@ TaskRuntime::TaskRuntime(std::size_t locking_workers, std::size_t free_workers) 
   };
   start(locking_, locking_workers == 0 ? 1 : locking_workers);
   start(free_, free_workers == 0 ? 1 : free_workers);
+  start(files_, file_workers == 0 ? 1 : file_workers);
 }
 
 TaskRuntime::~TaskRuntime() {
-  for (Queue* queue : {&locking_, &free_}) {
+  for (Queue* queue : {&locking_, &free_, &files_}) {
     std::lock_guard lock(queue->mutex);
     queue->stopping = true;
     queue->ready.notify_all();
@@ -30,7 +32,7 @@ TaskRuntime::~TaskRuntime() {
 }
 
 void TaskRuntime::submit(Lane lane, std::function<void()> task) {
-  Queue& queue = lane == Lane::Locking ? locking_ : free_;
+  Queue& queue = lane == Lane::Locking ? locking_ : lane == Lane::Free ? free_ : files_;
   std::lock_guard lock(queue.mutex);
   queue.tasks.push_back(std::move(task));
   queue.ready.notify_one();

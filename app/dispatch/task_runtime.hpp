@@ -1,7 +1,8 @@
 #pragma once
-// The worker threads that commands run on. Commands that take the Session lock and commands
-// that never do have separate lanes, so a queue of commands waiting for the lock never holds
-// up the free ones. Threads are named "worker-1", "worker-2", ... (crash reports show them).
+// The worker threads that commands run on. Commands that take the Session lock, commands that
+// never do, and commands that never do but write files each have a lane of their own, so a
+// queue of commands waiting for the lock or for the disk never holds up the quick free ones.
+// Threads are named "worker-1", "worker-2", ... (crash reports show them).
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -14,9 +15,10 @@ namespace app::dispatch {
 
 class TaskRuntime {
  public:
-  enum class Lane { Locking, Free };
+  enum class Lane { Locking, Free, Files };
 
-  TaskRuntime(std::size_t locking_workers = 2, std::size_t free_workers = 4);
+  TaskRuntime(std::size_t locking_workers = 2, std::size_t free_workers = 4,
+              std::size_t file_workers = 2);
   // Runs the tasks already queued, then joins every worker.
   ~TaskRuntime();
   TaskRuntime(const TaskRuntime&) = delete;
@@ -36,6 +38,7 @@ class TaskRuntime {
 
   Queue locking_;
   Queue free_;
+  Queue files_;
   std::vector<std::thread> workers_;
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/error.hpp"
+#include "app/platform/bounded_text.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
@@ -60,10 +61,10 @@ fs::path logs_folder_or_refuse() {
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail) {
   std::string text = kProductLine;
-  text.append("\n").append(kind).append(": ").append(message).append("\n");
+  text.append("\n").append(kind).append(": ").append(bounded_text(message)).append("\n");
   text.append("When: ").append(format_utc(unix_seconds_now())).append("\n");
   text.append("System: linux ").append(kArch).append("\n\n");
-  text.append(detail).append("\n");
+  text.append(bounded_text(detail)).append("\n");
   return text;
 }
 

@@ -18,7 +18,8 @@ inline constexpr std::size_t kCrashReportsKept = 10;
 std::filesystem::path logs_folder_or_refuse();
 
 // The report text: product line, "{kind}: {message}", "When: ...", "System: ...", a blank
-// line, then the detail and a line feed. Reads the clock; never fails.
+// line, then the detail and a line feed. A message or detail past kMaxWrittenText is cut
+// (bounded_text). Reads the clock; never fails.
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail);
 

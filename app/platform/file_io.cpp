@@ -46,12 +46,32 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-void replace_file_atomically(const std::filesystem::path& target, std::string_view text) {
-  // A name of this process and call alone, created exclusively so the umask applies as usual.
+std::string temporary_name(std::string_view target_name) {
   static std::atomic<unsigned> counter{0};
-  const std::string temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(counter.fetch_add(1));
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  std::string name(target_name);
+  name.append(".tmp-").append(std::to_string(::getpid())).append("-");
+  name.append(std::to_string(counter.fetch_add(1)));
+  return name;
+}
+
+bool is_temporary_leftover(std::string_view name) {
+  const auto mark = name.rfind(".tmp-");
+  if (mark == std::string_view::npos) return false;
+  std::string_view rest = name.substr(mark + 5);
+  auto digits = [&rest] {
+    std::size_t n = 0;
+    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') ++n;
+    rest.remove_prefix(n);
+    return n > 0;
+  };
+  if (!digits() || !rest.starts_with('-')) return false;
+  rest.remove_prefix(1);
+  return digits() && rest.empty();
+}
+
+void write_new_synced_file(const std::filesystem::path& path, std::string_view text) {
+  // Created exclusively, so the umask applies as usual and nothing existing is replaced.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) throw AppError::io(std::strerror(errno));
   bool ok = write_all(fd, text) && ::fsync(fd) == 0;
   int saved_errno = errno;
@@ -59,14 +79,29 @@ void replace_file_atomically(const std::filesystem::path& target, std::string_vi
     ok = false;
     saved_errno = errno;
   }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    saved_errno = errno;
-  }
   if (!ok) {
+    ::unlink(path.c_str());
+    throw AppError::io(std::strerror(saved_errno));
+  }
+}
+
+void sync_folder(const std::filesystem::path& folder) noexcept {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  static_cast<void>(::fsync(fd));
+  ::close(fd);
+}
+
+void replace_file_atomically(const std::filesystem::path& target, std::string_view text) {
+  const std::filesystem::path temp =
+      target.parent_path() / temporary_name(target.filename().string());
+  write_new_synced_file(temp, text);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int saved_errno = errno;
     ::unlink(temp.c_str());
     throw AppError::io(std::strerror(saved_errno));
   }
+  sync_folder(target.parent_path());
 }
 
 }  // namespace app::platform

@@ -16,8 +16,25 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path,
 bool write_all(int fd, std::string_view text);
 
 // Replaces `target` with `text` through a temporary sibling that is synced and renamed over it,
-// so a crash mid-write leaves either the old or the new file, never a torn one.
+// so a crash mid-write leaves either the old or the new file, never a torn one (a kill can
+// leave the temporary sibling behind: see is_temporary_leftover).
 // The folder must exist. Throws AppError::io on failure.
 void replace_file_atomically(const std::filesystem::path& target, std::string_view text);
+
+// A name for a temporary sibling of `target_name`, unique to this process and call:
+// "{target_name}.tmp-{pid}-{n}". An empty target names a temporary folder ".tmp-{pid}-{n}".
+std::string temporary_name(std::string_view target_name);
+
+// True for a name that temporary_name gives (in any process): the app's own leftover of a
+// write that was cut short, never a file the player made.
+bool is_temporary_leftover(std::string_view name);
+
+// Creates `path`, which must not exist, holding `text`, synced to disk. Throws AppError::io;
+// on failure nothing is left at `path`.
+void write_new_synced_file(const std::filesystem::path& path, std::string_view text);
+
+// Syncs a folder's entries to disk, so a rename inside it outlasts a power cut. Best effort:
+// the rename has happened either way, so a failure here is ignored.
+void sync_folder(const std::filesystem::path& folder) noexcept;
 
 }  // namespace app::platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "app/platform/bounded_text.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
@@ -23,7 +24,7 @@ std::mutex log_mutex;
 
 std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
   std::string line = "[" + format_utc(unix_seconds) + "] ";
-  line.append(message);
+  line.append(bounded_text(message));
   return line;
 }
 

@@ -11,7 +11,8 @@ inline constexpr std::uintmax_t kLogRotateBytes = 1'000'000;
 
 // Appends "[YYYY-MM-DD HH:MM:SS UTC] message\n" to logs/app.log, creating the folder and the
 // file when missing and rotating first when the file is over the limit. Drops the line before
-// the data folder is fixed. Never fails its caller: every file error is swallowed.
+// the data folder is fixed. A message past kMaxWrittenText is cut (bounded_text), so the file
+// stays under the limit plus one line. Never fails its caller: every file error is swallowed.
 // Thread-safe: lines from concurrent callers never interleave.
 void append_log(std::string_view message);
 

@@ -1,6 +1,7 @@
 #include "app/platform/setup.hpp"
 
 #include "app/platform/fullscreen.hpp"
+#include "app/platform/leftovers.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/panic_hook.hpp"
 #include "app/platform/paths.hpp"
@@ -52,6 +53,7 @@ void setup_app(AppContext& context) {
     const fs::path data_folder = *support / kAppIdentifier;
     auto outcome = move_earlier_data_folder(data_folder);
     fix_data_dir(data_folder);
+    sweep_leftovers(data_folder);
     install_panic_hook();
     if (outcome) {
       append_log(outcome->moved ? std::string("migrated saves from the previous data folder")

@@ -107,8 +107,11 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
       pennants.push_back(std::move(pennant));
     }
   }
-  for (const auto& [year, kind] : deep_runs)
-    pennants.push_back(Pennant{.kind = kind, .year = year});
+  for (const auto& [year, kind] : deep_runs) {
+    Pennant& pennant = pennants.emplace_back();
+    pennant.kind = kind;
+    pennant.year = year;
+  }
 
   // seasons.conference_id and game.naming arrived with later schemas.
   const char* season_conference =

@@ -11,6 +11,7 @@
 #include "app/universes/write_universe.hpp"
 #include "engine/json_read.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/csv.hpp"
 #include "engine/universe/universe_files.hpp"
 
@@ -65,8 +66,9 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::vector<ImportFile>& files = args.files;
   const std::filesystem::path universes = platform::universes_dir();
 
-  const std::string name(engine::trim_unicode(typed_name));
+  const std::string name(engine::trim_unicode(engine::strip_byte_order_mark(typed_name)));
   if (name.empty()) throw AppError::message("name the universe");
+  if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
 
   std::optional<engine::universe::Meta> meta;
   const std::string* programs = nullptr;
@@ -107,7 +109,7 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   if (meta) universe.naming = meta->naming;
 
   std::lock_guard lock(library_write_mutex());
-  return summary_json(write_universe_files(universes, universe));
+  return summary_json(write_universe_files(universes, std::move(universe)));
 }
 
 const dispatch::Command<"import_universe"> import_universe_cmd(read_import, import_universe);

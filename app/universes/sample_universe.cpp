@@ -60,6 +60,6 @@ MTN,Bighorn State,Rams,Casper,WY,42.867,-106.313,33,#582C83,#FFB81C
 
 }  // namespace
 
-const SampleUniverse SAMPLE_UNIVERSE{kUniverseJson, kConferencesCsv, kProgramsCsv};
+const UniverseTexts SAMPLE_UNIVERSE{kUniverseJson, kConferencesCsv, kProgramsCsv};
 
 }  // namespace app::universes

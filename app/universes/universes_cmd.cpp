@@ -51,7 +51,7 @@ engine::universe::Universe read_universe_argument(const dispatch::Args& args) {
 Json save_universe(AppContext&, const engine::universe::Universe& universe) {
   const fs::path universes = platform::universes_dir();
   std::lock_guard lock(library_write_mutex());
-  return summary_json(write_universe_files(universes, universe));
+  return summary_json(write_universe_files(universes, std::move(universe)));
 }
 
 Json add_sample_universe(AppContext&) {
@@ -63,28 +63,23 @@ Json add_sample_universe(AppContext&) {
     throw AppError::damaged(error.what());
   }
   std::lock_guard lock(library_write_mutex());
+  // A sample folder that no longer loads (edited by hand, or cut short) is not an answer: a
+  // new one is written beside it.
   for (const UniverseSummary& row : list_library(universes))
-    if (!row.builtin && engine::ascii_iequals(row.name, meta.name)) return summary_json(row);
+    if (!row.builtin && !row.error && engine::ascii_iequals(row.name, meta.name))
+      return summary_json(row);
 
-  const std::string id = free_universe_id(universes, *slugify(meta.name));
+  const std::string id = place_universe_folder(universes, *slugify(meta.name), SAMPLE_UNIVERSE);
   const fs::path folder = universes / id;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw AppError::io(error.message());
-  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile,
-                                    SAMPLE_UNIVERSE.universe_json);
-  platform::replace_file_atomically(folder / engine::universe::kConferencesFile,
-                                    SAMPLE_UNIVERSE.conferences_csv);
-  platform::replace_file_atomically(folder / engine::universe::kProgramsFile,
-                                    SAMPLE_UNIVERSE.programs_csv);
-
   auto loaded = load_universe(folder);
   if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
   return summary_json(summarize_universe(id, std::get<engine::universe::Universe>(loaded)));
 }
 
+// The three universe files, and the app's own temporary leftovers of them.
 bool is_universe_file(const fs::directory_entry& entry) {
-  const std::string name = entry.path().filename().string();
+  std::string name = entry.path().filename().string();
+  if (platform::is_temporary_leftover(name)) name.erase(name.rfind(".tmp-"));
   if (name != engine::universe::kUniverseJsonFile && name != engine::universe::kProgramsFile &&
       name != engine::universe::kConferencesFile)
     return false;

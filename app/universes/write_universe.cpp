@@ -1,9 +1,16 @@
 #include "app/universes/write_universe.hpp"
 
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/slug.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
@@ -28,27 +35,64 @@ std::string free_universe_id(const fs::path& universes, const std::string& base)
   }
 }
 
+namespace {
+
+// Moves `from` to `to` unless something already is at `to` (then false). Falls back to a plain
+// rename where the file system can't refuse to replace; the caller's free_universe_id check
+// under library_write_mutex then stands alone.
+bool rename_unless_taken(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST || errno == ENOTEMPTY) return false;
+  if (errno == EINVAL && ::rename(from.c_str(), to.c_str()) == 0) return true;
+  throw AppError::io(std::strerror(errno));
+}
+
+}  // namespace
+
+std::string place_universe_folder(const fs::path& universes, const std::string& base,
+                                  const UniverseTexts& texts) {
+  std::error_code error;
+  fs::create_directories(universes, error);
+  if (error) throw AppError::io(error.message());
+  const fs::path temp = universes / platform::temporary_name("");
+  if (!fs::create_directory(temp, error)) throw AppError::io(error.message());
+  try {
+    platform::write_new_synced_file(temp / engine::universe::kUniverseJsonFile,
+                                    texts.universe_json);
+    platform::write_new_synced_file(temp / engine::universe::kConferencesFile,
+                                    texts.conferences_csv);
+    platform::write_new_synced_file(temp / engine::universe::kProgramsFile, texts.programs_csv);
+    platform::sync_folder(temp);
+    for (;;) {
+      const std::string id = free_universe_id(universes, base);
+      if (rename_unless_taken(temp, universes / id)) {
+        platform::sync_folder(universes);
+        return id;
+      }
+    }
+  } catch (...) {
+    fs::remove_all(temp, error);
+    throw;
+  }
+}
+
 UniverseSummary write_universe_files(const fs::path& universes,
-                                     const engine::universe::Universe& universe) {
+                                     engine::universe::Universe universe) {
+  universe.name = std::string(engine::strip_byte_order_mark(universe.name));
   if (auto problem = engine::universe::validate_universe(universe))
     throw AppError::message(engine::universe::format_problem(*problem));
+  if (auto problem = engine::typed_name_problem(engine::trim_unicode(universe.name)))
+    throw AppError::message(*problem);
   const auto base = slugify(universe.name);
   if (!base) throw AppError::message("the universe name needs a letter or number");
   for (const UniverseSummary& row : list_library(universes))
     if (engine::ascii_iequals(row.name, universe.name))
       throw AppError::message("a universe named \"" + universe.name + "\" already exists");
 
-  const std::string id = free_universe_id(universes, *base);
-  const fs::path folder = universes / id;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw AppError::io(error.message());
-  platform::replace_file_atomically(folder / engine::universe::kUniverseJsonFile,
-                                    engine::universe::write_meta({universe.name, universe.naming}));
-  platform::replace_file_atomically(folder / engine::universe::kConferencesFile,
-                                    engine::universe::write_conferences_csv(universe.conferences));
-  platform::replace_file_atomically(folder / engine::universe::kProgramsFile,
-                                    engine::universe::write_programs_csv(universe.programs));
+  const std::string meta = engine::universe::write_meta({universe.name, universe.naming});
+  const std::string conferences = engine::universe::write_conferences_csv(universe.conferences);
+  const std::string programs = engine::universe::write_programs_csv(universe.programs);
+  const std::string id = place_universe_folder(universes, *base, {meta, conferences, programs});
   return summarize_universe(id, universe);
 }
 

@@ -2,6 +2,7 @@
 // Storing a universe as a new library folder. An existing universe is never overwritten.
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 
 #include "app/universes/library.hpp"
 #include "engine/universe/universe.hpp"
@@ -12,16 +13,34 @@ namespace app::universes {
 // pass the name test or take the same identifier.
 std::mutex& library_write_mutex();
 
-// Validates the universe (its problem's text), makes its identifier from the name ("the
-// universe name needs a letter or number"), refuses a name that any listed universe has,
-// ASCII case ignored ("a universe named \"{}\" already exists"), takes the slug or the first
-// free slug-2, slug-3, ..., and writes universe.json, conferences.csv and programs.csv,
-// each through a temporary file renamed into place. Throws AppError (message or io).
+// The three files of a universe folder as texts.
+struct UniverseTexts {
+  std::string_view universe_json;
+  std::string_view conferences_csv;
+  std::string_view programs_csv;
+};
+
+// Drops a leading byte-order mark from the universe's name, validates the universe (its
+// problem's text), refuses a name the player couldn't have meant (typed_name_problem of the
+// trimmed name), makes its identifier from the name ("the universe name needs a letter or
+// number"), refuses a name that any listed universe has, ASCII case ignored ("a universe named
+// \"{}\" already exists"), and places the folder of universe.json, conferences.csv and
+// programs.csv under the slug or the first free slug-2, slug-3, ... (place_universe_folder).
+// Throws AppError (message or io); a refusal creates nothing.
 UniverseSummary write_universe_files(const std::filesystem::path& universes,
-                                     const engine::universe::Universe& universe);
+                                     engine::universe::Universe universe);
 
 // The first of base, base-2, base-3, ... that is not a shipped id and names nothing in the
 // universes folder.
 std::string free_universe_id(const std::filesystem::path& universes, const std::string& base);
+
+// Puts a new folder holding the three texts into the library under free_universe_id(base) and
+// returns that id. The files are written and synced in a temporary folder inside `universes`
+// (not a library entry: its name is no slug), which is then renamed into place and the library
+// synced, so a kill at any point leaves either no new universe or the whole one; start-up
+// sweeps a temporary folder away. Creates the universes folder when missing. The caller holds
+// library_write_mutex. Throws AppError::io.
+std::string place_universe_folder(const std::filesystem::path& universes, const std::string& base,
+                                  const UniverseTexts& texts);
 
 }  // namespace app::universes

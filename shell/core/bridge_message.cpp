@@ -1,10 +1,20 @@
 #include "shell/core/bridge_message.hpp"
 
+#include "app/dispatch/call_message.hpp"
+#include "engine/json_read.hpp"
+
 namespace shell {
 
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json) {
-  app::Json message = app::Json::parse(json, nullptr, false);
-  if (!message.is_object()) return BadMessage{"bridge message is not an object"};
+  engine::JsonValue value;
+  try {
+    value = engine::parse_json_value(json);
+  } catch (const engine::JsonReadError&) {
+    return BadMessage{"bridge message is not an object"};
+  }
+  if (!value.is_object()) return BadMessage{"bridge message is not an object"};
+  if (auto repeated = app::dispatch::repeated_member(value)) return BadMessage{*repeated};
+  const app::Json message = engine::to_ordered_json(value);
   if (message.contains("zoom")) {
     const app::Json& zoom = message["zoom"];
     if (!zoom.is_number() || !(zoom.get<double>() > 0))
@@ -14,9 +24,9 @@ std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string
   if (!message.contains("command") || !message["command"].is_string()) {
     return BadMessage{"bridge message has no command"};
   }
-  app::Json args = message.contains("args") ? message["args"] : app::Json::object();
-  if (!args.is_object()) return BadMessage{"command arguments must be an object"};
-  return CommandCall{message["command"].get<std::string>(), std::move(args)};
+  auto args = app::dispatch::call_arguments(message);
+  if (auto* refusal = std::get_if<std::string>(&args)) return BadMessage{*refusal};
+  return CommandCall{message["command"].get<std::string>(), std::get<app::Json>(std::move(args))};
 }
 
 std::string reply_text(const app::dispatch::Reply& reply) {

@@ -25,6 +25,13 @@ TEST(Slug, OnlyItsOwnSlugIsASlug) {
     EXPECT_FALSE(is_slug(text)) << text;
 }
 
+TEST(Slug, AnIdentifierPastNinetyCharactersIsNoSlug) {
+  EXPECT_TRUE(is_slug(std::string(90, 'a')));
+  EXPECT_TRUE(is_slug(std::string(80, 'a').append("-123456789")));
+  EXPECT_FALSE(is_slug(std::string(91, 'a')));
+  EXPECT_FALSE(is_slug(std::string(1 << 20, 'a')));
+}
+
 TEST(Slug, MakesIdentifiersFromUniverseNames) {
   const struct {
     const char* name;

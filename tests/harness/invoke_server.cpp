@@ -3,6 +3,7 @@
 #include <future>
 
 #include "app/dispatch/call.hpp"
+#include "app/dispatch/call_message.hpp"
 #include "engine/json_read.hpp"
 
 namespace harness {
@@ -19,17 +20,22 @@ std::string failure(const std::string& message) {
 
 std::string answer_invoke(const std::string& body, app::AppContext& context,
                           app::dispatch::TaskRuntime& runtime) {
-  app::Json request;
+  engine::JsonValue value;
   try {
-    request = engine::parse_json(body);
+    value = engine::parse_json_value(body);
   } catch (const engine::JsonReadError& error) {
     return failure(std::string("invalid request: ") + error.what());
   }
+  // Refused in the window bridge's words, so a test sees what the game would answer.
+  if (value.is_object())
+    if (auto repeated = app::dispatch::repeated_member(value)) return failure(*repeated);
+  const app::Json request = engine::to_ordered_json(value);
   if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
     return failure("invalid request: expected {\"cmd\": NAME, \"args\": {...}}");
   std::string name = request["cmd"].get<std::string>();
-  app::Json args = request.contains("args") && !request["args"].is_null() ? request["args"]
-                                                                          : app::Json::object();
+  auto read_args = app::dispatch::call_arguments(request);
+  if (auto* refusal = std::get_if<std::string>(&read_args)) return failure(*refusal);
+  app::Json args = std::get<app::Json>(std::move(read_args));
 
   std::promise<app::dispatch::Reply> reply;
   auto answered = reply.get_future();

@@ -33,6 +33,23 @@ TEST(BridgeMessage, RefusesMalformedMessages) {
   }
 }
 
+TEST(BridgeMessage, RefusesRepeatedMembersAndArgumentsThatArentAnObject) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {R"({"command":"app_info","command":"quit_app"})", "duplicate field `command`"},
+      {R"({"command":"app_info","args":{},"args":{"x":1}})", "duplicate field `args`"},
+      {R"({"command":"roster","args":"text"})", "command arguments must be an object"},
+      {R"({"command":"roster","args":null})", "command arguments must be an object"},
+  };
+  for (const auto& c : cases) {
+    auto message = shell::parse_bridge_message(c.text);
+    ASSERT_TRUE(std::holds_alternative<shell::BadMessage>(message)) << c.text;
+    EXPECT_EQ(std::get<shell::BadMessage>(message).reason, c.reason) << c.text;
+  }
+}
+
 TEST(BridgeMessage, WrapsRepliesForThePage) {
   EXPECT_EQ(shell::reply_text(app::dispatch::Reply::success({{"version", "0.5.1"}})),
             R"({"ok":true,"value":{"version":"0.5.1"}})");

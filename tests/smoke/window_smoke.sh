@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Window smoke test: the real game under a virtual display with a fresh data folder.
 # The window must appear with its title, the page must render, and pressing the page's
-# Quit button (which calls quit_app) must end the process with status 0. A data folder left
-# by an earlier release must have been moved into place by then (the web view, which keeps
-# its storage inside the data folder, must not create that folder first).
+# Quit button (which calls quit_app) must end the process with status 0 and without any
+# critical message from GTK or GLib. A data folder left by an earlier release must have been
+# moved into place by then (the web view, which keeps its storage inside the data folder, must
+# not create that folder first).
 # Usage: window_smoke.sh PATH/TO/corvane   (needs xvfb-run, xdotool and ImageMagick)
 set -euo pipefail
 
@@ -50,7 +51,8 @@ inner() {
   done
   [ -n "$status" ] || fail "still running after Quit"
   [ "$status" -eq 0 ] || fail "exit status $status after Quit"
-  echo "quit with status 0"
+  if grep -q -e "-CRITICAL" "$work/corvane.log"; then fail "a critical message was printed"; fi
+  echo "quit with status 0, no critical message printed"
 }
 if [ "${1:-}" = "--inside-display" ]; then
   corvane=$2 work=$3

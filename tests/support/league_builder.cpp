@@ -300,14 +300,26 @@ std::vector<Insert> inserts(const Booster& row) {
 }
 
 std::vector<Insert> inserts(const Budget& row) {
-  std::vector<Column> columns = {{"program_id", row.program_id}, {"year", row.year}};
-  for (const char* line : {"conference", "tickets", "postseason", "boosters", "donors", "camps",
-                           "university", "salaries", "scholarships", "upkeep", "travel"})
-    columns.push_back({line, std::int64_t{0}});
-  columns.push_back({"development", row.development});
-  columns.push_back({"recruiting", row.recruiting});
-  columns.push_back({"projects", row.projects});
-  return {{"budgets", std::move(columns)}};
+  // The income and spending lines a fixture never sets start at zero. One initializer list:
+  // GCC 12 reads pushing a Column's variant one by one as maybe uninitialized.
+  const Value zero = std::int64_t{0};
+  return {{"budgets",
+           {{"program_id", row.program_id},
+            {"year", row.year},
+            {"conference", zero},
+            {"tickets", zero},
+            {"postseason", zero},
+            {"boosters", zero},
+            {"donors", zero},
+            {"camps", zero},
+            {"university", zero},
+            {"salaries", zero},
+            {"scholarships", zero},
+            {"upkeep", zero},
+            {"travel", zero},
+            {"development", row.development},
+            {"recruiting", row.recruiting},
+            {"projects", row.projects}}}};
 }
 
 std::vector<Insert> inserts(const PlayerSeason& row) {

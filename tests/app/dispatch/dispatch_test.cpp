@@ -10,6 +10,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/dispatch/registry.hpp"
 #include "app/platform/file_io.hpp"
+#include "app/universes/write_universe.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app {
@@ -204,6 +205,49 @@ TEST(DispatchCall, RunsCoachEffectsInlineAndOthersOnWorkers) {
   EXPECT_FALSE(dispatch::dispatch_call(runtime, context, "League_rules", Json::object(),
                                        [&](dispatch::Reply) { called = true; }));
   EXPECT_FALSE(called);
+}
+
+TEST(DispatchCall, FileWritersNeverHoldUpQuickFreeCommands) {
+  test::ScopedDataDir dir;
+  dispatch::TaskRuntime runtime;  // four free workers, two for file writers
+  AppContext context;
+  // Every library writer waits for this lock: more of them than there are workers of any lane.
+  std::unique_lock library(universes::library_write_mutex());
+  constexpr int kWriters = 6;
+  std::vector<std::promise<dispatch::Reply>> writers(kWriters);
+  std::vector<std::future<dispatch::Reply>> written;
+  for (auto& writer : writers) {
+    written.push_back(writer.get_future());
+    ASSERT_TRUE(dispatch::dispatch_call(
+        runtime, context, "delete_universe", {{"id", "busy"}},
+        [&writer](dispatch::Reply reply) { writer.set_value(std::move(reply)); }));
+  }
+
+  std::promise<dispatch::Reply> info;
+  ASSERT_TRUE(
+      dispatch::dispatch_call(runtime, context, "app_info", Json::object(),
+                              [&](dispatch::Reply reply) { info.set_value(std::move(reply)); }));
+  auto info_reply = info.get_future();
+  ASSERT_EQ(info_reply.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+      << "app_info answers while every file writer waits";
+  EXPECT_TRUE(info_reply.get().ok);
+  for (auto& reply : written)
+    EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+
+  library.unlock();
+  for (auto& reply : written) EXPECT_TRUE(reply.get().error.starts_with("file error: "));
+}
+
+TEST(CommandTable, FileWritersAreFreeCommands) {
+  int writers = 0;
+  for (const auto& info : dispatch::command_table()) {
+    if (!dispatch::writes_files(info.name)) continue;
+    ++writers;
+    EXPECT_EQ(info.kind, dispatch::CommandKind::Free) << info.name;
+  }
+  EXPECT_EQ(writers, 8);
+  EXPECT_FALSE(dispatch::writes_files("app_info"));
+  EXPECT_FALSE(dispatch::writes_files("list_universes"));
 }
 
 }  // namespace

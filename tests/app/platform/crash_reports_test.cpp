@@ -45,6 +45,18 @@ TEST_F(CrashReports, ReportTextHasItsSixParts) {
   EXPECT_NE(text.find("\nPanic: boom\n"), std::string::npos);
 }
 
+TEST_F(CrashReports, HugeTextsAreCutBeforeTheReportIsWritten) {
+  const std::string huge(50 * 1024 * 1024, 'd');
+  dispatch::Reply reply = call("report_crash", {{"message", huge}, {"detail", huge}});
+  ASSERT_TRUE(reply.ok) << reply.error;
+  auto reports = platform::list_crash_reports(dir.logs());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_LT(fs::file_size(reports[0].second), 1'100'000u);
+  const std::string text = reply.value.get<std::string>();
+  EXPECT_NE(text.find("d [cut: 52428800 bytes in all]\nWhen: "), std::string::npos);
+  EXPECT_TRUE(text.ends_with("d [cut: 52428800 bytes in all]\n"));
+}
+
 TEST_F(CrashReports, TwelvePlusOneLeaveTheNewestTen) {
   for (int t = 100; t < 112; ++t)
     write_file(dir.logs() / ("crash-" + std::to_string(t) + ".txt"), "old");

@@ -117,6 +117,22 @@ TEST(LogError, AppendsOneUiLineWithLineBreaksEscaped) {
   }
 }
 
+TEST(LogError, AHugeMessageIsCutSoTheLogStaysNearItsLimit) {
+  test::ScopedDataDir dir;
+  write_bytes(dir.logs() / "app.log", platform::kLogRotateBytes, 'x');  // full, not yet rotated
+  AppContext context;
+  const std::string huge(50 * 1024 * 1024, 'm');
+  ASSERT_TRUE(dispatch::invoke(context, "log_error", Json{{"message", huge}}).ok);
+  const auto size = std::filesystem::file_size(dir.logs() / "app.log");
+  EXPECT_LT(size, 1'100'000u);
+  const std::string text = read(dir.logs() / "app.log");
+  EXPECT_TRUE(text.ends_with("m [cut: 52428804 bytes in all]\n")) << text.substr(text.size() - 60);
+
+  ASSERT_TRUE(dispatch::invoke(context, "log_error", Json{{"message", huge}}).ok);
+  EXPECT_LT(std::filesystem::file_size(dir.logs() / "app.log"), 100'000u) << "rotated first";
+  EXPECT_EQ(std::filesystem::file_size(dir.logs() / "app.old.log"), size);
+}
+
 TEST(LogError, BadArgumentsWriteNothing) {
   for (const Json& args : {Json::object(), Json{{"message", 3}}, Json{{"message", nullptr}}}) {
     test::ScopedDataDir dir;

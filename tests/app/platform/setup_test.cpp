@@ -114,6 +114,35 @@ TEST(EarlierDataFolder, FailedCopyKeepsTheEarlierFolder) {
       << "the next start tries nothing";
 }
 
+TEST_F(Setup, SweepsAwayTheLeftoversOfWritesCutShort) {
+  const fs::path universes = dir.data() / "universes";
+  // Killed writes: a universe folder before its rename, a file before its rename (also in a
+  // folder of an earlier version that wrote files one by one), settings and the dismissal mark.
+  write_file(universes / ".tmp-4242-0" / "universe.json", R"({"name": "Half")");
+  write_file(universes / "sample-league" / "universe.json.tmp-4242-1", "{");
+  write_file(universes / "kept" / "programs.csv.tmp-4242-2", "conference,sch");
+  write_file(universes / "kept" / "programs.csv", "conference,school\n");
+  write_file(dir.data() / "settings.json.tmp-4242-3", R"({"fullscreen": tr)");
+  write_file(dir.logs() / "acknowledged.tmp-4242-4", "17");
+  // Names that only look alike are the player's, and an empty folder isn't a leftover.
+  write_file(universes / "mine" / "notes.tmp-draft", "mine");
+  write_file(dir.data() / "settings.json.tmp-x-1", "mine");
+  fs::create_directories(universes / "empty");
+
+  platform::setup_app(context);
+
+  EXPECT_FALSE(fs::exists(universes / ".tmp-4242-0"));
+  EXPECT_FALSE(fs::exists(universes / "sample-league")) << "held nothing but a leftover";
+  EXPECT_FALSE(fs::exists(universes / "kept" / "programs.csv.tmp-4242-2"));
+  EXPECT_TRUE(fs::exists(universes / "kept" / "programs.csv"));
+  EXPECT_FALSE(fs::exists(dir.data() / "settings.json.tmp-4242-3"));
+  EXPECT_FALSE(fs::exists(dir.logs() / "acknowledged.tmp-4242-4"));
+  EXPECT_TRUE(fs::exists(universes / "mine" / "notes.tmp-draft"));
+  EXPECT_TRUE(fs::exists(dir.data() / "settings.json.tmp-x-1"));
+  EXPECT_TRUE(fs::is_directory(universes / "empty"));
+  EXPECT_TRUE(platform->calls().empty()) << "the half-written settings were never read";
+}
+
 TEST_F(Setup, AppliesFullscreenOnlyWhenSet) {
   write_file(dir.data() / "settings.json", R"({"fullscreen": true})");
   platform::setup_app(context);

@@ -69,7 +69,9 @@ TEST_F(LifecycleTest, OpenSaveOfAMissingFileKeepsTheOpenSave) {
 TEST_F(LifecycleTest, IdsOutsideTheSlugFormAreRefusedBeforeAnyPathIsUsed) {
   make_save("x");
   test::make_fixture_save(data.data() / "x.sqlite");  // a database one folder up
-  for (const char* id : {"../x", "..", "/x", "saves/../x", "X", "my save", "x.", "-x", ""}) {
+  const std::string too_long(1 << 20, 'x');  // a slug in form, but no file can bear its name
+  for (const std::string id :
+       {"../x", "..", "/x", "saves/../x", "X", "my save", "x.", "-x", "", too_long.c_str()}) {
     for (const char* command : {"open_save", "delete_save"}) {
       dispatch::Reply reply = run(command, {{"id", id}});
       EXPECT_FALSE(reply.ok) << command << " " << id;

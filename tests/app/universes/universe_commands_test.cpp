@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -84,9 +85,10 @@ TEST_F(UniverseCommands, IdsOutsideTheLibraryAreRefusedBeforeAnyPath) {
   fs::create_directories(data_.data() / "x");
   write(data_.data() / "x" / "programs.csv", programs_csv());
   for (const char* command : {"universe_detail", "delete_universe", "show_universe_files"}) {
-    for (const char* id : {"../x", "..", "BUILTIN-FIFTY", "a/b", "", "/tmp"})
+    for (const std::string& id : std::vector<std::string>{"../x", "..", "BUILTIN-FIFTY", "a/b", "",
+                                                          "/tmp", std::string(1 << 20, 'x')})
       EXPECT_EQ(error(command, {{"id", id}}), "that universe isn't in the library")
-          << command << " " << id;
+          << command << " " << id.size();
   }
   EXPECT_TRUE(fs::exists(data_.data() / "x" / "programs.csv"));
   EXPECT_EQ(error("universe_detail", {{"id", "no-such-universe"}}), "no programs.csv");
@@ -220,6 +222,50 @@ TEST_F(UniverseCommands, ImportKeepsTheTypedNameAndTheFilesNaming) {
             "a universe named \"Typed Name\" already exists");
 }
 
+TEST_F(UniverseCommands, TypedNamesAreShortAndHoldNothingInvisible) {
+  const std::string length = "names are 80 characters at most";
+  const std::string control = "names can't hold control characters";
+  const Json files = Json::array({file("programs.csv", programs_csv())});
+  const struct {
+    std::string name;
+    std::string expected;  // empty: accepted
+  } cases[] = {
+      {std::string(300, 'a'), length},        {std::string(81, 'a'), length},
+      {std::string("Tab\0Null", 8), control}, {"Two\nLines", control},
+      {"Mirror\xE2\x80\xAE League", control}, {"  " + std::string(80, 'b') + "  ", ""},
+  };
+  for (const auto& c : cases) {
+    dispatch::Reply imported = call("import_universe", {{"name", c.name}, {"files", files}});
+    if (c.expected.empty()) {
+      EXPECT_TRUE(imported.ok) << imported.error;
+    } else {
+      EXPECT_EQ(imported.error, c.expected) << c.name.size();
+      EXPECT_EQ(error("save_universe", {{"universe", small_universe_json(c.name)}}), c.expected)
+          << c.name.size();
+    }
+  }
+  EXPECT_EQ(ids().size(), 5u) << "only the accepted name was stored";
+}
+
+TEST_F(UniverseCommands, ALeadingByteOrderMarkIsNoPartOfAName) {
+  Json universe = small_universe_json("\xEF\xBB\xBFMarked League");
+  EXPECT_EQ(ok("save_universe", {{"universe", universe}})["name"], "Marked League");
+  EXPECT_EQ(ok("universe_detail", {{"id", "marked-league"}})["name"], "Marked League");
+  const Json files = Json::array({file("programs.csv", programs_csv())});
+  EXPECT_EQ(ok("import_universe", {{"name", "\xEF\xBB\xBF Typed"}, {"files", files}})["name"],
+            "Typed");
+  EXPECT_EQ(error("import_universe", {{"name", "\xEF\xBB\xBF"}, {"files", files}}),
+            "name the universe");
+}
+
+TEST_F(UniverseCommands, ARefusedNameCreatesNothing) {
+  const Json files = Json::array({file("programs.csv", programs_csv())});
+  error("import_universe", {{"name", std::string(300, 'a')}, {"files", files}});
+  Json universe = small_universe_json(std::string("Tab\0Null", 8));
+  error("save_universe", {{"universe", universe}});
+  EXPECT_FALSE(fs::exists(universes()));
+}
+
 TEST_F(UniverseCommands, ImportRefusesFilesOfTheWrongShape) {
   Json files = Json::array({{{"name", "a.csv"}}});
   EXPECT_NE(
@@ -260,6 +306,49 @@ TEST_F(UniverseCommands, SampleFindsItsRenamedFolderOrWritesANewOne) {
   write(universes() / "my-copy" / "universe.json", R"({"name": "Edited League"})");
   fs::create_directories(universes() / "sample-league");
   EXPECT_EQ(ok("add_sample_universe")["id"], "sample-league-2");
+}
+
+TEST_F(UniverseCommands, ABrokenSampleIsNeverTheAnswer) {
+  // A sample write cut short before this version wrote whole folders: its name, no programs.
+  write(universes() / "sample-league" / "universe.json", universes::SAMPLE_UNIVERSE.universe_json);
+  Json sample = ok("add_sample_universe");
+  EXPECT_EQ(sample["id"], "sample-league-2");
+  EXPECT_EQ(sample["error"], nullptr);
+  EXPECT_EQ(ok("add_sample_universe"), sample) << "the sound copy is found again";
+}
+
+TEST_F(UniverseCommands, WritesLeaveNoTemporaryFolderBehind) {
+  ok("save_universe", {{"universe", small_universe_json("Conference Play")}});
+  ok("add_sample_universe");
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(universes()))
+    entries.push_back(entry.path().filename().string());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"conference-play", "sample-league"}));
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(universes() / "conference-play"))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"conferences.csv", "programs.csv", "universe.json"}));
+}
+
+TEST_F(UniverseCommands, DeleteRemovesAFolderOfTheAppsOwnLeftovers) {
+  write(universes() / "cut-short" / "universe.json.tmp-4242-0", "{\"name\": \"Cut");
+  make_library_universe("half-done", "Half Done");
+  write(universes() / "half-done" / "programs.csv.tmp-4242-1", "conference,sch");
+  for (const char* id : {"cut-short", "half-done"}) {
+    EXPECT_TRUE(ok("delete_universe", {{"id", id}}).is_null()) << id;
+    EXPECT_FALSE(fs::exists(universes() / id)) << id;
+  }
+  // Only the app's own names: these could be the player's.
+  make_library_universe("lookalike", "Lookalike");
+  write(universes() / "lookalike" / "universe.json.tmp-mine", "");
+  make_library_universe("other-temp", "Other Temp");
+  write(universes() / "other-temp" / "notes.txt.tmp-1-2", "");
+  for (const char* id : {"lookalike", "other-temp"})
+    EXPECT_EQ(error("delete_universe", {{"id", id}}),
+              "that folder holds other files; remove it by hand")
+        << id;
 }
 
 TEST_F(UniverseCommands, DeleteRemovesOnlyFoldersOfUniverseFiles) {

@@ -49,9 +49,10 @@ class UniverseLibraryTest : public ::testing::Test {
   // Eight programs, four in each of EAST and WEST.
   static std::string programs_csv() {
     std::string text = "conference,school,nickname,city,state,lat,lon\n";
-    for (int i = 0; i < 8; ++i)
-      text += std::string(i < 4 ? "EAST" : "WEST") + ",School " + std::to_string(i) +
-              ",Hawks,Town,IL,40,-89\n";
+    for (int i = 0; i < 8; ++i) {
+      text.append(i < 4 ? "EAST" : "WEST").append(",School ").append(std::to_string(i));
+      text.append(",Hawks,Town,IL,40,-89\n");
+    }
     return text;
   }
 

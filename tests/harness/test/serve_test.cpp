@@ -124,6 +124,24 @@ TEST(CorvaneServe, RefusesMalformedRequestsWithAnError) {
   EXPECT_EQ(serve.invoke(R"({"cmd":"app_info"})")["ok"], true) << "args may be left out";
 }
 
+TEST(CorvaneServe, RefusesRepeatedMembersAndTextArgumentsAsTheWindowDoes) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  const struct {
+    const char* body;
+    const char* error;
+  } cases[] = {
+      {R"({"cmd":"app_info","cmd":"quit_app"})", "duplicate field `cmd`"},
+      {R"({"cmd":"quit_app","args":{},"args":{}})", "duplicate field `args`"},
+      {R"({"cmd":"log_error","args":"text"})", "command arguments must be an object"},
+      {R"({"cmd":"app_info","args":null})", "command arguments must be an object"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(serve.invoke(c.body), app::Json({{"ok", false}, {"error", c.error}})) << c.body;
+  EXPECT_EQ(serve.invoke("app_info", app::Json::object())["ok"], true) << "nothing quit";
+  EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing ran";
+}
+
 TEST(CorvaneServe, QuitAppEndsTheServerWithStatusZero) {
   app::test::ScopedDataDir dir;
   ServeProcess serve;
