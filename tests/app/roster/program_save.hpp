@@ -46,6 +46,14 @@ inline league::Player rated(league::Id id, league::Id program, const std::string
   return player;
 }
 
+// The text of the first column of the first row of `sql`, with ?1 bound to `id`.
+inline std::string query_text(db::Connection& connection, const char* sql, std::int64_t id) {
+  auto statement = connection.prepare(sql);
+  statement.bind(1, id);
+  statement.step();
+  return statement.column_text(0);
+}
+
 inline dispatch::Reply ask(AppContext& context, const char* command,
                            const Json& args = Json::object()) {
   return dispatch::invoke(context, command, args);

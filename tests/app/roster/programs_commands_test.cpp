@@ -104,13 +104,12 @@ class ChooseProgramTest : public ::testing::Test {
                       {"development", development}});
   }
   std::string coach_row(std::int64_t id) {
-    auto statement = connection().prepare(
+    return test::query_text(
+        connection(),
         "SELECT first_name || '|' || last_name || '|' || salary || '|' || "
         "IFNULL(hired_year, 'NULL') || '|' || IFNULL(hire_prestige, 'NULL') || '|' || "
-        "recruiting || '|' || scouting || '|' || development FROM coaches WHERE id = ?1");
-    statement.bind(1, id);
-    statement.step();
-    return statement.column_text(0);
+        "recruiting || '|' || scouting || '|' || development FROM coaches WHERE id = ?1",
+        id);
   }
   std::optional<std::int64_t> user_program() {
     return connection().query_optional_int("SELECT user_program_id FROM game");

@@ -47,14 +47,13 @@ std::vector<TrainingRow> training_rows(db::Connection& connection) {
 }
 
 std::string ratings_of_program(db::Connection& connection, std::int64_t program) {
-  auto statement = connection.prepare(
+  return test::query_text(
+      connection,
       "SELECT group_concat(IFNULL(contact, 0) + IFNULL(power, 0) + IFNULL(eye, 0) + "
       "IFNULL(speed, 0) + IFNULL(arm, 0) + IFNULL(stamina, 0) + IFNULL(fastball, 0) + "
       "IFNULL(control, 0) + IFNULL(iq, 0) + IFNULL(offspeed, 0), ',') FROM players "
-      "WHERE program_id = ?1");
-  statement.bind(1, program);
-  statement.step();
-  return statement.column_text(0);
+      "WHERE program_id = ?1",
+      program);
 }
 
 std::string phase(db::Connection& connection) {
