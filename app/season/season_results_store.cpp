@@ -5,7 +5,7 @@
 namespace app::season {
 namespace {
 
-void count(TeamRecord& record, bool won, bool conference) {
+void count(engine::season::TeamRecord& record, bool won, bool conference) {
   if (won) {
     ++record.w;
     record.conf_w += conference ? 1 : 0;

@@ -6,33 +6,16 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "engine/season/rpi.hpp"
+#include "engine/season/standings_order.hpp"
 
 namespace app::season {
 
-struct TeamRecord {
-  std::int32_t w = 0;
-  std::int32_t l = 0;
-  std::int32_t conf_w = 0;
-  std::int32_t conf_l = 0;
-
-  friend bool operator==(const TeamRecord&, const TeamRecord&) = default;
-};
-
-// One program's side of one played game.
-struct PlayedGame {
-  std::int64_t program_id = 0;
-  std::int64_t opponent_id = 0;
-  bool won = false;
-  bool home = false;
-
-  friend bool operator==(const PlayedGame&, const PlayedGame&) = default;
-};
-
 struct SeasonResults {
   // Programs with at least one played game; the map has no order.
-  std::unordered_map<std::int64_t, TeamRecord> records;
-  // Two rows per game, the home side first, games in id order.
-  std::vector<PlayedGame> played;
+  std::unordered_map<std::int64_t, engine::season::TeamRecord> records;
+  // Two rows per game, the home side first, games in id order: the input of rpi_values.
+  std::vector<engine::season::TeamGame> played;
 };
 
 // The played games of `year` (home_runs not NULL) in id order; a home team wins with strictly
