@@ -36,9 +36,25 @@ GameRow load_game_row(db::Connection& connection) {
   return row;
 }
 
+std::int64_t load_current_year(db::Connection& connection) {
+  return game_row_int(connection, "SELECT year FROM game WHERE id = 1");
+}
+
 std::int64_t require_program(const GameRow& row) {
   if (!row.user_program_id) throw AppError::fixed("choose a program first");
   return *row.user_program_id;
+}
+
+void set_phase(db::Transaction& transaction, engine::Phase phase, bool new_year) {
+  auto statement =
+      transaction.connection().cached("UPDATE game SET phase = ?1, year = year + ?2 WHERE id = 1");
+  statement->bind_all(engine::phase_name(phase), std::int64_t{new_year ? 1 : 0}).run();
+}
+
+void set_user_program(db::Transaction& transaction, std::int64_t program_id) {
+  auto statement =
+      transaction.connection().cached("UPDATE game SET user_program_id = ?1 WHERE id = 1");
+  statement->bind(1, program_id).run();
 }
 
 std::int64_t load_recruiting_week(db::Connection& connection) {

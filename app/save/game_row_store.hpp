@@ -23,6 +23,9 @@ GameRow load_game_row(db::Connection& connection);
 // The stored phase text as a Phase, or the damaged-save error for an unknown text.
 engine::Phase read_phase(std::string_view text);
 
+// SELECT year FROM game WHERE id = 1.
+std::int64_t load_current_year(db::Connection& connection);
+
 // The player's program, or the refusal "choose a program first" for commands that act for it.
 std::int64_t require_program(const GameRow& row);
 
@@ -38,6 +41,12 @@ void rewind_to_recruiting(db::Transaction& transaction, std::int64_t year);
 // game.recruiting_week and game.signing_wave.
 std::int64_t load_recruiting_week(db::Connection& connection);
 std::int64_t load_signing_wave(db::Connection& connection);
+
+// Moves the game row to `phase`, one year on when `new_year`, inside the caller's transaction.
+void set_phase(db::Transaction& transaction, engine::Phase phase, bool new_year);
+
+// Records the player's program.
+void set_user_program(db::Transaction& transaction, std::int64_t program_id);
 
 // Writers of the recruiting calendar, inside the caller's transaction. recruiting_week is 0
 // outside recruiting, 1-4 the pitching weeks, 5 signing and 6 signing closed.
