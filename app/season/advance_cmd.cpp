@@ -6,6 +6,7 @@
 #include "app/save/game_row_store.hpp"
 #include "app/save/save_state.hpp"
 #include "app/season/advance_gate.hpp"
+#include "app/season/open_postseason_step.hpp"
 #include "app/season/train_computer_programs_step.hpp"
 
 namespace app::season {
@@ -24,6 +25,9 @@ bool run_transition(db::Transaction& transaction, const save::GameRow& game, Pha
   switch (next) {
     case Phase::RegularSeason:
       train_computer_programs(transaction, game);
+      return true;
+    case Phase::Postseason:
+      open_postseason(transaction, game.year);
       return true;
     default:
       return false;
