@@ -13,6 +13,7 @@
 #include "app/lineup/lineup_store.hpp"
 #include "app/lineup/roster_store.hpp"
 #include "app/lineup/workload_store.hpp"
+#include "bench/full_league.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/side_builder.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
@@ -20,18 +21,10 @@
 
 namespace {
 
-namespace league = app::test::league;
+using namespace corvane_bench;
 
-constexpr std::int64_t kPrograms = 310;
-constexpr std::int64_t kHitters = 20;
-constexpr std::int64_t kPitchers = 14;  // six starters, eight relievers
-constexpr std::int32_t kDay = 11;       // a Friday: the weekend's first starter
+constexpr std::int32_t kDay = 11;  // a Friday: the weekend's first starter
 constexpr std::array<std::int32_t, 4> kPlayedDays = {4, 5, 6, 8};
-constexpr const char* kHitterPositions[] = {"C",  "C",  "1B", "1B", "2B", "2B", "SS",
-                                            "SS", "3B", "3B", "LF", "LF", "CF", "CF",
-                                            "RF", "RF", "DH", "DH", "1B", "CF"};
-
-std::int64_t player_id(std::int64_t program, std::int64_t index) { return program * 100 + index; }
 
 struct Game {
   std::int64_t home = 0;
@@ -47,41 +40,6 @@ std::vector<Game> pair_programs(engine::Rng& rng) {
   for (size_t i = 0; i + 1 < programs.size(); i += 2)
     games.push_back({programs[i], programs[i + 1]});
   return games;
-}
-
-void add_rosters(app::test::LeagueBuilder& builder, engine::Rng& rng) {
-  for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
-    builder.add(league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
-  for (std::int64_t p = 1; p <= kPrograms; ++p) {
-    builder.add(league::Program{.id = p, .conference_id = (p - 1) / 10 + 1});
-    for (std::int64_t i = 0; i < kHitters + kPitchers; ++i) {
-      league::Player player{.id = player_id(p, i), .program_id = p};
-      player.position = i < kHitters ? kHitterPositions[i] : i < kHitters + 6 ? "SP" : "RP";
-      player.bats = rng_uniform(rng) < 0.3 ? "L" : "R";
-      for (auto* rating :
-           {&player.contact, &player.power, &player.eye, &player.speed, &player.c_glove,
-            &player.if_glove, &player.of_glove, &player.arm, &player.stamina, &player.fastball,
-            &player.offspeed, &player.control, &player.iq})
-        *rating = engine::rng_range_inclusive(rng, 300, 700);
-      builder.add(player);
-    }
-  }
-}
-
-// Every fifth program keeps a saved card: one hitter of each position, the first four
-// starters, the first two relievers as closer and setup man, two depth rows.
-void add_cards(app::test::LeagueBuilder& builder) {
-  for (std::int64_t p = 5; p <= kPrograms; p += 5) {
-    for (std::int64_t slot = 0; slot < 9; ++slot)
-      builder.add(league::LineupCardRow{p, "order", slot, player_id(p, slot * 2),
-                                        kHitterPositions[slot * 2]});
-    for (std::int64_t slot = 0; slot < 4; ++slot)
-      builder.add(league::LineupCardRow{p, "rotation", slot, player_id(p, kHitters + slot)});
-    builder.add(league::LineupCardRow{p, "closer", 0, player_id(p, kHitters + 6)});
-    builder.add(league::LineupCardRow{p, "setup", 0, player_id(p, kHitters + 7)});
-    builder.add(league::DepthChartRow{p, "C", player_id(p, 1), 80});
-    builder.add(league::DepthChartRow{p, "SS", player_id(p, 7), 90});
-  }
 }
 
 // Nine starters and a pinch hitter, and four pitchers, for one side of a played game.

@@ -1,10 +1,9 @@
 #include "app/achievements/rank_classes.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "engine/numeric.hpp"
+#include "engine/season/value_order.hpp"
 
 namespace app::achievements {
 
@@ -42,10 +41,7 @@ std::map<std::int64_t, int> rank_classes(db::Connection& connection, std::int64_
       order.emplace_back(id, found == scores.end() ? 0.0 : found->second);
     }
   }
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-    if (auto by_score = engine::total_order(b.second, a.second); by_score != 0) return by_score < 0;
-    return a.first < b.first;
-  });
+  engine::season::sort_scores_desc(order);
   std::map<std::int64_t, int> ranks;
   for (std::size_t place = 0; place < order.size(); ++place)
     ranks[order[place].first] = static_cast<int>(place + 1);

@@ -19,6 +19,12 @@ std::int64_t strict_int(const Statement& statement, int column) {
   return statement.column_int(column);
 }
 
+double strict_real(const Statement& statement, int column) {
+  const int type = sqlite3_column_type(statement.handle(), column);
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrong_type(statement, column, "a number");
+  return statement.column_double(column);
+}
+
 std::uint8_t strict_byte(const Statement& statement, int column) {
   const std::int64_t value = strict_int(statement, column);
   if (value < 0 || value > 255) wrong_type(statement, column, "a byte (0-255)");

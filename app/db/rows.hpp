@@ -16,6 +16,9 @@ namespace app::db {
 
 // The column's value when it holds an integer; otherwise AppError::db naming the column.
 std::int64_t strict_int(const Statement& statement, int column);
+// The column's value when it holds a number (a real, or an integer read as one); otherwise
+// AppError::db naming the column.
+double strict_real(const Statement& statement, int column);
 // The column's value when it holds an integer of 0-255 (an unsigned byte); otherwise
 // AppError::db naming the column.
 std::uint8_t strict_byte(const Statement& statement, int column);

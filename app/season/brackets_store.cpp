@@ -7,10 +7,26 @@ namespace app::season {
 namespace {
 
 BracketFormat parse_bracket_format(const std::string& text) {
-  if (text == "double_elim") return BracketFormat::DoubleElim;
-  if (text == "series") return BracketFormat::Series;
-  if (text == "single") return BracketFormat::Single;
+  for (BracketFormat format :
+       {BracketFormat::DoubleElim, BracketFormat::Series, BracketFormat::Single})
+    if (engine::season::bracket_format_text(format) == text) return format;
   throw AppError::damaged("unknown bracket format '" + text + "'");
+}
+
+// One row of (slot, home_id, away_id, home_runs, away_runs).
+engine::season::BracketGame read_bracket_game(const db::Statement& row, std::int64_t bracket_id) {
+  const std::int64_t slot = db::strict_int(row, 0);
+  if (slot < 0 || slot > 255)
+    throw AppError::damaged("bracket " + std::to_string(bracket_id) + ": game slot " +
+                            std::to_string(slot));
+  engine::season::BracketGame game{std::nullopt, std::nullopt, static_cast<std::uint8_t>(slot)};
+  if (row.is_null(3) || row.is_null(4)) return game;
+  const std::int64_t home = db::strict_int(row, 1);
+  const std::int64_t away = db::strict_int(row, 2);
+  const bool home_won = db::strict_int(row, 4) < db::strict_int(row, 3);
+  game.winner = home_won ? home : away;
+  game.loser = home_won ? away : home;
+  return game;
 }
 
 }  // namespace
@@ -37,6 +53,27 @@ std::vector<std::int64_t> load_bracket_teams(db::Connection& connection, std::in
   db::Statement& statement = *cached;
   statement.bind(1, bracket_id);
   return db::collect_i64_rows(statement);
+}
+
+std::vector<engine::season::BracketGame> load_bracket_games(db::Connection& connection,
+                                                            std::int64_t bracket_id) {
+  auto statement = connection.cached(
+      "SELECT slot, home_id, away_id, home_runs, away_runs FROM games WHERE bracket_id = ?1");
+  statement->bind(1, bracket_id);
+  std::vector<engine::season::BracketGame> games;
+  while (statement->step()) games.push_back(read_bracket_game(*statement, bracket_id));
+  return games;
+}
+
+engine::season::BracketProgress stored_bracket_progress(db::Connection& connection,
+                                                        const Bracket& bracket) {
+  const auto teams = load_bracket_teams(connection, bracket.id);
+  const auto games = load_bracket_games(connection, bracket.id);
+  try {
+    return engine::season::bracket_progress(bracket.format, teams, games);
+  } catch (const engine::season::BracketError& error) {
+    throw AppError::damaged("bracket " + std::to_string(bracket.id) + ": " + error.what());
+  }
 }
 
 std::int64_t bracket_losses(db::Connection& connection, std::int64_t bracket_id,

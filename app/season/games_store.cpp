@@ -34,4 +34,25 @@ std::optional<GameRef> query_games(db::Connection& connection, std::string_view 
                  db::strict_int(statement, 4), db::strict_int(statement, 5) != 0};
 }
 
+bool has_regular_games(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT EXISTS (SELECT 1 FROM games WHERE year = ?1 AND stage = 'regular')");
+  statement->bind(1, year);
+  statement->step();
+  return db::strict_int(*statement, 0) != 0;
+}
+
+void insert_regular_games(db::Transaction& transaction, std::int64_t year,
+                          std::span<const engine::season::ScheduledGame> games) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO games (year, day, stage, conference, home_id, away_id)"
+      " VALUES (?1, ?2, 'regular', ?3, ?4, ?5)");
+  for (const auto& game : games) {
+    statement->reset();
+    statement->bind_all(year, std::int64_t{game.day}, std::int64_t{game.conference ? 1 : 0},
+                        game.home_id, game.away_id);
+    statement->run();
+  }
+}
+
 }  // namespace app::season

@@ -1,12 +1,14 @@
 #pragma once
-// Reads of the games and live_games tables shared by the game-day and save-state code. All are
-// plain reads; failures are AppError::db.
+// The games and live_games tables as the schedule, game-day and save-state code share them.
+// Failures are AppError::db.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "app/db/connection.hpp"
+#include "engine/season/schedule.hpp"
 
 namespace app::season {
 
@@ -34,5 +36,12 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection);
 // with ?1 and ?2 bound to the two parameters.
 std::optional<GameRef> query_games(db::Connection& connection, std::string_view condition,
                                    std::int64_t first, std::int64_t second);
+
+// True when the year has at least one regular-season game, played or not.
+bool has_regular_games(db::Connection& connection, std::int64_t year);
+
+// Stores the drawn games as the year's unplayed regular-season games, in the given order.
+void insert_regular_games(db::Transaction& transaction, std::int64_t year,
+                          std::span<const engine::season::ScheduledGame> games);
 
 }  // namespace app::season

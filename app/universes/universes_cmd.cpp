@@ -11,6 +11,7 @@
 #include "app/slug.hpp"
 #include "app/universes/library.hpp"
 #include "app/universes/sample_universe.hpp"
+#include "app/universes/universe_arg.hpp"
 #include "app/universes/write_universe.hpp"
 #include "engine/text.hpp"
 #include "engine/universe/shipped.hpp"
@@ -38,14 +39,6 @@ Json universe_detail(AppContext&, const std::string& id) {
   auto loaded = load_universe(library_universe_dir(universes, id));
   if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
   return universe_json(std::get<engine::universe::Universe>(loaded));
-}
-
-engine::universe::Universe read_universe_argument(const dispatch::Args& args) {
-  try {
-    return engine::universe::deserialize_universe(args.raw("universe"));
-  } catch (const engine::JsonReadError& error) {
-    args.fail("universe", error.what());
-  }
 }
 
 Json save_universe(AppContext&, const engine::universe::Universe& universe) {
@@ -123,7 +116,7 @@ Json show_universe_files(AppContext& context, const std::string& id) {
 const auto id_argument = dispatch::argument<std::string>("id");
 const dispatch::Command<"list_universes"> list_universes_cmd(list_universes);
 const dispatch::Command<"universe_detail"> universe_detail_cmd(id_argument, universe_detail);
-const dispatch::Command<"save_universe"> save_universe_cmd(read_universe_argument, save_universe);
+const dispatch::Command<"save_universe"> save_universe_cmd(read_universe_arg, save_universe);
 const dispatch::Command<"add_sample_universe"> add_sample_universe_cmd(add_sample_universe);
 const dispatch::Command<"delete_universe"> delete_universe_cmd(id_argument, delete_universe);
 const dispatch::Command<"show_universe_files"> show_universe_files_cmd(id_argument,

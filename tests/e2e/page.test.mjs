@@ -2,26 +2,15 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
-import { launchBrowser, startServer } from "./harness.mjs";
+import { describe, test } from "node:test";
+import { serverAndBrowser } from "./harness.mjs";
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = serverAndBrowser();
 
 describe("serving the embedded store", () => {
   test("the root and any unknown path answer the page", async () => {
     for (const path of ["/", "/no/such/path", "/index.html"]) {
-      const response = await fetch(server.url + path);
+      const response = await fetch(shared.server.url + path);
       assert.equal(response.status, 200, path);
       assert.match(response.headers.get("content-type"), /^text\/html/, path);
       assert.match(await response.text(), /<div id="root"><\/div>/, path);
@@ -29,10 +18,10 @@ describe("serving the embedded store", () => {
   });
 
   test("the script the page names answers as JavaScript", async () => {
-    const page = await (await fetch(server.url + "/")).text();
+    const page = await (await fetch(shared.server.url + "/")).text();
     const script = /<script type="module" crossorigin src="(\/index-[^"]+\.js)"/.exec(page)?.[1];
     assert.ok(script, "the page names its script");
-    const response = await fetch(server.url + script);
+    const response = await fetch(shared.server.url + script);
     assert.equal(response.status, 200);
     assert.match(response.headers.get("content-type"), /^text\/javascript/);
     assert.ok((await response.text()).length > 1000);
@@ -40,18 +29,20 @@ describe("serving the embedded store", () => {
 });
 
 describe("the page in Chromium", () => {
-  test("shows the version the back end reports", async () => {
-    const page = await browser.newPage();
-    await page.goto(server.url + "/");
-    await page.getByText("Version 0.5.1", { exact: true }).waitFor({ timeout: 15000 });
+  test("shows the version the back end reports in Settings", async () => {
+    const page = await shared.browser.newPage();
+    await page.goto(shared.server.url + "/");
     assert.equal(await page.title(), "Corvane: College Rizadode");
-    assert.equal(await page.locator("h1").textContent(), "Corvane College Rizadode");
+    await page.getByRole("button", { name: "Settings" }).click({ timeout: 15000 });
+    await page
+      .getByText("Corvane: College Rizadode 0.5.1", { exact: true })
+      .waitFor({ timeout: 15000 });
     await page.close();
   });
 
   test("a failing command's message reaches the page word for word", async () => {
-    const page = await browser.newPage();
-    await page.goto(server.url + "/");
+    const page = await shared.browser.newPage();
+    await page.goto(shared.server.url + "/");
     // Through the bridge the production bundle uses.
     const rejection = await page.evaluate(() =>
       window.__corvane__.invoke("league_rules", {}).then(
@@ -61,16 +52,16 @@ describe("the page in Chromium", () => {
     );
     assert.equal(rejection, "no save is open");
 
-    // And shown by the page: its start-up call is answered by league_rules instead.
+    // And shown by the page: the menu's list of saves is answered by league_rules instead.
     await page.route("**/invoke", (route) => {
       const body = route.request().postDataJSON();
-      if (body.cmd !== "app_info") return route.continue();
+      if (body.cmd !== "list_saves") return route.continue();
       return route.continue({ postData: JSON.stringify({ cmd: "league_rules", args: {} }) });
     });
     await page.reload();
-    const alert = page.getByRole("alert");
-    await alert.waitFor({ timeout: 15000 });
-    assert.equal(await alert.textContent(), "no save is open");
+    const error = page.locator(".menu-panel .error");
+    await error.waitFor({ timeout: 15000 });
+    assert.equal(await error.textContent(), "no save is open");
     await page.close();
   });
 
@@ -78,8 +69,8 @@ describe("the page in Chromium", () => {
     const marker = `from-elsewhere-${Date.now()}`;
     const ours = `from-the-page-${Date.now()}`;
     // The same server under another name is another origin: http://localhost:PORT.
-    const elsewhere = server.url.replace("127.0.0.1", "localhost");
-    const page = await browser.newPage();
+    const elsewhere = shared.server.url.replace("127.0.0.1", "localhost");
+    const page = await shared.browser.newPage();
     await page.goto(elsewhere + "/");
     const outcome = await page.evaluate(
       ([url, message]) => {
@@ -98,14 +89,14 @@ describe("the page in Chromium", () => {
           );
         return Promise.all([crossSite, ownBridge]).then(([, bridge]) => bridge);
       },
-      [server.url, marker],
+      [shared.server.url, marker],
     );
     assert.equal(outcome, "refused");
     // The same command from the app's own page is served, so the log shows what got through.
-    await page.goto(server.url + "/");
+    await page.goto(shared.server.url + "/");
     await page.evaluate((message) => window.__corvane__.invoke("log_error", { message }), ours);
     const log = readFileSync(
-      join(server.dataFolder, "com.corvane.rizadode", "logs", "app.log"),
+      join(shared.server.dataFolder, "com.corvane.rizadode", "logs", "app.log"),
       "utf8",
     );
     assert.match(log, new RegExp(`ui: ${ours}`));

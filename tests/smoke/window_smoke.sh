@@ -38,9 +38,10 @@ inner() {
   [ "$colours" -gt 20 ] || fail "the page did not render (a screenshot with $colours colours)"
   echo "page rendered ($colours colours)"
 
-  # The Quit button is the page's first control: focus the page, tab to it, press it.
+  # Quit is the Main Menu's last control: Tab enters the page at its first control, and two
+  # steps back (out of the page, then in again from its end) reach Quit.
   xdotool mousemove --window "$window" 200 400 click 1
-  xdotool windowfocus --sync "$window" key Tab Return
+  xdotool windowfocus --sync "$window" key Tab shift+Tab shift+Tab Return
   local status=""
   for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then

@@ -135,6 +135,7 @@ std::vector<Insert> inserts(const Game& row) {
             {"day", row.day},
             {"stage", stage},
             {"bracket_id", maybe(row.bracket_id)},
+            {"slot", row.slot},
             {"home_id", row.home_id},
             {"away_id", row.away_id},
             {"home_runs", maybe(row.home_runs)},

@@ -96,6 +96,7 @@ struct Game {
   std::int64_t day = 0;
   std::optional<std::string> stage;  // none: "regular", or the bracket's stage
   std::optional<Id> bracket_id;
+  std::int64_t slot = 0;
   Id home_id = 1;
   Id away_id = 2;
   std::optional<std::int64_t> home_runs;

@@ -1,49 +1,35 @@
 import { useEffect, useState } from "react";
-import { api } from "./api";
+import { ToastHost } from "./components/Toasts";
+import { setNaming } from "./naming/naming";
 import { installUiScaleKeys } from "./prefs/uiScale";
+import { ChooseProgram } from "./screens/choose/ChooseProgram";
+import { MainMenu } from "./screens/menu/MainMenu";
+import { installSettingsHook } from "./screens/menu/settings.data";
+import { GameShell } from "./screens/shell/GameShell";
+import { shellData, type SaveState } from "./screens/shell/GameShell.data";
 
-export const productName = "Corvane College Rizadode";
-
-type Info = { version: string } | { error: string } | null;
-
-// The root of the interface. Until the menus exist it shows who we are, which build runs,
-// and the way out.
+// The root of the interface: the Main Menu with no save open, Choose a Program for a save
+// without a program, else the in-game shell.
 export function App() {
-  const [info, setInfo] = useState<Info>(null);
-  const [quitError, setQuitError] = useState<string | null>(null);
+  const [state, setState] = useState<SaveState | null>(null);
 
   // The stored UI scale applies from the first frame; Ctrl/Cmd +, - and 0 change it.
   useEffect(() => installUiScaleKeys(), []);
+  useEffect(() => installSettingsHook(), []);
 
-  useEffect(() => {
-    let live = true;
-    api.appInfo().then(
-      (reply) => live && setInfo({ version: reply.version }),
-      (error: unknown) => live && setInfo({ error: String(error) }),
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
+  setNaming(state?.naming ?? null);
 
-  const quit = () => {
-    setQuitError(null);
-    api.quitApp().catch((error: unknown) => setQuitError(String(error)));
+  const leave = () => {
+    const clear = () => setState(null);
+    shellData.closeSave().then(clear, clear);
   };
 
+  if (!state) return <MainMenu onOpen={setState} />;
+  if (state.user_program_id === null)
+    return <ChooseProgram state={state} onChosen={setState} onExit={leave} />;
   return (
-    <main>
-      <h1>{productName}</h1>
-      {info && "version" in info && <p className="version">Version {info.version}</p>}
-      {info && "error" in info && (
-        <p className="error" role="alert">
-          {info.error}
-        </p>
-      )}
-      <button type="button" onClick={quit}>
-        Quit
-      </button>
-      {quitError && <p className="error">{quitError}</p>}
-    </main>
+    <ToastHost>
+      <GameShell key={state.save_id} state={state} onExit={leave} />
+    </ToastHost>
   );
 }

@@ -1,11 +1,18 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./App";
+import { ErrorBoundary } from "./screens/crash/CrashPanel";
+import { installWindowErrorLogging } from "./screens/crash/crash.data";
 import "./index.css";
 import "./theme/theme.css";
+import "./screens/screens.css";
+
+installWindowErrorLogging();
 
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
-    <App />
+    <ErrorBoundary>
+      <App />
+    </ErrorBoundary>
   </StrictMode>,
 );

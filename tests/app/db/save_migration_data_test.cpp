@@ -4,6 +4,7 @@
 
 #include "app/db/open_save_db.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
+#include "tests/support/sql_rows.hpp"
 
 namespace app::db {
 namespace {
@@ -18,28 +19,7 @@ void make_old_save(const std::string& path, int version, const char* rows) {
   old.exec(rows);
 }
 
-template <class... Columns>
-std::vector<std::tuple<Columns...>> rows_of(Connection& connection, const char* sql) {
-  std::vector<std::tuple<Columns...>> rows;
-  Statement statement = connection.prepare(sql);
-  while (statement.step()) {
-    int column = 0;
-    auto read = [&](auto tag) {
-      using T = decltype(tag);
-      int index = column++;
-      if constexpr (std::is_same_v<T, std::string>)
-        return statement.column_text(index);
-      else if constexpr (std::is_same_v<T, std::optional<std::string>>)
-        return statement.column_optional_text(index);
-      else if constexpr (std::is_same_v<T, std::optional<std::int64_t>>)
-        return statement.column_optional_int(index);
-      else
-        return statement.column_int(index);
-    };
-    rows.push_back(std::tuple<Columns...>{read(Columns{})...});
-  }
-  return rows;
-}
+using test::rows_of;
 
 using Int = std::int64_t;
 using Text = std::string;

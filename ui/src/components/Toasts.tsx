@@ -5,10 +5,9 @@ import {
   useEffect,
   useRef,
   useState,
-  useSyncExternalStore,
   type ReactNode,
 } from "react";
-import { navigationPosition, subscribeNavigationPosition } from "../prefs/navigationPosition";
+import { useNavigationPosition } from "../prefs/navigationPosition";
 import { Icon } from "./Icon";
 import { pushToast, type Toast, type ToastInput } from "./controlMath";
 
@@ -63,7 +62,7 @@ export function ToastHost({ children }: { children: ReactNode }) {
     [],
   );
   // With the navigation on top there is no sidebar to keep clear of.
-  const position = useSyncExternalStore(subscribeNavigationPosition, navigationPosition);
+  const position = useNavigationPosition();
   return (
     <ToastContext.Provider value={showToast}>
       {children}

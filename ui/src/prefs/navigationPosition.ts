@@ -1,4 +1,5 @@
 // Where the navigation sits: a sidebar on the left or a bar across the top.
+import { useSyncExternalStore } from "react";
 import { readStored, writeStored } from "./storage";
 
 export const navigationPositionKey = "corvane.navigationPosition";
@@ -41,4 +42,9 @@ export function subscribeNavigationPosition(listener: () => void): () => void {
     window.removeEventListener(navigationPositionEvent, listener);
     window.removeEventListener("storage", onStorage);
   };
+}
+
+/** The navigation position in force, redrawn whenever it changes. */
+export function useNavigationPosition(): NavigationPosition {
+  return useSyncExternalStore(subscribeNavigationPosition, navigationPosition);
 }

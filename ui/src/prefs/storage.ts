@@ -16,3 +16,11 @@ export function writeStored(key: string, value: string): void {
     // Dropped on purpose: the preference just won't survive a restart.
   }
 }
+
+export function removeStored(key: string): void {
+  try {
+    window.localStorage.removeItem(key);
+  } catch {
+    // Dropped on purpose, as above.
+  }
+}

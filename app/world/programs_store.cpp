@@ -1,0 +1,24 @@
+#include "app/world/programs_store.hpp"
+
+#include "app/db/rows.hpp"
+
+namespace app::world {
+
+std::vector<engine::season::ScheduleProgram> load_schedule_programs(db::Connection& connection) {
+  auto statement =
+      connection.cached("SELECT id, conference_id, lat, lon FROM programs ORDER BY id");
+  std::vector<engine::season::ScheduleProgram> programs;
+  while (statement->step())
+    programs.push_back({db::strict_int(*statement, 0), db::strict_int(*statement, 1),
+                        db::strict_real(*statement, 2), db::strict_real(*statement, 3)});
+  return programs;
+}
+
+std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& connection) {
+  auto statement = connection.cached("SELECT id, prestige FROM programs");
+  std::map<std::int64_t, std::int64_t> prestige;
+  while (auto row = db::next_id_pair_row(*statement)) prestige[row->first] = row->second;
+  return prestige;
+}
+
+}  // namespace app::world

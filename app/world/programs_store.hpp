@@ -1,0 +1,19 @@
+#pragma once
+// Reads of the programs table for the season's draws and rankings. Failures are AppError::db
+// (a NULL or mistyped column too).
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "engine/season/schedule.hpp"
+
+namespace app::world {
+
+// Every program as the schedule draw takes it (id, conference, location), in ascending id.
+std::vector<engine::season::ScheduleProgram> load_schedule_programs(db::Connection& connection);
+
+// Every program's current prestige by id.
+std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& connection);
+
+}  // namespace app::world

@@ -1,0 +1,229 @@
+// Moves programs between conferences and adds, renames and removes conferences.
+import { useState } from "react";
+import { Level } from "../../charts/tiles";
+import { Button } from "../../components/Button";
+import { Icon } from "../../components/Icon";
+import { Select } from "../../components/Select";
+import { Field } from "../../components/inputs";
+import { EmptyState } from "../../components/states";
+import { SchoolSwatch } from "../../schools/schools";
+import { DataTable, type Column } from "../../tables/DataTable";
+import {
+  maxAbbrevLength,
+  memberCounts,
+  minConferenceSize,
+  newConferenceAbbrev,
+  type ConferenceEntry,
+  type MemberEntry,
+} from "./universeMath";
+
+// New conference keys count up over the life of the page.
+let nextNewKey = 1;
+
+export function ConferenceEditor({
+  conferences,
+  members,
+  onChange,
+  onEdit,
+  locked = false,
+  fixedNames = false,
+  removable = () => true,
+}: {
+  conferences: readonly ConferenceEntry[];
+  members: readonly MemberEntry[];
+  onChange: (conferences: ConferenceEntry[], members: MemberEntry[]) => void;
+  onEdit?: (memberKey: string) => void;
+  locked?: boolean;
+  fixedNames?: boolean;
+  removable?: (c: ConferenceEntry) => boolean;
+}) {
+  const [picked, setPicked] = useState<string | null>(null);
+  const counts = memberCounts(members);
+  const upper = conferences.filter((c) => (counts.get(c.key) ?? 0) > 0 || c.key.startsWith("new-"));
+  const lower = conferences.filter((c) => !upper.includes(c));
+  const selected = conferences.find((c) => c.key === picked) ?? upper[0] ?? conferences[0] ?? null;
+  const abbrevOf = new Map(conferences.map((c) => [c.key, c.abbrev]));
+
+  const move = (memberKey: string, to: string) =>
+    onChange(
+      [...conferences],
+      members.map((m) => (m.key === memberKey ? { ...m, conference: to } : m)),
+    );
+  const rename = (change: Partial<ConferenceEntry>) =>
+    selected &&
+    onChange(
+      conferences.map((c) => (c.key === selected.key ? { ...c, ...change } : c)),
+      [...members],
+    );
+  const add = () => {
+    const key = `new-${nextNewKey++}`;
+    onChange(
+      [...conferences, { key, abbrev: newConferenceAbbrev(conferences), name: "New Conference" }],
+      [...members],
+    );
+    setPicked(key);
+  };
+  const remove = () => {
+    if (!selected) return;
+    onChange(
+      conferences.filter((c) => c.key !== selected.key),
+      [...members],
+    );
+    setPicked(null);
+  };
+
+  const item = (c: ConferenceEntry) => {
+    const n = counts.get(c.key) ?? 0;
+    return (
+      <button
+        key={c.key}
+        type="button"
+        className="conf-item"
+        aria-pressed={c.key === selected?.key}
+        onClick={() => setPicked(c.key)}
+      >
+        <strong>{c.abbrev || "—"}</strong>
+        <span className="conf-item-name">{c.name}</span>
+        <span className={n >= 1 && n < minConferenceSize ? "bad num" : "muted num"}>{n}</span>
+      </button>
+    );
+  };
+
+  const conferenceOptions = conferences.map((c) => ({
+    value: c.key,
+    label: c.abbrev || "—",
+    sub: String(counts.get(c.key) ?? 0),
+  }));
+  const columns: Column<MemberEntry>[] = [
+    {
+      key: "school",
+      label: "Program",
+      sort: (m) => m.school,
+      render: (m) => (
+        <span className="swatch-name">
+          <SchoolSwatch colors={{ primary: m.primary, secondary: m.secondary }} />
+          <strong>{m.school}</strong> <span className="muted">{m.nickname}</span>
+        </span>
+      ),
+    },
+    {
+      key: "prestige",
+      label: "Prestige",
+      width: 140,
+      sort: (m) => m.prestige,
+      render: (m) => <Level value={m.prestige} />,
+    },
+  ];
+  if (!locked) {
+    columns.push({
+      key: "move",
+      label: "Conference",
+      width: 150,
+      render: (m) => (
+        <Select
+          compact
+          width={130}
+          label={`Move ${m.school}`}
+          value={m.conference}
+          options={conferenceOptions}
+          onChange={(to) => move(m.key, to)}
+        />
+      ),
+    });
+  }
+  if (onEdit) {
+    columns.push({
+      key: "edit",
+      label: "",
+      width: 70,
+      render: (m) => (
+        <Button
+          size="sm"
+          variant="quiet"
+          aria-label={`Edit ${m.school}`}
+          onClick={() => onEdit(m.key)}
+        >
+          Edit
+        </Button>
+      ),
+    });
+  }
+
+  if (conferences.length === 0) return <EmptyState title="No conferences" />;
+  const inSelected = members.filter((m) => m.conference === selected?.key);
+  const others = members
+    .filter((m) => m.conference !== selected?.key)
+    .sort((a, b) => a.school.localeCompare(b.school));
+
+  return (
+    <div className="conf-editor">
+      <nav className="conf-nav" aria-label="Conferences">
+        {upper.map(item)}
+        {lower.length > 0 && <span className="eyebrow conf-nav-eyebrow">No members</span>}
+        {lower.map(item)}
+        {!locked && (
+          <Button size="sm" onClick={add}>
+            <Icon name="build" /> New Conference
+          </Button>
+        )}
+      </nav>
+      {selected && (
+        <div className="conf-detail">
+          <div className="conf-head">
+            <Field label="Abbreviation">
+              <input
+                className="input"
+                value={selected.abbrev}
+                maxLength={maxAbbrevLength}
+                disabled={fixedNames}
+                onChange={(e) => rename({ abbrev: e.target.value })}
+              />
+            </Field>
+            <Field label="Name">
+              <input
+                className="input"
+                value={selected.name}
+                disabled={fixedNames}
+                onChange={(e) => rename({ name: e.target.value })}
+              />
+            </Field>
+            {!locked && (
+              <Field label="Add program">
+                <Select
+                  width={220}
+                  label="Add program"
+                  value=""
+                  options={[
+                    { value: "", label: "Choose…" },
+                    ...others.map((m) => ({
+                      value: m.key,
+                      label: m.school,
+                      sub: abbrevOf.get(m.conference) ?? "",
+                    })),
+                  ]}
+                  onChange={(key) => key && move(key, selected.key)}
+                />
+              </Field>
+            )}
+            {!locked && inSelected.length === 0 && removable(selected) && (
+              <Button size="sm" variant="quiet" onClick={remove}>
+                <Icon name="trash" /> Remove
+              </Button>
+            )}
+          </div>
+          {inSelected.length === 0 ? (
+            <EmptyState title="No programs" />
+          ) : (
+            <DataTable
+              compact
+              columns={columns}
+              rows={inSelected}
+              rowKey={(m) => m.key}
+              defaultSort={{ key: "prestige", desc: true }}
+            />
+          )}
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,62 @@
+// League Setup's commands and the reply shapes it reads.
+import { api } from "../../api";
+import type { Rules, Universe } from "../../api";
+import type { Naming } from "../../naming/naming";
+import type { SaveState } from "../shell/GameShell.data";
+
+export interface UniverseSummary {
+  id: string;
+  name: string;
+  builtin: boolean;
+  programs: number;
+  conferences: number;
+  error: string | null;
+}
+
+export interface UniverseConference {
+  abbrev: string;
+  name: string;
+}
+
+export interface UniverseProgram {
+  conference: string;
+  school: string;
+  nickname: string;
+  city: string;
+  state: string;
+  lat: number;
+  lon: number;
+  prestige: number;
+  primary: string;
+  secondary: string;
+}
+
+export interface UniverseDetail {
+  name: string;
+  naming: Naming;
+  conferences: UniverseConference[];
+  programs: UniverseProgram[];
+}
+
+// The reply of an import, a sample or a save: a summary row of the new library universe.
+export interface AddedUniverse {
+  id: string;
+  name: string;
+  programs: number;
+}
+
+export const setupData = {
+  listUniverses: () => api.listUniverses() as Promise<UniverseSummary[]>,
+  universeDetail: (id: string) => api.universeDetail(id) as Promise<UniverseDetail>,
+  tierUniverse: (universe: UniverseDetail) =>
+    api.tierUniverse(universe as unknown as Universe) as Promise<UniverseDetail>,
+  importUniverse: (name: string, files: { name: string; text: string }[]) =>
+    api.importUniverse(name, files) as Promise<AddedUniverse>,
+  saveUniverse: (universe: UniverseDetail) =>
+    api.saveUniverse(universe as unknown as Universe) as Promise<AddedUniverse>,
+  addSampleUniverse: () => api.addSampleUniverse() as Promise<AddedUniverse>,
+  deleteUniverse: (id: string) => api.deleteUniverse(id),
+  showUniverseFiles: (id: string) => api.showUniverseFiles(id),
+  createSave: (name: string, universe: UniverseDetail, rules: Rules) =>
+    api.createSave(name, universe as unknown as Universe, rules) as Promise<SaveState>,
+};

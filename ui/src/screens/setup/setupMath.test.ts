@@ -1,0 +1,246 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { setNaming } from "../../naming/naming";
+import {
+  automaticBidsText,
+  fieldChoices,
+  fieldText,
+  fitField,
+  nationalSeeds,
+  roundsFor,
+  seasonLength,
+} from "./rulesMath";
+import {
+  assembleUniverse,
+  changeKind,
+  conferenceProblems,
+  newConferenceAbbrev,
+  programForm,
+  programFromForm,
+  programProblems,
+  sameProgram,
+  tieredLists,
+  workingLists,
+  type ConferenceEntry,
+  type MemberEntry,
+} from "./universeMath";
+import type { UniverseDetail, UniverseProgram } from "./LeagueSetup.data";
+import { defaultNaming } from "../../naming/naming";
+
+afterEach(() => setNaming(null));
+
+function program(school: string, conference: string, extra: Partial<UniverseProgram> = {}) {
+  return {
+    conference,
+    school,
+    nickname: "Otters",
+    city: "Town",
+    state: "OH",
+    lat: 40,
+    lon: -80,
+    prestige: 40,
+    primary: "#112233",
+    secondary: "#FFFFFF",
+    ...extra,
+  };
+}
+
+function detail(groups: Record<string, number>): UniverseDetail {
+  const programs: UniverseProgram[] = [];
+  for (const [abbrev, n] of Object.entries(groups))
+    for (let i = 0; i < n; i++) programs.push(program(`${abbrev} School ${i}`, abbrev));
+  return {
+    name: "Test",
+    naming: { ...defaultNaming },
+    conferences: Object.keys(groups).map((abbrev) => ({ abbrev, name: `${abbrev} Conf` })),
+    programs,
+  };
+}
+
+const member = (key: string, conference: string): MemberEntry => ({
+  key,
+  school: key,
+  nickname: "",
+  prestige: 1,
+  primary: "#000000",
+  secondary: "#000000",
+  conference,
+});
+
+describe("postseason field", () => {
+  it.each([
+    [64, ["regional", "super", "cws"], 16, "16 Regionals → 8 Supers → Championship Series"],
+    [32, ["regional", "cws"], 8, "8 Regionals → Championship Series"],
+    [16, ["super", "cws"], 8, "8 Supers → Championship Series"],
+    [8, ["cws"], 8, "Championship Series"],
+  ])("a field of %i", (field, rounds, seeds, text) => {
+    expect(roundsFor(field)).toEqual(rounds);
+    expect(nationalSeeds(field)).toBe(seeds);
+    expect(fieldText(field)).toBe(text);
+  });
+
+  it("names the series in the universe's words", () => {
+    setNaming({ series_short: "Finals Week" });
+    expect(fieldText(16)).toBe("8 Supers → Finals Week");
+  });
+
+  it.each([
+    [50, [32, 16, 8], 64, 32],
+    [24, [16, 8], 64, 16],
+    [20, [16, 8], 64, 16],
+    [7, [], 64, 8],
+    [100, [64, 32, 16, 8], 32, 32],
+  ])("%i programs offer %j and fit %i as %i", (programs, choices, field, fitted) => {
+    expect(fieldChoices(programs)).toEqual(choices);
+    expect(fitField(field, programs)).toBe(fitted);
+  });
+
+  it("describes bids and season length", () => {
+    expect(automaticBidsText(true, 16, 31)).toBe("Best 16 of 31 champions by RPI");
+    expect(automaticBidsText(true, 64, 11)).toBe("11 conference champions");
+    expect(automaticBidsText(false, 32, 11)).toBe("RPI top 32");
+    expect(seasonLength(true)).toBe(56);
+    expect(seasonLength(false)).toBe(42);
+  });
+});
+
+describe("conference checks", () => {
+  const conf = (key: string, abbrev = key, name = `${key} Conf`): ConferenceEntry => ({
+    key,
+    abbrev,
+    name,
+  });
+
+  it("finds small, blank, long and doubled conferences once each, in order", () => {
+    const conferences = [
+      conf("A"),
+      conf("B", "ABC"),
+      conf("C", "abc "),
+      conf("D", " "),
+      conf("E", "ELEVENCHARS"),
+      conf("F", ""),
+      conf("G"),
+    ];
+    const members = [
+      ...["a1", "a2", "a3"].map((k) => member(k, "A")),
+      ...["b1", "b2", "b3", "b4"].map((k) => member(k, "B")),
+      ...["c1", "c2", "c3", "c4"].map((k) => member(k, "C")),
+      member("d1", "D"),
+      member("f1", "F"),
+    ];
+    expect(conferenceProblems(conferences, members)).toEqual([
+      "A has 3; the minimum is 4",
+      "Two conferences use abc",
+      "Every conference needs an abbreviation and a name",
+      "A conference has 1; the minimum is 4",
+      "ELEVENCHARS: 10 characters at most",
+      "Two conferences use ",
+    ]);
+  });
+
+  it("leaves empty conferences unchecked for size", () => {
+    const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
+    expect(conferenceProblems([conf("A"), conf("B")], members)).toEqual([]);
+  });
+
+  it("names new conferences NEW, NEW2, NEW3", () => {
+    const list: ConferenceEntry[] = [conf("X")];
+    for (let i = 0; i < 3; i++) list.push(conf(`new-${i}`, newConferenceAbbrev(list)));
+    expect(list.map((c) => c.abbrev)).toEqual(["X", "NEW", "NEW2", "NEW3"]);
+    expect(newConferenceAbbrev([conf("a", "new"), conf("b", "New3")])).toBe("NEW2");
+  });
+});
+
+describe("working lists and assembly", () => {
+  it("reads unchanged until a member moves, a conference is renamed or a program edited", () => {
+    const d = detail({ A: 4, B: 4 });
+    const { conferences, members } = workingLists(d);
+    expect(changeKind(d, conferences, members, new Map())).toBeNull();
+    const moved = members.map((m, i) => (i === 0 ? { ...m, conference: "B" } : m));
+    expect(changeKind(d, conferences, moved, new Map())).toBe("realigned");
+    const renamed = conferences.map((c, i) => (i === 0 ? { ...c, name: "Other" } : c));
+    expect(changeKind(d, renamed, members, new Map())).toBe("realigned");
+    const added = [...conferences, { key: "new-1", abbrev: "NEW", name: "New Conference" }];
+    expect(changeKind(d, added, members, new Map())).toBe("realigned");
+    const edits = new Map([[d.programs[0].school, { ...d.programs[0], nickname: "Hawks" }]]);
+    expect(changeKind(d, conferences, moved, edits)).toBe("edited");
+  });
+
+  it("assembles members under trimmed new conferences, drops empty ones, applies edits", () => {
+    const d = detail({ A: 4, B: 4 });
+    const { members } = workingLists(d);
+    const conferences = [
+      { key: "A", abbrev: "A", name: "A Conf" },
+      { key: "B", abbrev: "B", name: "B Conf" },
+      { key: "new-1", abbrev: " NEW ", name: " New Conference " },
+    ];
+    const realigned = members.map((m) =>
+      m.conference === "A" ? { ...m, conference: "new-1" } : m,
+    );
+    const edited = { ...d.programs[5], nickname: "Hawks" };
+    const u = assembleUniverse(
+      d,
+      conferences,
+      realigned,
+      new Map([[edited.school, edited]]),
+      "Mine",
+    );
+    expect(u.name).toBe("Mine");
+    expect(u.naming).toBe(d.naming);
+    expect(u.conferences).toEqual([
+      { abbrev: "B", name: "B Conf" },
+      { abbrev: "NEW", name: "New Conference" },
+    ]);
+    expect(u.programs.map((p) => p.conference)).toEqual([
+      ...Array(4).fill("NEW"),
+      ...Array(4).fill("B"),
+    ]);
+    expect(u.programs[5].nickname).toBe("Hawks");
+    expect(u.programs.map((p) => p.school)).toEqual(d.programs.map((p) => p.school));
+  });
+
+  it("places members in tiers by their place in the tiered program list", () => {
+    const d = detail({ A: 2, B: 2 });
+    const tiered: UniverseDetail = {
+      ...d,
+      conferences: [
+        { abbrev: "T1", name: "Tier 1" },
+        { abbrev: "T2", name: "Tier 2" },
+      ],
+      programs: d.programs.map((p, i) => ({ ...p, conference: i % 2 ? "T2" : "T1" })),
+    };
+    const lists = tieredLists(workingLists(d).members, tiered);
+    expect(lists.conferences.map((c) => c.key)).toEqual(["T1", "T2"]);
+    expect(lists.members.map((m) => m.conference)).toEqual(["T1", "T2", "T1", "T2"]);
+  });
+});
+
+describe("program checks", () => {
+  const loaded = program("Lake State", "A", { primary: "#ABCDEF", secondary: "#123456" });
+
+  it.each([
+    [{ city: " ", state: "" }, ["Missing city, state"]],
+    [{ school: "lake north" }, ["lake north is already in the universe"]],
+    [{ lat: "91" }, ["Latitude runs −90 to 90"]],
+    [{ lon: "", prestige: "" }, ["Longitude runs −180 to 180", "Prestige runs 0–99"]],
+    [{ prestige: "7.5" }, ["Prestige runs 0–99"]],
+    [{ prestige: "100" }, ["Prestige runs 0–99"]],
+    [{ primary: "#12345" }, ["Colors are #rrggbb"]],
+    [{ secondary: "#abcdeg" }, ["Colors are #rrggbb"]],
+    [{ lat: "-90", lon: "180", prestige: "0", primary: "#aBcDeF" }, []],
+  ])("%j gives %j", (change, problems) => {
+    const form = { ...programForm(loaded), ...change };
+    expect(programProblems(form, ["Lake North", "Hill College"])).toEqual(problems);
+  });
+
+  it("saves trimmed text, numbers and upper-case colours", () => {
+    const form = { ...programForm(loaded), school: " Lake  ", lat: "41.5", primary: "#abcdef" };
+    const saved = programFromForm(loaded, form);
+    expect(saved).toMatchObject({ school: "Lake", lat: 41.5, primary: "#ABCDEF", conference: "A" });
+  });
+
+  it("an unchanged form saves as the loaded program when its colours are upper case", () => {
+    expect(sameProgram(programFromForm(loaded, programForm(loaded)), loaded)).toBe(true);
+    const lower = { ...loaded, primary: "#abcdef" };
+    expect(sameProgram(programFromForm(lower, programForm(lower)), lower)).toBe(false);
+  });
+});

@@ -1,0 +1,80 @@
+// The shell's commands and the reply shapes it reads.
+import { api, type SimScope } from "../../api";
+import type { Naming } from "../../naming/naming";
+import type { PhaseId } from "../../naming/labels";
+import type { SchoolColors } from "../../theme/teamPalette";
+
+export interface SaveState {
+  naming: Naming;
+  save_id: string;
+  name: string;
+  year: number;
+  phase: PhaseId;
+  user_program_id: number | null;
+  transfers_enabled: boolean;
+  next_day: number | null;
+  week: number | null;
+  can_advance: boolean;
+  recruiting_week: number;
+  signing_wave: number;
+  game_day: { game_id: number; started: boolean } | null;
+  standing: string | null;
+  promotion: number;
+}
+
+export interface ProgramCard {
+  [field: string]: unknown;
+  id: number;
+  school: string;
+  nickname: string;
+  conference: string;
+  city: string;
+  state: string;
+  prestige: number;
+  team_ovr: number;
+  colors: SchoolColors;
+}
+
+export interface RosterReply {
+  program: {
+    school: string;
+    nickname: string;
+    conference: string;
+    colors: SchoolColors;
+    prestige: number;
+  };
+}
+
+export interface ScheduleGame {
+  id: number;
+  day: number;
+  week: number;
+  weekday: string;
+  stage: string;
+  home: boolean;
+  opponent: string;
+  conference: boolean;
+  runs_for: number | null;
+  runs_against: number | null;
+}
+
+export interface Achievement {
+  id: string;
+  name: string;
+  description: string;
+  unlocked: number | null;
+}
+
+export const shellData = {
+  roster: (programId: number) => api.roster(programId) as Promise<RosterReply>,
+  listPrograms: () => api.listPrograms() as Promise<ProgramCard[]>,
+  schedule: (programId: number) => api.schedule(programId) as Promise<ScheduleGame[]>,
+  training: () => api.training() as Promise<{ max: number; used: number }>,
+  takeUnlocks: () => api.takeUnlocks() as Promise<Achievement[]>,
+  advance: () => api.advance() as Promise<SaveState>,
+  sim: (scope: SimScope) => api.sim(scope) as Promise<SaveState>,
+  playNextGame: () => api.playNextGame() as Promise<SaveState>,
+  finishSigning: () => api.finishSigning() as Promise<SaveState>,
+  endRecruitingWeek: () => api.endRecruitingWeek() as Promise<SaveState>,
+  closeSave: () => api.closeSave(),
+};

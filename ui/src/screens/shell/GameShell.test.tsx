@@ -1,0 +1,94 @@
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { ToastHost } from "../../components/Toasts";
+import { installBridge } from "../../testBridge";
+import { GameShell } from "./GameShell";
+import type { ScheduleGame } from "./GameShell.data";
+import { testState } from "./testState";
+
+afterEach(() => {
+  cleanup();
+  delete window.__corvane__;
+  localStorage.clear();
+});
+
+const week = (w: number) =>
+  testState({ year: 2027, user_program_id: 4, next_day: (w - 1) * 7, week: w });
+
+const game = (id: number, runsFor: number | null, runsAgainst: number | null): ScheduleGame => ({
+  id,
+  day: id,
+  week: 1,
+  weekday: "Fri",
+  stage: "regular",
+  home: true,
+  opponent: "Hill",
+  conference: false,
+  runs_for: runsFor,
+  runs_against: runsAgainst,
+});
+
+const roster = {
+  program: {
+    school: "Lake State",
+    nickname: "Owls",
+    conference: "C1",
+    colors: { primary: "#224466", secondary: "#ffcc00" },
+    prestige: 50,
+  },
+};
+
+function renderShell(sim: () => unknown) {
+  let played = false;
+  installBridge({
+    roster,
+    list_programs: [],
+    take_unlocks: [],
+    schedule: () =>
+      played ? [game(1, 5, 2), game(2, 1, 3)] : [game(1, null, null), game(2, null, null)],
+    sim: () => {
+      const reply = sim();
+      played = true;
+      return reply;
+    },
+  });
+  render(
+    <ToastHost>
+      <GameShell state={week(1)} onExit={() => {}} />
+    </ToastHost>,
+  );
+}
+
+describe("the in-game shell", () => {
+  it("sims a week, reports its games and offers the next week", async () => {
+    renderShell(() => week(2));
+    expect(await screen.findByText("Lake State")).toBeTruthy();
+    expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "Home" })).toBeTruthy();
+    // Screens still to come stay out of the navigation.
+    expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "Schedule" })).toBeNull();
+    expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
+    expect(screen.getByText("Regular season")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
+    expect(await screen.findByText("Went 1-1")).toBeTruthy();
+    expect(screen.getByText("1-1 overall")).toBeTruthy();
+    expect(await screen.findByRole("button", { name: "Sim Week 2" })).toBeTruthy();
+  });
+
+  it("shows a failing action's message above the buttons, which work again", async () => {
+    renderShell(() => {
+      throw "today's game comes first";
+    });
+    const sim = await screen.findByRole("button", { name: "Sim Week 1" });
+    fireEvent.click(sim);
+    expect((await screen.findByRole("alert")).textContent).toBe("today's game comes first");
+    await vi.waitFor(
+      () =>
+        expect(
+          (screen.getByRole("button", { name: "Sim Week 1" }) as HTMLButtonElement).disabled,
+        ).toBe(false),
+      { timeout: 10000 },
+    );
+  });
+});

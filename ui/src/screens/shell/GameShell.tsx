@@ -1,0 +1,265 @@
+// The in-game frame: navigation, phase strip, phase actions and the screen of the chosen view.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { Button } from "../../components/Button";
+import { Icon } from "../../components/Icon";
+import { ScaleControl } from "../../components/ScaleControl";
+import { useToast } from "../../components/Toasts";
+import {
+  Frame,
+  FrameBody,
+  Page,
+  PageHeader,
+  Sidebar,
+  SidebarFoot,
+  TeamBlock,
+} from "../../components/frame";
+import { takeHint } from "../../prefs/hints";
+import { useNavigationPosition } from "../../prefs/navigationPosition";
+import { readStored, writeStored } from "../../prefs/storage";
+import { SchoolRegistry } from "../../schools/schools";
+import { applyPalette } from "../../theme/teamPalette";
+import { SettingsDialog } from "../menu/SettingsDialog";
+import {
+  shellData,
+  type ProgramCard,
+  type RosterReply,
+  type SaveState,
+  type ScheduleGame,
+} from "./GameShell.data";
+import { PhaseBar } from "./PhaseBar";
+import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
+import { PhaseStrip, ShellNav } from "./ShellNav";
+import {
+  eyebrow,
+  firstView,
+  navItems,
+  parseSeenTasks,
+  phaseTasks,
+  preseasonTasks,
+  seenTasksKey,
+  shownView,
+  startView,
+  type NavItem,
+  type PreseasonTask,
+  type ViewKey,
+} from "./shellMath";
+
+// Only Home and the preseason's own pages have their screens so far; the navigation offers
+// nothing else yet.
+const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
+  item.key === "home" ||
+  (phase === "preseason" &&
+    item.task &&
+    (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
+
+function viewTitle(view: ViewKey, state: SaveState): string {
+  if (view === "phase")
+    return state.phase === "preseason" ? "Season Preview" : (phaseTasks[state.phase]?.label ?? "");
+  const task = preseasonTasks.find((t) => t.key === view);
+  if (task) return task.label;
+  const titles: Partial<Record<ViewKey, string>> = {
+    home: "Home",
+    postseason: "Postseason",
+    game: "Game Day",
+    cuts: "Cut Players",
+  };
+  return titles[view] ?? "";
+}
+
+function runCommand(run: Run): Promise<SaveState> {
+  switch (run.command) {
+    case "advance":
+      return shellData.advance();
+    case "sim":
+      return shellData.sim(run.scope);
+    case "play_next_game":
+      return shellData.playNextGame();
+    case "finish_signing":
+      return shellData.finishSigning();
+    case "end_recruiting_week":
+      return shellData.endRecruitingWeek();
+  }
+}
+
+export function GameShell({ state, onExit }: { state: SaveState; onExit: () => void }) {
+  const showToast = useToast();
+  const position = useNavigationPosition();
+  const [game, setGame] = useState(state);
+  const [version, setVersion] = useState(0);
+  const [view, setView] = useState<ViewKey>(() => firstView(state));
+  const [roster, setRoster] = useState<RosterReply | null>(null);
+  const [programs, setPrograms] = useState<ProgramCard[]>([]);
+  const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
+  const [picksLeft, setPicksLeft] = useState(0);
+  const [seenTasks, setSeenTasks] = useState<PreseasonTask[]>([]);
+  const [busyLabel, setBusyLabel] = useState<string | null>(null);
+  const [actionError, setActionError] = useState<string | null>(null);
+  const [settingsOpen, setSettingsOpen] = useState(false);
+
+  const programId = game.user_program_id!;
+  const phase = game.phase;
+  const fail = useCallback((e: unknown) => setActionError(String(e)), []);
+
+  useEffect(() => {
+    shellData.roster(programId).then(setRoster, fail);
+  }, [programId, version, fail]);
+  useEffect(() => {
+    shellData.listPrograms().then(setPrograms, fail);
+  }, [fail]);
+  useEffect(() => {
+    if (phase !== "regular_season") {
+      setSchedule([]);
+      return;
+    }
+    shellData.schedule(programId).then(setSchedule, fail);
+  }, [programId, phase, version, fail]);
+  useEffect(() => {
+    if (phase !== "preseason") {
+      setPicksLeft(0);
+      return;
+    }
+    shellData.training().then((t) => setPicksLeft(Math.max(0, t.max - t.used)), fail);
+  }, [phase, version, fail]);
+
+  const colors = roster?.program.colors;
+  useEffect(() => {
+    applyPalette(colors ?? null);
+    return () => applyPalette(null);
+  }, [colors]);
+
+  useEffect(() => {
+    setSeenTasks(parseSeenTasks(readStored(seenTasksKey(game.save_id, game.year))));
+  }, [game.save_id, game.year]);
+
+  // A phase's hint shows once, the first time the phase opens.
+  useEffect(() => {
+    const hint = takeHint(phase);
+    if (hint) showToast(hint);
+  }, [phase, showToast]);
+
+  const shown = shownView(view, game);
+
+  useEffect(() => {
+    if (phase !== "preseason") return;
+    const task = preseasonTasks.find((t) => t.key === shown);
+    if (!task || seenTasks.includes(task.key)) return;
+    const next = [...seenTasks, task.key];
+    setSeenTasks(next);
+    writeStored(seenTasksKey(game.save_id, game.year), JSON.stringify(next));
+  }, [phase, shown, seenTasks, game.save_id, game.year]);
+
+  const current = useRef(game);
+  current.current = game;
+  const applyState = (next: SaveState) => {
+    const before = current.current;
+    if (next.phase !== before.phase) setView(startView(next.phase));
+    if (next.game_day && next.game_day.game_id !== before.game_day?.game_id) setView("game");
+    current.current = next;
+    setGame(next);
+    setVersion((v) => v + 1);
+    shellData.takeUnlocks().then(
+      (list) =>
+        list.forEach((a) =>
+          showToast({ title: `Achievement · ${a.name}`, body: a.description, tone: "good" }),
+        ),
+      () => {},
+    );
+  };
+
+  const run = async (action: PhaseAction, command: Run) => {
+    setBusyLabel(action.label);
+    setActionError(null);
+    try {
+      const before = action.sim ? await shellData.schedule(programId) : null;
+      const next = await runCommand(command);
+      applyState(next);
+      if (before) {
+        const after = await shellData.schedule(programId);
+        setSchedule(after);
+        const toast = resultsToast(before, after);
+        if (toast) showToast(toast);
+      }
+    } catch (e) {
+      setActionError(String(e));
+    } finally {
+      setBusyLabel(null);
+    }
+  };
+
+  const actions = phaseActions(game, {
+    view: shown,
+    picksLeft,
+    lineupSet: false,
+    seenTasks,
+    budgetDirty: false,
+    coachPoints: 0,
+    schedule,
+    recruitingUnused: { pitches: 0, scouts: 0 },
+  });
+  const bar = (
+    <PhaseBar
+      actions={actions}
+      busyLabel={busyLabel}
+      error={actionError}
+      blocked={false}
+      onRun={run}
+      onGo={(a) => a.go && setView(a.go)}
+    />
+  );
+
+  const items = navItems(game, {
+    view,
+    seenTasks,
+    picksLeft,
+    lineupSet: false,
+    coachPoints: 0,
+  }).filter((i) => inNavigation(i, phase));
+  const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
+  const program = roster?.program;
+  const foot = (
+    <SidebarFoot>
+      <PhaseStrip year={game.year} phase={phase} />
+      <Button size="sm" variant="quiet" onClick={onExit}>
+        <Icon name="exit" /> Main Menu
+      </Button>
+      <Button size="sm" variant="quiet" onClick={() => setSettingsOpen(true)}>
+        <Icon name="settings" /> Settings
+      </Button>
+      <ScaleControl compact />
+    </SidebarFoot>
+  );
+
+  return (
+    <SchoolRegistry programs={programs}>
+      <Frame
+        navigation={position}
+        sidebar={
+          <Sidebar>
+            {program ? (
+              <TeamBlock
+                conference={program.conference}
+                school={program.school}
+                nickname={program.nickname}
+              />
+            ) : (
+              <TeamBlock conference="" school={game.name} nickname="" />
+            )}
+            {nav}
+            {foot}
+          </Sidebar>
+        }
+      >
+        <FrameBody>
+          <Page className={`view-${shown}`}>
+            <PageHeader
+              eyebrow={eyebrow(game, null)}
+              title={viewTitle(shown, game)}
+              actions={bar}
+            />
+          </Page>
+        </FrameBody>
+      </Frame>
+      {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
+    </SchoolRegistry>
+  );
+}
