@@ -8,7 +8,7 @@
 
 #include "app/achievements/rank_classes.hpp"
 #include "app/recruiting/signings_store.hpp"
-#include "app/world/league_store.hpp"
+#include "app/world/programs_store.hpp"
 #include "engine/numeric.hpp"
 
 namespace app::recruiting {

@@ -61,11 +61,6 @@ void set_persona_and_reserves(db::Transaction& transaction, std::int64_t program
   statement->bind_all(engine::persona_name(persona), reserves, program_id).run();
 }
 
-std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection) {
-  auto rows = connection.cached("SELECT id, school FROM programs");
-  return db::load_id_text_map(*rows);
-}
-
 bool has_programs(db::Connection& connection) {
   return connection.query_int("SELECT EXISTS (SELECT 1 FROM programs)") != 0;
 }

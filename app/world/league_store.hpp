@@ -3,7 +3,6 @@
 // fills in what older saves lack. Writers that take a transaction run inside the caller's.
 // Failures are AppError::db.
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,9 +47,6 @@ std::vector<ProgramHome> load_program_homes(db::Connection& connection);
 
 void set_persona_and_reserves(db::Transaction& transaction, std::int64_t program_id,
                               engine::Persona persona, std::int64_t reserves);
-
-// Program id -> school, every program.
-std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection);
 
 // Whether the save has any program.
 bool has_programs(db::Connection& connection);
