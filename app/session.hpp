@@ -1,13 +1,13 @@
 #pragma once
 // The only state shared between commands: a lock around the open save.
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/recruiting/open_pitch.hpp"
 
 namespace app {
 
@@ -19,17 +19,13 @@ struct Unlock {
   std::optional<std::int64_t> unlocked;  // Unix seconds, or none when not earned
 };
 
-namespace recruiting {
-struct Pitch;  // the recruiting pitch in progress; defined by the recruiting desk
-}
-
 struct OpenSave {
   OpenSave(std::string save_id, db::Connection connection)
       : save_id(std::move(save_id)), connection(std::move(connection)) {}
 
   std::string save_id;
   std::vector<Unlock> unlocks;
-  std::shared_ptr<recruiting::Pitch> pitch;  // empty when no pitch is in progress
+  std::optional<recruiting::OpenPitch> pitch;  // none when no pitch is in progress
   db::Connection connection;
 };
 

@@ -23,9 +23,25 @@ inline constexpr std::array<std::string_view, 8> kHittingRatings = {
 inline constexpr std::array<std::string_view, 5> kPitchingRatings = {"stamina", "fastball",
                                                                      "offspeed", "control", "iq"};
 
+// The names the interface shows and the training rows store, in set order.
+inline constexpr std::array<std::string_view, 8> kHittingRatingLabels = {
+    "Contact", "Power", "Eye", "Speed", "C Glove", "IF Glove", "OF Glove", "Arm"};
+inline constexpr std::array<std::string_view, 5> kPitchingRatingLabels = {
+    "Stamina", "Fastball", "Offspeed", "Control", "IQ"};
+
 // 8 for hitters, 5 for pitchers.
 constexpr size_t rating_count(Position position) {
   return is_pitcher(position) ? kPitchingRatings.size() : kHittingRatings.size();
+}
+
+// The keys (column names) and labels of the position's set, in set order.
+constexpr std::span<const std::string_view> rating_keys(Position position) {
+  if (is_pitcher(position)) return kPitchingRatings;
+  return kHittingRatings;
+}
+constexpr std::span<const std::string_view> rating_labels(Position position) {
+  if (is_pitcher(position)) return kPitchingRatingLabels;
+  return kHittingRatingLabels;
 }
 
 // The position's overall weights in set order (rating_count(position) values, summing to 100).

@@ -17,6 +17,14 @@ std::vector<engine::finance::CurrentBooster> load_current_boosters(db::Connectio
   return boosters;
 }
 
+BoosterTotals load_booster_totals(db::Connection& connection, std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT COUNT(*), COALESCE(SUM(capacity), 0) FROM boosters WHERE program_id = ?1");
+  statement->bind(1, program_id);
+  statement->step();
+  return {static_cast<std::uint32_t>(db::strict_int(*statement, 0)), db::strict_int(*statement, 1)};
+}
+
 void insert_booster(db::Transaction& transaction, const BoosterRow& booster) {
   auto statement = transaction.connection().cached(
       "INSERT INTO boosters (program_id, first_name, last_name, background, capacity, "

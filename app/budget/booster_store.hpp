@@ -15,6 +15,13 @@ namespace app::budget {
 std::vector<engine::finance::CurrentBooster> load_current_boosters(db::Connection& connection,
                                                                    std::int64_t program_id);
 
+// How many boosters the program has and their summed capacity (0 without boosters).
+struct BoosterTotals {
+  std::uint32_t count = 0;
+  std::int64_t capacity = 0;
+};
+BoosterTotals load_booster_totals(db::Connection& connection, std::int64_t program_id);
+
 struct BoosterRow {
   std::int64_t program_id = 0;
   std::string first_name;

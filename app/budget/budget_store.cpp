@@ -14,6 +14,15 @@ BudgetSplit program_budget_split(db::Connection& connection, std::int64_t progra
   return {db::strict_int(*statement, 0), db::strict_int(*statement, 1)};
 }
 
+std::map<std::int64_t, std::int64_t> load_recruiting_budgets(db::Connection& connection,
+                                                             std::int64_t year) {
+  auto rows = connection.cached("SELECT program_id, recruiting FROM budgets WHERE year = ?1");
+  rows->bind(1, year);
+  std::map<std::int64_t, std::int64_t> budgets;
+  while (auto row = db::next_id_pair_row(*rows)) budgets[row->first] = row->second;
+  return budgets;
+}
+
 std::int64_t load_reserves(db::Connection& connection, std::int64_t program_id) {
   auto statement = connection.cached("SELECT reserves FROM programs WHERE id = ?1");
   statement->bind(1, program_id);

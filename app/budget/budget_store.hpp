@@ -2,6 +2,7 @@
 // The SQL of a program's money: the books' allocation lines and the reserves. Failures are
 // AppError::db.
 #include <cstdint>
+#include <map>
 
 #include "app/db/connection.hpp"
 
@@ -18,6 +19,10 @@ struct BudgetSplit {
 // The split of the program's books with the greatest year, whatever the game year;
 // (0, 0) for a program without books.
 BudgetSplit program_budget_split(db::Connection& connection, std::int64_t program_id);
+
+// Program id -> its recruiting line in the books of `year`; programs without books are absent.
+std::map<std::int64_t, std::int64_t> load_recruiting_budgets(db::Connection& connection,
+                                                             std::int64_t year);
 
 // programs.reserves of the program; a program without a row is a database error.
 std::int64_t load_reserves(db::Connection& connection, std::int64_t program_id);

@@ -25,6 +25,18 @@ FacilityLevels load_facility_levels(db::Connection& connection, std::int64_t pro
   return levels;
 }
 
+std::vector<engine::finance::FacilityLevel> load_facility_rows(db::Connection& connection,
+                                                               std::int64_t program_id) {
+  auto statement =
+      connection.cached("SELECT kind, level FROM facilities WHERE program_id = ?1 ORDER BY kind");
+  statement->bind(1, program_id);
+  std::vector<engine::finance::FacilityLevel> rows;
+  while (statement->step())
+    if (const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0)))
+      rows.push_back({*kind, db::strict_byte(*statement, 1)});
+  return rows;
+}
+
 AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_id,
                                std::int64_t year) {
   AgedFacilities facilities;

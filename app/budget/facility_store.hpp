@@ -16,6 +16,11 @@ using AgedFacilities = std::array<engine::finance::AgedFacility, 5>;
 // The program's five (kind, level) pairs in kind order; a kind without a row has level 0.
 FacilityLevels load_facility_levels(db::Connection& connection, std::int64_t program_id);
 
+// The program's facility rows ordered by their stored kind text (clubhouse, dev_center, field,
+// indoor, stadium); rows of an unknown kind are skipped.
+std::vector<engine::finance::FacilityLevel> load_facility_rows(db::Connection& connection,
+                                                               std::int64_t program_id);
+
 // The program's five facilities seen from `year` (age = year - opened_year), in kind order;
 // a kind without a row has level 0 and age 0.
 AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_id,

@@ -39,6 +39,8 @@ Connection open_save_connection(const std::string& path) {
   return connection;
 }
 
+Connection open_memory_save() { return Connection::open(":memory:", kOpenFlags); }
+
 int schema_version(Connection& connection) {
   return static_cast<int>(connection.query_int("PRAGMA user_version"));
 }

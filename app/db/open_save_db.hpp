@@ -22,6 +22,10 @@ Connection open_save_db(const std::string& path);
 // Throws AppError::db (a file that is not a database fails here).
 Connection open_save_connection(const std::string& path);
 
+// An in-memory database (":memory:") opened with a save file's open flags, for a throwaway
+// copy of a save. Throws AppError::db.
+Connection open_memory_save();
+
 // Applies the migrations after the file's version up to `up_to` (clamped to
 // kSaveSchemaVersion), each in its own transaction together with its user_version.
 // On failure the failing migration is rolled back and AppError::db is thrown; the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/db/rows.hpp"
+#include "app/roster/rating_columns.hpp"
 #include "app/save/stored_position.hpp"
 #include "engine/numeric.hpp"
 #include "engine/ratings.hpp"
@@ -12,24 +13,13 @@ namespace app::recruiting {
 
 using engine::recruiting::SnapshotRecruit;
 
-std::vector<std::int32_t> read_rating_set(const db::Statement& statement, int first_column,
-                                          engine::Position position) {
-  const int first = engine::is_pitcher(position) ? first_column + 8 : first_column;
-  const int count = static_cast<int>(engine::rating_count(position));
-  std::vector<std::int32_t> ratings;
-  ratings.reserve(static_cast<std::size_t>(count));
-  for (int column = first; column < first + count; ++column)
-    ratings.push_back(
-        engine::tenths_to_points(static_cast<std::int32_t>(db::strict_int(statement, column))));
-  return ratings;
-}
-
 std::vector<SnapshotRecruit> load_class_recruits(db::Connection& connection, std::int64_t year) {
   static const std::string sql =
       std::string(
           "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, "
           "home_lon, stars, potential, CASE WHEN status = 'rostered' THEN program_id END, ") +
-      kRatingColumns + " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id";
+      roster::kRatingColumns +
+      " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id";
   auto statement = connection.cached(sql);
   statement->bind(1, year);
   std::vector<SnapshotRecruit> recruits;
@@ -46,7 +36,7 @@ std::vector<SnapshotRecruit> load_class_recruits(db::Connection& connection, std
     recruit.stars = static_cast<std::uint8_t>(db::strict_int(*statement, 8));
     recruit.potential = db::strict_text(*statement, 9);
     if (!statement->is_null(10)) recruit.signed_program_id = db::strict_int(*statement, 10);
-    recruit.ratings = read_rating_set(*statement, 11, recruit.position);
+    recruit.ratings = roster::read_rating_list(*statement, 11, recruit.position);
     recruit.overall = engine::overall_rating(recruit.position, recruit.ratings);
     recruits.push_back(std::move(recruit));
   }
@@ -65,6 +55,15 @@ std::int64_t count_open_spots(db::Connection& connection) {
 void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars) {
   auto statement = connection.cached("UPDATE players SET stars = ?1 WHERE id = ?2");
   statement->bind_all(std::int64_t{stars}, player_id).run();
+}
+
+bool class_lacks_ranks(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT EXISTS (SELECT 1 FROM players WHERE hs_class = ?1 AND stars IS NOT NULL AND "
+      "national_rank IS NULL)");
+  statement->bind(1, year);
+  statement->step();
+  return db::strict_int(*statement, 0) != 0;
 }
 
 void write_recruit_rankings(db::Connection& connection, std::uint64_t seed, std::int64_t year) {

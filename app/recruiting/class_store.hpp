@@ -12,16 +12,6 @@
 
 namespace app::recruiting {
 
-// The 8 hitter columns then the 5 pitcher columns, as every rating query lists them.
-inline constexpr const char* kRatingColumns =
-    "contact, power, eye, speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, "
-    "control, iq";
-
-// The position's rating set in whole points from consecutive columns: the hitter columns
-// from `first_column`, the pitcher columns from `first_column` + 8.
-std::vector<std::int32_t> read_rating_set(const db::Statement& statement, int first_column,
-                                          engine::Position position);
-
 // Every starred player of class `year`, whatever his status, ascending by id. Walk-ons and
 // template players (no stars) are not part of a class.
 std::vector<engine::recruiting::SnapshotRecruit> load_class_recruits(db::Connection& connection,
@@ -31,6 +21,9 @@ std::vector<engine::recruiting::SnapshotRecruit> load_class_recruits(db::Connect
 std::int64_t count_open_spots(db::Connection& connection);
 
 void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars);
+
+// Whether class `year` has a starred player without a national rank.
+bool class_lacks_ranks(db::Connection& connection, std::int64_t year);
 
 // Freezes each starred recruit of class `year` at his public national and position rank
 // and his current position.

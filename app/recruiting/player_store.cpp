@@ -36,4 +36,9 @@ std::int64_t insert_player(db::Connection& connection, std::optional<std::int64_
   return sqlite3_last_insert_rowid(connection.handle());
 }
 
+void delete_class(db::Transaction& transaction, std::int64_t hs_class) {
+  auto statement = transaction.connection().prepare("DELETE FROM players WHERE hs_class=?1");
+  statement.bind(1, hs_class).run();
+}
+
 }  // namespace app::recruiting

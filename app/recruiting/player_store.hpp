@@ -16,4 +16,7 @@ namespace app::recruiting {
 std::int64_t insert_player(db::Connection& connection, std::optional<std::int64_t> program_id,
                            std::string_view status, const engine::world::GeneratedPlayer& player);
 
+// Removes every player of high-school class `hs_class`, inside the caller's transaction.
+void delete_class(db::Transaction& transaction, std::int64_t hs_class);
+
 }  // namespace app::recruiting

@@ -6,6 +6,7 @@
 #include "app/db/rows.hpp"
 #include "app/finance/facility_ages_store.hpp"
 #include "app/recruiting/class_store.hpp"
+#include "app/roster/rating_columns.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/stored_position.hpp"
 #include "engine/finance/facility_rules.hpp"
@@ -70,15 +71,15 @@ void load_clubhouses(db::Connection& connection, RecruitingSnapshot& snapshot) {
 
 // Overalls of every returning rostered player; this year's signed class is left out.
 void load_returning_rosters(db::Connection& connection, RecruitingSnapshot& snapshot) {
-  static const std::string sql = std::string("SELECT program_id, position, ") + kRatingColumns +
-                                 " FROM players WHERE status = 'rostered' AND hs_class < ?1";
+  static const std::string sql = roster::rating_columns_sql(
+      "SELECT program_id, position, ", " FROM players WHERE status = 'rostered' AND hs_class < ?1");
   auto statement = connection.cached(sql);
   statement->bind(1, snapshot.year);
   while (statement->step()) {
     const std::int64_t program_id = db::strict_int(*statement, 0);
     const engine::Position position = save::read_position(db::strict_text(*statement, 1));
     const std::int32_t overall =
-        engine::overall_rating(position, read_rating_set(*statement, 2, position));
+        engine::overall_rating(position, roster::read_rating_list(*statement, 2, position));
     SnapshotProgram& program = snapshot.programs[snapshot.program_index(program_id)];
     program.roster_overalls[engine::position_index(position)].push_back(overall);
   }

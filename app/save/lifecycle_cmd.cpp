@@ -10,6 +10,9 @@
 #include "app/platform/paths.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_state.hpp"
+#include "app/save/upgrade_save.hpp"
+#include "app/season/generate_schedule.hpp"
+#include "app/season/write_preseason_rankings.hpp"
 
 namespace app::save {
 namespace {
@@ -24,6 +27,10 @@ Json open_save(AppContext& context, const std::string& id) {
   if (!fs::exists(path, error)) throw AppError::damaged(path.string() + " not found");
 
   db::Connection connection = db::open_save_db(path.string());
+  upgrade_save(connection);
+  // A save always has its current year's schedule and preseason poll once it is open.
+  season::generate_schedule(connection);
+  season::write_preseason_rankings(connection);
   SaveState state = load_save_state(id, connection);
 
   std::optional<OpenSave> previous;

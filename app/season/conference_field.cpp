@@ -1,6 +1,7 @@
 #include "app/season/conference_field.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "app/db/rows.hpp"
 #include "app/save/rules_store.hpp"
@@ -43,7 +44,9 @@ std::vector<ConferenceMembers> conference_members(db::Connection& connection,
     }
   }
   const engine::Rules rules = save::load_rules(connection);
-  const engine::season::StandingKeys keys{results.records, rpi, rules.promotion == 0};
+  const std::map<std::int64_t, engine::season::TeamRecord> records(results.records.begin(),
+                                                                   results.records.end());
+  const engine::season::StandingKeys keys{records, rpi, rules.promotion == 0};
   for (auto& conference : conferences)
     engine::season::sort_conference_standings(conference.programs, keys);
   return conferences;
@@ -53,7 +56,7 @@ std::optional<std::vector<std::int64_t>> conference_qualifiers(db::Connection& c
                                                                std::int64_t year,
                                                                std::span<const Bracket> brackets) {
   const SeasonResults results = load_season_results(connection, year);
-  const auto rpi = engine::season::rpi_values(results.games);
+  const auto rpi = engine::season::rpi_values(results.played);
   std::vector<std::int64_t> qualifiers;
   for (const auto& conference : conference_members(connection, results, rpi)) {
     const auto program = qualifier(brackets, conference.conference_id, conference.programs.front());

@@ -9,7 +9,7 @@
 
 #include "app/db/connection.hpp"
 #include "app/season/brackets_store.hpp"
-#include "app/season/games_store.hpp"
+#include "app/season/season_results_store.hpp"
 #include "engine/season/value_order.hpp"
 
 namespace app::season {

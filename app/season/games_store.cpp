@@ -74,31 +74,6 @@ void insert_bracket_game(db::Transaction& transaction, std::int64_t year,
   statement->run();
 }
 
-SeasonResults load_season_results(db::Connection& connection, std::int64_t year) {
-  auto statement = connection.cached(
-      "SELECT home_id, away_id, home_runs, away_runs, conference FROM games"
-      " WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY id");
-  statement->bind(1, year);
-  SeasonResults results;
-  while (statement->step()) {
-    const std::int64_t home = db::strict_int(*statement, 0);
-    const std::int64_t away = db::strict_int(*statement, 1);
-    const bool home_won = db::strict_int(*statement, 2) > db::strict_int(*statement, 3);
-    const bool conference = db::strict_int(*statement, 4) != 0;
-    const std::int64_t winner = home_won ? home : away;
-    const std::int64_t loser = home_won ? away : home;
-    ++results.records[winner].w;
-    ++results.records[loser].l;
-    if (conference) {
-      ++results.records[winner].conf_w;
-      ++results.records[loser].conf_l;
-    }
-    results.games.push_back({home, away, home_won, true});
-    results.games.push_back({away, home, !home_won, false});
-  }
-  return results;
-}
-
 bool has_regular_games(db::Connection& connection, std::int64_t year) {
   auto statement = connection.cached(
       "SELECT EXISTS (SELECT 1 FROM games WHERE year = ?1 AND stage = 'regular')");

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "engine/season/rpi.hpp"
 #include "engine/season/schedule.hpp"
-#include "engine/season/standings_order.hpp"
 
 namespace app::season {
 
@@ -63,15 +61,6 @@ struct BracketGameRow {
 };
 void insert_bracket_game(db::Transaction& transaction, std::int64_t year,
                          const BracketGameRow& game);
-
-// The year's played games, every stage: each program's record and both sides of every game
-// for the RPI, in game id order (the RPI sums in entry order). The side with more runs wins;
-// equal runs count for the away side.
-struct SeasonResults {
-  std::map<std::int64_t, engine::season::TeamRecord> records;  // programs that played only
-  std::vector<engine::season::TeamGame> games;
-};
-SeasonResults load_season_results(db::Connection& connection, std::int64_t year);
 
 // True when the year has at least one regular-season game, played or not.
 bool has_regular_games(db::Connection& connection, std::int64_t year);

@@ -6,6 +6,7 @@
 #include "app/season/conference_field.hpp"
 #include "app/season/games_store.hpp"
 #include "app/season/progress_brackets.hpp"
+#include "app/season/season_results_store.hpp"
 #include "engine/season/rounds.hpp"
 #include "engine/season/rpi.hpp"
 
@@ -19,7 +20,7 @@ void open_postseason(db::Transaction& transaction, std::int64_t year) {
   db::Connection& connection = transaction.connection();
   const engine::Rules rules = save::load_rules(connection);
   const SeasonResults results = load_season_results(connection, year);
-  const auto rpi = engine::season::rpi_values(results.games);
+  const auto rpi = engine::season::rpi_values(results.played);
   for (const auto& conference : conference_members(connection, results, rpi)) {
     const auto mode =
         engine::season::tournament_mode(rules.conference_tournaments, conference.programs.size());

@@ -10,6 +10,7 @@
 #include "app/season/conference_field.hpp"
 #include "app/season/games_store.hpp"
 #include "app/season/round_brackets.hpp"
+#include "app/season/season_results_store.hpp"
 #include "engine/season/rounds.hpp"
 #include "engine/season/rpi.hpp"
 
@@ -127,7 +128,7 @@ bool open_national_field(db::Transaction& transaction, std::int64_t year,
   const auto qualifiers = conference_qualifiers(connection, year, brackets);
   if (!qualifiers) return false;
   const SeasonResults results = load_season_results(connection, year);
-  const auto rpi = engine::season::rpi_values(results.games);
+  const auto rpi = engine::season::rpi_values(results.played);
   const auto field = engine::season::sort_ids_by_value(
       rules.automatic_bids ? *qualifiers : std::vector<std::int64_t>{}, rpi, rules.field);
   create_round_brackets(transaction, year, rounds.front(), field, first_day,

@@ -62,4 +62,30 @@ void clear_head_salary(db::Transaction& transaction, std::int64_t program_id) {
   statement.bind(1, program_id).run();
 }
 
+std::vector<std::int32_t> load_development_ratings(db::Connection& connection,
+                                                   std::int64_t program_id) {
+  auto statement = connection.cached("SELECT development FROM coaches WHERE program_id = ?1");
+  statement->bind(1, program_id);
+  std::vector<std::int32_t> ratings;
+  while (statement->step())
+    ratings.push_back(static_cast<std::int32_t>(db::strict_int(*statement, 0)));
+  return ratings;
+}
+
+void take_over_head_coach(db::Transaction& transaction, std::int64_t coach_id,
+                          std::int64_t program_id, const CoachTakeover& coach) {
+  db::Connection& connection = transaction.connection();
+  auto names = connection.cached(
+      "UPDATE coaches SET first_name = ?1, last_name = ?2, salary = 0, "
+      "hired_year = (SELECT year FROM game WHERE id = 1), "
+      "hire_prestige = (SELECT prestige FROM programs WHERE id = ?4) WHERE id = ?3");
+  names->bind_all(coach.first_name, coach.last_name, coach_id, program_id).run();
+  auto split = connection.cached(
+      "UPDATE coaches SET recruiting = ?1, scouting = ?2, development = ?3 WHERE id = ?4");
+  split
+      ->bind_all(std::int64_t{coach.recruiting}, std::int64_t{coach.scouting},
+                 std::int64_t{coach.development}, coach_id)
+      .run();
+}
+
 }  // namespace app::world

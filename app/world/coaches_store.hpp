@@ -3,6 +3,7 @@
 // Failures are AppError::db.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -47,5 +48,23 @@ void set_salary(db::Transaction& transaction, std::int64_t coach_id, std::int64_
 
 // The program's head coach draws no salary (the player's own coach).
 void clear_head_salary(db::Transaction& transaction, std::int64_t program_id);
+
+// The development rating of every coach of the program, head coach and assistants.
+std::vector<std::int32_t> load_development_ratings(db::Connection& connection,
+                                                   std::int64_t program_id);
+
+// What the player enters for his coach when he takes a program over.
+struct CoachTakeover {
+  std::string first_name;  // trimmed
+  std::string last_name;
+  std::int32_t recruiting = 0;
+  std::int32_t scouting = 0;
+  std::int32_t development = 0;
+};
+
+// The head coach becomes the player's coach: the entered names and split, no salary, hired in
+// the game row's year at the program's present prestige.
+void take_over_head_coach(db::Transaction& transaction, std::int64_t coach_id,
+                          std::int64_t program_id, const CoachTakeover& coach);
 
 }  // namespace app::world

@@ -21,4 +21,9 @@ std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& co
   return prestige;
 }
 
+std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection) {
+  auto rows = connection.cached("SELECT id, school FROM programs");
+  return db::load_id_text_map(*rows);
+}
+
 }  // namespace app::world

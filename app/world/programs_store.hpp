@@ -3,6 +3,7 @@
 // (a NULL or mistyped column too).
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -15,5 +16,8 @@ std::vector<engine::season::ScheduleProgram> load_schedule_programs(db::Connecti
 
 // Every program's current prestige by id.
 std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& connection);
+
+// Every program's school by id.
+std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection);
 
 }  // namespace app::world

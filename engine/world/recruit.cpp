@@ -29,9 +29,6 @@ constexpr std::array<HitterProfile, 9> kHitterProfiles = {{
     {-3, 4, 4, -7, 0, -6, 0},     // DH (weighs no glove)
 }};
 
-// Players per position index on a 34-man roster.
-constexpr std::array<uint32_t, kPositionCount> kRosterTargets = {3, 2, 2, 2, 2, 2, 2, 2, 1, 7, 9};
-
 // Indexes within the hitting set.
 constexpr size_t kCGlove = 4;
 constexpr size_t kIfGlove = 5;

@@ -23,6 +23,10 @@ GeneratedPlayer generate_recruit(const WorldData& world, Position position, int3
 // The roster's players per position index, updated in place as positions are chosen.
 using PositionCounts = std::array<uint32_t, kPositionCount>;
 
+// Players per position index on a 34-man roster; walk-ons fill toward it and the recruiting
+// AI aims for it.
+inline constexpr PositionCounts kRosterTargets = {3, 2, 2, 2, 2, 2, 2, 2, 1, 7, 9};
+
 // n players near (lat, lon). Positions are chosen first, without drawing, by how far each
 // position's count is below its target of a 34-man roster (ties to the earlier position);
 // then each player draws his talent (one normal) and is generated as a recruit.

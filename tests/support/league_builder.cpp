@@ -120,7 +120,8 @@ std::vector<Insert> inserts(const Player& row) {
             {"control", or_default(row.control)},
             {"iq", or_default(row.iq)},
             {"stars", or_default(row.stars)},
-            {"national_rank", or_default(row.national_rank)}}}};
+            {"national_rank", or_default(row.national_rank)},
+            {"potential", or_default(row.potential)}}}};
 }
 
 std::vector<Insert> inserts(const Game& row) {
@@ -140,7 +141,8 @@ std::vector<Insert> inserts(const Game& row) {
             {"away_id", row.away_id},
             {"home_runs", maybe(row.home_runs)},
             {"away_runs", maybe(row.away_runs)},
-            {"managed", flag(row.managed)}}}};
+            {"managed", flag(row.managed)},
+            {"conference", flag(row.conference)}}}};
 }
 
 std::vector<Insert> inserts(const BattingLine& row) {

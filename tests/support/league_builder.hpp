@@ -86,6 +86,7 @@ struct Player {
   std::optional<std::int64_t> stamina, fastball, offspeed, control, iq;
   std::optional<std::int64_t> stars;
   std::optional<std::int64_t> national_rank;
+  std::optional<std::string> potential;  // none: the schema's default
 };
 
 // A scheduled game of the games table; unplayed while the runs are none. A bracket's game
@@ -102,6 +103,7 @@ struct Game {
   std::optional<std::int64_t> home_runs;
   std::optional<std::int64_t> away_runs;
   bool managed = false;
+  bool conference = false;  // counts in the conference standings
 };
 
 // One player's batting line of a game; the counts are zero unless a test names them. Fielding

@@ -52,7 +52,7 @@ TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
   test::ScopedDataDir dir;
   AppContext context;
   // With no save open every save command refuses alike, without a log line.
-  for (const char* name : {"league_rules", "advance", "roster"}) {
+  for (const char* name : {"league_rules", "advance", "season_review"}) {
     dispatch::Reply reply = dispatch::invoke(context, name, Json::object());
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.error, "no save is open") << name;
@@ -61,8 +61,8 @@ TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
 
   // With a save open, a command whose implementation has not landed says so, unlogged.
   context.session.open.emplace("save-1", db::Connection::open_memory());
-  dispatch::Reply reply = dispatch::invoke(context, "roster", Json::object());
-  EXPECT_EQ(reply.error, "roster isn't available yet");
+  dispatch::Reply reply = dispatch::invoke(context, "season_review", Json::object());
+  EXPECT_EQ(reply.error, "season_review isn't available yet");
   EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
 }
 

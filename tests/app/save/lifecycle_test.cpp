@@ -9,6 +9,7 @@
 #include "app/save/save_files.hpp"
 #include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/table_text.hpp"
 
 namespace app {
 namespace {
@@ -92,6 +93,47 @@ TEST_F(LifecycleTest, OpeningMigratesAnOlderSave) {
   EXPECT_EQ(reply.value["phase"], "recruiting");
   std::lock_guard lock(context.session.mutex);
   EXPECT_EQ(db::schema_version(context.session.open->connection), db::kSaveSchemaVersion);
+}
+
+// Opening upgrades the save and draws the year's schedule when it has none (its programs have no
+// players to rank); an open of a complete save draws nothing again.
+TEST_F(LifecycleTest, OpeningCompletesTheYearOfAnOlderSave) {
+  make_save("older");
+  ASSERT_TRUE(run("open_save", {{"id", "older"}}).ok);
+  std::string first;
+  {
+    std::lock_guard lock(context.session.mutex);
+    db::Connection& connection = context.session.open->connection;
+    EXPECT_EQ(test::table_text(connection,
+                               "SELECT (SELECT COUNT(*) > 0 FROM games WHERE year = 2027), "
+                               "(SELECT COUNT(*) FROM preseason_rankings WHERE year = 2027), "
+                               "(SELECT COUNT(*) FROM facilities)"),
+              "1|0|20\n");
+    first = test::table_text(connection, "SELECT * FROM games ORDER BY id");
+  }
+  ASSERT_TRUE(run("open_save", {{"id", "older"}}).ok);
+  std::lock_guard lock(context.session.mutex);
+  EXPECT_EQ(test::table_text(context.session.open->connection, "SELECT * FROM games ORDER BY id"),
+            first);
+}
+
+// A game row without a world gets the shipped default world of its own year and seed.
+TEST_F(LifecycleTest, OpeningASaveWithoutProgramsBuildsTheDefaultWorld) {
+  {
+    fs::create_directories(saves());
+    db::Connection connection = db::open_save_db((saves() / "bare.sqlite").string());
+    test::LeagueBuilder(connection).add(test::league::GameRow{.name = "Bare", .year = 2030});
+  }
+  dispatch::Reply reply = run("open_save", {{"id", "bare"}});
+  ASSERT_TRUE(reply.ok) << reply.error;
+  std::lock_guard lock(context.session.mutex);
+  EXPECT_EQ(
+      test::table_text(context.session.open->connection,
+                       "SELECT universe, (SELECT COUNT(*) FROM programs), (SELECT MIN(debut) "
+                       "FROM coaches), (SELECT COUNT(*) FROM players WHERE status = 'rostered'), "
+                       "(SELECT COUNT(*) > 0 FROM games WHERE year = 2030), (SELECT COUNT(*) "
+                       "FROM preseason_rankings WHERE year = 2030) FROM game"),
+      "Fictional D1|310|2030|10540|1|310\n");
 }
 
 TEST_F(LifecycleTest, AFileThatIsNoDatabaseIsADatabaseError) {

@@ -1,0 +1,36 @@
+#pragma once
+// The state of the year's signing lines, rebuilt from the snapshot and replayed wave by wave
+// from the stored commitments, so every command sees the same lines.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "app/db/connection.hpp"
+#include "app/error.hpp"
+#include "engine/recruiting/commitment.hpp"
+#include "engine/recruiting/snapshot.hpp"
+
+namespace app::recruiting {
+
+// The damaged-save error carrying the signing error's message.
+AppError signing_error_to_app_error(const engine::recruiting::SigningError& error);
+
+struct Replay {
+  engine::recruiting::CommitmentState state;
+  std::set<std::int64_t> passed_by;  // recruits `collect_for` passed on in a replayed wave
+};
+
+// The fresh state, then waves 1 to `through_wave` (default: the stored signing_wave) with the
+// stored signings of each wave; a wave without rows lets every leader pass. Stored signings
+// that break the rules (a recruit not led by his program, one outside the class) answer the
+// damaged-save error. Failures: AppError::db.
+Replay replay_commitments(const engine::recruiting::RecruitingSnapshot& snapshot,
+                          db::Connection& connection, std::optional<std::int64_t> collect_for,
+                          std::optional<std::int64_t> through_wave = std::nullopt);
+
+// The state through the stored wave.
+engine::recruiting::CommitmentState commitment_state(
+    const engine::recruiting::RecruitingSnapshot& snapshot, db::Connection& connection);
+
+}  // namespace app::recruiting

@@ -1,0 +1,52 @@
+#include "app/recruiting/recruiting_week.hpp"
+
+#include "app/budget/budget_store.hpp"
+#include "app/error.hpp"
+#include "app/recruiting/pitches_store.hpp"
+#include "app/recruiting/signing_waves.hpp"
+#include "app/recruiting/snapshot_store.hpp"
+#include "app/save/game_row_store.hpp"
+#include "engine/recruiting/pitch_gain.hpp"
+#include "engine/recruiting/week_plan.hpp"
+
+namespace app::recruiting {
+
+namespace {
+constexpr std::int64_t kLastPitchingWeek = 4;
+}
+
+std::map<std::int64_t, std::uint32_t> load_head_coach_bonus(db::Connection& connection,
+                                                            std::int64_t year) {
+  std::map<std::int64_t, std::uint32_t> bonus;
+  for (const auto& [program_id, recruiting] : budget::load_recruiting_budgets(connection, year)) {
+    bonus[program_id] = engine::recruiting::head_coach_bonus(recruiting);
+  }
+  return bonus;
+}
+
+void resolve_recruiting_week(db::Connection& connection) {
+  const save::GameRow game = save::load_game_row(connection);
+  const std::int64_t week = save::load_recruiting_week(connection);
+  if (game.phase != engine::Phase::Recruiting || week < 1 || week > kLastPitchingWeek) {
+    throw AppError::fixed("recruiting weeks are over");
+  }
+  const engine::recruiting::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const engine::recruiting::ExpectedGainTable gains =
+      engine::recruiting::expected_gain_table(static_cast<std::uint64_t>(game.seed));
+  engine::recruiting::WeekInputs inputs;
+  inputs.week = static_cast<std::uint32_t>(week);
+  inputs.previous_week = load_week_pitches(connection, game.year, week - 1);
+  inputs.head_coach_bonus = load_head_coach_bonus(connection, game.year);
+  inputs.gains = &gains;
+  const auto pitches = engine::recruiting::plan_computer_pitches(snapshot, inputs);
+
+  db::Transaction transaction(connection);
+  write_computer_pitches(transaction, game.year, week, pitches);
+  save::advance_recruiting_week(transaction);
+  transaction.commit();
+
+  if (week == kLastPitchingWeek)
+    run_signing_waves(connection, std::nullopt, PlayerSigning::Decides);
+}
+
+}  // namespace app::recruiting

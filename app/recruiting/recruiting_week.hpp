@@ -1,0 +1,21 @@
+#pragma once
+// Closing a recruiting week: every computer program plans and makes its pitches of the week,
+// the week moves on, and after week 4 the signing waves start at once.
+#include <cstdint>
+#include <map>
+
+#include "app/db/connection.hpp"
+
+namespace app::recruiting {
+
+// Program id -> the head coach's extra pitches from the year's recruiting budget.
+std::map<std::int64_t, std::uint32_t> load_head_coach_bonus(db::Connection& connection,
+                                                            std::int64_t year);
+
+// Outside the recruiting phase or weeks 1 to 4: "recruiting weeks are over", nothing written.
+// The week's pitches and the week counter are one transaction; after week 4 the signing waves
+// run (the player's program, if any, decides its own signings) and their failure is this
+// call's, while the week stays closed. Failures: AppError::db, damaged-save errors.
+void resolve_recruiting_week(db::Connection& connection);
+
+}  // namespace app::recruiting

@@ -1,0 +1,31 @@
+#pragma once
+// Program cards: who a program is, where, how strong its name and its current roster are, as
+// lists and pickers show them. Only reads.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+
+namespace app::roster {
+
+struct ProgramCard {
+  std::int64_t id = 0;
+  std::string school;
+  std::string nickname;
+  std::string conference;  // the abbreviation of the program's conference
+  std::string city;
+  std::string state;
+  std::int64_t prestige = 0;
+  std::int32_t team_ovr = 0;  // mean overall of the rostered players, 0 without any
+  std::string primary_color;
+  std::string secondary_color;
+};
+
+// Every program's card, by school name in byte order. Two statements whatever the number of
+// programs: the rostered players' overalls are summed per program in one pass. A stored position
+// that is no position is AppError::damaged("unknown position: …"); a NULL rating of the
+// player's set, a NULL program or any unreadable column AppError::db. No partial list.
+std::vector<ProgramCard> load_program_cards(db::Connection& connection);
+
+}  // namespace app::roster

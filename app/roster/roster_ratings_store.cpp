@@ -1,0 +1,90 @@
+#include "app/roster/roster_ratings_store.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "app/db/rows.hpp"
+#include "app/error.hpp"
+#include "app/roster/rating_columns.hpp"
+#include "app/save/stored_position.hpp"
+#include "engine/ratings.hpp"
+
+namespace app::roster {
+namespace {
+
+// The ten player columns every reading here starts with; the 13 ratings follow.
+constexpr const char* kPlayerColumns =
+    "SELECT p.id, p.first_name, p.last_name, p.position, p.hs_class, p.bats, p.throws, p.hometown, "
+    "p.home_state, p.potential, ";
+constexpr int kFirstRating = 10;
+
+RosterPlayer read_roster_player(const db::Statement& row, std::int64_t year) {
+  RosterPlayer player;
+  player.id = db::strict_int(row, 0);
+  player.first_name = db::strict_text(row, 1);
+  player.last_name = db::strict_text(row, 2);
+  player.position = save::read_position(db::strict_text(row, 3));
+  player.class_label = engine::roster_class(db::strict_int(row, 4), year);
+  player.bats = db::strict_text(row, 5);
+  player.throws = db::strict_text(row, 6);
+  player.hometown = db::strict_text(row, 7);
+  player.home_state = db::strict_text(row, 8);
+  player.potential = db::strict_text(row, 9);
+  player.ratings = read_rating_list(row, kFirstRating, player.position);
+  player.ovr = engine::overall_rating(player.position, player.ratings);
+  return player;
+}
+
+ProgramCard find_card(db::Connection& connection, std::int64_t program_id) {
+  for (ProgramCard& card : load_program_cards(connection))
+    if (card.id == program_id) return std::move(card);
+  throw AppError::damaged("no program " + std::to_string(program_id));
+}
+
+}  // namespace
+
+void sort_players_by_rating(std::vector<RosterPlayer>& players) {
+  std::stable_sort(players.begin(), players.end(),
+                   [](const RosterPlayer& a, const RosterPlayer& b) { return a.ovr > b.ovr; });
+}
+
+RosterRatings load_roster_ratings(db::Connection& connection, std::int64_t program_id,
+                                  std::int64_t year) {
+  RosterRatings roster{find_card(connection, program_id), {}};
+  static const std::string sql = rating_columns_sql(
+      kPlayerColumns,
+      " FROM players p WHERE p.program_id = ?1 AND p.status = 'rostered' ORDER BY p.id");
+  auto statement = connection.cached(sql);
+  statement->bind(1, program_id);
+  while (statement->step()) roster.players.push_back(read_roster_player(*statement, year));
+  std::stable_sort(roster.players.begin(), roster.players.end(),
+                   [](const RosterPlayer& a, const RosterPlayer& b) {
+                     if (a.position != b.position) return a.position < b.position;
+                     return a.ovr > b.ovr;
+                   });
+  return roster;
+}
+
+std::vector<PlayerRatingsRow> load_player_ratings(db::Connection& connection, std::int64_t year) {
+  static const std::string sql = rating_columns_sql(
+      kPlayerColumns,
+      ", g.id, g.school, c.id, c.abbrev FROM players p JOIN programs g ON g.id = p.program_id "
+      "JOIN conferences c ON c.id = g.conference_id WHERE p.status = 'rostered' "
+      "ORDER BY p.last_name, p.first_name, p.id");
+  constexpr int kProgram = kFirstRating + 13;
+  auto statement = connection.cached(sql);
+  std::vector<PlayerRatingsRow> rows;
+  while (statement->step()) {
+    const db::Statement& row = *statement;
+    PlayerRatingsRow entry;
+    entry.player = read_roster_player(row, year);
+    entry.program_id = db::strict_int(row, kProgram);
+    entry.school = db::strict_text(row, kProgram + 1);
+    entry.conference_id = db::strict_int(row, kProgram + 2);
+    entry.conference = db::strict_text(row, kProgram + 3);
+    rows.push_back(std::move(entry));
+  }
+  return rows;
+}
+
+}  // namespace app::roster

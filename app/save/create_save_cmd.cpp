@@ -1,0 +1,93 @@
+// create_save: a new save file built from a universe and league rules, made the open save. It
+// handles the Session itself and logs nothing. Every refusal comes before the file exists; a
+// failure after that removes the file again, so a half-built save is never listed, opened or in
+// the way of its name, and the Session keeps the save it had.
+#include <filesystem>
+#include <mutex>
+
+#include "app/app_context.hpp"
+#include "app/db/open_save_db.hpp"
+#include "app/dispatch/command.hpp"
+#include "app/error.hpp"
+#include "app/platform/paths.hpp"
+#include "app/save/new_save.hpp"
+#include "app/save/save_files.hpp"
+#include "app/save/save_state.hpp"
+#include "app/slug.hpp"
+#include "engine/text.hpp"
+#include "engine/universe/shipped.hpp"
+#include "engine/universe/universe_json.hpp"
+
+namespace app::save {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct NewSaveRequest {
+  std::string name;
+  engine::universe::Universe universe;
+  engine::Rules rules;
+};
+
+// Null or absent: the shipped "builtin" universe and the default rules.
+NewSaveRequest read_request(const dispatch::Args& args) {
+  NewSaveRequest request{args.get<std::string>("name"), {}, {}};
+  const Json& universe = args.raw("universe");
+  try {
+    request.universe =
+        universe.is_null()
+            ? engine::universe::load_shipped_universes(engine::universe::shipped_universes()[0])
+            : engine::universe::deserialize_universe(universe);
+  } catch (const engine::JsonReadError& error) {
+    args.fail("universe", error.what());
+  }
+  const Json& rules = args.raw("rules");
+  try {
+    if (!rules.is_null()) request.rules = engine::read_rules(engine::json_value_from(rules));
+  } catch (const engine::JsonReadError& error) {
+    args.fail("rules", error.what());
+  }
+  return request;
+}
+
+Json create_save(AppContext& context, const NewSaveRequest& request) {
+  const fs::path saves = platform::saves_dir();
+  if (auto refusal = new_league_refusal(request.universe, request.rules))
+    throw AppError::message(*refusal);
+  const std::string name(engine::trim_unicode(request.name));
+  const std::optional<std::string> id = slugify(name);
+  if (!id) throw AppError::bad_save_name();
+
+  // Held to the end, so no list, open or delete sees the file before it is whole.
+  std::lock_guard files(save_files_mutex());
+  const fs::path path = save_file_path(saves, *id);
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(path, error))) throw AppError::save_exists(name);
+  fs::create_directories(saves, error);
+  if (error) throw AppError::io(error.message());
+
+  std::optional<db::Connection> connection;
+  SaveState state;
+  try {
+    connection.emplace(db::open_save_db(path.string()));
+    build_new_save(*connection, name, context.seed_source(), request.universe, request.rules);
+    state = load_save_state(*id, *connection);
+  } catch (...) {
+    connection.reset();
+    discard_save_file(path);
+    throw;
+  }
+
+  std::optional<OpenSave> previous;
+  {
+    std::lock_guard lock(context.session.mutex);
+    previous.swap(context.session.open);
+    context.session.open.emplace(*id, std::move(*connection));
+  }
+  return save_state_json(state);  // the previous save's connection closes here, outside the lock
+}
+
+const dispatch::Command<"create_save"> create_save_cmd(read_request, create_save);
+
+}  // namespace
+}  // namespace app::save

@@ -1,0 +1,115 @@
+// roster and player_ratings through the dispatcher.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/app/roster/program_save.hpp"
+
+namespace app::roster {
+namespace {
+
+using test::rated;
+using test::league::Player;
+
+std::vector<std::int64_t> ids(const Json& players) {
+  std::vector<std::int64_t> out;
+  for (const auto& player : players) out.push_back(player["id"].get<std::int64_t>());
+  return out;
+}
+
+Json roster_of(AppContext& context, std::int64_t program) {
+  const dispatch::Reply reply = test::ask(context, "roster", {{"programId", program}});
+  EXPECT_TRUE(reply.ok) << reply.error;
+  return reply.value;
+}
+
+TEST(RosterCommand, OrdersByPositionThenOverallThenId) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  test::LeagueBuilder(connection)
+      .add({rated(1, 1, "SS", 550), rated(2, 1, "3B", 700), rated(3, 1, "SS", 610),
+            rated(4, 1, "2B", 400), rated(5, 1, "C", 500), rated(6, 1, "1B", 300),
+            rated(7, 1, "RP", 600), rated(8, 1, "SP", 600), rated(9, 1, "C", 500),
+            rated(10, 2, "C", 800)});
+  const Json reply = roster_of(context, 1);
+  EXPECT_EQ(ids(reply["players"]), (std::vector<std::int64_t>{5, 9, 6, 4, 3, 1, 2, 8, 7}));
+  EXPECT_EQ(reply["program"]["team_ovr"], 53);
+}
+
+TEST(RosterCommand, WritesTheCardAndPlayersInKeyOrder) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  Player hitter = rated(1, 1, "CF", 500);
+  hitter.contact = 655;
+  hitter.power = 645;
+  hitter.eye = 644;
+  hitter.hs_class = 2025;
+  hitter.potential = "B+";
+  hitter.bats = "S";
+  hitter.first_name = "Max";
+  hitter.last_name = "Moe";
+  Player pitcher = rated(2, 1, "SP", 600);
+  pitcher.hs_class = 2027;
+  test::LeagueBuilder(connection).add({hitter, pitcher});
+  const Json reply = roster_of(context, 1);
+  EXPECT_EQ(reply["program"].dump(),
+            R"({"id":1,"school":"Alder","nickname":"Ants","conference":"N","city":"Austin",)"
+            R"("state":"TX","prestige":60,"team_ovr":60,)"
+            R"("colors":{"primary":"#112233","secondary":"#445566"}})");
+  EXPECT_EQ(reply["players"][0].dump(),
+            R"({"id":1,"first_name":"Max","last_name":"Moe","position":"CF","class":"SO",)"
+            R"("bats":"S","throws":"R","hometown":"Dallas","home_state":"TX","potential":"B+",)"
+            R"("ovr":59,"ratings":[66,65,64,50,50,50,50,50]})");
+  EXPECT_EQ(reply["players"][1]["ratings"].size(), 5u);
+  EXPECT_EQ(reply["players"][1]["class"], "IN");
+}
+
+TEST(RosterCommand, EmptyRosterAndUnknownProgram) {
+  AppContext context;
+  test::open_program_save(context);
+  const Json reply = roster_of(context, 2);
+  EXPECT_EQ(reply["players"], Json::array());
+  EXPECT_EQ(reply["program"]["team_ovr"], 0);
+  const dispatch::Reply unknown = test::ask(context, "roster", {{"programId", 9999}});
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.error, "save file is damaged: no program 9999");
+}
+
+TEST(PlayerRatingsCommand, ListsEveryRosteredPlayerByNameBytewise) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  auto named = [](std::int64_t id, std::int64_t program, const char* first, const char* last) {
+    Player player = rated(id, program, id % 2 ? "RP" : "LF", 500);
+    player.first_name = first;
+    player.last_name = last;
+    return player;
+  };
+  Player recruit = named(6, 1, "Al", "Aaron");
+  recruit.status = "recruit";
+  test::LeagueBuilder(connection)
+      .add({named(1, 1, "Zed", "adams"), named(2, 2, "Bo", "Zane"), named(3, 1, "Al", "Zane"),
+            named(4, 2, "Al", "Zane"), named(5, 1, "Cy", "Baker"), recruit});
+  const dispatch::Reply reply = test::ask(context, "player_ratings");
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(ids(reply.value), (std::vector<std::int64_t>{5, 3, 4, 2, 1}));
+  EXPECT_EQ(reply.value[0].dump(),
+            R"({"id":5,"first_name":"Cy","last_name":"Baker","position":"RP","class":"FR",)"
+            R"("bats":"R","throws":"R","hometown":"Dallas","home_state":"TX","potential":"C",)"
+            R"("ovr":50,"ratings":[50,50,50,50,50],"program_id":1,"school":"Alder",)"
+            R"("conference_id":1,"conference":"N"})");
+}
+
+TEST(PlayerRatingsCommand, UnknownPositionIsADamagedSave) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  Player player = rated(1, 1, "SS", 500);
+  player.position = "P";
+  test::LeagueBuilder(connection).add(player);
+  for (const char* command : {"player_ratings", "roster"}) {
+    const dispatch::Reply reply = test::ask(context, command, {{"programId", 1}});
+    EXPECT_EQ(reply.error, "save file is damaged: unknown position: P") << command;
+  }
+}
+
+}  // namespace
+}  // namespace app::roster
