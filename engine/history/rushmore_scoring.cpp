@@ -9,8 +9,6 @@
 namespace engine::history {
 namespace {
 
-using stats::AwardKind;
-
 constexpr double kWarWeight = 0.6;
 constexpr double kHonorWeight = 0.3;
 constexpr double kFinishWeight = 0.1;
@@ -70,21 +68,7 @@ void rank(std::vector<RushmoreCandidate>& list) {
 }  // namespace
 
 double award_points(const SeasonAward& award) {
-  switch (award.kind) {
-    case AwardKind::PlayerOfYear:
-    case AwardKind::PitcherOfYear:
-      return award.national ? 10 : 4;
-    case AwardKind::FreshmanOfYear:
-      return award.national ? 4 : 2;
-    case AwardKind::AllAmerican:
-      return award.team == 1 ? 6 : award.team == 2 ? 4 : 3;
-    case AwardKind::AllConference:
-      return 2;
-    case AwardKind::GoldGlove:
-    case AwardKind::SilverSlugger:
-      return award.national ? 3 : 1;
-  }
-  return 0;
+  return stats::award_honor_points(award.kind, award.national, award.team);
 }
 
 double season_finish_bonus(const RushmoreSeason& season) {

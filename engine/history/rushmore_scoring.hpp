@@ -11,9 +11,7 @@
 
 namespace engine::history {
 
-// Award points of one award: player or pitcher of the year 10 nationally / 4 in a conference,
-// freshman 4 / 2, all-American 6, 4 or 3 by team, all-conference 2, gold glove and silver
-// slugger 3 / 1.
+// Award points of one award (its honour points, see award_honor_points).
 double award_points(const SeasonAward& award);
 
 // The finish bonus of one season: 0 unless qualifying; regional 2, super 3, cws 5, finals 7,

@@ -43,9 +43,10 @@ TEST(HistoryClose, TheBackfillsRebuildWhatTheClosesWrote) {
   h.add_drawn_history(kSeed, 2027, 2030);
   close_year_by_year(h.db, 2027, 2030);
   const std::string closed = test::history_tables(h.db);
-  // The fixture is strong enough to carve faces and make rivalries.
-  ASSERT_GT(count(h.db, "rushmore_faces"), 0);
-  ASSERT_GT(count(h.db, "rivalries"), 0);
+  // The fixture is strong enough to replace faces and to start rivalries in several closes.
+  ASSERT_GT(h.db.query_int("SELECT COUNT(*) FROM rushmore_events WHERE replaced_id IS NOT NULL"),
+            0);
+  ASSERT_GT(h.db.query_int("SELECT COUNT(DISTINCT since) FROM rivalries"), 1);
   ASSERT_GT(count(h.db, "rivalry_heat"), 0);
 
   h.db.exec(

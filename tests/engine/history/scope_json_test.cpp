@@ -12,13 +12,17 @@ namespace {
 // Arguments reach the reader as parsed JSON, so complaints carry no position.
 Scope read(const std::string& text) { return read_scope_json(json_value_from(parse_json(text))); }
 
-std::string complaint(const std::string& text) {
+std::string complaint(const JsonValue& value) {
   try {
-    read(text);
+    read_scope_json(value);
   } catch (const JsonReadError& error) {
-    return error.what();
+    return error.message();
   }
   return "(read without complaint)";
+}
+
+std::string complaint(const std::string& text) {
+  return complaint(json_value_from(parse_json(text)));
 }
 
 TEST(ScopeArgument, ReadsEveryAcceptedForm) {
@@ -58,8 +62,6 @@ TEST(ScopeArgument, RefusesWithTheReadersComplaint) {
       {R"({"kind":"conference","id":null})", "invalid type: null, expected i64"},
       {R"({"kind":"program","id":9223372036854775808})",
        "invalid value: integer `9223372036854775808`, expected i64"},
-      {R"({"kind":"program","kind":"program","id":1})", "duplicate field `kind`"},
-      {R"({"kind":"program","id":1,"id":2})", "duplicate field `id`"},
       {R"({"kind":5,"id":1})", "invalid type: integer `5`, expected string or map"},
       {R"({"kind":{"a":null,"b":null},"id":1})",
        "invalid value: map, expected map with a single key"},
@@ -67,6 +69,12 @@ TEST(ScopeArgument, RefusesWithTheReadersComplaint) {
       {R"(null)", "invalid type: null, expected adjacently tagged enum Scope"},
   };
   for (const auto& [text, message] : cases) EXPECT_EQ(complaint(text), message) << text;
+
+  // Only a tree read from text keeps a repeated key.
+  EXPECT_EQ(complaint(parse_json_value(R"({"kind":"program","kind":"program","id":1})")),
+            "duplicate field `kind`");
+  EXPECT_EQ(complaint(parse_json_value(R"({"id":1,"kind":"program","id":2})")),
+            "duplicate field `id`");
 }
 
 TEST(ScopeOrder, SortsTheNationThenConferencesThenPrograms) {
