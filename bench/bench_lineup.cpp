@@ -32,7 +32,7 @@ void remove_save(const std::string& path) {
 }
 
 // A save whose regular season is played but for its last seven days, the player at the
-// program with the most rostered players.
+// program with the most rostered players, topped up to 35 with copies of its first hitter.
 app::db::Connection late_season_save(const std::string& path) {
   auto connection = app::db::open_save_db(path);
   app::save::build_new_save(
@@ -46,6 +46,17 @@ app::db::Connection late_season_save(const std::string& path) {
   connection.exec(
       "UPDATE game SET user_program_id = (SELECT program_id FROM players WHERE status = "
       "'rostered' GROUP BY program_id ORDER BY COUNT(*) DESC, program_id LIMIT 1)");
+  connection.exec(R"(
+    CREATE TEMP TABLE extra AS SELECT * FROM players WHERE id = (
+      SELECT MIN(id) FROM players WHERE status = 'rostered' AND position NOT IN ('SP', 'RP')
+        AND program_id = (SELECT user_program_id FROM game));
+  )");
+  while (connection.query_int("SELECT COUNT(*) FROM players WHERE status = 'rostered' AND "
+                              "program_id = (SELECT user_program_id FROM game)") < 35)
+    connection.exec(
+        "UPDATE temp.extra SET id = (SELECT MAX(id) + 1 FROM players); "
+        "INSERT INTO players SELECT * FROM temp.extra;");
+  connection.exec("DROP TABLE temp.extra");
   return connection;
 }
 

@@ -13,6 +13,12 @@ using testing::full_card;
 using testing::full_program;
 using testing::LineupCommandSave;
 
+std::vector<std::string> keys_of(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
 // Programs 1 and 2 with full rosters (hitters x01-x13, pitchers x51-x56); program 1 is the
 // player's; they meet, unplayed, on days 3 and 5.
 class LineupCommand : public ::testing::Test, public LineupCommandSave {
@@ -33,12 +39,23 @@ class LineupCommand : public ::testing::Test, public LineupCommandSave {
 
 TEST_F(LineupCommand, WithoutASavedCardTheAutomaticCardIsInForce) {
   save.connection.exec("UPDATE players SET stamina = 513 WHERE id = 151");
+  save.connection.exec("UPDATE players SET stamina = 800, control = 200 WHERE id = 152");
   const Json v = view();
+  EXPECT_EQ(keys_of(v),
+            (std::vector<std::string>{"custom", "card", "auto", "hitters", "pitchers",
+                                      "readiness_day", "next_game_day", "sits", "weekly_starts"}));
+  EXPECT_EQ(keys_of(v["hitters"][0]),
+            (std::vector<std::string>{"player_id", "name", "listed", "bats", "ovr_at", "batting",
+                                      "fielding", "stats", "fielding_stats", "condition"}));
+  EXPECT_EQ(
+      keys_of(v["pitchers"][0]),
+      (std::vector<std::string>{"player_id", "name", "listed", "sp", "rp", "stamina", "pitching",
+                                "stats", "readiness", "start_limit", "relief_limit"}));
   EXPECT_EQ(v["custom"], false);
   EXPECT_EQ(v["card"], v["auto"]);
   const Json& card = v["auto"];
   EXPECT_EQ(card["order"].size(), 9u);
-  EXPECT_EQ(card["rotation"], Json({151, 152, 153, 154}));
+  EXPECT_EQ(card["rotation"], Json({151, 153, 154, 152})) << "152 is the weakest starter";
   EXPECT_EQ(card["closer"], 155);
   EXPECT_EQ(card["setup"], 156);
   EXPECT_EQ(card["depth"].size(), 9u);
@@ -60,7 +77,7 @@ TEST_F(LineupCommand, WithoutASavedCardTheAutomaticCardIsInForce) {
 
   ASSERT_EQ(v["pitchers"].size(), 6u);
   for (const Json& p : v["pitchers"]) {
-    const double s = p["player_id"] == 151 ? 51.3 : 50.0;
+    const double s = p["player_id"] == 151 ? 51.3 : p["player_id"] == 152 ? 80.0 : 50.0;
     EXPECT_EQ(p["readiness"]["percent"], 100);
     EXPECT_EQ(p["start_limit"], std::lround(s + 45)) << p["player_id"];
     EXPECT_EQ(p["relief_limit"], std::lround(0.6 * s + 10)) << p["player_id"];
@@ -68,6 +85,8 @@ TEST_F(LineupCommand, WithoutASavedCardTheAutomaticCardIsInForce) {
   EXPECT_EQ(v["pitchers"][0]["stamina"], 51);
   EXPECT_EQ(v["pitchers"][0]["start_limit"], 96);
   EXPECT_EQ(v["pitchers"][0]["relief_limit"], 41);
+  EXPECT_EQ(v["pitchers"][1]["sp"], 45) << "(8 x 80 + 33 x 50 + 19 x 50 + 26 x 20 + 14 x 50) / 100";
+  EXPECT_EQ(v["pitchers"][1]["rp"], 42) << "(3 x 80 + 33 x 50 + 19 x 50 + 30 x 20 + 15 x 50) / 100";
 
   ASSERT_EQ(v["weekly_starts"].size(), 9u);
   for (const Json& list : v["weekly_starts"]) {
@@ -184,10 +203,9 @@ TEST_F(LineupCommand, SeasonLinesAndFreshnessComeFromThePlayedGames) {
   EXPECT_EQ(catcher["stats"]["h"], 2);
   ASSERT_EQ(catcher["fielding_stats"].size(), 1u);
   const Json& fielding = catcher["fielding_stats"][0];
-  std::vector<std::string> keys;
-  for (const auto& item : fielding.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"year", "program_id", "position", "g", "pa", "outs",
-                                            "po", "a", "e", "oaa", "fld", "rng", "arm", "frm"}));
+  EXPECT_EQ(keys_of(fielding),
+            (std::vector<std::string>{"year", "program_id", "position", "g", "pa", "outs", "po",
+                                      "a", "e", "oaa", "fld", "rng", "arm", "frm"}));
   EXPECT_EQ(fielding["position"], "C");
   EXPECT_EQ(fielding["po"], 9);
   EXPECT_TRUE(v["hitters"][1]["stats"].is_null());
