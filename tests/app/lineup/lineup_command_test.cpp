@@ -39,7 +39,7 @@ class LineupCommand : public ::testing::Test, public LineupCommandSave {
 
 TEST_F(LineupCommand, WithoutASavedCardTheAutomaticCardIsInForce) {
   save.connection.exec("UPDATE players SET stamina = 513 WHERE id = 151");
-  save.connection.exec("UPDATE players SET stamina = 800, control = 200 WHERE id = 152");
+  save.connection.exec("UPDATE players SET stamina = 800, control = 360 WHERE id = 152");
   const Json v = view();
   EXPECT_EQ(keys_of(v),
             (std::vector<std::string>{"custom", "card", "auto", "hitters", "pitchers",
@@ -85,8 +85,8 @@ TEST_F(LineupCommand, WithoutASavedCardTheAutomaticCardIsInForce) {
   EXPECT_EQ(v["pitchers"][0]["stamina"], 51);
   EXPECT_EQ(v["pitchers"][0]["start_limit"], 96);
   EXPECT_EQ(v["pitchers"][0]["relief_limit"], 41);
-  EXPECT_EQ(v["pitchers"][1]["sp"], 45) << "(8 x 80 + 33 x 50 + 19 x 50 + 26 x 20 + 14 x 50) / 100";
-  EXPECT_EQ(v["pitchers"][1]["rp"], 42) << "(3 x 80 + 33 x 50 + 19 x 50 + 30 x 20 + 15 x 50) / 100";
+  EXPECT_EQ(v["pitchers"][1]["sp"], 49) << "(8 x 80 + 33 x 50 + 19 x 50 + 26 x 36 + 14 x 50) / 100";
+  EXPECT_EQ(v["pitchers"][1]["rp"], 47) << "(3 x 80 + 33 x 50 + 19 x 50 + 30 x 36 + 15 x 50) / 100";
 
   ASSERT_EQ(v["weekly_starts"].size(), 9u);
   for (const Json& list : v["weekly_starts"]) {
