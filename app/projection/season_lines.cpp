@@ -1,7 +1,6 @@
 #include "app/projection/season_lines.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "app/db/rows.hpp"
@@ -43,8 +42,6 @@ const std::string& pitching_sql() {
 std::string full_name(const db::Statement& row) {
   return db::strict_text(row, 1) + " " + db::strict_text(row, 2);
 }
-
-Json finite_or_null(double x) { return std::isfinite(x) ? Json(x) : Json(nullptr); }
 
 }  // namespace
 
@@ -115,55 +112,6 @@ SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_i
                      return a.line.outs > b.line.outs;
                    });
   return lines;
-}
-
-Json season_batting_line_json(const SeasonBattingLine& line) {
-  const engine::stats::SeasonBatting& c = line.counts;
-  Json json;
-  json["player_id"] = line.player_id;
-  json["name"] = line.name;
-  json["position"] = line.position;
-  json["g"] = c.g;
-  json["pa"] = c.pa;
-  json["ab"] = c.ab;
-  json["r"] = c.r;
-  json["h"] = c.h;
-  json["doubles"] = c.doubles;
-  json["triples"] = c.triples;
-  json["hr"] = c.hr;
-  json["rbi"] = c.rbi;
-  json["bb"] = c.bb;
-  json["so"] = c.so;
-  json["hbp"] = c.hbp;
-  json["sb"] = c.sb;
-  json["cs"] = c.cs;
-  json["sf"] = c.sf;
-  json["war"] = finite_or_null(line.war);
-  return json;
-}
-
-Json season_pitching_line_json(const SeasonPitchingLine& line) {
-  const engine::stats::SeasonPitching& c = line.counts;
-  Json json;
-  json["player_id"] = line.player_id;
-  json["name"] = line.name;
-  json["position"] = line.position;
-  json["g"] = c.g;
-  json["gs"] = c.gs;
-  json["w"] = c.w;
-  json["l"] = c.l;
-  json["sv"] = c.sv;
-  json["outs"] = c.outs;
-  json["h"] = c.h;
-  json["r"] = c.r;
-  json["er"] = c.er;
-  json["bb"] = c.bb;
-  json["so"] = c.so;
-  json["hr"] = c.hr;
-  json["hbp"] = c.hbp;
-  json["fip_base"] = finite_or_null(line.fip_base);
-  json["war"] = finite_or_null(line.war);
-  return json;
 }
 
 }  // namespace app::projection
