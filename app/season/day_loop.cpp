@@ -84,12 +84,14 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       const auto away = gameday::side_with_pick(context, game.away_id);
       const auto home = gameday::side_with_pick(context, game.home_id);
       start = lap(times, &DayLoopTimes::sides, start);
-      engine::Rng rng =
-          engine::derive_stream(seed, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
-      const auto result = engine::sim::simulate_game(away, home, context.regular, rng);
-      start = lap(times, &DayLoopTimes::games, start);
       const bool players_game = row.user_program_id && (game.home_id == *row.user_program_id ||
                                                         game.away_id == *row.user_program_id);
+      engine::Rng rng =
+          engine::derive_stream(seed, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
+      // Only the player's own games keep their plays.
+      const auto result =
+          engine::sim::simulate_game(away, home, context.regular, rng, players_game);
+      start = lap(times, &DayLoopTimes::games, start);
       write_game_result(transaction, game, result, players_game);
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
