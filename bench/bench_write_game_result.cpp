@@ -1,5 +1,6 @@
 // Stored games per second: a simulated game's result written through write_game_result
-// into a save file, inside one transaction as the day simulation writes its games.
+// into a save file, inside one transaction, and a day of 155 games written through one
+// GameResultWriter and flushed, as the day simulation writes its games.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/db/open_save_db.hpp"
+#include "app/season/game_result_writer.hpp"
 #include "app/season/write_game_result.hpp"
 #include "bench/average_sides.hpp"
 #include "engine/sim/game.hpp"
@@ -82,5 +84,43 @@ void BM_WriteGameResult(benchmark::State& state) {
 }
 // 0: a game between two computer programs; 1: one of the player's games, plays kept.
 BENCHMARK(BM_WriteGameResult)->Arg(0)->Arg(1);
+
+constexpr int64_t kDayGames = 155;
+
+// Items are games: each iteration stores a day of computer games and flushes their lines.
+void BM_WriteDayOfGames(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("corvane-bench-day-" + std::to_string(getpid()) + ".sqlite"))
+                               .string();
+  remove_save(path);
+  Rng hands = rng_from_seed(1);
+  const Side away = average_side(hands, 1);
+  const Side home = average_side(hands, 101);
+  Rng rng = derive_stream(1, kTagGame, {1});
+  const GameResult result = simulate_game(away, home, true, rng);
+  {
+    app::db::Connection db = app::db::open_save_db(path);
+    seed_league(db, away, home);
+    auto transaction = std::make_unique<app::db::Transaction>(db);
+    int64_t id = 0;
+    for (auto _ : state) {
+      if (id + kDayGames > kGameRows) {
+        state.PauseTiming();
+        transaction.reset();
+        transaction = std::make_unique<app::db::Transaction>(db);
+        id = 0;
+        state.ResumeTiming();
+      }
+      app::season::GameResultWriter writer(*transaction);
+      for (int64_t g = 0; g < kDayGames; ++g)
+        writer.add(app::season::DayGame{++id, "regular", 2, 1, 0, false}, result, false);
+      writer.flush();
+    }
+    transaction.reset();
+  }
+  remove_save(path);
+  state.SetItemsProcessed(state.iterations() * kDayGames);
+}
+BENCHMARK(BM_WriteDayOfGames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "app/lineup/workload_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/season/brackets_store.hpp"
+#include "app/season/game_result_writer.hpp"
 #include "app/season/progress_brackets.hpp"
-#include "app/season/write_game_result.hpp"
 #include "engine/day_number.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/condition.hpp"
@@ -68,6 +68,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
   start = lap(times, &DayLoopTimes::loads, start);
 
   db::Transaction transaction(connection);
+  GameResultWriter writer(transaction);
   while (true) {
     const auto day = next_unplayed_day(connection, row.year);
     if (!day || *day > last_day) break;
@@ -92,10 +93,13 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       const auto result =
           engine::sim::simulate_game(away, home, context.regular, rng, players_game);
       start = lap(times, &DayLoopTimes::games, start);
-      write_game_result(transaction, game, result, players_game);
+      writer.add(game, result, players_game);
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
     }
+    writer.flush();
+    start = lap(times, &DayLoopTimes::writes, start);
+    // The day's games are written: what follows may read them.
 
     progress_brackets(transaction, row);
     const bool stage_decided = stage && !open_bracket_exists(connection, row.year, *stage);
