@@ -15,6 +15,7 @@
 #include "app/save/save_state.hpp"
 #include "app/slug.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_json.hpp"
 
@@ -54,9 +55,10 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   const fs::path saves = platform::saves_dir();
   if (auto refusal = new_league_refusal(request.universe, request.rules))
     throw AppError::message(*refusal);
-  const std::string name(engine::trim_unicode(request.name));
+  const std::string name(engine::trim_unicode(engine::strip_byte_order_mark(request.name)));
   const std::optional<std::string> id = slugify(name);
   if (!id) throw AppError::bad_save_name();
+  if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
 
   // Held to the end, so no list, open or delete sees the file before it is whole.
   std::lock_guard files(save_files_mutex());

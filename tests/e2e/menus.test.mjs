@@ -94,6 +94,32 @@ describe("League Setup", () => {
     await page.close();
   });
 
+  test("with promotion shows tiers and a locked conference editor", async () => {
+    const page = await leagueSetup();
+    await page.getByRole("cell", { name: /The Fifty/ }).click();
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    await page
+      .getByRole("group", { name: "Promotion and relegation" })
+      .getByRole("button", { name: "2", exact: true })
+      .click();
+    const summary = page.locator(".kv");
+    await summary.getByText("2 up, 2 down").waitFor(wait);
+    await summary.getByText("Tiers", { exact: true }).waitFor(wait);
+    const invites = summary.locator("div", { hasText: /^Conference invites/ }).last();
+    assert.equal(await invites.textContent(), "Conference invitesOff");
+    await rulesRow(page, "Conference invites").getByText("Off", { exact: true }).waitFor(wait);
+
+    await page.getByRole("button", { name: "Next: Conferences" }).click();
+    await page.getByRole("navigation", { name: "Conferences" }).waitFor(wait);
+    await page.getByRole("button", { name: "Edit" }).first().waitFor(wait);
+    assert.equal(
+      await page.getByRole("button", { name: "New Conference", exact: true }).count(),
+      0,
+    );
+    assert.equal(await page.getByRole("button", { name: "Add program" }).count(), 0);
+    await page.close();
+  });
+
   test("names new conferences and blocks a start with a conference under four", async () => {
     const page = await leagueSetup();
     await page.getByRole("button", { name: "Next: Rules" }).click();

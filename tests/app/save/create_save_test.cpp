@@ -115,6 +115,9 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
        "conference weekends run 6\u201314"},
       {"Spring League", {{"field", 8}, {"promotion", 4}}, "promotion moves at most 3 teams a tier"},
       {"!!!", {{"field", 8}}, "save name needs at least one letter or number"},
+      {"Spring\x01League", {{"field", 8}}, "names can't hold control characters"},
+      {"Spring \u202eLeague", {{"field", 8}}, "names can't hold control characters"},
+      {std::string(81, 'a'), {{"field", 8}}, "names are 80 characters at most"},
       // The league's rules come before the name.
       {"!!!", {{"field", 4}}, "a field of 4 isn't supported"},
   };
@@ -132,7 +135,8 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
 }
 
 TEST_F(CreateSave, ANewSaveIsBuiltOpenedAndListed) {
-  const dispatch::Reply reply = create(" Spring League ");
+  // A pasted byte-order mark is no part of the name.
+  const dispatch::Reply reply = create("\xEF\xBB\xBF Spring League ");
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.value["save_id"], "spring-league");
   EXPECT_EQ(reply.value["name"], "Spring League");

@@ -72,8 +72,6 @@ function runCommand(run: Run): Promise<SaveState> {
       return shellData.advance();
     case "sim":
       return shellData.sim(run.scope);
-    case "play_next_game":
-      return shellData.playNextGame();
     case "finish_signing":
       return shellData.finishSigning();
     case "end_recruiting_week":
