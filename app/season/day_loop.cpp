@@ -11,6 +11,7 @@
 #include "app/season/brackets_store.hpp"
 #include "app/season/game_result_writer.hpp"
 #include "app/season/progress_brackets.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "engine/day_number.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/condition.hpp"
@@ -80,6 +81,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
     context.day = engine::day_number(*day);
     start = lap(times, &DayLoopTimes::loads, start);
 
+    stats::DaySums day_sums;
     for (const DayGame& game : games) {
       context.regular = game.stage == "regular";
       const auto away = gameday::side_with_pick(context, game.away_id);
@@ -94,10 +96,12 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
           engine::sim::simulate_game(away, home, context.regular, rng, players_game);
       start = lap(times, &DayLoopTimes::games, start);
       writer.add(game, result, players_game);
+      stats::add_game(day_sums, result);
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
     }
     writer.flush();
+    stats::add_day_totals(transaction, row.year, *day, day_sums);
     start = lap(times, &DayLoopTimes::writes, start);
     // The day's games are written: what follows may read them.
 
