@@ -8,8 +8,7 @@ namespace app::history {
 
 engine::history::ScopeCandidates rushmore_season_step(db::Transaction& transaction,
                                                       std::int64_t year) {
-  const engine::history::CandidatePool pool =
-      build_rushmore_candidates(transaction.connection());
+  const engine::history::CandidatePool pool = build_rushmore_candidates(transaction.connection());
   engine::history::ScopeCandidates scores =
       engine::history::score_rushmore_candidates(pool.seasons, pool.careers, year);
   carve_rushmore_scopes(transaction, year, scores);

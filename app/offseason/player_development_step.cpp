@@ -29,8 +29,8 @@ struct Developing {
 std::map<std::int64_t, std::vector<std::int32_t>> coach_development_ratings(
     db::Connection& connection) {
   std::map<std::int64_t, std::vector<std::int32_t>> ratings;
-  auto statement = connection.cached(
-      "SELECT program_id, development FROM coaches WHERE program_id IS NOT NULL");
+  auto statement =
+      connection.cached("SELECT program_id, development FROM coaches WHERE program_id IS NOT NULL");
   while (statement->step())
     ratings[db::strict_int(*statement, 0)].push_back(
         static_cast<std::int32_t>(db::strict_int(*statement, 1)));
@@ -61,9 +61,9 @@ std::map<std::int64_t, double> playing_shares(db::Connection& connection, std::i
 }
 
 std::vector<Developing> load_developing_players(db::Connection& connection, std::int64_t year) {
-  static const std::string sql = roster::rating_columns_sql(
-      "SELECT id, program_id, position, potential, ",
-      " FROM players WHERE status = 'rostered' AND hs_class < ?1");
+  static const std::string sql =
+      roster::rating_columns_sql("SELECT id, program_id, position, potential, ",
+                                 " FROM players WHERE status = 'rostered' AND hs_class < ?1");
   auto statement = connection.cached(sql);
   statement->bind(1, year);
   std::vector<Developing> players;
@@ -155,10 +155,9 @@ void player_development_step(db::Transaction& transaction, const save::GameRow& 
 
     const std::int32_t ovr_before = engine::whole_point_overall(player.position, player.ratings);
     const engine::RatingList points_before = engine::ratings_to_points(player.ratings);
-    const std::string ratings_before =
-        matches_last_year(previous, gains, player, points_before)
-            ? std::string()
-            : engine::join_rating_list(points_before);
+    const std::string ratings_before = matches_last_year(previous, gains, player, points_before)
+                                           ? std::string()
+                                           : engine::join_rating_list(points_before);
 
     const engine::DevelopmentResult growth =
         engine::develop_player(player.ratings, player.position, player.potential,

@@ -48,8 +48,7 @@ std::map<std::int64_t, Finish> best_finishes(db::Connection& connection, std::in
       "WHERE b.year = ?1");
   statement->bind(1, year);
   while (statement->step()) {
-    const Finish finish =
-        engine::season::finish_from_stage(db::strict_text(*statement, 1));
+    const Finish finish = engine::season::finish_from_stage(db::strict_text(*statement, 1));
     Finish& best = finishes[db::strict_int(*statement, 0)];
     best = std::max(best, finish);
   }

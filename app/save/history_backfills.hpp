@@ -1,7 +1,7 @@
 #pragma once
 // Backfills of the upgrade pass for saves whose seasons closed before awards, league totals,
-// mountains and rivalries were kept: each replays the season-close step for every season year, oldest first, in one
-// transaction of its own, and finds nothing to do once its records exist.
+// mountains and rivalries were kept: each replays the season-close step for every season year,
+// oldest first, in one transaction of its own, and finds nothing to do once its records exist.
 #include "app/db/connection.hpp"
 
 namespace app::save {

@@ -147,15 +147,15 @@ TEST(AdvanceCommand, AFailingSeasonCloseLeavesTheYearAsItWas) {
       "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
       "VALUES (2027, 'final', 1, 'series', 120, 1);"
       "INSERT INTO player_seasons (player_id, year, program_id) VALUES (1, 2027, 1);");
-  const std::string prestige = test::query_text(
-      connection, "SELECT group_concat(prestige) FROM programs WHERE id >= ?1", 1);
+  const std::string prestige =
+      test::query_text(connection, "SELECT group_concat(prestige) FROM programs WHERE id >= ?1", 1);
   const std::string error = test::ask(context, "advance").error;
   EXPECT_TRUE(error.starts_with("database error: ")) << error;
   EXPECT_EQ(phase(connection), "postseason 2027");
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM seasons"), 0);
-  EXPECT_EQ(test::query_text(connection,
-                             "SELECT group_concat(prestige) FROM programs WHERE id >= ?1", 1),
-            prestige);
+  EXPECT_EQ(
+      test::query_text(connection, "SELECT group_concat(prestige) FROM programs WHERE id >= ?1", 1),
+      prestige);
 }
 
 }  // namespace
