@@ -56,6 +56,22 @@ TEST_F(YearTurn, EachPhaseOpensWithItsStepsDone) {
   EXPECT_GT(count("SELECT COUNT(*) FROM batting_lines"), 0);
   EXPECT_GT(count("SELECT COUNT(*) FROM games WHERE year = 2028 AND stage = 'regular'"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM preseason_rankings WHERE year = 2028"), 8);
+
+  // The same seed and choices give the same save: pinned, so no change to a step goes unseen.
+  std::string tables;
+  for (const char* sql : {
+           "SELECT * FROM seasons ORDER BY program_id, year",
+           "SELECT * FROM programs ORDER BY id",
+           "SELECT * FROM player_seasons ORDER BY player_id, year, program_id",
+           "SELECT * FROM awards ORDER BY year, kind, conference_id, team, slot, player_id",
+           "SELECT * FROM development ORDER BY player_id, year",
+           "SELECT * FROM players ORDER BY id",
+           "SELECT * FROM games ORDER BY id",
+           "SELECT * FROM rivalry_heat ORDER BY program_a, program_b",
+           "SELECT * FROM rushmore_faces ORDER BY scope, scope_id, player_id",
+       })
+    tables += test::table_text(connection(), sql);
+  EXPECT_EQ(test::fnv1a(tables), 672082802874906144u);
 }
 
 }  // namespace
