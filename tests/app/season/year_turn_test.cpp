@@ -74,5 +74,14 @@ TEST_F(YearTurn, EachPhaseOpensWithItsStepsDone) {
   EXPECT_EQ(test::fnv1a(tables), 672082802874906144u);
 }
 
+// A new year whose schedule or rankings failed after its commit gets them before its season.
+TEST_F(YearTurn, LeavingThePreseasonMakesUpAMissingScheduleAndRanking) {
+  connection().exec("DELETE FROM games; DELETE FROM preseason_rankings");
+  ok("advance");
+  EXPECT_EQ(phase(), "regular_season|2027\n");
+  EXPECT_GT(count("SELECT COUNT(*) FROM games WHERE year = 2027 AND stage = 'regular'"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM preseason_rankings WHERE year = 2027"), 8);
+}
+
 }  // namespace
 }  // namespace app::season
