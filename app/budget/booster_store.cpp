@@ -1,6 +1,10 @@
 #include "app/budget/booster_store.hpp"
 
+#include <utility>
+
 #include "app/db/rows.hpp"
+#include "engine/finance/yearly_books.hpp"
+#include "engine/numeric.hpp"
 
 namespace app::budget {
 
@@ -44,6 +48,28 @@ void meet_project_wishes(db::Transaction& transaction, std::int64_t program_id,
   statement->bind_all(program_id, engine::finance::goal_text(Goal::project(kind)), year,
                       engine::finance::goal_text(Goal::postseason()));
   statement->run();
+}
+
+std::int64_t pay_booster_gifts(db::Transaction& transaction, std::int64_t program_id) {
+  db::Connection& connection = transaction.connection();
+  auto rows =
+      connection.cached("SELECT id, capacity, enthusiasm FROM boosters WHERE program_id = ?1");
+  rows->bind(1, program_id);
+  std::vector<std::pair<std::int64_t, std::int64_t>> gifts;
+  while (rows->step())
+    gifts.emplace_back(
+        db::strict_int(*rows, 0),
+        engine::finance::booster_gift(db::strict_int(*rows, 1), db::strict_int(*rows, 2)));
+  auto update =
+      connection.cached("UPDATE boosters SET prior_gift = last_gift, last_gift = ?2 WHERE id = ?1");
+  std::int64_t total = 0;
+  for (const auto& [id, gift] : gifts) {
+    update->bind_all(id, gift);
+    update->run();
+    update->reset();
+    total = engine::saturating_sum({total, gift});
+  }
+  return total;
 }
 
 }  // namespace app::budget

@@ -42,4 +42,8 @@ void insert_booster(db::Transaction& transaction, const BoosterRow& booster);
 void meet_project_wishes(db::Transaction& transaction, std::int64_t program_id,
                          engine::finance::FacilityKind kind, std::int64_t year);
 
+// Every current booster of the program gives his yearly gift: last_gift moves to prior_gift
+// and the new gift takes its place. Returns the sum of the gifts (0 without boosters).
+std::int64_t pay_booster_gifts(db::Transaction& transaction, std::int64_t program_id);
+
 }  // namespace app::budget
