@@ -12,17 +12,22 @@
 
 namespace engine {
 
-// Rounds half away from zero into Int, saturating at Int's bounds; NaN gives 0.
+// A whole-valued double into Int, saturating at Int's bounds; NaN gives 0.
 template <std::integral Int>
-Int round_half_away(double x) {
-  if (std::isnan(x)) return 0;
-  const double r = std::round(x);
+Int saturate_whole(double whole) {
+  if (std::isnan(whole)) return 0;
   constexpr auto lo = std::numeric_limits<Int>::min();
   constexpr auto hi = std::numeric_limits<Int>::max();
   // Int's bounds are powers of two (minus one for hi), so these comparisons are exact.
-  if (r <= static_cast<double>(lo)) return lo;
-  if (r >= static_cast<double>(hi)) return hi;
-  return static_cast<Int>(r);
+  if (whole <= static_cast<double>(lo)) return lo;
+  if (whole >= static_cast<double>(hi)) return hi;
+  return static_cast<Int>(whole);
+}
+
+// Rounds half away from zero into Int, saturating at Int's bounds; NaN gives 0.
+template <std::integral Int>
+Int round_half_away(double x) {
+  return saturate_whole<Int>(std::round(x));
 }
 
 inline int32_t round_i32(double x) { return round_half_away<int32_t>(x); }
@@ -31,13 +36,7 @@ inline int64_t round_i64(double x) { return round_half_away<int64_t>(x); }
 // Truncates toward zero into Int, saturating at Int's bounds; NaN gives 0.
 template <std::integral Int>
 Int truncate_to(double x) {
-  if (std::isnan(x)) return 0;
-  const double t = std::trunc(x);
-  constexpr auto lo = std::numeric_limits<Int>::min();
-  constexpr auto hi = std::numeric_limits<Int>::max();
-  if (t <= static_cast<double>(lo)) return lo;
-  if (t >= static_cast<double>(hi)) return hi;
-  return static_cast<Int>(t);
+  return saturate_whole<Int>(std::trunc(x));
 }
 
 inline int64_t trunc_i64(double x) { return truncate_to<int64_t>(x); }

@@ -18,12 +18,6 @@ using test::league::Budget;
 constexpr std::int64_t kProgram = 1;
 constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
 
-void set_reserves(db::Connection& connection, std::int64_t reserves) {
-  auto update = connection.prepare("UPDATE programs SET reserves = ?1 WHERE id = 1");
-  update.bind(1, reserves);
-  update.run();
-}
-
 std::string allocate(db::Connection& connection, std::int64_t development,
                      std::int64_t recruiting) {
   db::Transaction transaction(connection);
@@ -59,7 +53,7 @@ TEST(ApplyAllocation, ChargesOrRefundsTheChangeOfTheTotal) {
         .add(Budget{
             .program_id = kProgram, .year = kYear, .development = 300'000, .recruiting = 200'000})
         .add(Budget{.program_id = kProgram, .year = kYear - 1, .development = 7});
-    set_reserves(connection, c.reserves);
+    test::set_reserves(connection, kProgram, c.reserves);
     EXPECT_EQ(allocate(connection, c.development, c.recruiting), c.answer)
         << c.development << " " << c.recruiting;
     EXPECT_EQ(load_reserves(connection, kProgram), c.reserves_after)
@@ -75,7 +69,7 @@ TEST(ApplyAllocation, ChargesOrRefundsTheChangeOfTheTotal) {
 TEST(ApplyAllocation, NeedsOpenBooks) {
   auto connection = test::make_budget_save();
   test::LeagueBuilder(connection).add(Budget{.program_id = kProgram, .year = kYear - 1});
-  set_reserves(connection, 1'000'000);
+  test::set_reserves(connection, kProgram, 1'000'000);
   EXPECT_EQ(allocate(connection, 1, 1), "the books aren't open");
   EXPECT_EQ(load_reserves(connection, kProgram), 1'000'000);
 }
@@ -83,7 +77,7 @@ TEST(ApplyAllocation, NeedsOpenBooks) {
 TEST(ApplyAllocation, WritesOnlyInsideTheCallersTransaction) {
   auto connection = test::make_budget_save();
   test::LeagueBuilder(connection).add(Budget{.program_id = kProgram, .year = kYear});
-  set_reserves(connection, 1'000'000);
+  test::set_reserves(connection, kProgram, 1'000'000);
   {
     db::Transaction transaction(connection);
     apply_allocation(transaction, kProgram, kYear, 300'000, 200'000);
