@@ -1,12 +1,13 @@
-// The year-end money steps over a full league: opening the books of 310 programs (with the
-// computer programs' spending) and the staff market that follows. Each run rolls back, so
-// every iteration starts from the same save.
+// The year-end money steps over a full league: the boosters' season close, opening the books
+// of 310 programs (with the computer programs' spending) and the staff market that follows.
+// Each run rolls back, so every iteration starts from the same save.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <optional>
 
 #include "app/budget/books_step.hpp"
+#include "app/budget/booster_season_step.hpp"
 #include "app/budget/staff_market_step.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/save/game_row_store.hpp"
@@ -73,6 +74,20 @@ MoneySave& money_save() {
   return *save;
 }
 
+// Without Mount Rushmore candidates: every new booster is a generated local donor.
+void BM_BoosterSeasonStep(benchmark::State& state) {
+  MoneySave& save = money_save();
+  const app::save::GameRow game = app::save::load_game_row(save.connection);
+  for (auto _ : state) {
+    auto transaction = std::make_optional<app::db::Transaction>(save.connection);
+    app::budget::booster_season_step(*transaction, game, {});
+    state.PauseTiming();
+    transaction.reset();  // rolled back
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BoosterSeasonStep)->Unit(benchmark::kMillisecond);
+
 void BM_OpenNewBooks(benchmark::State& state) {
   MoneySave& save = money_save();
   const app::save::GameRow game = app::save::load_game_row(save.connection);
@@ -86,12 +101,13 @@ void BM_OpenNewBooks(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenNewBooks)->Unit(benchmark::kMillisecond);
 
-// The books and the staff market together, as the budget phase opens and closes.
-void BM_BooksThenStaffMarket(benchmark::State& state) {
+// The three steps one after another, as the season closes and the budget phase opens and ends.
+void BM_ThreeMoneySteps(benchmark::State& state) {
   MoneySave& save = money_save();
   const app::save::GameRow game = app::save::load_game_row(save.connection);
   for (auto _ : state) {
     auto transaction = std::make_optional<app::db::Transaction>(save.connection);
+    app::budget::booster_season_step(*transaction, game, {});
     app::budget::open_new_books(*transaction, game);
     app::budget::staff_market_step(*transaction, game);
     state.PauseTiming();
@@ -99,6 +115,6 @@ void BM_BooksThenStaffMarket(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BooksThenStaffMarket)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeMoneySteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "app/budget/books_store.hpp"
 
+#include <limits>
+#include <string>
+
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
+#include "engine/history/finish.hpp"
 #include "engine/numeric.hpp"
 
 namespace app::budget {
@@ -66,6 +71,32 @@ std::int64_t count_rostered(db::Connection& connection, std::int64_t program_id,
   statement->bind_all(program_id, year);
   statement->step();
   return db::strict_int(*statement, 0);
+}
+
+namespace {
+
+std::uint32_t strict_count(const db::Statement& statement, int column) {
+  const std::int64_t value = db::strict_int(statement, column);
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
+    throw AppError::db("column " + std::to_string(column) + " is out of range");
+  return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+std::vector<ClosingProgram> load_closing_programs(db::Connection& connection, std::int64_t year) {
+  auto rows = connection.cached(
+      "SELECT p.id, p.prestige, p.state, s.w, s.l, s.conf_rank, s.finish FROM programs p "
+      "JOIN seasons s ON s.program_id = p.id AND s.year = ?1 ORDER BY p.id");
+  rows->bind(1, year);
+  std::vector<ClosingProgram> programs;
+  while (rows->step())
+    programs.push_back({db::strict_int(*rows, 0),
+                        db::strict_int(*rows, 1),
+                        db::strict_text(*rows, 2),
+                        {strict_count(*rows, 3), strict_count(*rows, 4), strict_count(*rows, 5),
+                         engine::history::read_stored_finish(db::strict_text(*rows, 6))}});
+  return programs;
 }
 
 }  // namespace app::budget

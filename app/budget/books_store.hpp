@@ -1,6 +1,6 @@
 #pragma once
-// What the yearly books read about every program's season: the programs themselves, their
-// records, home games, hosting, payroll and roster. Failures are AppError::db.
+// What the year-end money steps read about every program's season: the programs themselves,
+// their records, home games, hosting, payroll and roster. Failures are AppError::db.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "engine/finance/booster_season.hpp"
 #include "engine/finance/program_location.hpp"
 
 namespace app::budget {
@@ -43,5 +44,16 @@ std::int64_t load_payroll(db::Connection& connection, std::int64_t program_id);
 
 // The program's rostered players of a high-school class before `year`.
 std::int64_t count_rostered(db::Connection& connection, std::int64_t program_id, std::int64_t year);
+
+struct ClosingProgram {
+  std::int64_t id = 0;
+  std::int64_t prestige = 0;
+  std::string state;
+  engine::finance::ClosingSeason season;
+};
+
+// The programs with a season row of `year`, in id order, with that season. A win, loss or
+// conference-rank count outside 0 to 4,294,967,295 is a damaged row.
+std::vector<ClosingProgram> load_closing_programs(db::Connection& connection, std::int64_t year);
 
 }  // namespace app::budget
