@@ -7,53 +7,25 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 
 namespace engine {
 
-// A whole-valued double into Int, saturating at Int's bounds; NaN gives 0.
-template <std::integral Int>
-Int saturate_whole(double whole) {
-  if (std::isnan(whole)) return 0;
-  constexpr auto lo = std::numeric_limits<Int>::min();
-  constexpr auto hi = std::numeric_limits<Int>::max();
-  // Int's bounds are powers of two (minus one for hi), so these comparisons are exact.
-  if (whole <= static_cast<double>(lo)) return lo;
-  if (whole >= static_cast<double>(hi)) return hi;
-  return static_cast<Int>(whole);
-}
-
 // Rounds half away from zero into Int, saturating at Int's bounds; NaN gives 0.
 template <std::integral Int>
 Int round_half_away(double x) {
-  return saturate_whole<Int>(std::round(x));
+  if (std::isnan(x)) return 0;
+  const double r = std::round(x);
+  constexpr auto lo = std::numeric_limits<Int>::min();
+  constexpr auto hi = std::numeric_limits<Int>::max();
+  // Int's bounds are powers of two (minus one for hi), so these comparisons are exact.
+  if (r <= static_cast<double>(lo)) return lo;
+  if (r >= static_cast<double>(hi)) return hi;
+  return static_cast<Int>(r);
 }
 
 inline int32_t round_i32(double x) { return round_half_away<int32_t>(x); }
 inline int64_t round_i64(double x) { return round_half_away<int64_t>(x); }
-
-// Truncates toward zero into Int, saturating at Int's bounds; NaN gives 0.
-template <std::integral Int>
-Int truncate_to(double x) {
-  return saturate_whole<Int>(std::trunc(x));
-}
-
-inline int64_t trunc_i64(double x) { return truncate_to<int64_t>(x); }
-
-// The sum of `plus` less the sum of `minus`, exact in 128 bits and then saturated to the 64-bit
-// bounds: money read from a save has no bound, and a wrapped sum would flip its sign.
-inline int64_t saturating_sum(std::initializer_list<int64_t> plus,
-                              std::initializer_list<int64_t> minus = {}) {
-  __int128 total = 0;
-  for (int64_t term : plus) total += term;
-  for (int64_t term : minus) total -= term;
-  constexpr auto lo = std::numeric_limits<int64_t>::min();
-  constexpr auto hi = std::numeric_limits<int64_t>::max();
-  if (total < lo) return lo;
-  if (total > hi) return hi;
-  return static_cast<int64_t>(total);
-}
 
 // Quotient rounded toward negative infinity. b must not be 0.
 template <std::signed_integral Int>

@@ -4,7 +4,7 @@
 
 #include "app/budget/budget_store.hpp"
 #include "app/error.hpp"
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace app::budget {
 

@@ -19,9 +19,9 @@
 #include "engine/finance/investment_plan.hpp"
 #include "engine/finance/yearly_books.hpp"
 #include "engine/history/finish.hpp"
-#include "engine/numeric.hpp"
 #include "engine/persona.hpp"
 #include "engine/rng.hpp"
+#include "engine/saturating.hpp"
 #include "engine/world/staff.hpp"
 #include "engine/world/world_data.hpp"
 

@@ -6,7 +6,7 @@
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
 #include "engine/history/finish.hpp"
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace app::budget {
 

@@ -4,7 +4,7 @@
 
 #include "app/db/rows.hpp"
 #include "engine/finance/yearly_books.hpp"
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace app::budget {
 

@@ -1,7 +1,7 @@
 #include "app/budget/exit_fee.hpp"
 
 #include "app/db/rows.hpp"
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace app::budget {
 

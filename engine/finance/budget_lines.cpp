@@ -1,6 +1,6 @@
 #include "engine/finance/budget_lines.hpp"
 
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace engine::finance {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace engine::finance {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "engine/finance/facility_rules.hpp"
-#include "engine/numeric.hpp"
+#include "engine/saturating.hpp"
 
 namespace engine::finance {
 namespace {
