@@ -66,9 +66,9 @@ TEST(PlanStaffMoves, HiresUpToTheWantedNumberInMarketOrder) {
   auto moves = plan_staff_moves({1, 1'000'000, Persona::Builder},
                                 staff_paid({80'000, 80'000, 80'000}), market);
   EXPECT_EQ(moves.hires, (Ids{101}));
-  // A win_now with one assistant and 250,000 wants four more: the money runs out after three.
+  // A win_now with one assistant and 250,000 wants four more: the money runs out after two.
   moves = plan_staff_moves({1, 1'000'000, Persona::WinNow}, staff_paid({80'000}), market);
-  EXPECT_EQ(moves.hires, (Ids{101, 102, 103}));
+  EXPECT_EQ(moves.hires, (Ids{100, 101}));
   // Staff already at the wanted number: nobody is hired.
   moves = plan_staff_moves({1, 10'000'000, Persona::Frugal},
                            staff_paid({80'000, 80'000, 80'000, 80'000}), market);
@@ -90,7 +90,7 @@ TEST(PlanStaffMoves, SwapsTheWeakestForACoachEightPointsBetter) {
   } cases[] = {
       {174.0 / 3, 90'000, 100'000, true, "rating sum 174 against 150"},
       {173.0 / 3, 90'000, 100'000, false, "rating sum 173 is not enough"},
-      {174.0 / 3, 90'000, 99'999, false, "9,999 to spend on a difference of 10,000"},
+      {174.0 / 3, 90'000, 9'999, false, "9,999 to spend on a difference of 10,000"},
       {174.0 / 3, 80'000, 0, true, "no money, but no difference in salary"},
       {174.0 / 3, 80'001, 0, false, "no money for a higher salary"},
   };

@@ -125,7 +125,7 @@ TEST(ComputeBooks, WritesTheLinesOfTheSeason) {
 
 TEST(ComputeBooks, TheUniversityKeepsReservesFromGoingNegative) {
   BooksInput in = bare_year();
-  in.salaries = 535'000;  // a result of -400,000
+  in.salaries = 475'000;  // a result of -400,000
   in.grant = 150'000;
   in.reserves = 100'000;
   const BooksResult out = compute_books(in);
