@@ -80,7 +80,9 @@ TEST(BoosterSeasonStep, EnthusiasmFollowsRecordFinishAndWish) {
 
   const BoosterState unparsed = booster(connection, 3);
   EXPECT_EQ(unparsed.enthusiasm, 49) << "a wish that does not read counts as the postseason";
-  if (unparsed.program_id) EXPECT_EQ(unparsed.wish, "postseason");
+  if (unparsed.program_id) {
+    EXPECT_EQ(unparsed.wish, "postseason") << "stored back as the wish it counted as";
+  }
 }
 
 TEST(BoosterSeasonStep, ALostSeasonWithoutGamesAndLeavers) {
