@@ -194,8 +194,8 @@ TEST(OpenNewBooks, TopsUpThePoolOfFreeCoachesTo150) {
     const auto added = test::rows_of<std::optional<std::int64_t>, std::string, std::int64_t,
                                      std::int64_t, std::int64_t>(
         connection,
-        "SELECT program_id, role, debut, original, recruiting FROM coaches WHERE id > ?1",
-        1000 + c.free);
+        "SELECT program_id, role, debut, original, recruiting FROM coaches WHERE debut = ?1",
+        kYear + 1);
     EXPECT_EQ(static_cast<std::int64_t>(added.size()), c.added) << c.free;
     for (const auto& [program, role, debut, original, recruiting] : added) {
       EXPECT_EQ(program, std::nullopt);

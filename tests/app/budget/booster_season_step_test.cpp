@@ -54,35 +54,40 @@ std::int64_t count(db::Connection& connection, const char* sql) {
 }
 
 TEST(BoosterSeasonStep, EnthusiasmFollowsRecordFinishAndWish) {
-  auto connection = test::make_budget_save();
-  test::LeagueBuilder(connection)
-      .add(Season{
-          .program_id = 1, .year = kYear, .w = 40, .l = 10, .conf_rank = 2, .finish = "super"})
-      .add(Season{.program_id = 2, .year = kYear, .w = 30, .l = 20, .conf_rank = 2})
-      .add(Booster{.id = 1, .program_id = 1, .enthusiasm = 50, .wish = "postseason"})
-      .add(Booster{.id = 2, .program_id = 2, .enthusiasm = 50, .wish = "postseason"})
-      .add(Booster{.id = 3, .program_id = 2, .enthusiasm = 50, .wish = "no such wish"});
-  close_season(connection, 42);
+  std::int64_t stayed = 0;
+  for (std::int64_t seed = 1; seed <= 10; ++seed) {
+    auto connection = test::make_budget_save();
+    test::LeagueBuilder(connection)
+        .add(Season{
+            .program_id = 1, .year = kYear, .w = 40, .l = 10, .conf_rank = 2, .finish = "super"})
+        .add(Season{.program_id = 2, .year = kYear, .w = 30, .l = 20, .conf_rank = 2})
+        .add(Booster{.id = 1, .program_id = 1, .enthusiasm = 50, .wish = "postseason"})
+        .add(Booster{.id = 2, .program_id = 2, .enthusiasm = 50, .wish = "postseason"})
+        .add(Booster{.id = 3, .program_id = 2, .enthusiasm = 50, .wish = "no such wish"});
+    close_season(connection, seed);
 
-  const BoosterState met = booster(connection, 1);
-  EXPECT_EQ(met.enthusiasm, 81);
-  EXPECT_EQ(met.prior_enthusiasm, 50);
-  ASSERT_EQ(met.program_id, 1) << "this seed keeps him";
-  EXPECT_EQ(met.met_wish, "postseason");
-  EXPECT_EQ(met.met_year, kYear);
-  EXPECT_TRUE(engine::finance::parse_goal(met.wish)) << "a new wish is drawn: " << met.wish;
+    const BoosterState met = booster(connection, 1);
+    EXPECT_EQ(met.enthusiasm, 81);
+    EXPECT_EQ(met.prior_enthusiasm, 50);
+    if (met.program_id) {
+      ++stayed;
+      EXPECT_EQ(met.met_wish, "postseason");
+      EXPECT_EQ(met.met_year, kYear);
+      EXPECT_TRUE(engine::finance::parse_goal(met.wish)) << "a new wish is drawn: " << met.wish;
+    }
 
-  const BoosterState missed = booster(connection, 2);
-  EXPECT_EQ(missed.enthusiasm, 49);
-  ASSERT_EQ(missed.program_id, 2) << "this seed keeps him";
-  EXPECT_EQ(missed.met_wish, std::nullopt);
-  EXPECT_EQ(missed.wish, "postseason");
+    const BoosterState missed = booster(connection, 2);
+    EXPECT_EQ(missed.enthusiasm, 49);
+    EXPECT_EQ(missed.met_wish, std::nullopt);
+    EXPECT_EQ(missed.wish, "postseason");
 
-  const BoosterState unparsed = booster(connection, 3);
-  EXPECT_EQ(unparsed.enthusiasm, 49) << "a wish that does not read counts as the postseason";
-  if (unparsed.program_id) {
-    EXPECT_EQ(unparsed.wish, "postseason") << "stored back as the wish it counted as";
+    const BoosterState unparsed = booster(connection, 3);
+    EXPECT_EQ(unparsed.enthusiasm, 49) << "a wish that does not read counts as the postseason";
+    if (unparsed.program_id) {
+      EXPECT_EQ(unparsed.wish, "postseason") << "stored back as the wish it counted as";
+    }
   }
+  EXPECT_GT(stayed, 0);
 }
 
 TEST(BoosterSeasonStep, ALostSeasonWithoutGamesAndLeavers) {
