@@ -248,7 +248,7 @@ TEST(OpenNewBooks, ASeededLeagueGivesTheSameRowsEveryRun) {
           "SELECT first_name, last_name, recruiting, scouting, development FROM coaches "
           "WHERE program_id IS NULL ORDER BY id LIMIT 1")),
       (std::vector<std::tuple<std::string, std::string, std::int64_t, std::int64_t, std::int64_t>>{
-          {"?", "?", 0, 0, 0}}));
+          {"Nicolas", "Moore", 51, 57, 28}}));
 }
 
 TEST(OpenNewBooks, AFailureLeavesNothingBehind) {
