@@ -1,6 +1,9 @@
 #include "app/season/year_transitions.hpp"
 
+#include "app/budget/booster_season_step.hpp"
+#include "app/budget/books_step.hpp"
 #include "app/budget/facility_rollover_step.hpp"
+#include "app/budget/staff_market_step.hpp"
 #include "app/history/rushmore_season_step.hpp"
 #include "app/history/update_rivalries_step.hpp"
 #include "app/offseason/graduate_seniors_step.hpp"
@@ -25,7 +28,7 @@ void enter_postseason_wrap(db::Transaction& transaction, const save::GameRow& ga
   stats::season_awards_step(transaction, game.year);
   const auto rushmore_scores = history::rushmore_season_step(transaction, game.year);
   history::update_rivalries(transaction, game.year);
-  (void)rushmore_scores;
+  budget::booster_season_step(transaction, game, rushmore_scores);
 }
 
 void enter_preseason(db::Transaction& transaction, const save::GameRow& game) {
@@ -47,7 +50,11 @@ void run_transition(db::Transaction& transaction, const save::GameRow& game, Pha
       enter_postseason_wrap(transaction, game);
       break;
     case Phase::ProgramInvestment:
+      budget::open_new_books(transaction, game);
+      break;
     case Phase::RosterAttrition:
+      // Leaving the investment phase.
+      budget::staff_market_step(transaction, game);
       break;
     case Phase::Recruiting:
       offseason::graduate_seniors(transaction, game.year);

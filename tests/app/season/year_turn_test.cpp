@@ -24,7 +24,9 @@ TEST_F(YearTurn, EachPhaseOpensWithItsStepsDone) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM league_years WHERE year = 2027"), 1);
   EXPECT_GT(count("SELECT COUNT(*) FROM rivalry_heat"), 0);
 
+  const std::int64_t books = count("SELECT COUNT(*) FROM budgets");
   next_phase();  // program investment
+  EXPECT_EQ(count("SELECT COUNT(*) FROM budgets"), books + 8) << "every program's new books";
   next_phase();  // roster attrition
   const std::int64_t seniors =
       count("SELECT COUNT(*) FROM players WHERE status = 'rostered' AND hs_class <= 2023");
@@ -69,9 +71,12 @@ TEST_F(YearTurn, EachPhaseOpensWithItsStepsDone) {
            "SELECT * FROM games ORDER BY id",
            "SELECT * FROM rivalry_heat ORDER BY program_a, program_b",
            "SELECT * FROM rushmore_faces ORDER BY scope, scope_id, player_id",
+           "SELECT * FROM budgets ORDER BY program_id, year",
+           "SELECT * FROM boosters ORDER BY id",
+           "SELECT * FROM coaches ORDER BY id",
        })
     tables += test::table_text(connection(), sql);
-  EXPECT_EQ(test::fnv1a(tables), 672082802874906144u);
+  EXPECT_EQ(test::fnv1a(tables), 5231788278135456982u);
 }
 
 // A new year whose schedule or rankings failed after its commit gets them before its season.
