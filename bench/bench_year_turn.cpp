@@ -10,9 +10,9 @@
 
 #include "app/app_context.hpp"
 #include "app/dispatch/invoke.hpp"
-#include "app/json.hpp"
 #include "app/history/rushmore_season_step.hpp"
 #include "app/history/update_rivalries_step.hpp"
+#include "app/json.hpp"
 #include "app/offseason/season_rows_step.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/history_backfills.hpp"

@@ -1,7 +1,7 @@
 #include "app/season/year_transitions.hpp"
 
-#include "app/budget/booster_season_step.hpp"
 #include "app/budget/books_step.hpp"
+#include "app/budget/booster_season_step.hpp"
 #include "app/budget/facility_rollover_step.hpp"
 #include "app/budget/staff_market_step.hpp"
 #include "app/history/rushmore_season_step.hpp"
