@@ -28,7 +28,7 @@ constexpr const char* kFinishes[] = {"none", "none", "none", "conference", "regi
 // 31 conferences of 10 programs, each program with a head coach, three past evaluations, a
 // season of kYear with a national and a conference rank, a poll place for the top 100, and a
 // ranked recruit class last year. The player's program 1 won its conference, so invitations are
-// considered; about a fifth of the coaches are in danger, so there are vacancies to offer.
+// made; many computer coaches are in danger, so there are vacancies to offer.
 struct CareerSave {
   app::db::testing::TempDir dir;
   app::db::Connection connection = app::db::open_save_db(dir.file("career.sqlite"));
@@ -37,19 +37,22 @@ struct CareerSave {
     engine::Rng rng = engine::rng_from_seed(310);
     app::test::LeagueBuilder builder(connection);
     connection.exec("BEGIN");
-    builder.add(league::GameRow{.year = kYear, .phase = "postseason", .user_program_id = 1});
     for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
       builder.add(
           league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
     for (std::int64_t p = 1; p <= kPrograms; ++p) {
-      const std::int64_t prestige = p == 1 ? 90 : engine::rng_range_inclusive(rng, 10, 95);
+      // The player's conference is weak around him, so stronger conferences can invite.
+      const std::int64_t prestige = p == 1    ? 90
+                                    : p <= 10 ? engine::rng_range_inclusive(rng, 10, 40)
+                                              : engine::rng_range_inclusive(rng, 10, 95);
       const std::int64_t conference = (p - 1) / 10 + 1;
       builder.add(league::Program{.id = p,
                                   .conference_id = conference,
                                   .lat = 25 + 20 * engine::rng_uniform(rng),
                                   .lon = -120 + 45 * engine::rng_uniform(rng),
                                   .prestige = prestige});
-      const std::int64_t hired = kYear - engine::rng_range_inclusive(rng, 0, 8);
+      // The player's coach is in his first season, so he cannot be fired.
+      const std::int64_t hired = p == 1 ? kYear : kYear - engine::rng_range_inclusive(rng, 0, 8);
       builder.add(league::Coach{.id = p,
                                 .program_id = p,
                                 .hire_prestige = prestige,
@@ -62,7 +65,7 @@ struct CareerSave {
                                        .program_id = p,
                                        .expectation = 50,
                                        .score = 20.0 + engine::rng_range_inclusive(rng, 0, 70),
-                                       .grade = engine::rng_range_inclusive(rng, -30, 20)});
+                                       .grade = -30.0 + engine::rng_range_inclusive(rng, 0, 50)});
       builder.add(league::Season{.program_id = p,
                                  .year = kYear,
                                  .w = 30,
@@ -79,6 +82,7 @@ struct CareerSave {
       builder.add(league::Player{.id = p, .program_id = p, .national_rank = p});
       builder.add(league::Commitment{.recruit_id = p, .program_id = p, .year = kYear - 1});
     }
+    builder.add(league::GameRow{.year = kYear, .phase = "postseason", .user_program_id = 1});
     connection.exec("COMMIT");
   }
 };
