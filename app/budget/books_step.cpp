@@ -30,6 +30,7 @@ namespace {
 
 using engine::finance::AgedFacility;
 using engine::finance::FacilityKind;
+using engine::finance::first_of_kind;
 using engine::finance::ProgramLocation;
 
 void top_up_free_coaches(db::Transaction& transaction, const save::GameRow& game) {
@@ -41,12 +42,6 @@ void top_up_free_coaches(db::Transaction& transaction, const save::GameRow& game
   for (std::int64_t i = count; i < kFreeCoachPool; ++i)
     world::insert_coach(transaction, std::nullopt, engine::world::generate_pool_coach(world, rng),
                         game.year + 1, false);
-}
-
-const AgedFacility* first_of(const std::vector<AgedFacility>& facilities, FacilityKind kind) {
-  for (const AgedFacility& f : facilities)
-    if (f.kind == kind) return &f;
-  return nullptr;
 }
 
 struct ConferenceTotals {
@@ -87,7 +82,7 @@ void open_new_books(db::Transaction& transaction, const save::GameRow& game) {
     engine::finance::BooksInput in;
     in.year = year;
     in.prestige = program.location.prestige;
-    if (const AgedFacility* stadium = first_of(owned, FacilityKind::Stadium)) {
+    if (const AgedFacility* stadium = first_of_kind(owned, FacilityKind::Stadium)) {
       in.stadium_level = std::min(stadium->level, engine::finance::kTopFacilityLevel);
       in.stadium_age = stadium->age;
     }
@@ -108,10 +103,10 @@ void open_new_books(db::Transaction& transaction, const save::GameRow& game) {
     in.boosters = pay_booster_gifts(transaction, id);
     in.salaries = load_payroll(connection, id);
     in.rostered = count_rostered(connection, id, year);
-    if (const AgedFacility* field = first_of(owned, FacilityKind::Field))
+    if (const AgedFacility* field = first_of_kind(owned, FacilityKind::Field))
       in.field_effective_level = engine::finance::effective_level(field->level, field->age);
     for (FacilityKind kind : engine::finance::kFacilityKinds)
-      if (const AgedFacility* f = first_of(owned, kind))
+      if (const AgedFacility* f = first_of_kind(owned, kind))
         in.effective_levels += engine::finance::effective_level(f->level, f->age);
     for (const AgedFacility& f : owned)
       in.upkeep =

@@ -42,14 +42,8 @@ const PersonaPlan& plan_for(Persona persona) {
   return kFrugal;
 }
 
-const AgedFacility* find_kind(std::span<const AgedFacility> facilities, FacilityKind kind) {
-  for (const AgedFacility& f : facilities)
-    if (f.kind == kind) return &f;
-  return nullptr;
-}
-
 std::uint8_t level_of(std::span<const AgedFacility> facilities, FacilityKind kind) {
-  const AgedFacility* f = find_kind(facilities, kind);
+  const AgedFacility* f = first_of_kind(facilities, kind);
   return f ? f->level : 0;
 }
 
@@ -76,7 +70,7 @@ bool project_worthwhile(std::span<const AgedFacility> facilities, std::int64_t n
                         std::span<const FacilityKind> open, const PlannedProject& project) {
   const FacilityKind kind = project.kind;
   if (project.renovation) {
-    const AgedFacility* f = find_kind(facilities, kind);
+    const AgedFacility* f = first_of_kind(facilities, kind);
     return f && f->level >= 1 && f->age >= 15 && !contains(open, kind);
   }
   const std::uint8_t level = level_of(facilities, kind);
@@ -117,7 +111,7 @@ InvestmentPlan plan_ai_facility_investment(Persona persona, std::int64_t net, st
   std::vector<PlannedProject> candidates;
   for (const auto& [lo, hi] : {std::pair<std::int64_t, std::int64_t>{25, INT64_MAX}, {15, 24}}) {
     for (FacilityKind kind : renovation_order) {
-      const AgedFacility* f = find_kind(facilities, kind);
+      const AgedFacility* f = first_of_kind(facilities, kind);
       if (f && f->age >= lo && f->age <= hi) candidates.push_back({kind, true});
     }
   }

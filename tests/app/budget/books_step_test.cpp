@@ -249,6 +249,20 @@ TEST(OpenNewBooks, ASeededLeagueGivesTheSameRowsEveryRun) {
           "WHERE program_id IS NULL ORDER BY id LIMIT 1")),
       (std::vector<std::tuple<std::string, std::string, std::int64_t, std::int64_t, std::int64_t>>{
           {"Nicolas", "Moore", 51, 57, 28}}));
+  // The computer programs' plans and every program's money afterwards, pinned; program 10 is
+  // the player's and spends nothing yet.
+  using Money = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                           std::int64_t, std::optional<std::int64_t>>;
+  EXPECT_EQ((test::rows_of<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                           std::int64_t, std::optional<std::int64_t>>(
+                first,
+                "SELECT b.program_id, b.university, b.development, b.recruiting, b.projects, "
+                "p.reserves, p.university_grant FROM budgets b JOIN programs p ON p.id = "
+                "b.program_id ORDER BY b.program_id")),
+            (std::vector<Money>{{10, 150'000, 0, 0, 0, 5'168'199, 0},
+                                {11, 150'000, 203'092, 152'319, 525'000, 4'535'049, 0},
+                                {20, 150'000, 454'653, 340'989, 525'000, 7'722'364, 0},
+                                {21, 150'000, 300'319, 180'191, 525'000, 8'366'629, 7'000}}));
 }
 
 TEST(OpenNewBooks, AFailureLeavesNothingBehind) {

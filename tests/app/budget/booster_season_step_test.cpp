@@ -193,7 +193,10 @@ TEST(BoosterSeasonStep, AFormerStarBoostsOneProgramOnlyOnceRetiredFiveYears) {
 }
 
 TEST(BoosterSeasonStep, ASeededCloseGivesTheSameRowsAndAFailureLeavesNone) {
-  auto run = [](std::int64_t seed) {
+  using Row = std::tuple<std::int64_t, std::optional<std::int64_t>, std::int64_t, std::string,
+                         std::optional<std::string>, std::int64_t>;
+  std::vector<Row> pinned;
+  auto run = [&pinned](std::int64_t seed) {
     auto connection = test::make_budget_save();
     test::LeagueBuilder builder(connection);
     builder.add(Season{.program_id = 1, .year = kYear, .finish = "cws"})
@@ -204,9 +207,23 @@ TEST(BoosterSeasonStep, ASeededCloseGivesTheSameRowsAndAFailureLeavesNone) {
                           .enthusiasm = id * 15,
                           .wish = id % 3 == 0 ? "cws" : "conference_title"});
     close_season(connection, seed);
+    pinned = test::rows_of<std::int64_t, std::optional<std::int64_t>, std::int64_t, std::string,
+                           std::optional<std::string>, std::int64_t>(
+        connection,
+        "SELECT id, program_id, enthusiasm, wish, met_wish, joined_year FROM boosters ORDER BY id");
     return test::money_snapshot(connection);
   };
   EXPECT_EQ(run(9), run(9));
+  // Program 1 went 30-20 to the series (+3, +12), program 2 went 10-40 (-9); both won their
+  // conference. The met wishes are redrawn and each program gains one booster.
+  EXPECT_EQ(pinned, (std::vector<Row>{{1, 2, 21, "wins:38", "conference_title", 2027},
+                                      {2, 1, 60, "conference_title", "conference_title", 2027},
+                                      {3, 2, 32, "cws", std::nullopt, 2027},
+                                      {4, 1, 90, "wins:40", "conference_title", 2027},
+                                      {5, 2, 81, "postseason", "conference_title", 2027},
+                                      {6, 1, 100, "conference_title", "cws", 2027},
+                                      {7, 1, 53, "conference_title", std::nullopt, 2031},
+                                      {8, 2, 45, "postseason", std::nullopt, 2031}}));
   EXPECT_NE(run(9), run(10)) << "the draws follow the seed";
 
   auto connection = test::make_budget_save();

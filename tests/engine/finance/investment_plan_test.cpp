@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/finance/facility_rules.hpp"
@@ -137,6 +138,22 @@ TEST(InvestmentPlan, AnUnaffordableBetterProjectRaisesTheSavingsTarget) {
       plan_ai_facility_investment(Persona::Frugal, 1'000'000, 10'000'000, 0, facilities, {});
   // Without the demand the stadium is not worth it: the floor of 6,000,000 leaves 1,150,000.
   EXPECT_EQ(no_stadium, (InvestmentPlan{331'428, 248'571, PlannedProject{K::Field, false}}));
+}
+
+TEST(InvestmentPlan, StoredExtremesSaturateInsteadOfWrapping) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  // Reserves at the lowest value: left less the target would wrap to a fortune.
+  EXPECT_EQ(plan_ai_facility_investment(Persona::Builder, 0, kMin, 0, all_at(5, 5), {}),
+            (InvestmentPlan{0, 0, std::nullopt}));
+  // A net and reserves at the bound: the plan stays within the reserves.
+  for (Persona persona : {Persona::Builder, Persona::WinNow, Persona::Frugal}) {
+    const auto plan = plan_ai_facility_investment(persona, kMax, kMax, 1e9, all_at(1, 30), {});
+    EXPECT_GE(plan.development, 0) << persona_name(persona);
+    EXPECT_GE(plan.recruiting, 0) << persona_name(persona);
+    EXPECT_LE(plan.development, kMax - plan.recruiting) << persona_name(persona);
+    EXPECT_TRUE(plan.project) << persona_name(persona);
+  }
 }
 
 TEST(InvestmentPlan, NeverSpendsMoreThanTheReserves) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace engine::finance {
@@ -115,6 +116,21 @@ TEST(PlanStaffMoves, SwapLooksPastTheCoachesJustHiredAndNeedsAStaff) {
   const auto empty = plan_staff_moves({1, 10'000'000, Persona::Frugal}, {}, market);
   EXPECT_TRUE(empty.releases.empty());
   EXPECT_EQ(empty.hires, (Ids{100, 101}));
+}
+
+TEST(PlanStaffMoves, StoredExtremesSaturateInsteadOfWrapping) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  // A damaged stored salary far below zero: the difference to a better coach's salary does not
+  // wrap into a small number that the money would cover.
+  const std::vector<MarketCoach> market{{100, 90.0, kMax}};
+  EXPECT_TRUE(plan_staff_moves({1, 1'000'000, Persona::Frugal},
+                               {{1, 50.0, kMin}, {2, 60.0, 1}, {3, 60.0, 1}}, market)
+                  .hires.empty());
+  // A margin at the bound spends its share, saturated, and still pays for the market.
+  const auto rich = plan_staff_moves({1, kMax, Persona::WinNow}, {},
+                                     {{100, 60.0, kMax / 5}, {101, 59.0, kMax / 5}});
+  EXPECT_EQ(rich.hires, (Ids{100})) << "a quarter of the bound pays one of them";
 }
 
 TEST(InsertIntoMarket, KeepsTheMarketBestFirstWithNewcomersAfterEquals) {
