@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/career/award_coaches_step.hpp"
 #include "app/db/rows.hpp"
 #include "app/history/carve_rushmore.hpp"
 #include "app/history/rivalry_games_store.hpp"
@@ -40,12 +41,18 @@ void backfill_awards(db::Connection& connection) {
                "SELECT DISTINCT year FROM awards\n"
                "         WHERE year NOT IN (SELECT year FROM awards WHERE kind IN "
                "('gold_glove', 'silver_slugger')) ORDER BY year");
-  if (without_awards.empty() && without_finalists.empty() && without_position_awards.empty())
+  const auto without_coach_awards =
+      years_of(connection,
+               "SELECT DISTINCT year FROM evaluations WHERE year NOT IN (SELECT DISTINCT year "
+               "FROM coach_awards) ORDER BY year");
+  if (without_awards.empty() && without_finalists.empty() && without_coach_awards.empty() &&
+      without_position_awards.empty())
     return;
   db::Transaction transaction(connection);
   for (std::int64_t year : without_awards) stats::season_awards_step(transaction, year);
   for (std::int64_t year : without_finalists)
     stats::write_award_finalists(transaction, year, stats::load_award_candidates(connection, year));
+  for (std::int64_t year : without_coach_awards) career::award_coaches(transaction, year);
   for (std::int64_t year : without_position_awards)
     stats::insert_awards(
         transaction, year,

@@ -15,6 +15,7 @@ class AwardBackfills : public test::PlayedYear {
     db::Connection& db = connection();
     return test::table_text(db, "SELECT * FROM awards ORDER BY 1, 2, 3, 4, 5, 6, 7") +
            test::table_text(db, "SELECT * FROM award_finalists ORDER BY 1, 2, 3, 4, 5, 6") +
+           test::table_text(db, "SELECT * FROM coach_awards ORDER BY 1, 2, 3, 4, 5") +
            test::table_text(db, "SELECT * FROM league_years ORDER BY year") +
            test::table_text(db, "SELECT * FROM season_bests ORDER BY 1, 2") +
            test::table_text(db,
@@ -28,8 +29,9 @@ TEST_F(AwardBackfills, RebuildWhatTheSeasonCloseWroteAndThenFindNothingToDo) {
   const std::string closed = award_tables();
   ASSERT_GT(count("SELECT COUNT(*) FROM awards WHERE kind = 'silver_slugger'"), 0);
   ASSERT_GT(count("SELECT COUNT(*) FROM award_finalists"), 0);
+  ASSERT_GT(count("SELECT COUNT(*) FROM coach_awards"), 0);
 
-  connection().exec("DELETE FROM awards; DELETE FROM award_finalists");
+  connection().exec("DELETE FROM awards; DELETE FROM award_finalists; DELETE FROM coach_awards");
   upgrade_save(connection());
   EXPECT_EQ(award_tables(), closed);
 

@@ -23,6 +23,8 @@ TEST_F(YearTurn, EachPhaseOpensWithItsStepsDone) {
   EXPECT_GT(count("SELECT COUNT(*) FROM awards WHERE year = 2027"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM league_years WHERE year = 2027"), 1);
   EXPECT_GT(count("SELECT COUNT(*) FROM rivalry_heat"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM evaluations WHERE year = 2027"), 8);
+  EXPECT_GT(count("SELECT COUNT(*) FROM coach_awards WHERE year = 2027"), 0);
 
   const std::int64_t books = count("SELECT COUNT(*) FROM budgets");
   next_phase();  // program investment
@@ -74,9 +76,12 @@ TEST_F(YearTurn, EachPhaseOpensWithItsStepsDone) {
            "SELECT * FROM budgets ORDER BY program_id, year",
            "SELECT * FROM boosters ORDER BY id",
            "SELECT * FROM coaches ORDER BY id",
+           "SELECT * FROM evaluations ORDER BY coach_id, year",
+           "SELECT * FROM coach_awards ORDER BY 1, 2, 3, 4, 5",
+           "SELECT * FROM job_offers ORDER BY 1, 2, 3",
        })
     tables += test::table_text(connection(), sql);
-  EXPECT_EQ(test::fnv1a(tables), 5231788278135456982u);
+  EXPECT_EQ(test::fnv1a(tables), 9406635718204401903u);
 }
 
 // A new year whose schedule or rankings failed after its commit gets them before its season.
