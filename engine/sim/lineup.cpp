@@ -18,14 +18,28 @@ double on_base_score(const Hitter& h) {
   return 0.3 * h.ratings[kContact] + 0.4 * h.ratings[kEye] + 0.3 * h.ratings[kSpeed];
 }
 
+// position_fit of every hitter at every slot in fill order, worked out once: the passes
+// below ask for the same pairs many times.
+class FitTable {
+ public:
+  explicit FitTable(std::span<const Hitter> hitters) : fits_(hitters.size() * kFillOrder.size()) {
+    for (size_t h = 0; h < hitters.size(); ++h)
+      for (size_t slot = 0; slot < kFillOrder.size(); ++slot)
+        fits_[h * kFillOrder.size() + slot] = position_fit(hitters[h], kFillOrder[slot]);
+  }
+  double operator()(size_t hitter, size_t slot) const {
+    return fits_[hitter * kFillOrder.size() + slot];
+  }
+
+ private:
+  std::vector<double> fits_;
+};
+
 // One pass of swaps and bench promotions over the slots in fill order; true when it changed
 // anything.
-bool improve_pass(std::span<const Hitter> hitters, std::vector<size_t>& placed,
+bool improve_pass(const FitTable& fit, size_t hitters, std::vector<size_t>& placed,
                   std::vector<bool>& in_lineup) {
   bool changed = false;
-  auto fit = [&](size_t hitter, size_t slot) {
-    return position_fit(hitters[hitter], kFillOrder[slot]);
-  };
   for (size_t s = 0; s < placed.size(); ++s) {
     for (size_t t = s + 1; t < placed.size(); ++t) {
       const double swapped = fit(placed[s], t) + fit(placed[t], s);
@@ -35,7 +49,7 @@ bool improve_pass(std::span<const Hitter> hitters, std::vector<size_t>& placed,
         changed = true;
       }
     }
-    for (size_t h = 0; h < hitters.size(); ++h) {
+    for (size_t h = 0; h < hitters; ++h) {
       if (in_lineup[h]) continue;
       if (fit(h, s) - fit(placed[s], s) > kImprovement) {
         in_lineup[placed[s]] = false;
@@ -56,12 +70,13 @@ std::vector<LineupSpot> auto_lineup(std::span<const Hitter> hitters) {
   // Fill in fill order; ties go to the later hitter.
   std::vector<size_t> placed;  // hitter of each slot, slots in fill order
   std::vector<bool> in_lineup(hitters.size(), false);
-  for (Position position : kFillOrder) {
+  const FitTable fit(hitters);
+  for (size_t slot = 0; slot < kFillOrder.size(); ++slot) {
     std::optional<size_t> best;
     double best_fit = 0;
     for (size_t h = 0; h < hitters.size(); ++h) {
       if (in_lineup[h]) continue;
-      const double f = position_fit(hitters[h], position);
+      const double f = fit(h, slot);
       if (!best || !(best_fit > f)) {
         best = h;
         best_fit = f;
@@ -72,7 +87,7 @@ std::vector<LineupSpot> auto_lineup(std::span<const Hitter> hitters) {
   }
 
   for (int pass = 0; pass < kMaxPasses; ++pass)
-    if (!improve_pass(hitters, placed, in_lineup)) break;
+    if (!improve_pass(fit, hitters.size(), placed, in_lineup)) break;
 
   std::vector<LineupSpot> order;
   for (size_t s = 0; s < placed.size(); ++s) order.push_back(LineupSpot{placed[s], kFillOrder[s]});
