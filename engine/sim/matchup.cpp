@@ -29,18 +29,29 @@ void add_batter_terms(Rates& r, const BatterInputs& in) {
   r.fly_factor = std::exp(0.12 * pw);
 }
 
-// The outcome weights and hit factor, which the pitcher and his fatigue change.
-void add_pitcher_terms(Rates& r, const BatterInputs& in, Hand bats, const Pitcher& pitcher,
-                       double fatigue) {
+// What the outcome weights and hit factor follow from: the batter's contact, power, eye and
+// speed and the pitcher's ratings less his fatigue.
+PitcherInputs pitcher_inputs(const BatterInputs& in, Hand bats, const Pitcher& pitcher,
+                             double fatigue) {
   const double x = fatigue;
   const auto& p = pitcher.ratings;
+  return {in.cn,
+          in.pw,
+          in.ey,
+          in.sp,
+          (p[kFastball] - x - 50) / 10,
+          (p[kOffspeed] - x - 50) / 10,
+          (p[kControl] - x - 50) / 10,
+          (p[kIq] - 50) / 10,
+          same_side(bats, pitcher.throws)};
+}
+
+// The outcome weights and hit factor, which the pitcher and his fatigue change.
+void add_pitcher_terms(Rates& r, const PitcherInputs& in) {
   const double cn = in.cn, pw = in.pw, ey = in.ey, sp = in.sp;
-  const double fb = (p[kFastball] - x - 50) / 10;
-  const double os = (p[kOffspeed] - x - 50) / 10;
-  const double ct = (p[kControl] - x - 50) / 10;
-  const double iq = (p[kIq] - 50) / 10;
+  const double fb = in.fb, os = in.os, ct = in.ct, iq = in.iq;
   const double stuff = 0.55 * fb + 0.45 * os;
-  const bool same = same_side(bats, pitcher.throws);
+  const bool same = in.same;
   r.k = 0.2206 * std::exp(0.22 * stuff + 0.05 * iq - 0.2 * cn - 0.05 * ey) * (same ? 1.1 : 0.95);
   r.bb = 0.1078 * std::exp(0.25 * ey - 0.25 * ct - 0.05 * iq) * (same ? 0.92 : 1.03);
   r.hbp = 0.024 * std::exp(-0.2 * ct);
@@ -54,7 +65,7 @@ Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_h
                     double fatigue) {
   const BatterInputs in = batter_inputs(batter, batting_home);
   Rates r;
-  add_pitcher_terms(r, in, batter.bats, pitcher, fatigue);
+  add_pitcher_terms(r, pitcher_inputs(in, batter.bats, pitcher, fatigue));
   add_batter_terms(r, in);
   return r;
 }
@@ -72,10 +83,16 @@ Rates MatchupCache::rates(const Hitter& batter, const Pitcher& pitcher, bool bat
     entry.speed = in.sp;
     entry.terms = Rates{};
     add_batter_terms(entry.terms, in);
+    entry.pitched = false;
   }
-  Rates r = entry.terms;
-  add_pitcher_terms(r, in, batter.bats, pitcher, fatigue);
-  return r;
+  // A batter meets the same pitcher, often at the same fatigue, several times a game.
+  const PitcherInputs faced = pitcher_inputs(in, batter.bats, pitcher, fatigue);
+  if (!entry.pitched || !(entry.faced == faced)) {
+    entry.pitched = true;
+    entry.faced = faced;
+    add_pitcher_terms(entry.terms, faced);
+  }
+  return entry.terms;
 }
 
 }  // namespace engine::sim

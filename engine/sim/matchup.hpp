@@ -18,13 +18,22 @@ struct Rates {
   double ground_factor = 1, fly_factor = 1;  // weights of infield and outfield balls
 };
 
+// The inputs of the terms a pitcher sets: the batter's normalised contact, power, eye and
+// speed, the pitcher's fastball, offspeed and control less fatigue, his IQ, and whether
+// batter and pitcher share a side.
+struct PitcherInputs {
+  double cn, pw, ey, sp, fb, os, ct, iq;
+  bool same;
+  bool operator==(const PitcherInputs&) const = default;
+};
+
 // `fatigue` lowers the pitcher's fastball, offspeed and control by that many points.
 Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home,
                     double fatigue);
 
 // The terms of batters' rates that no pitcher changes (those of power and speed, home bonus
-// included), computed once per batter and game: a hit gives exactly the rates matchup_rates
-// would.
+// included), computed once per batter and game, and those of the last pitcher he faced, kept
+// while the pitcher's inputs stay the same: a hit gives exactly the rates matchup_rates would.
 class MatchupCache {
  public:
   Rates rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home, double fatigue);
@@ -34,7 +43,9 @@ class MatchupCache {
   struct Entry {
     bool used = false;
     double power, speed;  // normalised, as the terms were computed from them
-    Rates terms;          // the batter's fields only
+    bool pitched;         // the pitcher's fields of `terms` follow from `faced`
+    PitcherInputs faced;
+    Rates terms;
   };
   static constexpr size_t kEntries = 64;  // a power of two
   std::array<Entry, kEntries> entries_;
