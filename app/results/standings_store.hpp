@@ -1,0 +1,63 @@
+#pragma once
+// The reads behind the standings table: a year's played games, unplayed conference games,
+// batting totals, the conferences and every program with its conference of the year. Only
+// reads; failures are AppError::db.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/db/connection.hpp"
+
+namespace app::results {
+
+struct PlayedGame {
+  std::int64_t home_id = 0;
+  std::int64_t away_id = 0;
+  std::uint32_t home_runs = 0;
+  std::uint32_t away_runs = 0;
+  std::int32_t day = 0;
+  bool regular = false;
+};
+
+// The year's played games of every stage, by day and then id.
+std::vector<PlayedGame> load_played_games(db::Connection& connection, std::int64_t year);
+
+// Unplayed regular-season conference games per program.
+std::unordered_map<std::int64_t, std::uint32_t> load_conference_remaining(
+    db::Connection& connection, std::int64_t year);
+
+// True while some regular-season game of the year is unplayed.
+bool regular_season_running(db::Connection& connection, std::int64_t year);
+
+struct BattingTotals {
+  std::uint32_t hits = 0;
+  std::uint32_t home_runs = 0;
+  std::uint32_t stolen_bases = 0;
+};
+
+// Sums of every program's batting lines of the year's games, every stage.
+std::unordered_map<std::int64_t, BattingTotals> load_batting_totals(db::Connection& connection,
+                                                                    std::int64_t year);
+
+struct ConferenceInfo {
+  std::int64_t id = 0;
+  std::string name;
+  std::string abbrev;
+  std::optional<std::uint32_t> tier;
+};
+
+// Tiered conferences first by tier, then by name.
+std::vector<ConferenceInfo> load_standings_conferences(db::Connection& connection);
+
+struct ProgramEntry {
+  std::int64_t id = 0;
+  std::string school;
+  std::int64_t conference_id = 0;
+};
+
+// Every program with its conference of the year: its season row's when set, else its current.
+std::vector<ProgramEntry> load_program_conferences(db::Connection& connection, std::int64_t year);
+
+}  // namespace app::results
