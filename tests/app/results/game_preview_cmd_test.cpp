@@ -55,7 +55,8 @@ TEST_F(GamePreview, HomeUnitsTenPointsHigher) {
   ASSERT_EQ(home.size(), 4u);
   for (int i = 0; i < 4; ++i)
     EXPECT_NEAR(home[i].get<double>() - away[i].get<double>(), 10.0, 1e-9) << i;
-  EXPECT_NEAR(preview["home_win"].get<double>(), 0.917513, 1e-6);
+  EXPECT_NEAR(preview["home_win"].get<double>(), 0.917511, 1e-6);
+  EXPECT_NEAR(preview["home_win"].get<double>(), 1.0 / (1.0 + std::exp(-2.409)), 1e-12);
 }
 
 TEST_F(GamePreview, TeamsCarryStandingsStartersAndBattingLines) {
@@ -63,11 +64,15 @@ TEST_F(GamePreview, TeamsCarryStandingsStartersAndBattingLines) {
   add_game(2, 3, 101, 102, 4, 2);  // 101 at home beats 102
   add_game(3, 5, 102, 101, 1, 0);
   add_game(4, 4, 103, 104, 1, 0);
-  // The away side's leadoff hitter: two walks and nothing else; the second: a full line.
+  // Three of the away side's batting order: two walks and nothing else; a full line; nothing.
+  const Json first = call("game_preview", {{"gameId", 1}})["teams"][0]["lineup"];
+  ASSERT_EQ(first.size(), 9u);
+  const std::int64_t walker = first[0]["player_id"], hitter = first[1]["player_id"],
+                     idle = first[2]["player_id"];
   build().add({league::BattingLine{
-                   .game_id = 2, .player_id = 10101, .program_id = 101, .pa = 2, .ab = 0, .bb = 2},
+                   .game_id = 2, .player_id = walker, .program_id = 101, .pa = 2, .ab = 0, .bb = 2},
                league::BattingLine{.game_id = 3,
-                                   .player_id = 10102,
+                                   .player_id = hitter,
                                    .program_id = 101,
                                    .pa = 5,
                                    .ab = 4,
@@ -93,19 +98,19 @@ TEST_F(GamePreview, TeamsCarryStandingsStartersAndBattingLines) {
   const Json& lineup = away["lineup"];
   ASSERT_EQ(lineup.size(), 9u);
   std::map<std::int64_t, Json> by_id;
-  for (const Json& hitter : lineup) by_id[hitter["player_id"]] = hitter;
-  ASSERT_TRUE(by_id.contains(10101) && by_id.contains(10102) && by_id.contains(10103));
-  EXPECT_EQ(by_id[10101]["avg"], 0.0);
-  EXPECT_EQ(by_id[10101]["ops"], 1.0) << "on-base alone";
-  EXPECT_EQ(by_id[10101]["pa"], 2);
-  EXPECT_EQ(by_id[10102]["avg"], 0.5);
-  EXPECT_DOUBLE_EQ(by_id[10102]["ops"].get<double>(), 2.0 / 5.0 + 6.0 / 4.0);
-  EXPECT_EQ(by_id[10102]["hr"], 1);
-  EXPECT_EQ(by_id[10103].dump().find(R"("bats":"R","pa":0,"avg":0.0,"ops":0.0,"hr":0)") !=
+  for (const Json& entry : lineup) by_id[entry["player_id"]] = entry;
+  ASSERT_TRUE(by_id.contains(walker) && by_id.contains(hitter) && by_id.contains(idle));
+  EXPECT_EQ(by_id[walker]["avg"], 0.0);
+  EXPECT_EQ(by_id[walker]["ops"], 1.0) << "on-base alone";
+  EXPECT_EQ(by_id[walker]["pa"], 2);
+  EXPECT_EQ(by_id[hitter]["avg"], 0.5);
+  EXPECT_DOUBLE_EQ(by_id[hitter]["ops"].get<double>(), 2.0 / 5.0 + 6.0 / 4.0);
+  EXPECT_EQ(by_id[hitter]["hr"], 1);
+  EXPECT_EQ(by_id[idle].dump().find(R"("bats":"R","pa":0,"avg":0.0,"ops":0.0,"hr":0)") !=
                 std::string::npos,
             true)
-      << by_id[10103].dump();
-  EXPECT_EQ(by_id[10101]["name"], "Cal Cole");
+      << by_id[idle].dump();
+  EXPECT_EQ(by_id[walker]["name"], "Cal Cole");
 
   ASSERT_EQ(preview["meetings"].size(), 2u);
   EXPECT_EQ(preview["meetings"][0].dump(),

@@ -32,9 +32,10 @@ TEST_F(Standings, ANewSeasonShowsEmptyRowsByProgramId) {
   add_game(1, 4, 105, 101, {}, {}, true);  // an unplayed conference game
   const Json reply = call("standings");
   ASSERT_EQ(reply.size(), 1u) << "a conference without programs is left out";
-  EXPECT_EQ(
-      reply[0].dump().substr(0, 82),
-      R"({"conference_id":1,"name":"Conference 1","abbrev":"C1","berths":4,"tier":null,"up":0)");
+  const std::string head =
+      R"({"conference_id":1,"name":"Conference 1","abbrev":"C1","berths":4,"tier":null,"up":0,)"
+      R"("down":0,"rows":)";
+  EXPECT_EQ(reply[0].dump().substr(0, head.size()), head);
   EXPECT_EQ(order(reply[0]), (std::vector<std::int64_t>{101, 102, 103, 104, 105}));
   EXPECT_EQ(reply[0]["rows"][0].dump(),
             R"({"program_id":101,"school":"School 101","conf_w":0,"conf_l":0,"w":0,"l":0,)"
@@ -128,7 +129,8 @@ TEST_F(StandingsOrder, WithoutPromotionTheOverallShareComesBeforeRpi) {
 TEST_F(StandingsOrder, WithPromotionRpiRankDecidesLevelShares) {
   set_rules(R"({"promotion":2})");
   const Json conference = call("standings")[0];
-  EXPECT_EQ(order(conference), (std::vector<std::int64_t>{101, 102, 103, 104}));
+  // 104's one loss came against the unbeaten 102, 103's opponents won nothing else.
+  EXPECT_EQ(order(conference), (std::vector<std::int64_t>{101, 102, 104, 103}));
   EXPECT_LT(conference["rows"][0]["rpi_rank"], conference["rows"][1]["rpi_rank"]);
 }
 
@@ -182,7 +184,8 @@ TEST_F(Standings, PriorRanksOnlyWhileTheRegularSeasonRunsPastWeekOne) {
   add_game(2, 2, 103, 104, 5, 1);
   add_game(3, 20, 101, 103, {}, {});  // the season runs on
   auto prior_of = [&](std::int64_t program) {
-    for (const Json& row : call("standings")[0]["rows"])
+    const Json reply = call("standings");
+    for (const Json& row : reply[0]["rows"])
       if (row["program_id"] == program) return row["rpi_prior"];
     return Json("missing");
   };

@@ -86,8 +86,9 @@ TEST_F(Swaps, AnyGameOfTheWeekendSwapsTheWholeSeries) {
 
 TEST_F(Swaps, AMidweekSwapChangesOnlyThatTuesday) {
   call("swap_opponent", {{"gameId", 7}, {"programId", 107}});
-  EXPECT_EQ(teams_of(7), std::make_pair(105L, 107L)) << "home grounds stay";
-  EXPECT_EQ(teams_of(8), std::make_pair(106L, 101L));
+  // 107 takes 105's place as 101's host; 105 takes 107's at 106. Home grounds stay.
+  EXPECT_EQ(teams_of(7), std::make_pair(107L, 101L));
+  EXPECT_EQ(teams_of(8), std::make_pair(106L, 105L));
   EXPECT_EQ(teams_of(1), std::make_pair(101L, 102L));
 }
 
@@ -124,11 +125,18 @@ TEST_F(Swaps, RefusalsComeInCheckOrderAndChangeNothing) {
   EXPECT_EQ(refusal("swap_opponent", {{"gameId", 999}, {"programId", 103}}),
             "choose a program first");
   EXPECT_EQ(refusal("swap_slate"), "choose a program first");
-  db().exec("UPDATE game SET phase = 'regular_season'");
+  EXPECT_EQ(games(), before);
+}
+
+TEST_F(Swaps, TheScheduleIsSetOnceTheSeasonStarts) {
+  call("advance");
   EXPECT_EQ(refusal("swap_opponent", {{"gameId", 9}, {"programId", 103}}),
             "the schedule is set once the season starts");
   EXPECT_EQ(refusal("swap_options", {{"gameId", 1}}), "the schedule is set once the season starts");
-  EXPECT_EQ(games(), before);
+  EXPECT_EQ(call("swap_slate").size(), 6u) << "the slate answers in every phase";
+  db().exec("UPDATE game SET user_program_id = NULL");
+  EXPECT_EQ(refusal("swap_options", {{"gameId", 1}}), "the schedule is set once the season starts")
+      << "the phase is checked first";
 }
 
 TEST_F(Swaps, OptionsListTheSlotsOtherSeriesNearestFirst) {
