@@ -31,15 +31,6 @@ bool is_space(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_S
 
 }  // namespace
 
-std::string initial_and_last(std::string_view first, std::string_view last) {
-  int32_t end = 0;
-  if (!first.empty()) next_code_point(first, end);
-  std::string name(end == 0 ? std::string_view(" ") : first.substr(0, static_cast<size_t>(end)));
-  name += ". ";
-  name += last;
-  return name;
-}
-
 std::string_view trim_unicode(std::string_view text) {
   int32_t begin = 0;
   const auto size = static_cast<int32_t>(text.size());

@@ -31,10 +31,6 @@ std::string unicode_lower(std::string_view text);
 std::string ascii_lower(std::string_view text);
 bool ascii_iequals(std::string_view a, std::string_view b);
 
-// "S. Ortiz": the first code point of the first name (a malformed byte stands alone), a full
-// stop and a space, then the last name; a space stands in for the initial of an empty name.
-std::string initial_and_last(std::string_view first, std::string_view last);
-
 // The shortest decimal that reads back to x, never with an exponent and without a fraction
 // for whole numbers (95, -200.5, 0.001); "NaN", "inf" and "-inf" for the others.
 std::string shortest_decimal(double x);

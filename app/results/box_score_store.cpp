@@ -4,7 +4,7 @@
 #include "app/error.hpp"
 #include "app/stats/stat_columns.hpp"
 #include "engine/day_number.hpp"
-#include "engine/text.hpp"
+#include "engine/short_name.hpp"
 
 namespace app::results {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/season/power.hpp"
 #include "engine/season/rpi_ranks.hpp"
 #include "engine/season/standings_order.hpp"
-#include "engine/season/value_order.hpp"
+#include "engine/season/value_places.hpp"
 
 namespace app::results {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/season/rpi_ranks.hpp"
 
-#include "engine/season/value_order.hpp"
+#include "engine/season/value_places.hpp"
 
 namespace engine::season {
 

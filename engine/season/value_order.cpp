@@ -48,17 +48,6 @@ std::vector<std::int64_t> sort_ids_by_value(const std::vector<std::int64_t>& ids
   return kept;
 }
 
-std::map<std::int64_t, std::uint32_t> places_by_value(const ValueMap& values) {
-  std::vector<std::int64_t> ids;
-  ids.reserve(values.size());
-  for (const auto& entry : values) ids.push_back(entry.first);
-  sort_by_value(ids, values);
-  std::map<std::int64_t, std::uint32_t> places;
-  for (std::size_t i = 0; i < ids.size(); ++i)
-    places.emplace(ids[i], static_cast<std::uint32_t>(i + 1));
-  return places;
-}
-
 void sort_scores_desc(std::vector<std::pair<std::int64_t, double>>& scores) {
   std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) {
     return score_before(a.second, a.first, b.second, b.first);

@@ -31,9 +31,6 @@ inline void sort_by_rpi(std::vector<std::int64_t>& ids, const ValueMap& rpi) {
   sort_by_value(ids, rpi);
 }
 
-// Place of every program of the map in value order, 1 for the first: dense, never shared.
-std::map<std::int64_t, std::uint32_t> places_by_value(const ValueMap& values);
-
 // (program id, score) pairs by score descending in the total order, then id ascending.
 void sort_scores_desc(std::vector<std::pair<std::int64_t, double>>& scores);
 

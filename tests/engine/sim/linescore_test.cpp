@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text.hpp"
-
 namespace engine::sim {
 namespace {
 
@@ -28,13 +26,6 @@ TEST(Linescore, ReadsRowsAndSkipsPiecesThatAreNotCounts) {
        }) {
     EXPECT_EQ(parse_linescore(c.text), c.rows) << c.text;
   }
-}
-
-TEST(InitialAndLast, TakesTheWholeFirstCharacter) {
-  EXPECT_EQ(initial_and_last("Sam", "Ortiz"), "S. Ortiz");
-  EXPECT_EQ(initial_and_last("\xC3\x89mile", "Roy"), "\xC3\x89. Roy") << "É kept whole";
-  EXPECT_EQ(initial_and_last("\xE6\x9D\x8E", "Li"), "\xE6\x9D\x8E. Li");
-  EXPECT_EQ(initial_and_last("", "Ortiz"), " . Ortiz");
 }
 
 }  // namespace
