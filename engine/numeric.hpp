@@ -58,4 +58,18 @@ inline std::strong_ordering total_order(double a, double b) {
 
 inline bool total_order_less(double a, double b) { return total_order(a, b) < 0; }
 
+// x raised to an integer power by repeated squaring; a negative power is the reciprocal of the
+// positive one. Exact step order, so every platform gives the same bits.
+constexpr double powi(double x, int32_t n) {
+  const bool reciprocal = n < 0;
+  double result = 1.0;
+  while (true) {
+    if (n & 1) result *= x;
+    n /= 2;
+    if (n == 0) break;
+    x *= x;
+  }
+  return reciprocal ? 1.0 / result : result;
+}
+
 }  // namespace engine

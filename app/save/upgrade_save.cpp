@@ -5,6 +5,7 @@
 #include "app/budget/ensure_facilities.hpp"
 #include "app/recruiting/class_store.hpp"
 #include "app/save/game_row_store.hpp"
+#include "app/save/history_backfills.hpp"
 #include "app/season/seasons_store.hpp"
 #include "app/world/coaches_store.hpp"
 #include "app/world/create_world.hpp"
@@ -64,6 +65,8 @@ void upgrade_save(db::Connection& connection) {
   budget::ensure_facilities(connection);
   ensure_hire_years(connection);
   ensure_recruit_class(connection);
+  backfill_rushmore(connection);
+  backfill_rivalries(connection);
 }
 
 }  // namespace app::save

@@ -94,21 +94,7 @@ std::string award_title(const AlumniAward& award) {
 }
 
 std::int32_t honour_weight(const AlumniAward& award) {
-  switch (award.kind) {
-    case AwardKind::PlayerOfYear:
-    case AwardKind::PitcherOfYear:
-      return award.national ? 10 : 4;
-    case AwardKind::FreshmanOfYear:
-      return award.national ? 4 : 2;
-    case AwardKind::AllAmerican:
-      return award.team == 1 ? 6 : award.team == 2 ? 4 : 3;
-    case AwardKind::AllConference:
-      return 2;
-    case AwardKind::GoldGlove:
-    case AwardKind::SilverSlugger:
-      return award.national ? 3 : 1;
-  }
-  return 0;
+  return stats::award_honor_points(award.kind, award.national, award.team);
 }
 
 std::string alumni_background(Position position, std::int64_t first_year, std::int64_t last_year,

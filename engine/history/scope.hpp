@@ -3,6 +3,8 @@
 // kind (national, conference, program), then by id; the nation carries id 0.
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine::history {
@@ -22,5 +24,13 @@ struct Scope {
 
 // Reorders the scopes: the nation, conferences by id, programs by id (stable).
 void sort_scopes(std::vector<Scope>& scopes);
+
+// The stored form: the text "national", "conference" or "program" (also the tag of the
+// argument form) and the id, 0 for the nation whatever id the value holds.
+std::string_view scope_text(ScopeKind kind);
+std::int64_t scope_stored_id(const Scope& scope);
+
+// A stored scope read back: "national" is the nation whatever its id; any other text is none.
+std::optional<Scope> read_stored_scope(std::string_view text, std::int64_t id);
 
 }  // namespace engine::history

@@ -19,4 +19,22 @@ std::optional<AwardKind> parse_award_kind(std::string_view text) {
   return std::nullopt;
 }
 
+std::int32_t award_honor_points(AwardKind kind, bool national, std::uint8_t team) {
+  switch (kind) {
+    case AwardKind::PlayerOfYear:
+    case AwardKind::PitcherOfYear:
+      return national ? 10 : 4;
+    case AwardKind::FreshmanOfYear:
+      return national ? 4 : 2;
+    case AwardKind::AllAmerican:
+      return team == 1 ? 6 : team == 2 ? 4 : 3;
+    case AwardKind::AllConference:
+      return 2;
+    case AwardKind::GoldGlove:
+    case AwardKind::SilverSlugger:
+      return national ? 3 : 1;
+  }
+  return 0;
+}
+
 }  // namespace engine::stats

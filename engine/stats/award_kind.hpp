@@ -30,4 +30,9 @@ std::string_view award_kind_text(AwardKind kind);
 // caller decides what none means.
 std::optional<AwardKind> parse_award_kind(std::string_view text);
 
+// What one award weighs among a career's honours: player or pitcher of the year 10 nationally
+// and 4 in a conference, freshman 4 / 2, all-American 6, 4 or 3 by team, all-conference 2,
+// gold glove and silver slugger 3 / 1.
+std::int32_t award_honor_points(AwardKind kind, bool national, std::uint8_t team);
+
 }  // namespace engine::stats

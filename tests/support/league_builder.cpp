@@ -142,7 +142,8 @@ std::vector<Insert> inserts(const Game& row) {
             {"home_runs", maybe(row.home_runs)},
             {"away_runs", maybe(row.away_runs)},
             {"managed", flag(row.managed)},
-            {"conference", flag(row.conference)}}}};
+            {"conference", flag(row.conference)},
+            {"linescore", maybe(row.linescore)}}}};
 }
 
 std::vector<Insert> inserts(const BattingLine& row) {
@@ -316,6 +317,34 @@ std::vector<Insert> inserts(const Rivalry& row) {
             {"program_b", row.program_b},
             {"since", row.since},
             {"heat", row.heat}}}};
+}
+
+std::vector<Insert> inserts(const RivalryHeat& row) {
+  return {{"rivalry_heat",
+           {{"program_a", row.program_a},
+            {"program_b", row.program_b},
+            {"weight", row.weight},
+            {"meetings", row.meetings},
+            {"a_wins", row.a_wins}}}};
+}
+
+std::vector<Insert> inserts(const RushmoreFace& row) {
+  return {{"rushmore_faces",
+           {{"scope", row.scope},
+            {"scope_id", row.scope_id},
+            {"player_id", row.player_id},
+            {"year", row.year},
+            {"picked_by", maybe(row.picked_by)}}}};
+}
+
+std::vector<Insert> inserts(const RushmoreEvent& row) {
+  return {{"rushmore_events",
+           {{"year", row.year},
+            {"scope", row.scope},
+            {"scope_id", row.scope_id},
+            {"player_id", row.player_id},
+            {"replaced_id", maybe(row.replaced_id)},
+            {"picked_by", maybe(row.picked_by)}}}};
 }
 
 std::vector<Insert> inserts(const Booster& row) {

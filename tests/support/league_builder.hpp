@@ -103,7 +103,8 @@ struct Game {
   std::optional<std::int64_t> home_runs;
   std::optional<std::int64_t> away_runs;
   bool managed = false;
-  bool conference = false;  // counts in the conference standings
+  bool conference = false;               // counts in the conference standings
+  std::optional<std::string> linescore;  // "away innings|home innings", comma-separated
 };
 
 // One player's batting line of a game; the counts are zero unless a test names them. Fielding
@@ -263,6 +264,34 @@ struct Rivalry {
   double heat = 1.0;
 };
 
+// A pair's running rivalry totals, the smaller id first.
+struct RivalryHeat {
+  Id program_a = 1;
+  Id program_b = 2;
+  double weight = 1.0;
+  std::int64_t meetings = 1;
+  std::int64_t a_wins = 0;
+};
+
+// A face standing on a mountain; picked while picked_by is set.
+struct RushmoreFace {
+  std::string scope = "program";
+  Id scope_id = 1;
+  Id player_id = 1;
+  std::int64_t year = 2027;
+  std::optional<Id> picked_by;
+};
+
+// An arrival on a mountain.
+struct RushmoreEvent {
+  std::int64_t year = 2027;
+  std::string scope = "program";
+  Id scope_id = 1;
+  Id player_id = 1;
+  std::optional<Id> replaced_id;
+  std::optional<Id> picked_by;
+};
+
 struct PlayerSeason {
   Id player_id = 1;
   std::int64_t year = 2027;
@@ -331,6 +360,9 @@ std::vector<Insert> inserts(const PlayerSeason& row);
 std::vector<Insert> inserts(const PlayerFielding& row);
 std::vector<Insert> inserts(const LeagueYear& row);
 std::vector<Insert> inserts(const Rivalry& row);
+std::vector<Insert> inserts(const RivalryHeat& row);
+std::vector<Insert> inserts(const RushmoreFace& row);
+std::vector<Insert> inserts(const RushmoreEvent& row);
 
 // "NULL" as none, else the number: for case tables that write a value or NULL.
 std::optional<std::int64_t> nullable(const std::string& text);

@@ -1,0 +1,16 @@
+#pragma once
+// The Mount Rushmore candidate pool read from the save: every closed player-season of a
+// rostered or departed player at a program with a season row, with its WAR, awards and
+// program finish, and each such player's career facts. Reads only; rebuilt on every use.
+#include "app/db/connection.hpp"
+#include "engine/history/rushmore_types.hpp"
+
+namespace app::history {
+
+// Seasons come in the order player, year, program (stored seasons, then the year in play's
+// live seasons when it has season rows but no stored player seasons); each season's awards in
+// the order they were stored. AppError::db on a failing read, AppError "unknown position: …"
+// for a player whose position is no position.
+engine::history::CandidatePool build_rushmore_candidates(db::Connection& connection);
+
+}  // namespace app::history
