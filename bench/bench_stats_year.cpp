@@ -1,6 +1,7 @@
 // The statistics of a full 310-program league: closing a year with its awards (about 11,000
 // player-seasons), and the per-view loads of the year in play at the end of a regular season
-// (league contexts and one program's season lines), which every view of a program calls.
+// (league contexts and one program's season lines), which every view of a program calls, and
+// what the day loop adds per day to keep the first of them cheap.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,7 +11,10 @@
 #include "app/projection/season_lines.hpp"
 #include "app/stats/close_league_year.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "app/stats/season_awards_step.hpp"
+#include "engine/position.hpp"
+#include "engine/sim/game_result.hpp"
 
 namespace {
 
@@ -88,6 +92,9 @@ app::db::Connection make_league() {
         FROM side, s;
   )");
   db.exec("COMMIT");
+  app::db::Transaction transaction(db);  // the day sums the day loop would have kept
+  app::stats::refresh_year_day_totals(transaction, kYearInPlay);
+  transaction.commit();
   return db;
 }
 
@@ -115,6 +122,34 @@ void BM_LeagueContextsInPlay(benchmark::State& state) {
       static_cast<double>(db.query_int("SELECT COUNT(*) FROM batting_lines"));
 }
 BENCHMARK(BM_LeagueContextsInPlay)->Unit(benchmark::kMillisecond);
+
+// What the day loop adds for a day of 155 games once they are written: each game's lines
+// summed in memory, then one row for the day and one per position.
+void BM_AddDayTotals(benchmark::State& state) {
+  app::db::Connection& db = league();
+  engine::sim::GameResult game;
+  for (engine::sim::TeamResult& team : game.teams) {
+    for (std::size_t k = 0; k < 9; ++k)
+      team.batting.push_back({.player_id = static_cast<std::int64_t>(k),
+                              .position = engine::kAllPositions[k],
+                              .pa = 4,
+                              .ab = 4,
+                              .h = 1,
+                              .fo = 3,
+                              .range_runs = 0.1,
+                              .fld = 0.1});
+    for (std::size_t k = 0; k < 4; ++k)
+      team.pitching.push_back(
+          {.player_id = static_cast<std::int64_t>(20 + k), .def = -0.2, .outs = 6});
+  }
+  for (auto _ : state) {
+    app::stats::DaySums sums;
+    for (int n = 0; n < 155; ++n) app::stats::add_game(sums, game);
+    app::db::Transaction transaction(db);  // rolled back: every round adds to the same day
+    app::stats::add_day_totals(transaction, kYearInPlay, 30, sums);
+  }
+}
+BENCHMARK(BM_AddDayTotals)->Unit(benchmark::kMicrosecond);
 
 void BM_SeasonLinesInPlay(benchmark::State& state) {
   app::db::Connection& db = league();

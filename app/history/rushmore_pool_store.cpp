@@ -148,6 +148,7 @@ CandidatePool build_rushmore_candidates(db::Connection& connection) {
   if (!stats::player_seasons_exist(connection, year))
     append_live_seasons(connection, year, positions, rows);
 
+  pool.seasons.reserve(rows.size());
   for (const SeasonRow& row : rows) {
     const auto result = results.find({row.program_id, row.year});
     if (result == results.end()) continue;

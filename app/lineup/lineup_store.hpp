@@ -1,7 +1,7 @@
 #pragma once
 // The saved lineup cards (tables lineup_cards and depth_charts) as the simulation and the
-// lineup screen read them. A program without lineup_cards rows has no saved card and plays
-// with the staff's automatic card. Read-only.
+// lineup screen read them, and the lineup commands replace or drop them. A program without
+// lineup_cards rows has no saved card and plays with the staff's automatic card.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,5 +23,14 @@ std::map<std::int64_t, engine::sim::LineupCard> load_saved_card(
 // card checks against its roster. A card that no longer fits is left out without a word.
 std::map<std::int64_t, engine::sim::ResolvedCard> load_valid_cards(db::Connection& connection,
                                                                    const RosterMap& rosters);
+
+// Replaces the program's stored card (both tables) by `card` exactly as given: order rows by
+// batting place, rotation rows, then the closer and the setup man when set, then the depth rows
+// in the card's order. Inside the caller's transaction; failures AppError::db.
+void store_card(db::Transaction& transaction, std::int64_t program,
+                const engine::sim::LineupCard& card);
+
+// Deletes the program's card rows, then its depth rows, as two plain statements.
+void delete_card(db::Connection& connection, std::int64_t program);
 
 }  // namespace app::lineup

@@ -1,6 +1,7 @@
 #include "app/lineup/roster_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
 #include "app/save/stored_position.hpp"
 
 namespace app::lineup {
@@ -15,6 +16,10 @@ constexpr const char* kRosteredPlayers =
     "contact, power, eye, speed, c_glove, if_glove, of_glove, arm, "
     "stamina, fastball, offspeed, control, iq\n"
     "FROM players WHERE status = 'rostered' AND (?1 IS NULL OR program_id = ?1) ORDER BY id";
+
+constexpr const char* kRosteredNames =
+    "SELECT id, first_name || ' ' || last_name FROM players "
+    "WHERE program_id = ?1 AND status = 'rostered'";
 
 Hand stored_hand(const db::Statement& row, int column) {
   const std::string text = row.column_text(column);
@@ -35,6 +40,23 @@ std::vector<std::int64_t> read_player_ratings_row(const db::Statement& row, int 
   values.reserve(static_cast<size_t>(end > first ? end - first : 0));
   for (int column = first; column < end; ++column) values.push_back(db::strict_int(row, column));
   return values;
+}
+
+engine::sim::Roster load_program_roster(db::Connection& connection, std::int64_t program) {
+  RosterMap rosters = load_rostered_players(connection, program);
+  const auto found = rosters.find(program);
+  if (found == rosters.end()) throw AppError::fixed("no roster");
+  return std::move(found->second);
+}
+
+std::map<std::int64_t, std::string> load_rostered_names(db::Connection& connection,
+                                                        std::int64_t program) {
+  auto statement = connection.cached(kRosteredNames);
+  statement->bind(1, program);
+  std::map<std::int64_t, std::string> names;
+  while (statement->step())
+    names.emplace(db::strict_int(*statement, 0), statement->column_optional_text(1).value_or(""));
+  return names;
 }
 
 RosterMap load_rostered_players(db::Connection& connection, std::optional<std::int64_t> program) {

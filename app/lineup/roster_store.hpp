@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -20,6 +21,14 @@ using RosterMap = std::map<std::int64_t, engine::sim::Roster>;
 // the player's kind is read. A position that is no code is a damaged save; a NULL or
 // non-integer rating, or any SQLite failure, AppError::db.
 RosterMap load_rostered_players(db::Connection& connection, std::optional<std::int64_t> program);
+
+// The program's rostered players; none at all is refused with "no roster".
+engine::sim::Roster load_program_roster(db::Connection& connection, std::int64_t program);
+
+// Player id -> "first last" of the program's rostered players; a player whose name is missing
+// (NULL) gets an empty text. Failures AppError::db.
+std::map<std::int64_t, std::string> load_rostered_names(db::Connection& connection,
+                                                        std::int64_t program);
 
 // The integer columns [first, end) of the current row, in order; a NULL or any other value
 // that is not an integer is AppError::db.

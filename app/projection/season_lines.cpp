@@ -1,43 +1,47 @@
 #include "app/projection/season_lines.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "app/db/rows.hpp"
 #include "app/save/stored_position.hpp"
 #include "app/stats/fielding_lines_store.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/program_games.hpp"
 #include "app/stats/stat_columns.hpp"
 
 namespace app::projection {
 namespace {
 
-// A program's lines come only from its own games, which the games' home and away indexes
-// find; equal sums keep a fixed order by player id.
-constexpr const char* kBattingSql =
-    "SELECT b.player_id, p.first_name, p.last_name, p.position, COUNT(*), SUM(b.pa), SUM(b.ab), "
-    "SUM(b.r), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), "
-    "SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf) "
-    "FROM games g JOIN batting_lines b ON b.game_id = g.id JOIN players p ON p.id = b.player_id "
-    "WHERE b.program_id = ?1 AND g.year = ?2 AND (g.home_id = ?1 OR g.away_id = ?1) "
-    "GROUP BY b.player_id "
-    "ORDER BY SUM(b.pa) DESC, b.player_id";
+// A program's lines come only from its own games of the year, which the games' home and away
+// indexes find; equal sums keep a fixed order by player id.
+const std::string& batting_sql() {
+  static const std::string sql =
+      "SELECT b.player_id, p.first_name, p.last_name, p.position, COUNT(*), SUM(b.pa), "
+      "SUM(b.ab), SUM(b.r), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), "
+      "SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf) "
+      "FROM batting_lines b JOIN players p ON p.id = b.player_id "
+      "WHERE b.program_id = ?1 AND b.game_id IN " +
+      stats::program_games_subquery(1, 2) +
+      " GROUP BY b.player_id ORDER BY SUM(b.pa) DESC, b.player_id";
+  return sql;
+}
 
-constexpr const char* kPitchingSql =
-    "SELECT l.player_id, p.first_name, p.last_name, p.position, COUNT(*), SUM(l.seq = 0), "
-    "SUM(l.decision = 'W'), SUM(l.decision = 'L'), SUM(l.decision = 'S'), SUM(l.outs), "
-    "SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) "
-    "FROM games g JOIN pitching_lines l ON l.game_id = g.id JOIN players p ON p.id = l.player_id "
-    "WHERE l.program_id = ?1 AND g.year = ?2 AND (g.home_id = ?1 OR g.away_id = ?1) "
-    "GROUP BY l.player_id "
-    "ORDER BY SUM(l.outs) DESC, l.player_id";
+const std::string& pitching_sql() {
+  static const std::string sql =
+      "SELECT l.player_id, p.first_name, p.last_name, p.position, COUNT(*), SUM(l.seq = 0), "
+      "SUM(l.decision = 'W'), SUM(l.decision = 'L'), SUM(l.decision = 'S'), SUM(l.outs), "
+      "SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) "
+      "FROM pitching_lines l JOIN players p ON p.id = l.player_id "
+      "WHERE l.program_id = ?1 AND l.game_id IN " +
+      stats::program_games_subquery(1, 2) +
+      " GROUP BY l.player_id ORDER BY SUM(l.outs) DESC, l.player_id";
+  return sql;
+}
 
 std::string full_name(const db::Statement& row) {
   return db::strict_text(row, 1) + " " + db::strict_text(row, 2);
 }
-
-Json finite_or_null(double x) { return std::isfinite(x) ? Json(x) : Json(nullptr); }
 
 }  // namespace
 
@@ -45,7 +49,7 @@ SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_i
                               std::int64_t year) {
   SeasonLines lines;
   {
-    auto query = connection.cached(kBattingSql);
+    auto query = connection.cached(batting_sql());
     query->bind(1, program_id).bind(2, year);
     while (query->step())
       lines.batting.push_back({db::strict_int(*query, 0), full_name(*query),
@@ -53,7 +57,7 @@ SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_i
                                0.0});
   }
   {
-    auto query = connection.cached(kPitchingSql);
+    auto query = connection.cached(pitching_sql());
     query->bind(1, program_id).bind(2, year);
     while (query->step())
       lines.pitching.push_back({db::strict_int(*query, 0), full_name(*query),
@@ -108,55 +112,6 @@ SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_i
                      return a.line.outs > b.line.outs;
                    });
   return lines;
-}
-
-Json season_batting_line_json(const SeasonBattingLine& line) {
-  const engine::stats::SeasonBatting& c = line.counts;
-  Json json;
-  json["player_id"] = line.player_id;
-  json["name"] = line.name;
-  json["position"] = line.position;
-  json["g"] = c.g;
-  json["pa"] = c.pa;
-  json["ab"] = c.ab;
-  json["r"] = c.r;
-  json["h"] = c.h;
-  json["doubles"] = c.doubles;
-  json["triples"] = c.triples;
-  json["hr"] = c.hr;
-  json["rbi"] = c.rbi;
-  json["bb"] = c.bb;
-  json["so"] = c.so;
-  json["hbp"] = c.hbp;
-  json["sb"] = c.sb;
-  json["cs"] = c.cs;
-  json["sf"] = c.sf;
-  json["war"] = finite_or_null(line.war);
-  return json;
-}
-
-Json season_pitching_line_json(const SeasonPitchingLine& line) {
-  const engine::stats::SeasonPitching& c = line.counts;
-  Json json;
-  json["player_id"] = line.player_id;
-  json["name"] = line.name;
-  json["position"] = line.position;
-  json["g"] = c.g;
-  json["gs"] = c.gs;
-  json["w"] = c.w;
-  json["l"] = c.l;
-  json["sv"] = c.sv;
-  json["outs"] = c.outs;
-  json["h"] = c.h;
-  json["r"] = c.r;
-  json["er"] = c.er;
-  json["bb"] = c.bb;
-  json["so"] = c.so;
-  json["hr"] = c.hr;
-  json["hbp"] = c.hbp;
-  json["fip_base"] = finite_or_null(line.fip_base);
-  json["war"] = finite_or_null(line.war);
-  return json;
 }
 
 }  // namespace app::projection

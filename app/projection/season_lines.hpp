@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "app/json.hpp"
 #include "engine/stats/season_line.hpp"
 
 namespace app::projection {
@@ -45,8 +44,5 @@ struct SeasonLines {
 // lines checked before pitching lines).
 SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_id,
                               std::int64_t year);
-
-Json season_batting_line_json(const SeasonBattingLine& line);
-Json season_pitching_line_json(const SeasonPitchingLine& line);
 
 }  // namespace app::projection

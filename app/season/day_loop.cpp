@@ -11,6 +11,7 @@
 #include "app/season/brackets_store.hpp"
 #include "app/season/progress_brackets.hpp"
 #include "app/season/write_game_result.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "engine/day_number.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/condition.hpp"
@@ -79,6 +80,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
     context.day = engine::day_number(*day);
     start = lap(times, &DayLoopTimes::loads, start);
 
+    stats::DaySums day_sums;
     for (const DayGame& game : games) {
       context.regular = game.stage == "regular";
       const auto away = gameday::side_with_pick(context, game.away_id);
@@ -91,9 +93,12 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       const bool players_game = row.user_program_id && (game.home_id == *row.user_program_id ||
                                                         game.away_id == *row.user_program_id);
       write_game_result(transaction, game, result, players_game);
+      stats::add_game(day_sums, result);
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
     }
+    stats::add_day_totals(transaction, row.year, *day, day_sums);
+    start = lap(times, &DayLoopTimes::writes, start);
 
     progress_brackets(transaction, row);
     const bool stage_decided = stage && !open_bracket_exists(connection, row.year, *stage);

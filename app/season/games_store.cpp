@@ -15,6 +15,13 @@ std::optional<std::int64_t> next_unplayed_day(db::Connection& connection, std::i
   return db::strict_int(statement, 0);
 }
 
+std::int64_t day_after_last_played(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT COALESCE(MAX(day) + 1, 0) FROM games WHERE year = ?1 AND home_runs IS NOT NULL");
+  statement->bind(1, year).step();
+  return db::strict_int(*statement, 0);
+}
+
 std::optional<std::int64_t> live_game_ids(db::Connection& connection) {
   auto cached = connection.cached("SELECT game_id FROM live_games");
   db::Statement& statement = *cached;

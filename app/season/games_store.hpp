@@ -31,6 +31,9 @@ inline constexpr std::string_view kNextUnplayedGameOf =
 // The earliest day of the year with a game not yet played; none when every game is played.
 std::optional<std::int64_t> next_unplayed_day(db::Connection& connection, std::int64_t year);
 
+// The day after the year's last played day, 0 when none of its games is played.
+std::int64_t day_after_last_played(db::Connection& connection, std::int64_t year);
+
 // The game of the first live_games row, or none.
 std::optional<std::int64_t> live_game_ids(db::Connection& connection);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/stats/league_totals_store.hpp"
+#include "app/stats/program_games.hpp"
 
 namespace app::stats {
 namespace {
@@ -31,10 +32,14 @@ std::string in_play_sql(const FieldingFilter& filter) {
   std::string sql =
       "SELECT b.position, b.player_id, ?1, b.program_id, COUNT(*), SUM(b.pa), SUM(b.fo), "
       "SUM(b.po), SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld), SUM(b.rng), SUM(b.arm), "
-      "SUM(b.frm) FROM games g JOIN batting_lines b ON b.game_id = g.id "
-      "WHERE g.year = ?1 AND b.position <> ''";
+      "SUM(b.frm) FROM ";
+  if (filter.program_id)
+    sql +=
+        "batting_lines b WHERE b.program_id = ?3 AND b.game_id IN " + program_games_subquery(3, 1);
+  else
+    sql += "games g JOIN batting_lines b ON b.game_id = g.id WHERE g.year = ?1";
+  sql += " AND b.position <> ''";
   if (filter.player_id) sql += " AND b.player_id = ?2";
-  if (filter.program_id) sql += " AND b.program_id = ?3 AND (g.home_id = ?3 OR g.away_id = ?3)";
   return sql + " GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position";
 }
 

@@ -1,6 +1,7 @@
 #include "app/stats/league_context_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "app/stats/league_totals_store.hpp"
 
 namespace app::stats {

@@ -1,6 +1,6 @@
 #pragma once
 // The league context of every year: closed years from their stored totals (or, lacking them,
-// from the season tables), the year in play summed from its box lines on every call.
+// from the season tables), the year in play from its stored day sums.
 #include <cstdint>
 #include <map>
 

@@ -21,29 +21,6 @@ constexpr const char* kClosedFieldingSql =
     "SUM(rng), SUM(arm), SUM(frm) FROM player_fielding WHERE year = ?1 "
     "GROUP BY position ORDER BY position";
 
-constexpr const char* kInPlayBattingSql =
-    "SELECT ?1, SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), "
-    "SUM(b.bb), SUM(b.hbp), SUM(b.sb), SUM(b.cs), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1";
-
-constexpr const char* kInPlayPitchingSql =
-    "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COUNT(*), SUM(p.seq = 0), SUM(p.outs), SUM(p.r), "
-    "SUM(p.er), SUM(p.hr), SUM(p.bb), SUM(p.hbp), SUM(p.so), SUM(p.def) "
-    "FROM pitching_lines p JOIN games g ON g.id = p.game_id WHERE g.year = ?1";
-
-constexpr const char* kInPlayFieldingSql =
-    "SELECT b.position, 0, ?1, 0, 0, SUM(b.pa), SUM(b.fo), 0, 0, 0, SUM(b.oaa), SUM(b.fld), "
-    "SUM(b.rng), SUM(b.arm), SUM(b.frm) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 AND b.position <> '' GROUP BY b.position";
-
-void append_fielding(db::Connection& connection, const char* sql, std::int64_t year,
-                     engine::stats::LeagueTotals& totals) {
-  auto query = connection.cached(sql);
-  query->bind(1, year);
-  for (const FieldingRow& row : read_fielding_rows(*query))
-    totals.fielding.push_back(row.fielding());
-}
-
 }  // namespace
 
 void add_totals_rows(db::Statement& query, TotalsByYear& totals) {
@@ -83,28 +60,24 @@ std::vector<FieldingRow> read_fielding_rows(db::Statement& query) {
   return rows;
 }
 
-engine::stats::LeagueTotals closed_year_totals(db::Connection& connection, std::int64_t year) {
+engine::stats::LeagueTotals read_year_totals(db::Connection& connection, const char* totals_sql,
+                                             const char* fielding_sql, std::int64_t year) {
   TotalsByYear sums;
   {
-    auto query = connection.cached(kClosedTotalsSql);
+    auto query = connection.cached(totals_sql);
     query->bind(1, year);
     add_totals_rows(*query, sums);
   }
   engine::stats::LeagueTotals totals = sums[year];
-  append_fielding(connection, kClosedFieldingSql, year, totals);
+  auto query = connection.cached(fielding_sql);
+  query->bind(1, year);
+  for (const FieldingRow& row : read_fielding_rows(*query))
+    totals.fielding.push_back(row.fielding());
   return totals;
 }
 
-engine::stats::LeagueTotals in_play_totals(db::Connection& connection, std::int64_t year) {
-  TotalsByYear sums;
-  for (const char* sql : {kInPlayBattingSql, kInPlayPitchingSql}) {
-    auto query = connection.cached(sql);
-    query->bind(1, year);
-    add_totals_rows(*query, sums);
-  }
-  engine::stats::LeagueTotals totals = sums[year];
-  append_fielding(connection, kInPlayFieldingSql, year, totals);
-  return totals;
+engine::stats::LeagueTotals closed_year_totals(db::Connection& connection, std::int64_t year) {
+  return read_year_totals(connection, kClosedTotalsSql, kClosedFieldingSql, year);
 }
 
 TotalsByYear load_stored_totals(db::Connection& connection) {

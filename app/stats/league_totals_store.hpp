@@ -1,6 +1,6 @@
 #pragma once
-// League totals by year: summed from the season tables for a closed year or from the box
-// lines for the year in play, and kept in league_years once the year is closed.
+// League totals by year: summed from the season tables for a closed year and kept in
+// league_years once the year is closed (the year in play's come from league_days_store).
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -42,12 +42,14 @@ void add_totals_rows(db::Statement& query, TotalsByYear& totals);
 // Runs a bound fielding query; a position text that is no position is a damaged save.
 std::vector<FieldingRow> read_fielding_rows(db::Statement& query);
 
+// One year's totals from a bound totals query and a fielding query, each taking the year as ?1:
+// the totals query's row of that year (zeros without one), then the fielding rows in order.
+engine::stats::LeagueTotals read_year_totals(db::Connection& connection, const char* totals_sql,
+                                             const char* fielding_sql, std::int64_t year);
+
 // The totals of a closed year from player_seasons and player_fielding; fielding in code-text
 // order of the positions.
 engine::stats::LeagueTotals closed_year_totals(db::Connection& connection, std::int64_t year);
-
-// The totals of the year in play summed from its box lines; zeros before its first game.
-engine::stats::LeagueTotals in_play_totals(db::Connection& connection, std::int64_t year);
 
 // Every stored year's totals; a text that does not read back is a damaged save.
 TotalsByYear load_stored_totals(db::Connection& connection);

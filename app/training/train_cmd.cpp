@@ -1,8 +1,8 @@
 // train: one preseason training pick of the player's program on one rating of one of its
 // players; the gain is the reply.
-#include "app/db/rows.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
+#include "app/roster/roster_moves_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/stored_position.hpp"
 #include "app/training/training_store.hpp"
@@ -20,24 +20,15 @@ TrainArgs read_train(const dispatch::Args& args) {
   return {args.get<std::int64_t>("playerId"), args.get<std::uint32_t>("rating")};
 }
 
-std::optional<std::string> rostered_position(db::Connection& connection, std::int64_t player_id,
-                                             std::int64_t program_id) {
-  auto statement = connection.cached(
-      "SELECT position FROM players WHERE id = ?1 AND program_id = ?2 AND status = 'rostered'");
-  statement->bind_all(player_id, program_id);
-  if (!statement->step()) return std::nullopt;
-  return db::strict_text(*statement, 0);
-}
-
 Json train(OpenSave& save, const TrainArgs& args) {
   db::Connection& connection = save.connection;
   const save::GameRow game = save::load_game_row(connection);
   if (game.phase != engine::Phase::Preseason)
     throw AppError::fixed("training picks are made in the preseason");
   const std::int64_t program = save::require_program(game);
-  const auto stored = rostered_position(connection, args.player_id, program);
-  if (!stored) throw AppError::fixed("that player isn't on your roster");
-  const engine::Position position = save::read_position(*stored);
+  const auto player = roster::find_rostered_player(connection, args.player_id, program);
+  if (!player) throw AppError::fixed("that player isn't on your roster");
+  const engine::Position position = save::read_position(player->position);
   if (args.rating >= engine::rating_count(position)) throw AppError::fixed("no such rating");
   if (rating_trained_this_year(connection, args.player_id, game.year,
                                engine::rating_labels(position)[args.rating]))

@@ -137,6 +137,20 @@ bool rating_trained_this_year(db::Connection& connection, std::int64_t player_id
   return db::strict_int(*statement, 0) != 0;
 }
 
+bool trained_this_year(db::Connection& connection, std::int64_t player_id, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT EXISTS (SELECT 1 FROM training WHERE player_id = ?1 AND year = ?2)");
+  statement->bind_all(player_id, year).step();
+  return db::strict_int(*statement, 0) != 0;
+}
+
+std::set<std::int64_t> players_trained_in(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached("SELECT DISTINCT player_id FROM training WHERE year = ?1");
+  statement->bind(1, year);
+  const std::vector<std::int64_t> ids = db::collect_i64_rows(*statement);
+  return {ids.begin(), ids.end()};
+}
+
 std::vector<TrainingPick> load_training_picks(db::Connection& connection, std::int64_t program_id,
                                               std::int64_t year) {
   auto statement = connection.cached(

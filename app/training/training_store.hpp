@@ -5,6 +5,7 @@
 // parse is AppError::damaged.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,12 @@ std::vector<engine::TrainablePlayer> load_trainable_players(db::Connection& conn
 
 bool rating_trained_this_year(db::Connection& connection, std::int64_t player_id, std::int64_t year,
                               std::string_view label);
+
+// Whether the player has any training pick in `year`.
+bool trained_this_year(db::Connection& connection, std::int64_t player_id, std::int64_t year);
+
+// Every player with a training pick in `year`.
+std::set<std::int64_t> players_trained_in(db::Connection& connection, std::int64_t year);
 
 struct TrainingPick {
   std::int64_t player_id = 0;

@@ -13,17 +13,27 @@ bool contains(std::span<const size_t> indices, size_t index) {
 
 }  // namespace
 
+std::optional<std::vector<LineupSpot>> lineup_spots(std::span<const Slot> order,
+                                                    std::span<const Hitter> hitters) {
+  std::vector<LineupSpot> lineup;
+  lineup.reserve(order.size());
+  for (const Slot& slot : order) {
+    const auto hitter = index_of_player(hitters, slot.player_id);
+    if (!hitter) return std::nullopt;
+    lineup.push_back(LineupSpot{*hitter, slot.position});
+  }
+  return lineup;
+}
+
 std::variant<ResolvedCard, std::string_view> validate_card(const LineupCard& card,
                                                            const Roster& roster) {
   const std::span<const Hitter> hitters = roster.hitters;
   const std::span<const Pitcher> pitchers = roster.pitchers;
   ResolvedCard resolved;
 
-  for (const Slot& slot : card.order) {
-    const auto hitter = index_of_player(hitters, slot.player_id);
-    if (!hitter) return kLineupNotOnRoster;
-    resolved.lineup.push_back(LineupSpot{*hitter, slot.position});
-  }
+  auto lineup = lineup_spots(card.order, hitters);
+  if (!lineup) return kLineupNotOnRoster;
+  resolved.lineup = std::move(*lineup);
   if (const auto broken = validate_lineup(card.order)) return *broken;
 
   if (card.rotation.empty()) return kRotationNeedsFour;
@@ -51,6 +61,28 @@ std::variant<ResolvedCard, std::string_view> validate_card(const LineupCard& car
   resolved.depth = card.depth.empty() ? build_depth_chart(hitters, resolved.lineup)
                                       : resolve_depth_rows(card.depth, hitters, resolved.lineup);
   return resolved;
+}
+
+std::optional<std::string_view> check_depth_entries(const LineupCard& card, const Roster& roster) {
+  const auto bats = [&](auto matches) {
+    return std::any_of(card.order.begin(), card.order.end(), matches);
+  };
+  for (size_t i = 0; i < card.depth.size(); ++i) {
+    const Depth& entry = card.depth[i];
+    if (!bats([&](const Slot& slot) { return slot.position == entry.position; }))
+      return kSpotNotInLineup;
+    const auto earlier = card.depth.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::any_of(card.depth.begin(), earlier,
+                    [&](const Depth& d) { return d.position == entry.position; }))
+      return kOneBackupPerSpot;
+    if (entry.rest_below > 100) return kRestLineRange;
+    if (!entry.backup) continue;
+    if (!index_of_player(std::span<const Hitter>(roster.hitters), *entry.backup))
+      return kBackupNotOnRoster;
+    if (bats([&](const Slot& slot) { return slot.player_id == *entry.backup; }))
+      return kBackupStarts;
+  }
+  return std::nullopt;
 }
 
 std::vector<DepthRow> resolve_depth_rows(std::span<const Depth> depth,

@@ -58,12 +58,30 @@ inline constexpr std::string_view kSetupNotOnRoster = "the setup man isn't on th
 inline constexpr std::string_view kSetupStarts = "the setup man can't also start";
 inline constexpr std::string_view kSetupCloses = "the setup man can't also close";
 
+// The order's slots as lineup entries by index into `hitters`; none when a slot's player is
+// not among them.
+std::optional<std::vector<LineupSpot>> lineup_spots(std::span<const Slot> order,
+                                                    std::span<const Hitter> hitters);
+
 // The resolved card, or the message of the first failed check: the batting order (its
 // players among the roster's hitters, then the lineup rules of validate_lineup), the
 // rotation, the closer, the setup man. Depth entries never fail: see resolve_depth_rows;
 // a card without depth entries gets the automatic chart for its lineup.
 std::variant<ResolvedCard, std::string_view> validate_card(const LineupCard& card,
                                                            const Roster& roster);
+
+inline constexpr std::string_view kSpotNotInLineup =
+    "the depth chart has a spot that isn't in the lineup";
+inline constexpr std::string_view kOneBackupPerSpot = "a spot can only have one backup";
+inline constexpr std::string_view kRestLineRange = "rest lines run from 0 to 100";
+inline constexpr std::string_view kBackupNotOnRoster = "a backup isn't on the roster";
+inline constexpr std::string_view kBackupStarts = "a backup can't also start";
+
+// The stricter check of depth entries before a card is stored, entry by entry in the card's
+// order: its position has a batting slot, no earlier entry has that position, rest_below is at
+// most 100, the backup is one of the roster's hitters and bats nowhere in the order. None when
+// every entry passes, else the first broken rule's message.
+std::optional<std::string_view> check_depth_entries(const LineupCard& card, const Roster& roster);
 
 // One row per lineup position that has an entry, in fill order; the first entry of a
 // position counts. A backup who has left the roster or now starts in `lineup` is dropped

@@ -1,7 +1,7 @@
 #pragma once
 // A year's league totals: the sums of every batting, pitching and fielding box line of the
 // year, the base against which each player-season is valued. A closed year keeps them as one
-// compact JSON text; the year in play is summed anew on every read.
+// compact JSON text; the year in play's are kept as sums of its played days.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -15,11 +15,12 @@ const { chromium } = require("playwright-core");
 
 export const serveBinary = process.env.CORVANE_SERVE;
 
-// Starts corvane-serve on a free port; resolves when it prints its address.
-export async function startServer() {
+// Starts corvane-serve on a free port; resolves when it prints its address. Extra arguments
+// (such as --seed N, for a test that expects exact results) go to the server.
+export async function startServer(extraArgs = []) {
   if (!serveBinary) throw new Error("CORVANE_SERVE must name the corvane-serve executable");
   const home = mkdtempSync(join(tmpdir(), "corvane-e2e-"));
-  const child = spawn(serveBinary, ["--port", "0"], {
+  const child = spawn(serveBinary, ["--port", "0", ...extraArgs], {
     env: { ...process.env, HOME: home, XDG_DATA_HOME: join(home, "data") },
     stdio: ["ignore", "pipe", "inherit"],
   });
@@ -63,10 +64,10 @@ export function launchBrowser() {
 }
 
 // One server and one browser for a test file: started before its tests, stopped after them.
-export function serverAndBrowser() {
+export function serverAndBrowser(serverArgs = []) {
   const shared = { server: null, browser: null };
   before(async () => {
-    shared.server = await startServer();
+    shared.server = await startServer(serverArgs);
     shared.browser = await launchBrowser();
   });
   after(async () => {

@@ -5,7 +5,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 
-const shared = serverAndBrowser();
+// A fixed seed: the league's draws (and so the week conference play starts) are the same each run.
+const shared = serverAndBrowser(["--seed", "7"]);
 
 const wait = { timeout: 30000 };
 const toast = (page, title) =>

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/stats/league_days_store.hpp"
+
 namespace app::test {
 namespace league {
 namespace {
@@ -447,6 +449,30 @@ bool LeagueBuilder::has_column(const std::string& table, const char* column) {
     found = columns_.emplace(table, std::move(names)).first;
   }
   return found->second.count(column) > 0;
+}
+
+LeagueBuilder& LeagueBuilder::add(const league::BattingLine& row) {
+  for (const league::Insert& insert : league::inserts(row)) write(insert);
+  refresh_day_of_game(row.game_id);
+  return *this;
+}
+
+LeagueBuilder& LeagueBuilder::add(const league::PitchingLine& row) {
+  for (const league::Insert& insert : league::inserts(row)) write(insert);
+  refresh_day_of_game(row.game_id);
+  return *this;
+}
+
+void LeagueBuilder::refresh_day_of_game(league::Id game_id) {
+  // A save of a schema from before the day sums has nothing to refresh.
+  if (connection_.query_int("SELECT COUNT(*) FROM sqlite_master WHERE name = 'league_days'") == 0)
+    return;
+  db::Statement day = connection_.prepare("SELECT year, day FROM games WHERE id = ?1");
+  day.bind(1, game_id);
+  if (!day.step()) return;
+  db::Transaction transaction(connection_);
+  stats::refresh_day_totals(transaction, day.column_int(0), day.column_int(1));
+  transaction.commit();
 }
 
 void LeagueBuilder::write(const league::Insert& insert) {

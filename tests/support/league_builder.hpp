@@ -392,9 +392,14 @@ class LeagueBuilder {
     for (const Row& row : rows) add(row);
     return *this;
   }
+  // A box line also refreshes its game's day in the league's day sums, as the day loop does
+  // once a day's games are written.
+  LeagueBuilder& add(const league::BattingLine& row);
+  LeagueBuilder& add(const league::PitchingLine& row);
 
  private:
   void write(const league::Insert& insert);
+  void refresh_day_of_game(league::Id game_id);
   bool has_column(const std::string& table, const char* column);
 
   db::Connection& connection_;

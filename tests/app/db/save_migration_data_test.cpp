@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "app/db/open_save_db.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/sql_rows.hpp"
 
@@ -169,6 +170,52 @@ TEST(SaveMigrationData, Version34SaveFreezesTheRankedPositionOfRecruits) {
   Connection save = open_save_db(path);
   EXPECT_EQ((rows_of<Int, MaybeText>(save, "SELECT id, recruit_position FROM players ORDER BY 1")),
             (std::vector<std::tuple<Int, MaybeText>>{{1, "SS"}, {2, std::nullopt}, {3, "SP"}}));
+}
+
+// Version 42: box lines of the closed 2029 and of 2030, the year in play, over two days.
+constexpr const char* kVersion42Rows = R"sql(
+INSERT INTO conferences (id, name, abbrev) VALUES (1, 'North', 'N');
+INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit)
+VALUES (1, 1, 'Alder', 'Ants', 'Austin', 'TX', 30.2, -97.7, 50, 35),
+       (2, 1, 'Birch', 'Bees', 'Boise', 'ID', 43.6, -116.2, 40, 35);
+INSERT INTO game (id, name, seed, created_at, year, phase, user_program_id)
+VALUES (1, 'Old career', 9, '2027-03-01 10:00:00', 2030, 'regular_season', 1);
+INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, throws,
+                     hs_class, hometown, home_state, home_lat, home_lon)
+VALUES (1, 1, 'rostered', 'Cal', 'Cole', 'SS', 'R', 'R', 2027, 'Dallas', 'TX', 32.8, -96.8),
+       (2, 2, 'rostered', 'Dan', 'Dale', 'SP', 'L', 'L', 2027, 'Eugene', 'OR', 44.1, -123.1);
+INSERT INTO games (id, year, day, stage, home_id, away_id, home_runs, away_runs)
+VALUES (1, 2029, 3, 'regular', 1, 2, 3, 2), (2, 2030, 3, 'regular', 1, 2, 5, 0),
+       (3, 2030, 5, 'conference', 2, 1, 1, 4);
+INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles,
+                           triples, hr, rbi, bb, so, hbp, sb, cs, sf, fo, fld, arm)
+VALUES (1, 1, 1, 1, 'SS', 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 27, 500, 0),
+       (2, 1, 1, 1, 'SS', 5, 4, 1, 2, 1, 0, 1, 2, 1, 0, 0, 1, 0, 0, 27, 1250, 250),
+       (3, 1, 1, 1, 'DH', 4, 3, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0);
+INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so,
+                            hbp, hr, decision, def)
+VALUES (1, 2, 2, 0, 24, 30, 100, 6, 3, 3, 1, 5, 0, 1, 'L', 0),
+       (2, 2, 2, 0, 24, 30, 100, 6, 5, 4, 1, 5, 0, 1, 'L', -750),
+       (3, 2, 2, 0, 27, 31, 105, 3, 1, 1, 2, 9, 1, 0, 'W', 1500);
+INSERT INTO player_seasons (player_id, year, program_id, g, pa) VALUES (1, 2029, 1, 1, 4);
+)sql";
+
+TEST(SaveMigrationData, Version42SaveSumsTheDaysOfTheYearInPlayOnce) {
+  TempDir dir;
+  const std::string path = dir.file("v42.sqlite");
+  make_old_save(path, 42, kVersion42Rows);
+  Connection save = open_save_db(path);
+
+  // The closed year's days are not summed: its totals come from its season rows.
+  EXPECT_EQ((rows_of<Int, Int>(save, "SELECT year, day FROM league_days ORDER BY 1, 2")),
+            (std::vector<std::tuple<Int, Int>>{{2030, 3}, {2030, 5}}));
+  const engine::stats::LeagueTotals totals = stats::in_play_totals(save, 2030);
+  EXPECT_EQ(totals.batting, (engine::stats::Batting{9, 7, 3, 1, 0, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(totals.pitching, (engine::stats::Pitching{2, 2, 51, 6, 5, 1, 3, 1, 14, 0.75}));
+  EXPECT_EQ(totals.fielding,
+            (std::vector<engine::stats::Fielding>{
+                {engine::Position::DesignatedHitter, 4, 0, 0.0, 0.0, 0.0, 0.0, 0.0},
+                {engine::Position::Shortstop, 5, 27, 0.0, 1.25, 0.0, 0.25, 0.0}}));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <limits>
 
 #include "app/error.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
@@ -230,21 +229,6 @@ TEST(SeasonLines, EmptyYearsAndDamagedPositions) {
   } catch (const AppError& error) {
     EXPECT_EQ(error.message(), "save file is damaged: unknown position: XX");
   }
-}
-
-TEST(SeasonLines, JsonKeepsTheDocumentedKeys) {
-  SeasonBattingLine b{7, "A B", "SS", {}, 1.5};
-  b.counts.g = 2;
-  EXPECT_EQ(season_batting_line_json(b).dump(),
-            R"({"player_id":7,"name":"A B","position":"SS","g":2,"pa":0,"ab":0,"r":0,"h":0,)"
-            R"("doubles":0,"triples":0,"hr":0,"rbi":0,"bb":0,"so":0,"hbp":0,"sb":0,"cs":0,)"
-            R"("sf":0,"war":1.5})");
-  SeasonPitchingLine p{8, "C D", "RP", {}, std::numeric_limits<double>::infinity(), -0.25};
-  p.counts.def = 3.0;
-  EXPECT_EQ(season_pitching_line_json(p).dump(),
-            R"({"player_id":8,"name":"C D","position":"RP","g":0,"gs":0,"w":0,"l":0,"sv":0,)"
-            R"("outs":0,"h":0,"r":0,"er":0,"bb":0,"so":0,"hr":0,"hbp":0,"fip_base":null,)"
-            R"("war":-0.25})");
 }
 
 }  // namespace

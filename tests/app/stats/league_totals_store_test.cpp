@@ -4,6 +4,7 @@
 
 #include "app/error.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "tests/app/stats/stats_league.hpp"
 
 namespace app::stats {

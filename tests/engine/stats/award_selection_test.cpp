@@ -191,6 +191,32 @@ TEST(AwardSelection, SeasonPicksFollowTheWritingOrder) {
   EXPECT_EQ(order, expected);
 }
 
+TEST(AwardSelection, LaterTeamsAndGoldGlovesTakeTheirPlaceInTheWritingOrder) {
+  // Two catchers with a full season behind the plate (1 the better fielder and, by his extra
+  // walks, the better hitter) and two shortstops; conference 1 has 1 and 3, conference 2 has 2
+  // and 4. With equal walk rates and 1 raising the league's, fewer PA lose fewer batting runs.
+  AwardCandidate c1 = hitter(1, P::C, 600);
+  c1.batting.bb += 10;
+  c1.fielding = {{P::C, 600, 600, 0.0, 6.0, 0.0, 0.0, 0.0}};
+  AwardCandidate c2 = hitter(2, P::C, 500, 2);
+  c2.fielding = {{P::C, 500, 600, 0.0, 0.0, 0.0, 0.0, 0.0}};
+  const std::vector<AwardCandidate> candidates = {c1, c2, hitter(3, P::Shortstop, 400),
+                                                  hitter(4, P::Shortstop, 300, 2)};
+  std::vector<std::string> order;
+  for (const AwardPick& p : season_award_picks(candidates)) order.push_back(describe(p));
+  const std::vector<std::string> expected = {
+      "player_of_yearN/1/-=1",
+      // Team 1's DH slot takes the best hitter left; team 2 gets the other shortstop.
+      "all_americanN/1/C=1", "all_americanN/1/SS=3", "all_americanN/1/DH=2", "all_americanN/2/SS=4",
+      "player_of_year1/1/-=1", "all_conference1/1/C=1", "all_conference1/1/SS=3",
+      "player_of_year2/1/-=2", "all_conference2/1/C=2", "all_conference2/1/SS=4",
+      // Each scope's gold gloves, then its silver sluggers; 2's glove is below the league's.
+      "gold_gloveN/1/C=1", "silver_sluggerN/1/C=1", "silver_sluggerN/1/SS=4", "gold_glove1/1/C=1",
+      "silver_slugger1/1/C=1", "silver_slugger1/1/SS=3", "gold_glove2/1/C=2",
+      "silver_slugger2/1/C=2", "silver_slugger2/1/SS=4"};
+  EXPECT_EQ(order, expected);
+}
+
 TEST(AwardSelection, FinalistsAreCappedAndRankOneIsTheWinner) {
   std::vector<AwardCandidate> candidates;
   for (int64_t id = 1; id <= 7; ++id)

@@ -1,0 +1,83 @@
+#pragma once
+// The lineup screen of one program: its rostered players with ratings, positional values,
+// season lines and freshness on the program's next game day, the card in force beside the
+// staff's automatic card, the starters the depth chart rests that day and the weekly-starts
+// table. Built from the save and the engine's lineup rules; only reads.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/db/connection.hpp"
+#include "app/projection/season_lines.hpp"
+#include "engine/position.hpp"
+#include "engine/sim/lineup_card.hpp"
+#include "engine/sim/players.hpp"
+#include "engine/sim/readiness.hpp"
+#include "engine/stats/season_line.hpp"
+
+namespace app::lineup {
+
+// Whole numbers below are the engine's reals rounded half away from zero.
+struct HitterRow {
+  std::int64_t player_id = 0;
+  std::string name;  // empty when missing
+  engine::Position listed = engine::Position::DesignatedHitter;
+  engine::sim::Hand bats = engine::sim::Hand::R;
+  std::array<std::int32_t, 9> ovr_at{};    // position value at C, 1B, ..., DH (code order)
+  std::array<std::int32_t, 4> batting{};   // contact, power, eye, speed
+  std::array<std::int32_t, 4> fielding{};  // c_glove, if_glove, of_glove, arm
+  std::optional<projection::SeasonBattingLine> stats;
+  std::vector<engine::stats::FieldingLine> fielding_stats;
+  std::int32_t condition = 100;
+};
+
+struct PitcherRow {
+  std::int64_t player_id = 0;
+  std::string name;
+  engine::Position listed = engine::Position::StartingPitcher;
+  std::int32_t sp = 0;  // role values without the listed-role bonus or readiness
+  std::int32_t rp = 0;
+  std::int32_t stamina = 0;
+  std::array<std::int32_t, 5> pitching{};  // stamina, fastball, offspeed, control, iq
+  std::optional<projection::SeasonPitchingLine> stats;
+  engine::sim::Readiness readiness;
+  std::uint32_t start_limit = 0;  // pitches allowed on the readiness day
+  std::uint32_t relief_limit = 0;
+};
+
+// A starter of the card in force who sits on the readiness day, and who plays his slot.
+struct Sit {
+  std::int64_t player_id = 0;
+  std::int64_t replaced_by = 0;
+  engine::Position position = engine::Position::DesignatedHitter;
+};
+
+// Games a week of a regular per rest line 0..100, one list per position C..DH (code order).
+using WeeklyStarts = std::array<std::array<double, 101>, 9>;
+
+struct LineupView {
+  bool custom = false;  // the card in force is the program's saved card
+  engine::sim::LineupCard card;
+  engine::sim::LineupCard auto_card;
+  std::vector<HitterRow> hitters;    // by player id
+  std::vector<PitcherRow> pitchers;  // by player id
+  std::int32_t readiness_day = 0;
+  std::optional<std::int32_t> next_game_day;
+  std::vector<Sit> sits;  // in batting order
+  WeeklyStarts weekly_starts{};
+};
+
+// The view of `program` for the game row's year. A program without rostered players is refused
+// with "no roster", one with fewer than nine hitters with "a lineup needs nine hitters"; a saved
+// card that no longer fits the roster is passed over for the automatic one. Failures of the
+// loaders as they give them (AppError::db, a damaged save).
+LineupView lineup_view(db::Connection& connection, std::int64_t program);
+
+// The pitch limits of a pitcher with stamina rating `stamina` and readiness `percent`:
+// (s + 45) and (0.6 s + 10), each scaled by 0.4 + 0.6 percent / 100.
+std::uint32_t start_pitch_limit(double stamina, int percent);
+std::uint32_t relief_pitch_limit(double stamina, int percent);
+
+}  // namespace app::lineup
