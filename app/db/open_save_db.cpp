@@ -36,6 +36,11 @@ Connection open_save_connection(const std::string& path) {
   connection.exec("PRAGMA journal_mode = WAL");
   connection.exec("PRAGMA synchronous = NORMAL");
   connection.exec("PRAGMA foreign_keys = 1");
+  // A season's games are one transaction of about 20 MB: with the default 2 MB page cache it
+  // spills to the log and reads its own pages back (pages are only taken as they are used).
+  // A many-row insert keeps a statement journal, which belongs in memory, not a temp file.
+  connection.exec("PRAGMA cache_size = -65536");
+  connection.exec("PRAGMA temp_store = MEMORY");
   return connection;
 }
 

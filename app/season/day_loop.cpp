@@ -9,8 +9,8 @@
 #include "app/lineup/workload_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/season/brackets_store.hpp"
+#include "app/season/game_result_writer.hpp"
 #include "app/season/progress_brackets.hpp"
-#include "app/season/write_game_result.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "engine/day_number.hpp"
 #include "engine/rng.hpp"
@@ -69,6 +69,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
   start = lap(times, &DayLoopTimes::loads, start);
 
   db::Transaction transaction(connection);
+  GameResultWriter writer(transaction);
   while (true) {
     const auto day = next_unplayed_day(connection, row.year);
     if (!day || *day > last_day) break;
@@ -86,19 +87,23 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       const auto away = gameday::side_with_pick(context, game.away_id);
       const auto home = gameday::side_with_pick(context, game.home_id);
       start = lap(times, &DayLoopTimes::sides, start);
-      engine::Rng rng =
-          engine::derive_stream(seed, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
-      const auto result = engine::sim::simulate_game(away, home, context.regular, rng);
-      start = lap(times, &DayLoopTimes::games, start);
       const bool players_game = row.user_program_id && (game.home_id == *row.user_program_id ||
                                                         game.away_id == *row.user_program_id);
-      write_game_result(transaction, game, result, players_game);
+      engine::Rng rng =
+          engine::derive_stream(seed, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
+      // Only the player's own games keep their plays.
+      const auto result =
+          engine::sim::simulate_game(away, home, context.regular, rng, players_game);
+      start = lap(times, &DayLoopTimes::games, start);
+      writer.add(game, result, players_game);
       stats::add_game(day_sums, result);
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
     }
+    writer.flush();
     stats::add_day_totals(transaction, row.year, *day, day_sums);
     start = lap(times, &DayLoopTimes::writes, start);
+    // The day's games are written: what follows may read them.
 
     progress_brackets(transaction, row);
     const bool stage_decided = stage && !open_bracket_exists(connection, row.year, *stage);

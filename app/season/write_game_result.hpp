@@ -18,8 +18,9 @@ std::string linescore_text(std::span<const std::uint32_t> innings);
 // A fielding value in runs as stored: thousandths rounded half away from zero.
 std::int64_t thousandths(double runs);
 
-// Writes the result of `game`. The play log is stored only with `keep_plays` (the
-// player's own games), else plays is NULL. Statements come from the connection's cache.
+// Writes the result of `game` (a day's games go through one GameResultWriter). The play log
+// is stored only with `keep_plays` (the player's own games), else plays is NULL. Statements
+// come from the connection's cache.
 // The first failing statement throws AppError::db; rows written before it stay in the
 // caller's transaction.
 void write_game_result(db::Transaction& transaction, const DayGame& game,

@@ -67,8 +67,9 @@ bool play_game(GameState& state) {
   }
 }
 
-GameResult simulate_game(const Side& away, const Side& home, bool run_rule, Rng& rng) {
-  GameState state = new_game_state(away, home, run_rule, rng);
+GameResult simulate_game(const Side& away, const Side& home, bool run_rule, Rng& rng,
+                         bool keep_plays) {
+  GameState state = new_game_state(away, home, run_rule, rng, keep_plays);
   play_game(state);
   return finish_game(std::move(state));
 }

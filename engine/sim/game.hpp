@@ -7,9 +7,11 @@
 namespace engine::sim {
 
 // Plays a game without a user from the first pitch to its end. `rng` is the game's own
-// generator (seeded by the caller), advanced in place. Sides with a lineup other than
-// nine are an internal failure.
-GameResult simulate_game(const Side& away, const Side& home, bool run_rule, Rng& rng);
+// generator (seeded by the caller), advanced in place. Without `keep_plays` the result's
+// play log is empty and nothing else changes. Sides with a lineup other than nine are an
+// internal failure.
+GameResult simulate_game(const Side& away, const Side& home, bool run_rule, Rng& rng,
+                         bool keep_plays = true);
 
 // True when the game ends with the half-inning just completed: after a top half when
 // home leads from the 9th on, or by ten or more from the 7th under the run rule; after

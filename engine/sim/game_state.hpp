@@ -14,6 +14,7 @@
 #include "engine/position.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/game_result.hpp"
+#include "engine/sim/matchup.hpp"
 #include "engine/sim/play_log.hpp"
 #include "engine/sim/players.hpp"
 
@@ -39,11 +40,16 @@ struct PitchingLine {
   bool save_chance = false;
 };
 
+// No lineup slot plays the position.
+inline constexpr uint8_t kNoSlot = 0xff;
+
 struct GameTeam {
   std::vector<BattingLine> batting;  // nine starters first, then one per player who enters
   std::vector<size_t> line_slot;     // lineup slot of each batting line
   std::array<LineupEntry, 9> lineup{};
   std::array<size_t, 9> slot_line{};  // current batting line of each slot
+  // The first lineup slot at each position (kNoSlot for none); kept by refresh_fielders.
+  std::array<uint8_t, kPositionCount> position_slot = no_slots();
   std::vector<bool> bench_used;
   std::vector<bool> pen_used;
   std::vector<PitchingLine> pitching;  // the last one is the current pitcher's
@@ -51,13 +57,28 @@ struct GameTeam {
   Side side;
   size_t up = 0;  // batting-order slot of the next batter
   double catcher_arm = 0, catcher_glove = 0;
+  // Factors of the catcher's values, set with them: framing of strikeouts and walks
+  // (exp(±0.012 * catcher_glove)), blocking of wild pitches (exp(-0.3 * catcher_glove)) and
+  // the arm that deters runners (exp(-0.2 * catcher_arm)).
+  double framing_k = 1, framing_bb = 1, blocking = 1, deterrence = 1;
   uint32_t pinch_hitters = 0, defensive_subs = 0;
   uint32_t runs = 0, hits = 0, errors = 0;
 
   PitchingLine& pitcher() { return pitching.back(); }
   const PitchingLine& pitcher() const { return pitching.back(); }
-  // The lineup slot of whoever plays `position`, if anyone does.
-  std::optional<size_t> slot_at(Position position) const;
+  // The lineup slot of whoever plays `position`, if anyone does (the first such slot).
+  std::optional<size_t> slot_at(Position position) const {
+    const uint8_t slot = position_slot[static_cast<size_t>(position)];
+    if (slot == kNoSlot) return std::nullopt;
+    return slot;
+  }
+
+ private:
+  static constexpr std::array<uint8_t, kPositionCount> no_slots() {
+    std::array<uint8_t, kPositionCount> slots{};
+    slots.fill(kNoSlot);
+    return slots;
+  }
 };
 
 struct LeadChange {
@@ -69,7 +90,7 @@ struct LeadChange {
 enum class SubKind : uint8_t { Pitcher, PinchHitter, PinchRunner, Defense, Switch };
 
 struct Substitution {
-  size_t at = 0;  // plays logged before it
+  size_t at = 0;  // plays recorded before it
   uint32_t inning = 1;
   bool top = true;
   uint8_t team = kAway;
@@ -119,7 +140,9 @@ struct GameState {
   std::array<std::optional<Runner>, 3> bases;
   std::array<std::optional<Runner>, 3> bases_before;
   std::array<GameTeam, 2> teams;
+  bool keep_plays = true;  // false: plays are counted, not logged
   std::vector<PlayEntry> plays;
+  size_t plays_recorded = 0;  // every play, logged or not
   std::vector<Substitution> subs;
   std::vector<size_t> scored;  // batting lines of runners who scored on the current play
   Rng* rng = nullptr;          // the caller's generator
@@ -128,6 +151,7 @@ struct GameState {
   uint32_t play_pitches = 0;
   std::optional<Position> play_zone;
   bool home_run_trot = false;
+  MatchupCache matchups;  // batters' terms already computed in this game
 
   // Managed games only.
   std::optional<uint8_t> user_side;
@@ -153,14 +177,18 @@ struct GameState {
 // A starter's pitch limit: round((readiness * 0.6 / 100 + 0.4) * (stamina + 45)).
 uint32_t starter_pitch_limit(const Pitcher& starter);
 
-// Sets catcher_arm and catcher_glove from whoever now plays C (0 and 0 when nobody does).
-void recompute_catcher_values(GameTeam& team);
+// After any change of the lineup's positions or players: indexes who plays where, and sets
+// catcher_arm, catcher_glove and the framing factors from whoever now plays C (0 and 0 when
+// nobody does).
+void refresh_fielders(GameTeam& team);
 
 // The running team of a side. A lineup other than nine is an internal failure
 // ("lineup needs nine"); callers validate lineups first.
 GameTeam build_game_team(const Side& side);
 
-// A game at the first pitch: inning 1, top half, empty bases, no user side.
-GameState new_game_state(const Side& away, const Side& home, bool run_rule, Rng& rng);
+// A game at the first pitch: inning 1, top half, empty bases, no user side. Without
+// `keep_plays` the play log stays empty (plays are only counted).
+GameState new_game_state(const Side& away, const Side& home, bool run_rule, Rng& rng,
+                         bool keep_plays = true);
 
 }  // namespace engine::sim

@@ -36,50 +36,92 @@ bool late_and_close(const GameState& state, int32_t lead) {
   return state.inning >= 6 && between(lead, -2, 3);
 }
 
+// The bullpen places that pass a test, in bullpen order, walked without building a list:
+// choosing a reliever happens at nearly every plate appearance late in a close game.
+template <class Test>
+struct Places {
+  size_t size;
+  Test test;
+
+  template <class Visit>
+  void each(Visit visit) const {
+    for (size_t c = 0; c < size; ++c)
+      if (test(c)) visit(c);
+  }
+  size_t count() const {
+    size_t n = 0;
+    each([&](size_t) { ++n; });
+    return n;
+  }
+  std::optional<size_t> front() const { return first_from(0); }
+  std::optional<size_t> back() const {
+    for (size_t c = size; c-- > 0;)
+      if (test(c)) return c;
+    return std::nullopt;
+  }
+  // The first place at a bullpen position of at least `from`, if any.
+  std::optional<size_t> first_from(size_t from) const {
+    for (size_t c = from; c < size; ++c)
+      if (test(c)) return c;
+    return std::nullopt;
+  }
+  // The same places from bullpen position `from` on.
+  auto from(size_t first) const {
+    auto inner = test;
+    auto narrowed = [inner, first](size_t c) { return c >= first && inner(c); };
+    return Places<decltype(narrowed)>{size, narrowed};
+  }
+};
+
+template <class Test>
+Places<Test> places(const GameTeam& team, Test test) {
+  return Places<Test>{team.side.bullpen.size(), test};
+}
+
 // The candidate with the highest readiness, then relief value; the later one on a full tie.
-size_t freshest(const GameTeam& team, const std::vector<size_t>& candidates) {
-  size_t best = candidates.front();
-  for (size_t c : candidates) {
+template <class Candidates>
+size_t freshest(const GameTeam& team, const Candidates& candidates) {
+  size_t best = *candidates.front();
+  candidates.each([&](size_t c) {
     const Pitcher& p = team.side.bullpen[c];
     const Pitcher& b = team.side.bullpen[best];
     if (p.readiness.percent > b.readiness.percent ||
         (p.readiness.percent == b.readiness.percent && relief_value(p) >= relief_value(b)))
       best = c;
-  }
+  });
   return best;
 }
 
-// The first candidate at a bullpen position of at least `from`, if any.
-std::optional<size_t> first_from(const std::vector<size_t>& candidates, size_t from) {
-  for (size_t c : candidates)
-    if (c >= from) return c;
-  return std::nullopt;
-}
-
-size_t long_man(const GameTeam& team, const std::vector<size_t>& candidates) {
-  std::vector<size_t> pool;
-  for (size_t c : candidates)
-    if (c >= 3) pool.push_back(c);
-  if (pool.empty()) pool = candidates;
-  size_t best = pool.front();
-  for (size_t c : pool)
+template <class Pool>
+size_t longest_arm(const GameTeam& team, const Pool& pool) {
+  size_t best = *pool.front();
+  pool.each([&](size_t c) {
     if (reliever_pitch_limit(team.side.bullpen[c]) >= reliever_pitch_limit(team.side.bullpen[best]))
       best = c;
+  });
   return best;
 }
 
-size_t middle_man(const GameTeam& team, const std::vector<size_t>& candidates) {
-  std::vector<size_t> pool;
-  for (size_t c : candidates)
-    if (c >= 2) pool.push_back(c);
-  if (pool.empty()) return candidates.back();
-  if (pool.size() < 4) return pool.front();
+template <class Candidates>
+size_t long_man(const GameTeam& team, const Candidates& candidates) {
+  const auto pool = candidates.from(3);
+  return pool.front() ? longest_arm(team, pool) : longest_arm(team, candidates);
+}
+
+template <class Candidates>
+size_t middle_man(const GameTeam& team, const Candidates& candidates) {
+  const auto pool = candidates.from(2);
+  const size_t n = pool.count();
+  if (n == 0) return *candidates.back();
+  if (n < 4) return *pool.front();
   // Rest the busiest arms, and keep the last two back.
-  size_t best = pool.front();
-  for (size_t i = 0; i + 2 < pool.size(); ++i)
-    if (team.side.bullpen[pool[i]].readiness.pitches_7_days <
-        team.side.bullpen[best].readiness.pitches_7_days)
-      best = pool[i];
+  size_t best = *pool.front();
+  size_t i = 0;
+  pool.each([&](size_t c) {
+    if (i++ + 2 < n && team.side.bullpen[c].readiness.pitches_7_days <
+                           team.side.bullpen[best].readiness.pitches_7_days)
+      best = c;
+  });
   return best;
 }
 
@@ -173,15 +215,12 @@ std::optional<size_t> consider_pitching_change(const GameState& state, bool firs
 
 std::optional<size_t> choose_reliever(const GameState& state, uint8_t team) {
   const GameTeam& t = state.teams[team];
-  std::vector<size_t> unused;
-  for (size_t c = 0; c < t.side.bullpen.size(); ++c)
-    if (!t.pen_used[c]) unused.push_back(c);
-  if (unused.empty()) return std::nullopt;
+  const auto unused = places(t, [&t](size_t c) { return !t.pen_used[c]; });
+  if (!unused.front()) return std::nullopt;
 
-  std::vector<size_t> ready;
-  for (size_t c : unused)
-    if (t.side.bullpen[c].readiness.relief_available) ready.push_back(c);
-  if (ready.empty()) return freshest(t, unused);
+  const auto ready = places(
+      t, [&t](size_t c) { return !t.pen_used[c] && t.side.bullpen[c].readiness.relief_available; });
+  if (!ready.front()) return freshest(t, unused);
 
   const int32_t lead = state.lead(team);
   if (state.inning <= 5) return long_man(t, ready);
@@ -189,8 +228,8 @@ std::optional<size_t> choose_reliever(const GameState& state, uint8_t team) {
     if (state.inning >= 9) return ready.front();
     // Keep the closer (and in the 6th the setup man) for later.
     if (state.inning == 6)
-      if (const std::optional<size_t> c = first_from(ready, 2)) return c;
-    if (const std::optional<size_t> c = first_from(ready, 1)) return c;
+      if (const std::optional<size_t> c = ready.first_from(2)) return c;
+    if (const std::optional<size_t> c = ready.first_from(1)) return c;
     return ready.front();
   }
   if (lead >= 6 || lead <= -6) return ready.back();

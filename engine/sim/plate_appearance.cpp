@@ -6,40 +6,6 @@
 
 namespace engine::sim {
 
-Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home,
-                    double fatigue) {
-  // The home bonus enters only through contact and power.
-  const double home = batting_home ? 2.0 : 0.0;
-  const double x = fatigue;
-  const auto& b = batter.ratings;
-  const auto& p = pitcher.ratings;
-  const double cn = (b[kContact] + home - 50) / 10;
-  const double pw = (b[kPower] + home - 50) / 10;
-  const double ey = (b[kEye] - 50) / 10;
-  const double sp = (b[kSpeed] - 50) / 10;
-  const double fb = (p[kFastball] - x - 50) / 10;
-  const double os = (p[kOffspeed] - x - 50) / 10;
-  const double ct = (p[kControl] - x - 50) / 10;
-  const double iq = (p[kIq] - 50) / 10;
-  const double stuff = 0.55 * fb + 0.45 * os;
-  const bool same = same_side(batter.bats, pitcher.throws);
-
-  Rates r;
-  r.k = 0.2206 * std::exp(0.22 * stuff + 0.05 * iq - 0.2 * cn - 0.05 * ey) * (same ? 1.1 : 0.95);
-  r.bb = 0.1078 * std::exp(0.25 * ey - 0.25 * ct - 0.05 * iq) * (same ? 0.92 : 1.03);
-  r.hbp = 0.024 * std::exp(-0.2 * ct);
-  r.hr = 0.0222 * std::exp(0.4 * pw - 0.15 * fb - 0.08 * iq) * (same ? 0.85 : 1.07);
-  r.hit_factor = std::exp(0.07 * cn + 0.02 * sp - 0.06 * stuff) * (same ? 0.96 : 1.02);
-  r.speed_factor = sp;
-  const double t = std::exp(0.05 * sp + 0.2 * pw);
-  r.line_double_share = 0.12 * t;
-  r.double_share = 0.31 * t;
-  r.triple_share = 0.05 * std::exp(0.35 * sp);
-  r.ground_factor = std::exp(-0.12 * pw);
-  r.fly_factor = std::exp(0.12 * pw);
-  return r;
-}
-
 double fatigue_points(const PitchingLine& line) {
   const double limit = line.limit;
   const double past = std::max(0.0, static_cast<double>(line.pitches) - std::max(0.0, limit - 20));
@@ -90,13 +56,12 @@ Odds expected_outcomes(const Rates& r) {
 PaDraw draw_plate_appearance(GameState& state, const Hitter& batter) {
   GameTeam& fielding = state.fielding_team();
   PitchingLine& pitcher = fielding.pitcher();
-  const Rates r =
-      matchup_rates(batter, pitcher.pitcher, state.batting == kHome, fatigue_points(pitcher));
+  const Rates r = state.matchups.rates(batter, pitcher.pitcher, state.batting == kHome,
+                                       fatigue_points(pitcher));
 
   // A good receiver steals strikes and saves walks; the run value is his framing credit.
-  const double f = fielding.catcher_glove;
-  const double k = r.k * std::exp(0.012 * f);
-  const double bb = r.bb * std::exp(-0.012 * f);
+  const double k = r.k * fielding.framing_k;
+  const double bb = r.bb * fielding.framing_bb;
   const double credit = 0.472 * (bb - r.bb) - 0.377 * (k - r.k);
   if (const std::optional<size_t> slot = fielding.slot_at(Position::C)) {
     BattingLine& catcher = fielding.batting[fielding.slot_line[*slot]];

@@ -5,19 +5,10 @@
 
 #include "engine/rng.hpp"
 #include "engine/sim/game_state.hpp"
+#include "engine/sim/matchup.hpp"
 #include "engine/sim/players.hpp"
 
 namespace engine::sim {
-
-struct Rates {
-  double k = 0, bb = 0, hbp = 0, hr = 0;     // outcome weights before framing
-  double hit_factor = 1;                     // scales the chance a ball in play falls in
-  double speed_factor = 0;                   // the batter's (speed - 50) / 10
-  double line_double_share = 0;              // ground ball past 1B or 3B that becomes a double
-  double double_share = 0;                   // doubles among outfield hits
-  double triple_share = 0;                   // triples among outfield hits
-  double ground_factor = 1, fly_factor = 1;  // weights of infield and outfield balls
-};
 
 // Display odds of one plate appearance against an average defence.
 struct Odds {
@@ -28,10 +19,6 @@ enum class PaOutcome : uint8_t { Strikeout, Walk, HitByPitch, HomeRun, BallInPla
 
 // Plays that throw pitches; a bunt throws 1..4.
 enum class PitchedPlay : uint8_t { Strikeout, Walk, HitByPitch, HomeRun, BallInPlay, Bunt };
-
-// `fatigue` lowers the pitcher's fastball, offspeed and control by that many points.
-Rates matchup_rates(const Hitter& batter, const Pitcher& pitcher, bool batting_home,
-                    double fatigue);
 
 // Half a point per pitch beyond (limit - 20), at most 25, plus 0.15 per missing readiness
 // percent; at most 25 in all.

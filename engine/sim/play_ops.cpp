@@ -36,6 +36,47 @@ bool batter_always_out(PlayEvent event) {
   }
 }
 
+// Appends the play with its runner moves to the log.
+void log_play(GameState& state, int64_t batter_id, size_t batter_line, PlayEvent event,
+              uint8_t outs_before, uint32_t runs_before) {
+  const GameTeam& batting = state.batting_team();
+  auto scored = [&](size_t line) {
+    return std::find(state.scored.begin(), state.scored.end(), line) != state.scored.end();
+  };
+  auto where_now = [&](size_t line) -> uint8_t {
+    if (scored(line)) return 4;
+    for (uint8_t base = 1; base <= 3; ++base)
+      if (state.bases[base - 1] && state.bases[base - 1]->line == line) return base;
+    return 0;
+  };
+
+  PlayEntry entry;
+  auto add_move = [&](size_t line, uint8_t from, uint8_t to) {
+    if (to == 0 && state.over) return;
+    entry.moves.push_back(RunnerMove{batting.batting[line].player_id, from, to});
+  };
+  for (uint8_t base = 3; base >= 1; --base)
+    if (const std::optional<Runner>& runner = state.bases_before[base - 1]) {
+      const uint8_t to = where_now(runner->line);
+      if (to != base) add_move(runner->line, base, to);
+    }
+  if (event != PlayEvent::StolenBase && event != PlayEvent::CaughtStealing &&
+      event != PlayEvent::WildPitch)
+    add_move(batter_line, 0, batter_always_out(event) ? 0 : where_now(batter_line));
+
+  entry.inning = state.inning;
+  entry.top = state.batting == kAway;
+  entry.batter = batter_id;
+  entry.pitcher = state.fielding_team().pitcher().player_id;
+  entry.event = event;
+  entry.outs = outs_before;
+  entry.runs = batting.runs - runs_before;
+  entry.bases = base_state(state.bases);
+  entry.pitches = state.play_pitches;
+  entry.zone = state.play_zone;
+  state.plays.push_back(std::move(entry));
+}
+
 }  // namespace
 
 double run_expectancy(uint8_t outs, uint8_t base_state) {
@@ -156,16 +197,6 @@ void ground_out_at_first(GameState& state, Position fielder) {
 void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t outs_before,
                  uint32_t runs_before) {
   const GameTeam& batting = state.batting_team();
-  auto scored = [&](size_t line) {
-    return std::find(state.scored.begin(), state.scored.end(), line) != state.scored.end();
-  };
-  auto where_now = [&](size_t line) -> uint8_t {
-    if (scored(line)) return 4;
-    for (uint8_t base = 1; base <= 3; ++base)
-      if (state.bases[base - 1] && state.bases[base - 1]->line == line) return base;
-    return 0;
-  };
-
   // Batter first looked up, so a play for someone not in the game fails whatever its kind.
   const auto it =
       std::find_if(batting.batting.rbegin(), batting.batting.rend(),
@@ -173,32 +204,8 @@ void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t o
   if (it == batting.batting.rend()) internal_error("the batter is in the game");
   const size_t batter_line = static_cast<size_t>(std::distance(it, batting.batting.rend()) - 1);
 
-  PlayEntry entry;
-  auto add_move = [&](size_t line, uint8_t from, uint8_t to) {
-    if (to == 0 && state.over) return;
-    entry.moves.push_back(RunnerMove{batting.batting[line].player_id, from, to});
-  };
-  for (uint8_t base = 3; base >= 1; --base)
-    if (const std::optional<Runner>& runner = state.bases_before[base - 1]) {
-      const uint8_t to = where_now(runner->line);
-      if (to != base) add_move(runner->line, base, to);
-    }
-  if (event != PlayEvent::StolenBase && event != PlayEvent::CaughtStealing &&
-      event != PlayEvent::WildPitch)
-    add_move(batter_line, 0, batter_always_out(event) ? 0 : where_now(batter_line));
-
-  entry.inning = state.inning;
-  entry.top = state.batting == kAway;
-  entry.batter = batter_id;
-  entry.pitcher = state.fielding_team().pitcher().player_id;
-  entry.event = event;
-  entry.outs = outs_before;
-  entry.runs = batting.runs - runs_before;
-  entry.bases = base_state(state.bases);
-  entry.pitches = state.play_pitches;
-  entry.zone = state.play_zone;
-  state.plays.push_back(std::move(entry));
-
+  state.plays_recorded += 1;
+  if (state.keep_plays) log_play(state, batter_id, batter_line, event, outs_before, runs_before);
   state.play_pitches = 0;
   state.play_zone.reset();
   state.bases_before = state.bases;

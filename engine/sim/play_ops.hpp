@@ -43,7 +43,8 @@ Advance attempt_advance(GameState& state, Position fielder, uint8_t bases_withou
 // The batter is out at first on a throw from `fielder`.
 void ground_out_at_first(GameState& state, Position fielder);
 
-// Logs the play with its runner moves and resets the per-play fields. `outs_before` and
+// Counts the play, logs it with its runner moves when the game keeps its plays, and resets
+// the per-play fields. `outs_before` and
 // `runs_before` are the outs and batting runs before the play.
 void record_play(GameState& state, int64_t batter_id, PlayEvent event, uint8_t outs_before,
                  uint32_t runs_before);

@@ -53,7 +53,7 @@ void automatic_steal(GameState& state, uint8_t outs_before, uint32_t runs_before
   const double attempt = 0.078 * std::exp(0.8 * s);
   const double s0 = std::clamp(0.72 + 0.07 * s, 0.35, 0.95);
   const double expected = attempt * (0.165 * s0 - 0.565 * (1 - s0));
-  if (!(attempt * std::exp(-0.2 * c) > rng_uniform(*state.rng))) {
+  if (!(attempt * state.fielding_team().deterrence > rng_uniform(*state.rng))) {
     credit_catcher_arm(state, expected);
     return;
   }
@@ -193,7 +193,7 @@ void wild_pitch_or_steal(GameState& state, std::optional<CallKind> call) {
   const double control = normalised(pitcher.pitcher.ratings[kControl] - fatigue_points(pitcher));
   const double q = 0.01 * std::exp(-0.3 * control);
 
-  if (q * std::exp(-0.3 * fielding.catcher_glove) > rng_uniform(*state.rng)) {
+  if (q * fielding.blocking > rng_uniform(*state.rng)) {
     credit_fielder(fielding, Position::C, 0, (q - 1) * 0.285, 0);
     const size_t at_plate = batting.slot_line[batting.up];
     if (state.bases[2]) {

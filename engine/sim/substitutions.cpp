@@ -21,8 +21,8 @@ SubKind sub_kind(Entered entered) {
 
 void log_substitution(GameState& state, uint8_t team, SubKind kind, int64_t in, int64_t out,
                       std::optional<Position> position) {
-  state.subs.push_back(Substitution{state.plays.size(), state.inning, state.batting == kAway, team,
-                                    kind, in, out, position});
+  state.subs.push_back(Substitution{state.plays_recorded, state.inning, state.batting == kAway,
+                                    team, kind, in, out, position});
 }
 
 }  // namespace
@@ -68,14 +68,14 @@ void substitute_player(GameState& state, uint8_t team, size_t slot, size_t bench
   t.batting.push_back(line);
   t.line_slot.push_back(slot);
   t.lineup[slot] = LineupEntry{incoming, position};
-  recompute_catcher_values(t);
+  refresh_fielders(t);
   log_substitution(state, team, sub_kind(entered), incoming.id, leaving, position);
 }
 
 void switch_fielders(GameState& state, uint8_t team, size_t a, size_t b) {
   GameTeam& t = state.teams[team];
   std::swap(t.lineup[a].position, t.lineup[b].position);
-  recompute_catcher_values(t);
+  refresh_fielders(t);
   log_substitution(state, team, SubKind::Switch, t.lineup[a].hitter.id, t.lineup[b].hitter.id,
                    t.lineup[a].position);
 }

@@ -4,9 +4,11 @@
 
 #include "app/db/open_save_db.hpp"
 #include "app/error.hpp"
+#include "app/season/game_result_writer.hpp"
 #include "engine/sim/play_log.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/fixture_saves.hpp"
+#include "tests/support/table_text.hpp"
 
 namespace app::season {
 namespace {
@@ -216,6 +218,81 @@ TEST_F(WriteGameResult, FirstFailingStatementEndsTheCallInsideTheCallersTransact
   write(result(), false);
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM pitching_lines"), 3);
   EXPECT_EQ(connection.cached_count(), 3u);
+}
+
+// Enough games that the writer's lines fill many-row inserts and leave a remainder; each
+// game's lines differ, so a value bound to another row's place shows.
+constexpr std::int64_t kManyGames = 25;
+
+GameResult varied_result(std::int64_t g) {
+  GameResult r = result();
+  r.teams[kAway].batting[0].pa = static_cast<std::uint32_t>(g);
+  r.teams[kAway].batting[1].sb = static_cast<std::uint32_t>(g % 3);
+  r.teams[kHome].batting[0].frm = 0.001 * static_cast<double>(g);
+  r.teams[kHome].pitching[1].pitches = static_cast<std::uint32_t>(g * 7);
+  r.teams[kAway].pitching[0].bf = static_cast<std::uint32_t>(g + 2);
+  return r;
+}
+
+std::string stored_games(db::Connection& connection) {
+  return test::table_text(connection, "SELECT * FROM games ORDER BY id") +
+         test::table_text(connection, "SELECT * FROM batting_lines ORDER BY game_id, player_id") +
+         test::table_text(connection, "SELECT * FROM pitching_lines ORDER BY game_id, player_id");
+}
+
+TEST_F(WriteGameResult, AWriterStoresManyGamesAsSingleWritesWould) {
+  db::testing::TempDir other_dir;
+  db::Connection singles = db::open_save_db(other_dir.file("singles.sqlite"));
+  add_league(singles);
+  for (db::Connection* save : {&connection, &singles}) {
+    test::LeagueBuilder builder(*save);
+    for (std::int64_t g = 1; g <= kManyGames; ++g)
+      builder.add(test::league::Game{.id = 100 + g, .day = 5, .home_id = 2, .away_id = 1});
+  }
+  auto game = [](std::int64_t g) { return DayGame{100 + g, "regular", 2, 1, 5, false}; };
+  {
+    db::Transaction transaction(connection);
+    GameResultWriter writer(transaction);
+    for (std::int64_t g = 1; g <= kManyGames; ++g)
+      writer.add(game(g), varied_result(g), g % 10 == 0);
+    // The lines go in with the flush.
+    EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM batting_lines"), 0);
+    writer.flush();
+    EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM batting_lines"), 3 * kManyGames);
+    transaction.commit();
+  }
+  {
+    db::Transaction transaction(singles);
+    for (std::int64_t g = 1; g <= kManyGames; ++g)
+      write_game_result(transaction, game(g), varied_result(g), g % 10 == 0);
+    transaction.commit();
+  }
+  EXPECT_EQ(stored_games(connection), stored_games(singles));
+}
+
+TEST_F(WriteGameResult, AWritersFailingFlushEndsItInsideTheCallersTransaction) {
+  test::LeagueBuilder builder(connection);
+  for (std::int64_t g = 1; g <= kManyGames; ++g)
+    builder.add(test::league::Game{.id = 100 + g, .day = 5, .home_id = 2, .away_id = 1});
+  {
+    db::Transaction transaction(connection);
+    GameResultWriter writer(transaction);
+    for (std::int64_t g = 1; g <= kManyGames; ++g) {
+      GameResult r = varied_result(g);
+      if (g == 12) r.teams[kAway].batting[1].player_id = 99;  // no such player, mid-insert
+      writer.add({100 + g, "regular", 2, 1, 5, false}, r, false);
+    }
+    try {
+      writer.flush();
+      FAIL() << "the unknown player was stored";
+    } catch (const AppError& e) {
+      EXPECT_NE(e.message().find("FOREIGN KEY"), std::string::npos) << e.message();
+    }
+    // Nothing is left to write again.
+    writer.flush();
+  }  // rolled back
+  EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM batting_lines"), 0);
+  EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL"), 0);
 }
 
 TEST(LinescoreText, Forms) {

@@ -329,5 +329,24 @@ TEST(SimulateGame, GoldenGame) {
   EXPECT_EQ(text, golden.str());
 }
 
+// A game whose plays are not kept is the same game: the same lines, linescores and
+// decisions, the generator left in the same place, only the log empty.
+TEST(SimulateGame, WithoutThePlayLogOnlyTheLogIsMissing) {
+  for (uint64_t g = 0; g < 200; ++g) {
+    Rng sides = derive_stream(91, 1, {g});
+    const Side away = random_side(sides, 1);
+    const Side home = random_side(sides, 201);
+    Rng kept_rng = derive_stream(91, kTagGame, {g});
+    Rng bare_rng = derive_stream(91, kTagGame, {g});
+    GameResult kept = simulate_game(away, home, g % 2 == 0, kept_rng);
+    const GameResult bare = simulate_game(away, home, g % 2 == 0, bare_rng, false);
+    ASSERT_FALSE(kept.plays.empty());
+    EXPECT_TRUE(bare.plays.empty());
+    kept.plays.clear();
+    EXPECT_EQ(result_json(bare), result_json(kept)) << "game " << g;
+    EXPECT_EQ(rng_next_u32(bare_rng), rng_next_u32(kept_rng)) << "game " << g;
+  }
+}
+
 }  // namespace
 }  // namespace engine::sim

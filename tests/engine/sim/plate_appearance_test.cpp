@@ -39,6 +39,34 @@ TEST(MatchupRates, AverageAwayBatterAgainstOppositeHand) {
   EXPECT_EQ(r.fly_factor, 1);
 }
 
+// The cache gives bit for bit what a fresh computation gives, also when one id comes back
+// with other ratings, side or hand, and when many batters share the table.
+TEST(MatchupRates, TheCacheGivesWhatAFreshComputationGives) {
+  auto same_rates = [](const Rates& a, const Rates& b) {
+    return a.k == b.k && a.bb == b.bb && a.hbp == b.hbp && a.hr == b.hr &&
+           a.hit_factor == b.hit_factor && a.speed_factor == b.speed_factor &&
+           a.line_double_share == b.line_double_share && a.double_share == b.double_share &&
+           a.triple_share == b.triple_share && a.ground_factor == b.ground_factor &&
+           a.fly_factor == b.fly_factor;
+  };
+  MatchupCache cache;
+  Rng rng = rng_from_seed(5);
+  for (int i = 0; i < 3000; ++i) {
+    // Few ids and few rating values, so entries are hit, shared and replaced.
+    Hitter batter = average_hitter(rng_range_inclusive(rng, 1, 90), Position::Shortstop,
+                                   rng_uniform(rng) < 0.5 ? Hand::R : Hand::S);
+    for (double& rating : batter.ratings) rating = 40 + 10 * rng_range_inclusive(rng, 0, 2);
+    Pitcher pitcher =
+        average_pitcher(rng_range_inclusive(rng, 100, 104), Position::StartingPitcher, Hand::L);
+    for (double& rating : pitcher.ratings) rating = 45 + 5 * rng_range_inclusive(rng, 0, 2);
+    const bool home = rng_uniform(rng) < 0.5;
+    const double fatigue = 0.5 * rng_range_inclusive(rng, 0, 3);
+    ASSERT_TRUE(same_rates(cache.rates(batter, pitcher, home, fatigue),
+                           matchup_rates(batter, pitcher, home, fatigue)))
+        << "draw " << i;
+  }
+}
+
 TEST(MatchupRates, HomeBonusHandsAndFatigue) {
   const Hitter righty = average_hitter(1, Position::Shortstop, Hand::R);
   const Pitcher lefty = average_pitcher(2, Position::StartingPitcher, Hand::L);
@@ -120,7 +148,7 @@ TEST(PlateAppearanceDraw, FramingCreditGoesToCatcherAndPitcher) {
   GameState state = game_in_half(rng, 1, kAway);
   GameTeam& home = state.teams[kHome];
   home.lineup[0].hitter.ratings[kCGlove] = 70;  // slot 0 plays C
-  recompute_catcher_values(home);
+  refresh_fielders(home);
   draw_plate_appearance(state, state.teams[kAway].lineup[3].hitter);
   EXPECT_NEAR(home.batting[0].frm, 0.003161946425260674, 1e-12);
   EXPECT_EQ(home.batting[0].fld, home.batting[0].frm);
@@ -131,7 +159,7 @@ TEST(PlateAppearanceDraw, FramingCreditGoesToCatcherAndPitcher) {
   // Nobody behind the plate: no framing and no credit at all.
   home.lineup[0].position = Position::DesignatedHitter;
   home.lineup[8].position = Position::FirstBase;
-  recompute_catcher_values(home);
+  refresh_fielders(home);
   const double before = home.pitcher().def;
   draw_plate_appearance(state, state.teams[kAway].lineup[3].hitter);
   EXPECT_EQ(home.pitcher().def, before);

@@ -121,6 +121,7 @@ TEST_F(PlayOps, FieldingCreditsSumIntoFieldingRunsAndPitcherDefence) {
   // Nobody in left field: nothing, not even the pitcher's def.
   field.lineup[*field.slot_at(Position::LeftField)].position = Position::DesignatedHitter;
   field.lineup[8].position = Position::FirstBase;
+  refresh_fielders(field);
   credit_fielder(field, Position::LeftField, 1, 1, 1);
   EXPECT_DOUBLE_EQ(field.pitcher().def, -0.0625);
 }
