@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "app/db/rows.hpp"
-#include "engine/season/rpi_ranks.hpp"
+#include "engine/season/rpi.hpp"
+#include "engine/season/value_places.hpp"
 
 namespace app::results {
 namespace {
@@ -37,7 +38,7 @@ DayStandings snapshot(db::Connection& connection, std::int64_t year, std::int64_
     results.push_back({away, home, !home_won, false});
   }
   standings.rpi = engine::season::rpi_values(results);
-  standings.ranks = engine::season::rpi_ranks(results);
+  standings.ranks = engine::season::places_by_value(standings.rpi);  // rpi_ranks of `results`
   return standings;
 }
 

@@ -17,10 +17,11 @@ double ratio(std::uint64_t numerator, std::uint64_t denominator) {
 }  // namespace
 
 HitterLine load_hitter_line(db::Connection& connection, std::int64_t player_id, std::int64_t year) {
+  // CROSS JOIN keeps the player's lines as the outer loop (his index), not every game of the year.
   auto statement = connection.cached(
       "SELECT p.first_name, p.last_name, p.bats, SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles),"
       " SUM(b.triples), SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sf) FROM players p "
-      "LEFT JOIN (SELECT l.* FROM batting_lines l JOIN games g ON g.id = l.game_id "
+      "LEFT JOIN (SELECT l.* FROM batting_lines l CROSS JOIN games g ON g.id = l.game_id "
       "WHERE g.year = ?2 AND l.player_id = ?1) b ON b.player_id = p.id WHERE p.id = ?1 "
       "GROUP BY p.id");
   statement->bind_all(player_id, year);

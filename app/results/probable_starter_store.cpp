@@ -33,9 +33,10 @@ ProbableStarter load_probable_starter(db::Connection& connection, std::int64_t p
     card.class_label = class_label(db::strict_int(row, 4), year);
     card.throws = db::strict_text(row, 5);
   }
+  // CROSS JOIN keeps the player's lines as the outer loop (his index), not every game of the year.
   auto statement = connection.cached(
       "SELECT COUNT(*) FILTER (WHERE l.decision = 'W'), COUNT(*) FILTER (WHERE l.decision = 'L'),"
-      " SUM(l.outs), SUM(l.er) FROM pitching_lines l JOIN games g ON g.id = l.game_id "
+      " SUM(l.outs), SUM(l.er) FROM pitching_lines l CROSS JOIN games g ON g.id = l.game_id "
       "WHERE g.year = ?1 AND l.player_id = ?2");
   statement->bind_all(year, player_id);
   statement->step();

@@ -8,6 +8,7 @@
 #include "app/results/standings_store.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/season/season_results_store.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "engine/numeric.hpp"
 #include "engine/season/power.hpp"
 #include "engine/season/rpi_ranks.hpp"
@@ -92,7 +93,7 @@ struct SeasonMaps {
   RankMap sos_ranks;
   std::unordered_map<std::int64_t, WonLost> vs_top50;
   std::unordered_map<std::int64_t, std::uint32_t> remaining;
-  std::unordered_map<std::int64_t, BattingTotals> batting;
+  std::unordered_map<std::int64_t, stats::ProgramBatting> batting;
   std::map<std::int64_t, PowerRow> power;
 };
 
@@ -122,11 +123,15 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
   maps.pass = pass_games(load_played_games(connection, year));
   maps.remaining = load_conference_remaining(connection, year);
   maps.prior = prior_ranks(maps.pass.dated, regular_season_running(connection, year));
-  maps.batting = load_batting_totals(connection, year);
+  maps.batting = stats::program_batting_totals(connection, year);
   maps.rpi = engine::season::rpi_components(maps.season.played);
-  maps.ranks = engine::season::rpi_ranks(maps.season.played);
-  engine::season::ValueMap sos_scores;
-  for (const auto& [id, parts] : maps.rpi) sos_scores.emplace(id, (2 * parts.owp + parts.oowp) / 3);
+  // The ranks by the same values rpi_ranks would compute again.
+  engine::season::ValueMap rpi_values, sos_scores;
+  for (const auto& [id, parts] : maps.rpi) {
+    rpi_values.emplace_hint(rpi_values.end(), id, parts.rpi);
+    sos_scores.emplace_hint(sos_scores.end(), id, (2 * parts.owp + parts.oowp) / 3);
+  }
+  maps.ranks = engine::season::places_by_value(rpi_values);
   maps.sos_ranks = engine::season::places_by_value(sos_scores);
   for (const TeamGame& result : maps.season.played) {
     const auto* rank = find_in(maps.ranks, result.opponent_id);

@@ -44,22 +44,6 @@ bool regular_season_running(db::Connection& connection, std::int64_t year) {
   return db::strict_int(*statement, 0) != 0;
 }
 
-std::unordered_map<std::int64_t, BattingTotals> load_batting_totals(db::Connection& connection,
-                                                                    std::int64_t year) {
-  auto statement = connection.cached(
-      "SELECT b.program_id, SUM(b.h), SUM(b.hr), SUM(b.sb) FROM batting_lines b "
-      "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY b.program_id");
-  statement->bind(1, year);
-  std::unordered_map<std::int64_t, BattingTotals> totals;
-  while (statement->step()) {
-    const db::Statement& row = *statement;
-    totals[db::strict_int(row, 0)] = {stats::read_count_or_zero(row, 1),
-                                      stats::read_count_or_zero(row, 2),
-                                      stats::read_count_or_zero(row, 3)};
-  }
-  return totals;
-}
-
 std::vector<ConferenceInfo> load_standings_conferences(db::Connection& connection) {
   auto statement = connection.cached(
       "SELECT id, name, abbrev, tier FROM conferences ORDER BY tier IS NULL, tier, name");

@@ -1,7 +1,7 @@
 #pragma once
 // The reads behind the standings table: a year's played games, unplayed conference games,
-// batting totals, the conferences and every program with its conference of the year. Only
-// reads; failures are AppError::db.
+// the conferences and every program with its conference of the year. Only reads; failures are
+// AppError::db.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,16 +30,6 @@ std::unordered_map<std::int64_t, std::uint32_t> load_conference_remaining(
 
 // True while some regular-season game of the year is unplayed.
 bool regular_season_running(db::Connection& connection, std::int64_t year);
-
-struct BattingTotals {
-  std::uint32_t hits = 0;
-  std::uint32_t home_runs = 0;
-  std::uint32_t stolen_bases = 0;
-};
-
-// Sums of every program's batting lines of the year's games, every stage.
-std::unordered_map<std::int64_t, BattingTotals> load_batting_totals(db::Connection& connection,
-                                                                    std::int64_t year);
 
 struct ConferenceInfo {
   std::int64_t id = 0;
