@@ -33,9 +33,9 @@ struct GamePass {
   std::vector<DatedResult> dated;                               // regular season only
 };
 
-GamePass pass_games(const std::vector<PlayedGame>& games) {
+GamePass pass_games(const std::vector<YearGame>& games) {
   GamePass pass;
-  for (const PlayedGame& game : games) {
+  for (const YearGame& game : games) {
     const bool home_won = game.home_runs > game.away_runs;
     pass.runs[game.home_id].first += game.home_runs;
     pass.runs[game.home_id].second += game.away_runs;
@@ -119,10 +119,27 @@ std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
 
 SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
   SeasonMaps maps;
-  maps.season = season::load_season_results(connection, year);
-  maps.pass = pass_games(load_played_games(connection, year));
-  maps.remaining = load_conference_remaining(connection, year);
-  maps.prior = prior_ranks(maps.pass.dated, regular_season_running(connection, year));
+  // One read of the year's games: the records and sides in id order (as load_season_results
+  // gives them), the unplayed regular-season games, then the game pass in day order.
+  std::vector<YearGame> games = load_year_games(connection, year);
+  bool running = false;
+  for (const YearGame& game : games) {
+    if (game.played) {
+      season::add_played_game(maps.season, game.home_id, game.away_id,
+                              game.home_runs > game.away_runs, game.conference);
+    } else if (game.regular) {
+      running = true;
+      if (game.conference) {
+        ++maps.remaining[game.home_id];
+        ++maps.remaining[game.away_id];
+      }
+    }
+  }
+  std::erase_if(games, [](const YearGame& game) { return !game.played; });
+  std::stable_sort(games.begin(), games.end(),
+                   [](const YearGame& a, const YearGame& b) { return a.day < b.day; });
+  maps.pass = pass_games(games);
+  maps.prior = prior_ranks(maps.pass.dated, running);
   maps.batting = stats::program_batting_totals(connection, year);
   maps.rpi = engine::season::rpi_components(maps.season.played);
   // The ranks by the same values rpi_ranks would compute again.

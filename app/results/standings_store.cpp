@@ -6,42 +6,25 @@
 
 namespace app::results {
 
-std::vector<PlayedGame> load_played_games(db::Connection& connection, std::int64_t year) {
+std::vector<YearGame> load_year_games(db::Connection& connection, std::int64_t year) {
   auto statement = connection.cached(
-      "SELECT home_id, away_id, home_runs, away_runs, day, stage = 'regular' FROM games "
-      "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY day, id");
+      "SELECT home_id, away_id, home_runs IS NOT NULL, home_runs, away_runs, day, "
+      "stage = 'regular', conference FROM games WHERE year = ?1 ORDER BY id");
   statement->bind(1, year);
-  std::vector<PlayedGame> games;
+  std::vector<YearGame> games;
   while (statement->step()) {
     const db::Statement& row = *statement;
-    games.push_back({db::strict_int(row, 0), db::strict_int(row, 1), stats::read_count(row, 2),
-                     stats::read_count(row, 3), engine::day_number(db::strict_int(row, 4)),
-                     db::strict_int(row, 5) != 0});
+    YearGame game{db::strict_int(row, 0), db::strict_int(row, 1), db::strict_int(row, 2) != 0};
+    if (game.played) {
+      game.home_runs = stats::read_count(row, 3);
+      game.away_runs = stats::read_count(row, 4);
+    }
+    game.day = engine::day_number(db::strict_int(row, 5));
+    game.regular = db::strict_int(row, 6) != 0;
+    game.conference = db::strict_int(row, 7) != 0;
+    games.push_back(game);
   }
   return games;
-}
-
-std::unordered_map<std::int64_t, std::uint32_t> load_conference_remaining(
-    db::Connection& connection, std::int64_t year) {
-  auto statement = connection.cached(
-      "SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' AND "
-      "conference != 0 AND home_runs IS NULL");
-  statement->bind(1, year);
-  std::unordered_map<std::int64_t, std::uint32_t> remaining;
-  while (auto pair = db::next_id_pair_row(*statement)) {
-    ++remaining[pair->first];
-    ++remaining[pair->second];
-  }
-  return remaining;
-}
-
-bool regular_season_running(db::Connection& connection, std::int64_t year) {
-  auto statement = connection.cached(
-      "SELECT EXISTS(SELECT 1 FROM games WHERE year = ?1 AND stage = 'regular' AND "
-      "home_runs IS NULL)");
-  statement->bind(1, year);
-  statement->step();
-  return db::strict_int(*statement, 0) != 0;
 }
 
 std::vector<ConferenceInfo> load_standings_conferences(db::Connection& connection) {

@@ -1,6 +1,6 @@
 #pragma once
-// The reads behind the standings table: a year's played games, unplayed conference games,
-// the conferences and every program with its conference of the year. Only reads; failures are
+// The reads behind the standings table: a year's games, the conferences and every program
+// with its conference of the year. Only reads; failures are
 // AppError::db.
 #include <cstdint>
 #include <optional>
@@ -12,24 +12,20 @@
 
 namespace app::results {
 
-struct PlayedGame {
+struct YearGame {
   std::int64_t home_id = 0;
   std::int64_t away_id = 0;
+  bool played = false;  // runs are 0 until played
   std::uint32_t home_runs = 0;
   std::uint32_t away_runs = 0;
   std::int32_t day = 0;
   bool regular = false;
+  bool conference = false;
 };
 
-// The year's played games of every stage, by day and then id.
-std::vector<PlayedGame> load_played_games(db::Connection& connection, std::int64_t year);
-
-// Unplayed regular-season conference games per program.
-std::unordered_map<std::int64_t, std::uint32_t> load_conference_remaining(
-    db::Connection& connection, std::int64_t year);
-
-// True while some regular-season game of the year is unplayed.
-bool regular_season_running(db::Connection& connection, std::int64_t year);
+// Every game of the year, played or not, every stage, in id order: one read for the records,
+// the game pass and the remaining conference games.
+std::vector<YearGame> load_year_games(db::Connection& connection, std::int64_t year);
 
 struct ConferenceInfo {
   std::int64_t id = 0;
