@@ -119,14 +119,13 @@ std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
 
 SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
   SeasonMaps maps;
-  // One read of the year's games: the records and sides in id order (as load_season_results
-  // gives them), the unplayed regular-season games, then the game pass in day order.
-  std::vector<YearGame> games = load_year_games(connection, year);
+  // One read of the year's games, in day order for the game pass; the records and sides go in
+  // id order, as load_season_results gives them (RPI sums follow the entry order).
+  std::vector<YearGame> played;
   bool running = false;
-  for (const YearGame& game : games) {
+  for (const YearGame& game : load_year_games(connection, year)) {
     if (game.played) {
-      season::add_played_game(maps.season, game.home_id, game.away_id,
-                              game.home_runs > game.away_runs, game.conference);
+      played.push_back(game);
     } else if (game.regular) {
       running = true;
       if (game.conference) {
@@ -135,11 +134,14 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
       }
     }
   }
-  std::erase_if(games, [](const YearGame& game) { return !game.played; });
-  std::stable_sort(games.begin(), games.end(),
-                   [](const YearGame& a, const YearGame& b) { return a.day < b.day; });
-  maps.pass = pass_games(games);
+  maps.pass = pass_games(played);
+  std::sort(played.begin(), played.end(),
+            [](const YearGame& a, const YearGame& b) { return a.id < b.id; });
+  for (const YearGame& game : played)
+    season::add_played_game(maps.season, game.home_id, game.away_id,
+                            game.home_runs > game.away_runs, game.conference);
   maps.prior = prior_ranks(maps.pass.dated, running);
+
   maps.batting = stats::program_batting_totals(connection, year);
   maps.rpi = engine::season::rpi_components(maps.season.played);
   // The ranks by the same values rpi_ranks would compute again.

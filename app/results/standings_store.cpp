@@ -9,12 +9,15 @@ namespace app::results {
 std::vector<YearGame> load_year_games(db::Connection& connection, std::int64_t year) {
   auto statement = connection.cached(
       "SELECT home_id, away_id, home_runs IS NOT NULL, home_runs, away_runs, day, "
-      "stage = 'regular', conference FROM games WHERE year = ?1 ORDER BY id");
+      "stage = 'regular', conference, id FROM games WHERE year = ?1 ORDER BY day, id");
   statement->bind(1, year);
   std::vector<YearGame> games;
   while (statement->step()) {
     const db::Statement& row = *statement;
-    YearGame game{db::strict_int(row, 0), db::strict_int(row, 1), db::strict_int(row, 2) != 0};
+    YearGame game;
+    game.home_id = db::strict_int(row, 0);
+    game.away_id = db::strict_int(row, 1);
+    game.played = db::strict_int(row, 2) != 0;
     if (game.played) {
       game.home_runs = stats::read_count(row, 3);
       game.away_runs = stats::read_count(row, 4);
@@ -22,6 +25,7 @@ std::vector<YearGame> load_year_games(db::Connection& connection, std::int64_t y
     game.day = engine::day_number(db::strict_int(row, 5));
     game.regular = db::strict_int(row, 6) != 0;
     game.conference = db::strict_int(row, 7) != 0;
+    game.id = db::strict_int(row, 8);
     games.push_back(game);
   }
   return games;

@@ -13,6 +13,7 @@
 namespace app::results {
 
 struct YearGame {
+  std::int64_t id = 0;
   std::int64_t home_id = 0;
   std::int64_t away_id = 0;
   bool played = false;  // runs are 0 until played
@@ -23,8 +24,8 @@ struct YearGame {
   bool conference = false;
 };
 
-// Every game of the year, played or not, every stage, in id order: one read for the records,
-// the game pass and the remaining conference games.
+// Every game of the year, played or not, every stage, by day and then id (the order of the
+// year's index): one read for the records, the game pass and the remaining conference games.
 std::vector<YearGame> load_year_games(db::Connection& connection, std::int64_t year);
 
 struct ConferenceInfo {
