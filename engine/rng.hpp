@@ -46,7 +46,7 @@ inline constexpr uint32_t kTagTrainingChoice = 0x7ea10001;  // year, program id
 inline constexpr uint32_t kTagDevelopment = 0xde7e1000;     // year, player id
 inline constexpr uint32_t kTagCoachHiring = 0x41e4e00;      // year
 inline constexpr uint32_t kTagBooks = 0xc0ac4e00;           // year
-inline constexpr uint32_t kTagBooster = 0xb0057e00;         // year, booster id
+inline constexpr uint32_t kTagBooster = 0xb0057e00;         // closing year, program id
 inline constexpr uint32_t kTagRetirement = 0x4e714e00;      // year, coach id
 inline constexpr uint32_t kTagCoachHireYear = 0x7e4e0e00;   // coach id
 

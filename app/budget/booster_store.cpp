@@ -1,6 +1,10 @@
 #include "app/budget/booster_store.hpp"
 
+#include <utility>
+
 #include "app/db/rows.hpp"
+#include "engine/finance/yearly_books.hpp"
+#include "engine/saturating.hpp"
 
 namespace app::budget {
 
@@ -43,6 +47,72 @@ void meet_project_wishes(db::Transaction& transaction, std::int64_t program_id,
       " met_year = ?3, wish = ?4 WHERE program_id = ?1 AND wish = ?2");
   statement->bind_all(program_id, engine::finance::goal_text(Goal::project(kind)), year,
                       engine::finance::goal_text(Goal::postseason()));
+  statement->run();
+}
+
+std::int64_t pay_booster_gifts(db::Transaction& transaction, std::int64_t program_id) {
+  db::Connection& connection = transaction.connection();
+  auto rows =
+      connection.cached("SELECT id, capacity, enthusiasm FROM boosters WHERE program_id = ?1");
+  rows->bind(1, program_id);
+  std::vector<std::pair<std::int64_t, std::int64_t>> gifts;
+  while (rows->step())
+    gifts.emplace_back(
+        db::strict_int(*rows, 0),
+        engine::finance::booster_gift(db::strict_int(*rows, 1), db::strict_int(*rows, 2)));
+  auto update =
+      connection.cached("UPDATE boosters SET prior_gift = last_gift, last_gift = ?2 WHERE id = ?1");
+  std::int64_t total = 0;
+  for (const auto& [id, gift] : gifts) {
+    update->bind_all(id, gift);
+    update->run();
+    update->reset();
+    total = engine::saturating_sum({total, gift});
+  }
+  return total;
+}
+
+std::set<std::int64_t> load_booster_players(db::Connection& connection) {
+  auto rows = connection.cached("SELECT player_id FROM boosters WHERE player_id IS NOT NULL");
+  const auto ids = db::collect_i64_rows(*rows);
+  return {ids.begin(), ids.end()};
+}
+
+std::vector<SeasonBooster> load_season_boosters(db::Connection& connection,
+                                                std::int64_t program_id) {
+  auto rows = connection.cached(
+      "SELECT id, enthusiasm, wish FROM boosters WHERE program_id = ?1 ORDER BY id");
+  rows->bind(1, program_id);
+  std::vector<SeasonBooster> boosters;
+  while (rows->step())
+    boosters.push_back(
+        {db::strict_int(*rows, 0), db::strict_int(*rows, 1), db::strict_text(*rows, 2)});
+  return boosters;
+}
+
+void booster_leaves(db::Transaction& transaction, std::int64_t booster_id, std::int64_t program_id,
+                    std::int64_t year, std::int64_t enthusiasm) {
+  auto statement = transaction.connection().cached(
+      "UPDATE boosters SET program_id = NULL, left_program = ?1, left_year = ?2, "
+      "prior_enthusiasm = enthusiasm, enthusiasm = ?3 WHERE id = ?4");
+  statement->bind_all(program_id, year, enthusiasm, booster_id);
+  statement->run();
+}
+
+void record_met_wish(db::Transaction& transaction, std::int64_t booster_id, const std::string& wish,
+                     std::int64_t year) {
+  auto statement = transaction.connection().cached(
+      "UPDATE boosters SET met_wish = ?1, met_year = ?2 WHERE id = ?3");
+  statement->bind_all(wish, year, booster_id);
+  statement->run();
+}
+
+void booster_stays(db::Transaction& transaction, std::int64_t booster_id, std::int64_t enthusiasm,
+                   const std::string& wish) {
+  auto statement = transaction.connection().cached(
+      "UPDATE boosters SET prior_enthusiasm = enthusiasm, enthusiasm = ?1, wish = ?2 WHERE id = "
+      "?3");
+  statement->bind_all(enthusiasm, wish, booster_id);
   statement->run();
 }
 

@@ -2,6 +2,7 @@
 // The SQL of the boosters table. Rows are never deleted. Failures are AppError::db.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,35 @@ void insert_booster(db::Transaction& transaction, const BoosterRow& booster);
 // `year`: 15 more enthusiasm (at most 100), the wish recorded as met, the tournament next.
 void meet_project_wishes(db::Transaction& transaction, std::int64_t program_id,
                          engine::finance::FacilityKind kind, std::int64_t year);
+
+// Every current booster of the program gives his yearly gift: last_gift moves to prior_gift
+// and the new gift takes its place. Returns the sum of the gifts (0 without boosters).
+std::int64_t pay_booster_gifts(db::Transaction& transaction, std::int64_t program_id);
+
+// Every player who became a booster, current or departed.
+std::set<std::int64_t> load_booster_players(db::Connection& connection);
+
+// A current booster as the season close reads him.
+struct SeasonBooster {
+  std::int64_t id = 0;
+  std::int64_t enthusiasm = 0;
+  std::string wish;  // as stored
+};
+
+// The program's current boosters in id order.
+std::vector<SeasonBooster> load_season_boosters(db::Connection& connection,
+                                                std::int64_t program_id);
+
+// The booster leaves the program at the season close of `year` with his last enthusiasm.
+void booster_leaves(db::Transaction& transaction, std::int64_t booster_id, std::int64_t program_id,
+                    std::int64_t year, std::int64_t enthusiasm);
+
+// The wish the season met, recorded with the closing year.
+void record_met_wish(db::Transaction& transaction, std::int64_t booster_id, const std::string& wish,
+                     std::int64_t year);
+
+// The booster stays: his enthusiasm before the close is kept as the prior one.
+void booster_stays(db::Transaction& transaction, std::int64_t booster_id, std::int64_t enthusiasm,
+                   const std::string& wish);
 
 }  // namespace app::budget

@@ -3,8 +3,11 @@
 // AppError::db.
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "app/db/connection.hpp"
+#include "engine/finance/budget_lines.hpp"
 
 namespace app::budget {
 
@@ -31,5 +34,34 @@ std::int64_t load_reserves(db::Connection& connection, std::int64_t program_id);
 // `year` gains it (nothing when those books are not open).
 void charge_project(db::Transaction& transaction, std::int64_t program_id, std::int64_t year,
                     std::int64_t cost);
+
+// The program's books, oldest year first. A NULL or non-integer line is a database error.
+std::vector<engine::finance::BudgetLines> load_budget_history(db::Connection& connection,
+                                                              std::int64_t program_id);
+
+// The development and recruiting lines of the program's books of `year`, or none when those
+// books are not open.
+std::optional<BudgetSplit> load_allocation(db::Connection& connection, std::int64_t program_id,
+                                           std::int64_t year);
+
+// Writes the two allocation lines of the program's books of `year`.
+void store_allocation(db::Transaction& transaction, std::int64_t program_id, std::int64_t year,
+                      const BudgetSplit& split);
+
+// Sets programs.reserves.
+void store_reserves(db::Transaction& transaction, std::int64_t program_id, std::int64_t reserves);
+
+// Sets programs.reserves and programs.university_grant after a year's books.
+void store_program_money(db::Transaction& transaction, std::int64_t program_id,
+                         std::int64_t reserves, std::int64_t grant);
+
+// programs.university_grant: none until the program's first books.
+std::optional<std::int64_t> load_university_grant(db::Connection& connection,
+                                                  std::int64_t program_id);
+
+// A new books row: the year, its lines and ticket figures; a second row for the same program
+// and year fails through the table's key.
+void insert_books(db::Transaction& transaction, std::int64_t program_id,
+                  const engine::finance::BudgetLines& lines);
 
 }  // namespace app::budget

@@ -37,6 +37,17 @@ std::vector<engine::finance::FacilityLevel> load_facility_rows(db::Connection& c
   return rows;
 }
 
+std::unordered_map<std::int64_t, std::vector<engine::finance::FacilityLevel>>
+load_facility_level_map(db::Connection& connection) {
+  auto statement =
+      connection.cached("SELECT program_id, kind, level FROM facilities ORDER BY program_id, kind");
+  std::unordered_map<std::int64_t, std::vector<engine::finance::FacilityLevel>> levels;
+  while (statement->step())
+    if (const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 1)))
+      levels[db::strict_int(*statement, 0)].push_back({*kind, db::strict_byte(*statement, 2)});
+  return levels;
+}
+
 AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_id,
                                std::int64_t year) {
   AgedFacilities facilities;

@@ -3,6 +3,7 @@
 // the five kinds; a stored level outside 0-255 is a damaged row. Failures are AppError::db.
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -20,6 +21,11 @@ FacilityLevels load_facility_levels(db::Connection& connection, std::int64_t pro
 // indoor, stadium); rows of an unknown kind are skipped.
 std::vector<engine::finance::FacilityLevel> load_facility_rows(db::Connection& connection,
                                                                std::int64_t program_id);
+
+// Program id -> its (kind, level) rows ordered by kind text; rows of an unknown kind are
+// skipped and a program without rows is absent.
+std::unordered_map<std::int64_t, std::vector<engine::finance::FacilityLevel>>
+load_facility_level_map(db::Connection& connection);
 
 // The program's five facilities seen from `year` (age = year - opened_year), in kind order;
 // a kind without a row has level 0 and age 0.

@@ -64,4 +64,26 @@ std::vector<StaffRow> load_free_coaches(db::Connection& connection) {
   return rows;
 }
 
+std::int64_t count_free_coaches(db::Connection& connection) {
+  auto statement =
+      connection.cached("SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0");
+  statement->step();
+  return db::strict_int(*statement, 0);
+}
+
+void release_coach(db::Transaction& transaction, std::int64_t coach_id) {
+  auto statement =
+      transaction.connection().cached("UPDATE coaches SET program_id = NULL WHERE id = ?1");
+  statement->bind(1, coach_id);
+  statement->run();
+}
+
+void hire_assistant(db::Transaction& transaction, std::int64_t coach_id, std::int64_t program_id,
+                    std::int64_t salary) {
+  auto statement = transaction.connection().cached(
+      "UPDATE coaches SET program_id = ?2, role = 'assistant', salary = ?3 WHERE id = ?1");
+  statement->bind_all(coach_id, program_id, salary);
+  statement->run();
+}
+
 }  // namespace app::budget

@@ -41,4 +41,14 @@ std::vector<StaffRow> load_staff(db::Connection& connection, StaffList list,
 // The market at asking salaries, the highest rating sum first; equal sums keep id order.
 std::vector<StaffRow> load_free_coaches(db::Connection& connection);
 
+// Coaches without a program who have not retired.
+std::int64_t count_free_coaches(db::Connection& connection);
+
+// The coach leaves his program; his role and stored salary stay until a hire rewrites them.
+void release_coach(db::Transaction& transaction, std::int64_t coach_id);
+
+// The coach joins the program as an assistant at `salary`.
+void hire_assistant(db::Transaction& transaction, std::int64_t coach_id, std::int64_t program_id,
+                    std::int64_t salary);
+
 }  // namespace app::budget

@@ -1,6 +1,7 @@
 #pragma once
 // Plain records of a program's facilities as the money rules read them.
 #include <cstdint>
+#include <span>
 
 #include "engine/finance/facility_kind.hpp"
 
@@ -22,5 +23,14 @@ struct AgedFacility {
 
   friend bool operator==(const AgedFacility&, const AgedFacility&) = default;
 };
+
+// The first entry of `kind` in the list, which is the one the money rules count; null without
+// one.
+inline const AgedFacility* first_of_kind(std::span<const AgedFacility> facilities,
+                                         FacilityKind kind) {
+  for (const AgedFacility& f : facilities)
+    if (f.kind == kind) return &f;
+  return nullptr;
+}
 
 }  // namespace engine::finance

@@ -21,4 +21,11 @@ inline db::Connection make_budget_save() {
   return connection;
 }
 
+inline void set_reserves(db::Connection& connection, std::int64_t program_id,
+                         std::int64_t reserves) {
+  auto update = connection.prepare("UPDATE programs SET reserves = ?2 WHERE id = ?1");
+  update.bind_all(program_id, reserves);
+  update.run();
+}
+
 }  // namespace app::test

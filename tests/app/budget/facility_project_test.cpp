@@ -19,12 +19,6 @@ using test::league::Project;
 
 constexpr test::league::Id kProgram = 1;
 
-void set_reserves(db::Connection& connection, std::int64_t reserves) {
-  auto update = connection.prepare("UPDATE programs SET reserves = ?1 WHERE id = 1");
-  update.bind(1, reserves);
-  update.run();
-}
-
 std::string start(db::Connection& connection, FacilityKind kind, bool renovation) {
   db::Transaction transaction(connection);
   try {
@@ -58,7 +52,7 @@ TEST(StartFacilityProject, PricesAndTimesUpgradesAndRenovations) {
         .add(Facility{kProgram, c.kind_text, c.level, 2001})
         .add(Budget{.program_id = kProgram, .year = kYear, .projects = 100})
         .add(Budget{.program_id = kProgram, .year = kYear - 1});
-    set_reserves(connection, 30'000'000);
+    test::set_reserves(connection, kProgram, 30'000'000);
 
     ASSERT_EQ(start(connection, c.kind, c.renovation), "ok") << c.kind_text << " " << c.level;
     auto row = connection.prepare(
@@ -109,7 +103,7 @@ TEST(StartFacilityProject, RefusesInItsOrderAndWritesNothing) {
     // A finished project and another kind's open one do not block.
     builder.add(Project{.kind = "clubhouse", .ready_year = 2020, .done = true});
     builder.add(Project{.kind = "field"});
-    set_reserves(connection, c.reserves);
+    test::set_reserves(connection, kProgram, c.reserves);
 
     EXPECT_EQ(start(connection, FacilityKind::Clubhouse, c.renovation), c.answer) << c.label;
     if (std::string(c.answer) != "ok") {
@@ -123,7 +117,7 @@ TEST(StartFacilityProject, RefusesInItsOrderAndWritesNothing) {
 
 TEST(StartFacilityProject, AProgramWithoutFacilityRowsBuildsFromLevelZero) {
   auto connection = test::make_budget_save();
-  set_reserves(connection, 1'000'000);
+  test::set_reserves(connection, kProgram, 1'000'000);
   EXPECT_EQ(start(connection, FacilityKind::Field, true), "there's nothing to renovate");
   EXPECT_EQ(start(connection, FacilityKind::Field, false), "ok");
   EXPECT_EQ(connection.query_int("SELECT cost FROM projects"), 250'000);
@@ -140,7 +134,7 @@ TEST(StartFacilityProject, MeetsTheWishOfBoostersWhoAskedForThatProject) {
               Booster{.id = 3, .enthusiasm = 50, .wish = "project:field"},
               Booster{.id = 4, .program_id = 2, .enthusiasm = 50, .wish = "project:stadium"},
               Booster{.id = 5, .program_id = std::nullopt, .wish = "project:stadium"}});
-    set_reserves(connection, 20'000'000);
+    test::set_reserves(connection, kProgram, 20'000'000);
     ASSERT_EQ(start(connection, FacilityKind::Stadium, renovation), "ok");
 
     auto rows = connection.prepare(
@@ -173,7 +167,7 @@ TEST(StartFacilityProject, AFailureAfterTheFirstWriteLeavesNothingOnceTheCallerR
       .add(Facility{kProgram, "stadium", 1, 2001})
       .add(Budget{.program_id = kProgram, .year = kYear})
       .add(Booster{.wish = "project:stadium"});
-  set_reserves(connection, 9'000'000);
+  test::set_reserves(connection, kProgram, 9'000'000);
   // The last write fails: the project row, the reserves and the books were already written.
   connection.exec(
       "CREATE TEMP TRIGGER fail_wish BEFORE UPDATE ON boosters BEGIN SELECT RAISE(ABORT, "
