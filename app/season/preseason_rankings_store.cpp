@@ -18,6 +18,16 @@ bool has_preseason_rankings(db::Connection& connection, std::int64_t year) {
   return db::strict_int(*statement, 0) != 0;
 }
 
+std::map<std::int64_t, std::int64_t> load_preseason_ranks(db::Connection& connection,
+                                                          std::int64_t year) {
+  auto statement =
+      connection.cached("SELECT program_id, rank FROM preseason_rankings WHERE year = ?1");
+  statement->bind(1, year);
+  std::map<std::int64_t, std::int64_t> ranks;
+  while (const auto row = db::next_id_pair_row(*statement)) ranks[row->first] = row->second;
+  return ranks;
+}
+
 void insert_preseason_rankings(db::Transaction& transaction, std::int64_t year,
                                std::span<const engine::season::PreseasonRow> ranked) {
   auto statement = transaction.connection().cached(

@@ -88,4 +88,44 @@ void take_over_head_coach(db::Transaction& transaction, std::int64_t coach_id,
       .run();
 }
 
+void add_coach_points(db::Transaction& transaction, std::int64_t coach_id, std::int64_t points) {
+  auto statement =
+      transaction.connection().cached("UPDATE coaches SET points = points + ?1 WHERE id = ?2");
+  statement->bind_all(points, coach_id).run();
+}
+
+void release_fired_coach(db::Transaction& transaction, std::int64_t coach_id) {
+  auto statement = transaction.connection().cached(
+      "UPDATE coaches SET program_id = NULL, role = 'assistant', hired_year = NULL, "
+      "hire_prestige = NULL WHERE id = ?1");
+  statement->bind(1, coach_id).run();
+}
+
+void retire_coach(db::Transaction& transaction, std::int64_t coach_id) {
+  auto statement = transaction.connection().cached(
+      "UPDATE coaches SET program_id = NULL, retired = 1 WHERE id = ?1");
+  statement->bind(1, coach_id).run();
+}
+
+void move_head_coach(db::Transaction& transaction, std::int64_t coach_id, std::int64_t program_id,
+                     std::int64_t hired_year, std::int64_t hire_prestige) {
+  auto statement = transaction.connection().cached(
+      "UPDATE coaches SET program_id = ?1, hired_year = ?2, hire_prestige = ?3 WHERE id = ?4");
+  statement->bind_all(program_id, hired_year, hire_prestige, coach_id).run();
+}
+
+void insert_head_coach(db::Transaction& transaction, std::int64_t program_id,
+                       const engine::world::GeneratedCoach& coach, std::int64_t salary,
+                       std::int64_t first_season, std::int64_t hire_prestige) {
+  auto statement = transaction.connection().cached(
+      "INSERT INTO coaches (program_id, first_name, last_name, role, recruiting, scouting, "
+      "development, salary, hired_year, hire_prestige, debut) "
+      "VALUES (?1, ?2, ?3, 'head', ?4, ?5, ?6, ?7, ?8, ?9, ?8)");
+  statement
+      ->bind_all(program_id, coach.first_name, coach.last_name, std::int64_t{coach.recruiting},
+                 std::int64_t{coach.scouting}, std::int64_t{coach.development}, salary,
+                 first_season, hire_prestige)
+      .run();
+}
+
 }  // namespace app::world

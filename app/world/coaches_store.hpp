@@ -67,4 +67,24 @@ struct CoachTakeover {
 void take_over_head_coach(db::Transaction& transaction, std::int64_t coach_id,
                           std::int64_t program_id, const CoachTakeover& coach);
 
+// Coach points paid by an evaluation, added to those he holds.
+void add_coach_points(db::Transaction& transaction, std::int64_t coach_id, std::int64_t points);
+
+// A fired computer head coach leaves his program and joins the market as an assistant, without
+// hire data.
+void release_fired_coach(db::Transaction& transaction, std::int64_t coach_id);
+
+// A retired coach leaves his program for good.
+void retire_coach(db::Transaction& transaction, std::int64_t coach_id);
+
+// A head coach takes another program's head job: hired for `hired_year` at its prestige. His
+// ratings and points stay.
+void move_head_coach(db::Transaction& transaction, std::int64_t coach_id, std::int64_t program_id,
+                     std::int64_t hired_year, std::int64_t hire_prestige);
+
+// A generated head coach for a vacant program, first coaching (and debuting) in `first_season`.
+void insert_head_coach(db::Transaction& transaction, std::int64_t program_id,
+                       const engine::world::GeneratedCoach& coach, std::int64_t salary,
+                       std::int64_t first_season, std::int64_t hire_prestige);
+
 }  // namespace app::world

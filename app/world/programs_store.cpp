@@ -1,6 +1,7 @@
 #include "app/world/programs_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
 
 namespace app::world {
 
@@ -24,6 +25,13 @@ std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& co
 std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection) {
   auto rows = connection.cached("SELECT id, school FROM programs");
   return db::load_id_text_map(*rows);
+}
+
+std::int64_t program_prestige(db::Connection& connection, std::int64_t program_id) {
+  auto statement = connection.cached("SELECT prestige FROM programs WHERE id = ?1");
+  statement->bind(1, program_id);
+  if (!statement->step()) throw AppError::db("no program " + std::to_string(program_id));
+  return db::strict_int(*statement, 0);
 }
 
 }  // namespace app::world

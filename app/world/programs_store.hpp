@@ -17,6 +17,9 @@ std::vector<engine::season::ScheduleProgram> load_schedule_programs(db::Connecti
 // Every program's current prestige by id.
 std::map<std::int64_t, std::int64_t> load_prestige_by_program(db::Connection& connection);
 
+// The program's current prestige; a missing program is AppError::db.
+std::int64_t program_prestige(db::Connection& connection, std::int64_t program_id);
+
 // Every program's school by id.
 std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection);
 

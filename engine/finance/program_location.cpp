@@ -5,7 +5,7 @@
 
 namespace engine::finance {
 
-std::int64_t travel_cost(const ProgramLocation& subject, std::span<const ProgramLocation> group) {
+double mean_miles(const ProgramLocation& subject, std::span<const ProgramLocation> group) {
   double sum = 0;
   std::int64_t count = 0;
   for (const ProgramLocation& other : group) {
@@ -13,8 +13,11 @@ std::int64_t travel_cost(const ProgramLocation& subject, std::span<const Program
     sum += world::distance_miles(subject.lat, subject.lon, other.lat, other.lon);
     ++count;
   }
-  const double mean = count == 0 ? 0.0 : sum / static_cast<double>(count);
-  return round_i64(60'000.0 + 250.0 * mean);
+  return count == 0 ? 0.0 : sum / static_cast<double>(count);
+}
+
+std::int64_t travel_cost(const ProgramLocation& subject, std::span<const ProgramLocation> group) {
+  return round_i64(60'000.0 + 250.0 * mean_miles(subject, group));
 }
 
 }  // namespace engine::finance

@@ -15,6 +15,10 @@ struct ProgramLocation {
   friend bool operator==(const ProgramLocation&, const ProgramLocation&) = default;
 };
 
+// The mean great-circle distance in miles from the subject to the group's other programs (its
+// own entry skipped by id), summed in the group's order; 0 when no other program is in it.
+double mean_miles(const ProgramLocation& subject, std::span<const ProgramLocation> group);
+
 // The subject's travel line among `group`: 60,000 + 250 per mile of the mean great-circle
 // distance to the group's other programs (the subject's own entry is skipped by id), summed in
 // the group's order and rounded half away from zero; 60,000 when no other program is in it.

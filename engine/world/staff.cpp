@@ -42,6 +42,10 @@ std::vector<GeneratedCoach> generate_staff(const WorldData& world, int32_t prest
   return staff;
 }
 
+GeneratedCoach generate_head_coach(const WorldData& world, int32_t prestige, Rng& rng) {
+  return draw_coach(world, 35 + 0.3 * prestige, CoachRole::Head, rng);
+}
+
 GeneratedCoach generate_pool_coach(const WorldData& world, Rng& rng) {
   return draw_coach(world, 40, CoachRole::Assistant, rng);
 }

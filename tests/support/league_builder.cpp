@@ -47,7 +47,11 @@ std::string literal(const Value& value) {
 }  // namespace
 
 std::vector<Insert> inserts(const Conference& row) {
-  return {{"conferences", {{"id", row.id}, {"name", row.name}, {"abbrev", row.abbrev}}}};
+  return {{"conferences",
+           {{"id", row.id},
+            {"name", row.name},
+            {"abbrev", row.abbrev},
+            {"tier", or_default(row.tier)}}}};
 }
 
 std::vector<Insert> inserts(const Program& row) {
@@ -90,7 +94,11 @@ std::vector<Insert> inserts(const Coach& row) {
             {"scouting", or_default(row.scouting)},
             {"development", or_default(row.development)},
             {"salary", or_default(row.salary)},
-            {"retired", flag(row.retired)}}}};
+            {"retired", flag(row.retired)},
+            {"hired_year", or_default(row.hired_year)},
+            {"debut", or_default(row.debut)},
+            {"original", flag(row.original)},
+            {"points", or_default(row.points)}}}};
 }
 
 std::vector<Insert> inserts(const Player& row) {
@@ -252,7 +260,8 @@ std::vector<Insert> inserts(const Evaluation& row) {
             {"grade", row.grade},
             {"security", row.security},
             {"seasons", row.seasons},
-            {"outcome", row.outcome}}}};
+            {"outcome", row.outcome},
+            {"points", or_default(row.points)}}}};
 }
 
 std::vector<Insert> inserts(const Season& row) {
@@ -267,7 +276,8 @@ std::vector<Insert> inserts(const Season& row) {
             {"finish", row.finish},
             {"prestige_before", row.prestige_before},
             {"prestige_after", row.prestige_after},
-            {"conference_id", or_default(row.conference_id)}}}};
+            {"conference_id", or_default(row.conference_id)},
+            {"rpi_rank", or_default(row.rpi_rank)}}}};
 }
 
 std::vector<Insert> inserts(const Commitment& row) {
@@ -303,6 +313,29 @@ std::vector<Insert> inserts(const Award& row) {
 std::vector<Insert> inserts(const JobOffer& row) {
   return {
       {"job_offers", {{"year", row.year}, {"program_id", row.program_id}, {"status", row.status}}}};
+}
+
+std::vector<Insert> inserts(const PreseasonRank& row) {
+  return {{"preseason_rankings",
+           {{"year", row.year},
+            {"program_id", row.program_id},
+            {"rank", row.rank},
+            {"power", std::int64_t{0}},
+            {"lineup", std::int64_t{0}},
+            {"defense", std::int64_t{0}},
+            {"rotation", std::int64_t{0}},
+            {"bullpen", std::int64_t{0}}}}};
+}
+
+std::vector<Insert> inserts(const ConferenceInvite& row) {
+  return {{"conference_invites",
+           {{"year", row.year},
+            {"program_id", row.program_id},
+            {"conference_id", row.conference_id},
+            {"from_conference_id", row.from_conference_id},
+            {"swap_id", row.swap_id},
+            {"exit_fee", row.exit_fee},
+            {"status", row.status}}}};
 }
 
 std::vector<Insert> inserts(const Facility& row) {

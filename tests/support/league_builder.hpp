@@ -24,6 +24,7 @@ struct Conference {
   Id id = 1;
   std::string name = "Conference";
   std::string abbrev = "CONF";
+  std::optional<std::int64_t> tier;  // none: outside the tier format
 };
 
 struct Program {
@@ -65,6 +66,10 @@ struct Coach {
   std::optional<std::int64_t> development;  // none: the schema's default
   std::optional<std::int64_t> salary;       // none: the schema's default
   bool retired = false;
+  std::optional<std::int64_t> hired_year;
+  std::optional<std::int64_t> debut;
+  bool original = false;
+  std::optional<std::int64_t> points;  // none: the schema's default
 };
 
 struct Player {
@@ -181,6 +186,7 @@ struct Evaluation {
   std::int64_t security = 50;
   std::int64_t seasons = 1;
   std::string outcome = "kept";
+  std::optional<std::int64_t> points;  // none: the schema's default
 };
 
 struct Season {
@@ -192,6 +198,7 @@ struct Season {
   std::int64_t prestige_before = 50;
   std::int64_t prestige_after = 50;
   std::optional<Id> conference_id;
+  std::optional<std::int64_t> rpi_rank;
 };
 
 struct Commitment {
@@ -224,6 +231,23 @@ struct Award {
 struct JobOffer {
   std::int64_t year = 2027;
   Id program_id = 1;
+  std::string status = "open";
+};
+
+// A program's place in the preseason poll of a year; the unit columns are 0.
+struct PreseasonRank {
+  std::int64_t year = 2027;
+  Id program_id = 1;
+  std::int64_t rank = 1;
+};
+
+struct ConferenceInvite {
+  std::int64_t year = 2027;
+  Id program_id = 1;
+  Id conference_id = 2;
+  Id from_conference_id = 1;
+  Id swap_id = 2;
+  std::int64_t exit_fee = 100'000;
   std::string status = "open";
 };
 
@@ -353,6 +377,8 @@ std::vector<Insert> inserts(const Commitment& row);
 std::vector<Insert> inserts(const Project& row);
 std::vector<Insert> inserts(const Award& row);
 std::vector<Insert> inserts(const JobOffer& row);
+std::vector<Insert> inserts(const PreseasonRank& row);
+std::vector<Insert> inserts(const ConferenceInvite& row);
 std::vector<Insert> inserts(const Facility& row);
 std::vector<Insert> inserts(const Booster& row);
 std::vector<Insert> inserts(const Budget& row);
