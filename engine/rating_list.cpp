@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/numeric.hpp"
 #include "engine/ratings.hpp"
 
 namespace engine {
@@ -102,6 +103,22 @@ std::string_view roster_class(std::int64_t hs_class, std::int64_t year) {
     default:
       return "--";
   }
+}
+
+std::string join_rating_list(const RatingList& list) {
+  std::string text;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) text.push_back(',');
+    text.append(std::to_string(list[i]));
+  }
+  return text;
+}
+
+RatingList ratings_to_points(std::span<const std::int32_t> tenths) {
+  RatingList points;
+  points.reserve(tenths.size());
+  for (const std::int32_t value : tenths) points.push_back(tenths_to_points(value));
+  return points;
 }
 
 }  // namespace engine

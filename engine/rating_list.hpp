@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,12 @@ using TrainingGains = std::map<std::int64_t, RatingGains>;
 // ignored, a repeated key's later value counts, only JSON whitespace after it); any other text
 // is decimal integers joined by single commas, one per key. Never throws.
 std::optional<RatingList> parse_rating_list(std::string_view text, bool is_pitcher);
+
+// The text form of a list: decimal integers joined by "," with no spaces ("55,61,48").
+std::string join_rating_list(const RatingList& list);
+
+// Ratings in tenths as whole points, in the same order.
+RatingList ratings_to_points(std::span<const std::int32_t> tenths);
 
 // The index of a label within the position's set ("Control" is 3 for a pitcher), or none for
 // a label of the other set or no label at all. Exact, case-sensitive.

@@ -88,6 +88,12 @@ void set_recruiting_week(db::Connection& connection, std::int64_t week) {
   statement->bind(1, week).run();
 }
 
+void close_recruiting_calendar(db::Transaction& transaction) {
+  transaction.connection()
+      .cached("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1")
+      ->run();
+}
+
 void advance_recruiting_week(db::Transaction& transaction) {
   transaction.connection()
       .cached("UPDATE game SET recruiting_week = recruiting_week + 1 WHERE id = 1")

@@ -58,5 +58,7 @@ void set_recruiting_week(db::Connection& connection, std::int64_t week);
 void advance_recruiting_week(db::Transaction& transaction);
 // One more signing wave resolved: signing_wave + 1.
 void count_signing_wave(db::Transaction& transaction);
+// The year's recruiting is over: week and wave back to 0.
+void close_recruiting_calendar(db::Transaction& transaction);
 
 }  // namespace app::save

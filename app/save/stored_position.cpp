@@ -13,4 +13,12 @@ engine::Position read_position(std::string_view text) {
   }
 }
 
+engine::Grade read_grade(std::string_view text) {
+  try {
+    return engine::parse_grade(text);
+  } catch (const engine::ParseError& error) {
+    throw AppError::damaged(error.what());
+  }
+}
+
 }  // namespace app::save

@@ -65,6 +65,8 @@ void upgrade_save(db::Connection& connection) {
   budget::ensure_facilities(connection);
   ensure_hire_years(connection);
   ensure_recruit_class(connection);
+  backfill_awards(connection);
+  backfill_league_years(connection);
   backfill_rushmore(connection);
   backfill_rivalries(connection);
 }

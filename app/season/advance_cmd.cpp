@@ -6,8 +6,9 @@
 #include "app/save/game_row_store.hpp"
 #include "app/save/save_state.hpp"
 #include "app/season/advance_gate.hpp"
-#include "app/season/open_postseason_step.hpp"
-#include "app/season/train_computer_programs_step.hpp"
+#include "app/season/generate_schedule.hpp"
+#include "app/season/write_preseason_rankings.hpp"
+#include "app/season/year_transitions.hpp"
 
 namespace app::season {
 namespace {
@@ -19,32 +20,25 @@ Phase successor(Phase phase) {
                                      : static_cast<Phase>(static_cast<int>(phase) + 1);
 }
 
-// The year's calendar: the steps of leaving one phase and entering the next, in order. Returns
-// false for a transition whose steps are not built yet.
-bool run_transition(db::Transaction& transaction, const save::GameRow& game, Phase next) {
-  switch (next) {
-    case Phase::RegularSeason:
-      train_computer_programs(transaction, game);
-      return true;
-    case Phase::Postseason:
-      open_postseason(transaction, game.year);
-      return true;
-    default:
-      return false;
-  }
+// The new year's schedule and rankings, each in its own transaction and a no-op once present.
+void open_year(db::Connection& connection) {
+  generate_schedule(connection);
+  write_preseason_rankings(connection);
 }
 
 Json advance(OpenSave& save) {
   const save::GameRow game = save::load_game_row(save.connection);
   if (const auto refusal = advance_refusal(save.connection, game)) throw AppError::fixed(*refusal);
+  // A year whose opening failed after its commit is made whole before its season starts.
+  if (game.phase == Phase::Preseason) open_year(save.connection);
   const Phase next = successor(game.phase);
   {
     db::Transaction transaction(save.connection);
     save::set_phase(transaction, next, game.phase == Phase::Development);
-    if (!run_transition(transaction, game, next))
-      throw AppError::message("advance isn't available yet");
+    run_transition(transaction, game, next);
     transaction.commit();
   }
+  if (game.phase == Phase::Development) open_year(save.connection);
   achievements::evaluate_achievements(save);
   return save::save_state_json(save::load_save_state(save.save_id, save.connection));
 }

@@ -11,7 +11,6 @@
 #include "app/save/stored_position.hpp"
 #include "app/world/coaches_store.hpp"
 #include "engine/numeric.hpp"
-#include "engine/parse_error.hpp"
 #include "engine/ratings.hpp"
 #include "engine/rng.hpp"
 
@@ -19,14 +18,6 @@ namespace app::training {
 namespace {
 
 using engine::finance::FacilityKind;
-
-engine::Grade read_grade(const std::string& text) {
-  try {
-    return engine::parse_grade(text);
-  } catch (const engine::ParseError& error) {
-    throw AppError::damaged(error.what());
-  }
-}
 
 // The column name comes from the fixed key list of the set, never from input.
 std::string rating_column_sql(std::string_view head, std::string_view column,
@@ -73,7 +64,7 @@ std::int32_t record_training(db::Transaction& transaction, const save::GameRow& 
     player->bind(1, player_id);
     if (!player->step()) throw AppError::db("query returned no rows");
     position = save::read_position(db::strict_text(*player, 0));
-    potential = read_grade(db::strict_text(*player, 1));
+    potential = save::read_grade(db::strict_text(*player, 1));
   }
   const auto columns = engine::rating_keys(position);
   if (rating_index >= columns.size()) throw AppError::fixed("no such rating");

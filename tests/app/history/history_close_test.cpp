@@ -41,6 +41,8 @@ std::int64_t count(db::Connection& db, const char* table) {
 TEST(HistoryClose, TheBackfillsRebuildWhatTheClosesWrote) {
   test::HistoryLeague h;
   h.add_drawn_history(kSeed, 2027, 2030);
+  // The awards as the closes leave them, so the upgrade pass finds none missing.
+  save::backfill_awards(h.db);
   close_year_by_year(h.db, 2027, 2030);
   const std::string closed = test::history_tables(h.db);
   // The fixture is strong enough to replace faces and to start rivalries in several closes.

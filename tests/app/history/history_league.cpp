@@ -6,6 +6,7 @@
 
 #include "app/db/open_save_db.hpp"
 #include "engine/rng.hpp"
+#include "engine/stats/league_totals.hpp"
 #include "tests/support/table_text.hpp"
 
 namespace app::test {
@@ -101,6 +102,10 @@ void HistoryLeague::add_drawn_history(std::uint64_t seed, std::int64_t first, st
     }
     builder.add(league::Award{
         .year = year, .kind = "player_of_year", .player_id = best, .program_id = best_program});
+    // The year is closed: its league totals exist, so the upgrade pass keeps the drawn WAR.
+    builder.add(league::LeagueYear{
+        .year = year,
+        .totals = engine::stats::serialize_league_totals(engine::stats::LeagueTotals{})});
   }
 }
 

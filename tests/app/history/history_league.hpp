@@ -17,7 +17,8 @@ struct HistoryLeague {
   // a season (some in extra innings, some without a linescore), the conference pairs again in
   // their tournament and the regional programs in a regional; season rows with drawn places and
   // finishes; two players of each high-school class 2023-2029 per program with player seasons
-  // (graduated classes departed) and the year's best WAR named player of the year.
+  // (graduated classes departed), the year's best WAR named player of the year, and a league
+  // year row.
   void add_drawn_history(std::uint64_t seed, std::int64_t first, std::int64_t last);
 
   db::Connection db;

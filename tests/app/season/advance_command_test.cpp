@@ -109,26 +109,53 @@ TEST(AdvanceCommand, AFailingStepRollsPhaseAndTrainingBack) {
   EXPECT_EQ(ratings_of_program(connection, 2), ratings);
 }
 
-TEST(AdvanceCommand, OtherPhasesWaitForTheirGateOrTheirSteps) {
+TEST(AdvanceCommand, EachGateRefusesWithItsTextAndWritesNothing) {
   struct Case {
     const char* phase;
+    const char* setup;
     const char* error;
   };
   const Case cases[] = {
-      {"regular_season", "finish the regular season first"},
-      {"class_rankings", "advance isn't available yet"},
-      {"development", "advance isn't available yet"},
-      {"roster_attrition", "advance isn't available yet"},
+      {"regular_season", "", "finish the regular season first"},
+      {"postseason", "", "the postseason isn't over"},
+      {"postseason_wrap",
+       "INSERT INTO evaluations (coach_id, year, program_id, expectation, score, grade, security, "
+       "seasons, outcome) VALUES (1, 2027, 1, 0.5, 0.1, -40, 10, 3, 'fired');",
+       "take a job first"},
+      {"recruiting", "UPDATE game SET recruiting_week = 5;", "finish signing first"},
   };
   for (const auto& c : cases) {
     AppContext context;
     build_league(context);
     db::Connection& connection = context.session.open->connection;
     connection.prepare("UPDATE game SET phase = ?1").bind(1, c.phase).run();
+    connection.exec(c.setup);
     EXPECT_EQ(test::ask(context, "advance").error, c.error) << c.phase;
     EXPECT_EQ(phase(connection), std::string(c.phase) + " 2027");
     EXPECT_TRUE(training_rows(connection).empty());
   }
+}
+
+TEST(AdvanceCommand, AFailingSeasonCloseLeavesTheYearAsItWas) {
+  AppContext context;
+  build_league(context);
+  db::Connection& connection = context.session.open->connection;
+  test::LeagueBuilder builder(connection);
+  builder.add(league::BattingLine{.game_id = 1, .player_id = 1, .program_id = 1});
+  connection.exec(
+      "UPDATE games SET home_runs = 3, away_runs = 2; UPDATE game SET phase = 'postseason';"
+      "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
+      "VALUES (2027, 'final', 1, 'series', 120, 1);"
+      "INSERT INTO player_seasons (player_id, year, program_id) VALUES (1, 2027, 1);");
+  const std::string prestige =
+      test::query_text(connection, "SELECT group_concat(prestige) FROM programs WHERE id >= ?1", 1);
+  const std::string error = test::ask(context, "advance").error;
+  EXPECT_TRUE(error.starts_with("database error: ")) << error;
+  EXPECT_EQ(phase(connection), "postseason 2027");
+  EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM seasons"), 0);
+  EXPECT_EQ(
+      test::query_text(connection, "SELECT group_concat(prestige) FROM programs WHERE id >= ?1", 1),
+      prestige);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// The season rows of a closed year and the prestige they move.
+#include "app/offseason/season_rows_step.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/season/postseason_save.hpp"
+#include "tests/support/table_text.hpp"
+
+namespace app::offseason {
+namespace {
+
+using season::testing::PostseasonSave;
+namespace league = test::league;
+
+// Conference 1 holds programs 1-4, conference 2 program 5, which plays nobody. 1 beats everyone,
+// 2 beats 3 and 4; 3 and 4 have the same results against the same teams, so the same RPI.
+// Program 1 wins the final against 2; 3 reached a regional.
+void build(PostseasonSave& save) {
+  save.programs(1, 1, 4);
+  save.programs(2, 5, 5);
+  save.regular_win(1, 1, 2, true);
+  save.regular_win(2, 1, 3, true);
+  save.regular_win(3, 1, 4, true);
+  save.regular_win(4, 2, 3, true);
+  save.regular_win(5, 2, 4, false);
+  save.builder.add(league::Bracket{.id = 1, .stage = "regional", .field = {3, 2}});
+  save.builder.add(league::Bracket{.id = 2, .stage = "final", .champion_id = 1, .field = {1, 2}});
+}
+
+void close_year(db::Connection& connection) {
+  db::Transaction transaction(connection);
+  season_rows_step(transaction, 2027);
+  transaction.commit();
+}
+
+TEST(SeasonRowsStep, WritesEveryProgramsRecordPlacesFinishAndPrestige) {
+  PostseasonSave save;
+  build(save);
+  close_year(save.connection);
+  // Program 1: RPI first of 5 programs and champion, score 99: 50 + 0.15 * 49 = 57.35.
+  // Program 5: no games, no RPI rank, score 15: 50 - 5.25 = 44.75, rounded away from zero.
+  // 3 and 4 tie on RPI and the lower id ranks first.
+  EXPECT_EQ(test::table_text(save.connection,
+                             "SELECT program_id, year, w, l, conf_w, conf_l, conf_rank, rpi_rank, "
+                             "finish, prestige_before, prestige_after, conference_id FROM seasons "
+                             "ORDER BY program_id"),
+            "1|2027|3|0|3|0|1|1|champion|50|57|1\n"
+            "2|2027|2|1|1|1|2|2|finals|50|54|1\n"
+            "3|2027|0|2|0|2|3|3|regional|50|49|1\n"
+            "4|2027|0|2|0|1|4|4|none|50|46|1\n"
+            "5|2027|0|0|0|0|1|∅|none|50|45|2\n");
+  EXPECT_EQ(test::table_text(save.connection, "SELECT id, prestige FROM programs ORDER BY id"),
+            "1|57\n2|54\n3|49\n4|46\n5|45\n");
+}
+
+TEST(SeasonRowsStep, ASecondCloseOfTheYearFailsAndTheTransactionKeepsTheFirst) {
+  PostseasonSave save;
+  build(save);
+  close_year(save.connection);
+  EXPECT_ANY_THROW(close_year(save.connection));
+  EXPECT_EQ(save.count("SELECT COUNT(*) FROM seasons"), 5);
+  EXPECT_EQ(save.count("SELECT prestige FROM programs WHERE id = 1"), 57);
+}
+
+}  // namespace
+}  // namespace app::offseason
