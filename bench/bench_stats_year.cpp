@@ -144,7 +144,8 @@ void BM_AddDayTotals(benchmark::State& state) {
   }
   for (auto _ : state) {
     app::stats::DaySums sums;
-    for (int n = 0; n < 155; ++n) app::stats::add_game(sums, game);
+    for (std::int64_t n = 0; n < 155; ++n)  // every program of the league plays once
+      app::stats::add_game(sums, {.home_id = 2 * n + 1, .away_id = 2 * n + 2}, game);
     app::db::Transaction transaction(db);  // rolled back: every round adds to the same day
     app::stats::add_day_totals(transaction, kYearInPlay, 30, sums);
   }

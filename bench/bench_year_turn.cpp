@@ -18,6 +18,7 @@
 #include "app/save/history_backfills.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
 #include "app/stats/season_awards_step.hpp"
+#include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace {
@@ -37,12 +38,7 @@ class Year {
   Year() {
     context_.seed_source = [] { return std::uint64_t{20270101}; };
     ok("create_save", {{"name", "Bench"}});
-    ok("choose_program", {{"programId", 1},
-                          {"firstName", "Ann"},
-                          {"lastName", "Ash"},
-                          {"recruiting", 34},
-                          {"scouting", 33},
-                          {"development", 33}});
+    ok("choose_program", app::test::choose_program_args(1));
   }
 
   Json ok(const char* command, const Json& args = Json::object()) {

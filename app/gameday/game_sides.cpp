@@ -59,8 +59,11 @@ std::array<Side, 2> prepare_game_sides(db::Connection& connection, const season:
   context.player_program = player_program;
   context.pick = pick;
   context.cards = lineup::load_valid_cards(connection, context.rosters);
-  context.pitch_counts = lineup::load_recent_pitch_counts(connection, row.year, day - 6);
-  context.batting_usage = lineup::load_recent_batting_usage(connection, row.year, day - 6);
+  // Only the two rosters' workloads are ever looked up.
+  const lineup::ProgramPair programs = std::array{game.away_id, game.home_id};
+  context.pitch_counts = lineup::load_recent_pitch_counts(connection, row.year, day - 6, programs);
+  context.batting_usage =
+      lineup::load_recent_batting_usage(connection, row.year, day - 6, programs);
   context.day = day;
   context.regular = game.stage == "regular";
   Side away = side_with_pick(context, game.away_id);

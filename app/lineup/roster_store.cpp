@@ -1,5 +1,7 @@
 #include "app/lineup/roster_store.hpp"
 
+#include <string>
+
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
 #include "app/save/stored_position.hpp"
@@ -15,7 +17,7 @@ constexpr const char* kRosteredPlayers =
     "SELECT id, program_id, position, bats, throws, "
     "contact, power, eye, speed, c_glove, if_glove, of_glove, arm, "
     "stamina, fastball, offspeed, control, iq\n"
-    "FROM players WHERE status = 'rostered' AND (?1 IS NULL OR program_id = ?1) ORDER BY id";
+    "FROM players WHERE status = 'rostered'";
 
 constexpr const char* kRosteredNames =
     "SELECT id, first_name || ' ' || last_name FROM players "
@@ -60,8 +62,11 @@ std::map<std::int64_t, std::string> load_rostered_names(db::Connection& connecti
 }
 
 RosterMap load_rostered_players(db::Connection& connection, std::optional<std::int64_t> program) {
-  auto statement = connection.cached(kRosteredPlayers);
-  statement->bind(1, program);
+  // One program's players come through the program index.
+  static const std::string league = std::string(kRosteredPlayers) + " ORDER BY id";
+  static const std::string one = std::string(kRosteredPlayers) + " AND program_id = ?1 ORDER BY id";
+  auto statement = connection.cached(program ? one : league);
+  if (program) statement->bind(1, *program);
   RosterMap rosters;
   while (statement->step()) {
     const db::Statement& row = *statement;

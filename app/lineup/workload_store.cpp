@@ -10,15 +10,39 @@
 namespace app::lineup {
 namespace {
 
+// The league's lines, or (with ?3 and ?4) those of the two programs' rostered players, read
+// through the players' index instead of every game of the window. A player has one line per
+// game, so each player's lines come in the same order either way.
 constexpr const char* kPitchCounts =
     "SELECT pl.player_id, g.day, pl.pitches FROM pitching_lines pl JOIN games g ON g.id = "
     "pl.game_id\n"
     "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, pl.seq";
+constexpr const char* kProgramPitchCounts =
+    "SELECT pl.player_id, g.day, pl.pitches FROM players p CROSS JOIN pitching_lines pl ON "
+    "pl.player_id = p.id CROSS JOIN games g ON g.id = pl.game_id\n"
+    "WHERE p.status = 'rostered' AND p.program_id IN (?3, ?4) AND g.year = ?1 AND g.day >= ?2 "
+    "AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, pl.seq";
 constexpr const char* kBattingUsage =
     "SELECT b.player_id, g.day, b.position, b.entered, g.id, (SELECT seed FROM game WHERE id = "
     "1)\n"
     "FROM batting_lines b JOIN games g ON g.id = b.game_id\n"
     "WHERE g.year = ?1 AND g.day >= ?2 AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, b.slot";
+constexpr const char* kProgramBattingUsage =
+    "SELECT b.player_id, g.day, b.position, b.entered, g.id, (SELECT seed FROM game WHERE id = "
+    "1)\n"
+    "FROM players p CROSS JOIN batting_lines b ON b.player_id = p.id CROSS JOIN games g ON "
+    "g.id = b.game_id\n"
+    "WHERE p.status = 'rostered' AND p.program_id IN (?3, ?4) AND g.year = ?1 AND g.day >= ?2 "
+    "AND g.home_runs IS NOT NULL ORDER BY g.day, g.id, b.slot";
+
+db::CachedStatement recent_lines(db::Connection& connection, const char* league_sql,
+                                 const char* programs_sql, std::int64_t year, std::int32_t since,
+                                 const ProgramPair& programs) {
+  auto rows = connection.cached(programs ? programs_sql : league_sql);
+  rows->bind_all(year, static_cast<std::int64_t>(since));
+  if (programs) rows->bind(3, (*programs)[0]).bind(4, (*programs)[1]);
+  return rows;
+}
 
 std::int32_t day_column(const db::Statement& row, int column) {
   return engine::day_number(db::strict_int(row, column));
@@ -35,9 +59,8 @@ std::optional<engine::Position> appearance_position(const db::Statement& row, in
 }  // namespace
 
 engine::sim::PitchCounts load_recent_pitch_counts(db::Connection& connection, std::int64_t year,
-                                                  std::int32_t since) {
-  auto rows = connection.cached(kPitchCounts);
-  rows->bind_all(year, static_cast<std::int64_t>(since));
+                                                  std::int32_t since, const ProgramPair& programs) {
+  auto rows = recent_lines(connection, kPitchCounts, kProgramPitchCounts, year, since, programs);
   engine::sim::PitchCounts counts;
   while (rows->step()) {
     const std::int64_t pitches = std::clamp<std::int64_t>(
@@ -49,9 +72,9 @@ engine::sim::PitchCounts load_recent_pitch_counts(db::Connection& connection, st
 }
 
 engine::sim::BattingUsage load_recent_batting_usage(db::Connection& connection, std::int64_t year,
-                                                    std::int32_t since) {
-  auto rows = connection.cached(kBattingUsage);
-  rows->bind_all(year, static_cast<std::int64_t>(since));
+                                                    std::int32_t since,
+                                                    const ProgramPair& programs) {
+  auto rows = recent_lines(connection, kBattingUsage, kProgramBattingUsage, year, since, programs);
   engine::sim::BattingUsage usage;
   while (rows->step()) {
     const std::int64_t player = db::strict_int(*rows, 0);

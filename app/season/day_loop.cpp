@@ -96,7 +96,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
           engine::sim::simulate_game(away, home, context.regular, rng, players_game);
       start = lap(times, &DayLoopTimes::games, start);
       writer.add(game, result, players_game);
-      stats::add_game(day_sums, result);
+      stats::add_game(day_sums, game, result);
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
     }

@@ -17,6 +17,14 @@ void count(engine::season::TeamRecord& record, bool won, bool conference) {
 
 }  // namespace
 
+void add_played_game(SeasonResults& results, std::int64_t home, std::int64_t away, bool home_won,
+                     bool conference) {
+  count(results.records[home], home_won, conference);
+  results.played.push_back({home, away, home_won, true});
+  count(results.records[away], !home_won, conference);
+  results.played.push_back({away, home, !home_won, false});
+}
+
 SeasonResults load_season_results(db::Connection& connection, std::int64_t year) {
   // In id order: RPI sums in entry order, so the result must not hang on the order rows come in.
   auto statement = connection.cached(
@@ -29,11 +37,7 @@ SeasonResults load_season_results(db::Connection& connection, std::int64_t year)
     const std::int64_t home = db::strict_int(row, 0);
     const std::int64_t away = db::strict_int(row, 1);
     const bool home_won = db::strict_int(row, 2) > db::strict_int(row, 3);
-    const bool conference = db::strict_int(row, 4) != 0;
-    count(results.records[home], home_won, conference);
-    results.played.push_back({home, away, home_won, true});
-    count(results.records[away], !home_won, conference);
-    results.played.push_back({away, home, !home_won, false});
+    add_played_game(results, home, away, home_won, db::strict_int(row, 4) != 0);
   }
   return results;
 }

@@ -18,6 +18,10 @@ struct SeasonResults {
   std::vector<engine::season::TeamGame> played;
 };
 
+// Counts one played game into `results`: both records and the two sides, the home side first.
+void add_played_game(SeasonResults& results, std::int64_t home, std::int64_t away, bool home_won,
+                     bool conference);
+
 // The played games of `year` (home_runs not NULL) in id order; a home team wins with strictly
 // more runs. A played row with NULL away runs or any unreadable column is AppError::db and no
 // partial result is returned.

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "app/db/rows.hpp"
 #include "app/season/write_game_result.hpp"
 #include "app/stats/league_totals_store.hpp"
+#include "app/stats/stat_columns.hpp"
 #include "engine/position.hpp"
 
 namespace app::stats {
@@ -26,6 +28,14 @@ std::string batting_sql(const char* games) {
              "SUM(b.triples), SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sb), SUM(b.cs) "
              "FROM games g JOIN batting_lines b ON b.game_id = g.id WHERE ") +
          games + " GROUP BY g.year, g.day";
+}
+
+std::string program_sql(const char* games) {
+  return std::string(
+             "INSERT INTO program_days (year, program_id, day, h, hr, sb) SELECT g.year, "
+             "b.program_id, g.day, SUM(b.h), SUM(b.hr), SUM(b.sb) "
+             "FROM games g JOIN batting_lines b ON b.game_id = g.id WHERE ") +
+         games + " GROUP BY g.year, b.program_id, g.day";
 }
 
 // A day with pitching lines has its batting row already; the upsert also covers one without.
@@ -57,6 +67,7 @@ constexpr std::array<const char*, 20> kDayColumns = {
     "p_g", "p_gs", "p_outs", "p_r",     "p_er",    "p_hr", "p_bb", "p_hbp", "p_so", "p_def"};
 constexpr std::array<const char*, 7> kFieldingColumns = {"pa",  "outs", "oaa", "fld",
                                                          "rng", "arm",  "frm"};
+constexpr std::array<const char*, 3> kProgramColumns = {"h", "hr", "sb"};
 
 // INSERT of the keys and the columns (parameters in order), adding to a stored row.
 template <std::size_t N>
@@ -78,7 +89,8 @@ void refresh(db::Transaction& transaction, std::int64_t year, std::optional<std:
   const char* games = day ? kOneDay : kWholeYear;
   for (const std::string& sql : {delete_sql("league_days", day.has_value()),
                                  delete_sql("league_day_fielding", day.has_value()),
-                                 batting_sql(games), pitching_sql(games), fielding_sql(games)}) {
+                                 delete_sql("program_days", day.has_value()), batting_sql(games),
+                                 pitching_sql(games), fielding_sql(games), program_sql(games)}) {
     auto statement = transaction.connection().cached(sql);
     statement->bind(1, year);
     if (day) statement->bind(2, *day);
@@ -99,14 +111,20 @@ constexpr const char* kFieldingSql =
 
 }  // namespace
 
-void add_game(DaySums& sums, const engine::sim::GameResult& result) {
+void add_game(DaySums& sums, const season::DayGame& game, const engine::sim::GameResult& result) {
   ++sums.games;
   std::array<std::int64_t, 20>& c = sums.counts;
-  for (const engine::sim::TeamResult& team : result.teams) {
+  const std::array<std::int64_t, 2> program_ids = {game.away_id, game.home_id};
+  for (std::size_t side = 0; side < result.teams.size(); ++side) {
+    const engine::sim::TeamResult& team = result.teams[side];
     for (const engine::sim::BattingLine& b : team.batting) {
       const std::array<std::uint32_t, 10> batting = {b.pa, b.ab, b.h,   b.doubles, b.triples,
                                                      b.hr, b.bb, b.hbp, b.sb,      b.cs};
       for (std::size_t i = 0; i < batting.size(); ++i) c[i] += batting[i];
+      std::array<std::int64_t, 3>& program = sums.programs[program_ids[side]];
+      program[0] += b.h;
+      program[1] += b.hr;
+      program[2] += b.sb;
       const std::string_view position = engine::position_name(b.position);
       if (position.empty()) continue;
       auto found = sums.fielding.find(position);
@@ -151,6 +169,17 @@ void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_
       insert_fielding->bind(4 + static_cast<int>(i), values[i]);
     insert_fielding->run();
   }
+
+  static const std::string program_sql =
+      add_sql("program_days", "year, program_id, day", 3, kProgramColumns);
+  auto insert_program = connection.cached(program_sql);
+  for (const auto& [program_id, values] : sums.programs) {
+    insert_program->reset();
+    insert_program->bind(1, year).bind(2, program_id).bind(3, day);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      insert_program->bind(4 + static_cast<int>(i), values[i]);
+    insert_program->run();
+  }
 }
 
 void refresh_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_t day) {
@@ -163,6 +192,20 @@ void refresh_year_day_totals(db::Transaction& transaction, std::int64_t year) {
 
 engine::stats::LeagueTotals in_play_totals(db::Connection& connection, std::int64_t year) {
   return read_year_totals(connection, kTotalsSql, kFieldingSql, year);
+}
+
+std::unordered_map<std::int64_t, ProgramBatting> program_batting_totals(db::Connection& connection,
+                                                                        std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT program_id, SUM(h), SUM(hr), SUM(sb) FROM program_days WHERE year = ?1 "
+      "GROUP BY program_id");
+  statement->bind(1, year);
+  std::unordered_map<std::int64_t, ProgramBatting> totals;
+  while (statement->step()) {
+    const db::Statement& row = *statement;
+    totals[db::strict_int(row, 0)] = {read_count(row, 1), read_count(row, 2), read_count(row, 3)};
+  }
+  return totals;
 }
 
 }  // namespace app::stats

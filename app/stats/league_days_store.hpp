@@ -1,14 +1,17 @@
 #pragma once
 // The league sums of each played day of a year, kept so the totals of the year in play are read
-// from one row a day instead of every box line. Whatever writes a day's box lines adds them here
-// in the same transaction (the day loop does, once a day's games are written).
+// from one row a day instead of every box line, and each program's hits, home runs and stolen
+// bases of the day beside them. Whatever writes a day's box lines adds them here in the same
+// transaction (the day loop does, once a day's games are written).
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "app/db/connection.hpp"
+#include "app/season/games_store.hpp"
 #include "engine/sim/game_result.hpp"
 #include "engine/stats/league_totals.hpp"
 
@@ -23,10 +26,12 @@ struct DaySums {
   std::array<std::int64_t, 20> counts{};
   // By position text: pa, outs, oaa, fld, rng, arm, frm.
   std::map<std::string, std::array<std::int64_t, 7>, std::less<>> fielding;
+  // By program id: h, hr, sb.
+  std::map<std::int64_t, std::array<std::int64_t, 3>> programs;
 };
 
 // Adds a finished game's lines, as write_game_result stores them, to the day's sums.
-void add_game(DaySums& sums, const engine::sim::GameResult& result);
+void add_game(DaySums& sums, const season::DayGame& game, const engine::sim::GameResult& result);
 
 // Adds the day's sums to its stored row (a day may be played in more than one call); the day
 // loop calls it once a day's games are written. Nothing is written for a day without games.
@@ -43,5 +48,17 @@ void refresh_year_day_totals(db::Transaction& transaction, std::int64_t year);
 // The totals of the year in play from its stored days: the sums of its box lines, zeros before
 // its first game, fielding in code-text order of the positions.
 engine::stats::LeagueTotals in_play_totals(db::Connection& connection, std::int64_t year);
+
+struct ProgramBatting {
+  std::uint32_t hits = 0;
+  std::uint32_t home_runs = 0;
+  std::uint32_t stolen_bases = 0;
+  bool operator==(const ProgramBatting&) const = default;
+};
+
+// Each program's sums of its batting lines of the year, every stage, from its stored days; a
+// program without lines has no entry.
+std::unordered_map<std::int64_t, ProgramBatting> program_batting_totals(db::Connection& connection,
+                                                                        std::int64_t year);
 
 }  // namespace app::stats

@@ -216,6 +216,24 @@ TEST(SaveMigrationData, Version42SaveSumsTheDaysOfTheYearInPlayOnce) {
             (std::vector<engine::stats::Fielding>{
                 {engine::Position::DesignatedHitter, 4, 0, 0.0, 0.0, 0.0, 0.0, 0.0},
                 {engine::Position::Shortstop, 5, 27, 0.0, 1.25, 0.0, 0.25, 0.0}}));
+  // Each program's batting sums of the year in play, every stage; none of the closed year.
+  EXPECT_EQ(stats::program_batting_totals(save, 2030),
+            (std::unordered_map<std::int64_t, stats::ProgramBatting>{{1, {3, 1, 1}}}));
+  EXPECT_TRUE(stats::program_batting_totals(save, 2029).empty());
+}
+
+TEST(SaveMigrationData, Version43SaveSumsTheProgramDaysOfTheShownYearEvenWhenClosed) {
+  // The game row's year is closed (the offseason after its close) and still shown.
+  TempDir dir;
+  const std::string path = dir.file("v43.sqlite");
+  const std::string rows = std::string(kVersion42Rows) +
+                           "INSERT INTO player_seasons (player_id, year, program_id, g, pa) "
+                           "VALUES (1, 2030, 1, 2, 9);";
+  make_old_save(path, 43, rows.c_str());
+  Connection save = open_save_db(path);
+  EXPECT_EQ(stats::program_batting_totals(save, 2030),
+            (std::unordered_map<std::int64_t, stats::ProgramBatting>{{1, {3, 1, 1}}}));
+  EXPECT_TRUE(stats::program_batting_totals(save, 2029).empty());
 }
 
 }  // namespace

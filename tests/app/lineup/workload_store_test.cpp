@@ -66,5 +66,43 @@ TEST(LoadRecentBattingUsage, AppearancesByDayThenGameWithTheirOwnFatigue) {
                                      appearance_fatigue(3, std::nullopt, true, 42, 21, 12)}));
 }
 
+TEST(LoadRecentWorkloads, TwoProgramsGiveTheirRosteredPlayersLinesAsTheLeagueLoadHasThem) {
+  LineupSave save;
+  add_players(save);
+  save.program(3);
+  save.player(61, 3, "SP");
+  save.player(62, 3, "RP", "R", 500, "departed");  // pitched for 3, no longer on its roster
+  save.player(31, 3, "C");
+  save.game(12, 5, 1, 3);
+  save.game(11, 5, 3, 1);  // a doubleheader: the lower game id counts first
+  save.game(10, 4, 2, 3);
+  for (std::int64_t game : {12, 11}) {
+    save.pitching_line(game, 51, 1, 0, game * 2);
+    save.pitching_line(game, 61, 3, 0, game * 3);
+    save.batting_line(game, 11, 1, 0, "C");
+    save.batting_line(game, 31, 3, 0, "C");
+  }
+  save.pitching_line(10, 62, 3, 0, 40);
+  save.batting_line(10, 31, 3, 2, "DH");
+
+  const auto counts = load_recent_pitch_counts(save.connection, 2027, 3);
+  const auto usage = load_recent_batting_usage(save.connection, 2027, 3);
+  ASSERT_EQ(counts.size(), 3u);
+  ASSERT_EQ(usage.size(), 2u);
+  const struct {
+    std::array<std::int64_t, 2> programs;
+    std::vector<std::int64_t> pitchers, hitters;
+  } cases[] = {{{1, 2}, {51}, {11}}, {{2, 3}, {61}, {31}}, {{3, 1}, {51, 61}, {11, 31}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.programs[0] * 10 + c.programs[1]);
+    const auto some_counts = load_recent_pitch_counts(save.connection, 2027, 3, c.programs);
+    const auto some_usage = load_recent_batting_usage(save.connection, 2027, 3, c.programs);
+    ASSERT_EQ(some_counts.size(), c.pitchers.size());
+    for (std::int64_t id : c.pitchers) EXPECT_EQ(some_counts.at(id), counts.at(id)) << id;
+    ASSERT_EQ(some_usage.size(), c.hitters.size());
+    for (std::int64_t id : c.hitters) EXPECT_EQ(some_usage.at(id), usage.at(id)) << id;
+  }
+}
+
 }  // namespace
 }  // namespace app::lineup

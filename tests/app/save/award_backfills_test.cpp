@@ -2,6 +2,7 @@
 // rebuilt from its player seasons, once.
 #include <gtest/gtest.h>
 
+#include "app/error.hpp"
 #include "app/save/history_backfills.hpp"
 #include "app/save/upgrade_save.hpp"
 #include "tests/app/season/played_year.hpp"
@@ -49,6 +50,15 @@ TEST_F(AwardBackfills, RebuildWhatTheSeasonCloseWroteAndThenFindNothingToDo) {
       "DELETE FROM award_finalists; "
       "DELETE FROM awards WHERE kind IN ('gold_glove', 'silver_slugger')");
   backfill_awards(connection());
+  EXPECT_EQ(award_tables(), closed);
+}
+
+// Each backfill commits on its own: one that fails leaves the earlier ones written.
+TEST_F(AwardBackfills, AFailingLaterBackfillKeepsTheEarlierOnes) {
+  play_until("postseason_wrap|2027");
+  const std::string closed = award_tables();
+  connection().exec("DELETE FROM awards; DROP TABLE rivalry_heat");
+  EXPECT_THROW(upgrade_save(connection()), AppError);
   EXPECT_EQ(award_tables(), closed);
 }
 

@@ -8,6 +8,7 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "engine/universe/universe_json.hpp"
+#include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 #include "tests/support/table_text.hpp"
 #include "tests/support/test_universe.hpp"
@@ -22,12 +23,7 @@ class PlayedYear : public ::testing::Test {
                        {"universe", engine::universe::universe_json(test_universe(8, 2))},
                        {"rules", {{"field", 8}}}});
     player = ok("list_programs")[0]["id"].get<std::int64_t>();
-    ok("choose_program", {{"programId", player},
-                          {"firstName", "Ann"},
-                          {"lastName", "Ash"},
-                          {"recruiting", 34},
-                          {"scouting", 33},
-                          {"development", 33}});
+    ok("choose_program", choose_program_args(player));
   }
 
   Json ok(const char* command, const Json& args = Json::object()) {

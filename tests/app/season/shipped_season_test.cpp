@@ -7,6 +7,7 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/season/brackets_store.hpp"
+#include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app::season {
@@ -19,12 +20,7 @@ class ShippedSeason : public ::testing::Test {
     ok("create_save", {{"name", "Shipped"}});
     const Json programs = ok("list_programs", Json::object());
     player = programs[0]["id"].get<std::int64_t>();
-    ok("choose_program", {{"programId", player},
-                          {"firstName", "Ann"},
-                          {"lastName", "Ash"},
-                          {"recruiting", 34},
-                          {"scouting", 33},
-                          {"development", 33}});
+    ok("choose_program", test::choose_program_args(player));
     ok("advance", Json::object());
   }
 

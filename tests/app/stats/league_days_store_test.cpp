@@ -27,6 +27,20 @@ engine::stats::LeagueTotals summed_by_closing(db::Connection& connection) {
   return closed_year_totals(connection, kYear);
 }
 
+// Each program's sums straight from its box lines of the year.
+std::unordered_map<std::int64_t, ProgramBatting> summed_from_lines(db::Connection& connection) {
+  db::Statement statement = connection.prepare(
+      "SELECT b.program_id, SUM(b.h), SUM(b.hr), SUM(b.sb) FROM batting_lines b "
+      "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY b.program_id");
+  statement.bind(1, kYear);
+  std::unordered_map<std::int64_t, ProgramBatting> sums;
+  while (statement.step())
+    sums[statement.column_int(0)] = {static_cast<std::uint32_t>(statement.column_int(1)),
+                                     static_cast<std::uint32_t>(statement.column_int(2)),
+                                     static_cast<std::uint32_t>(statement.column_int(3))};
+  return sums;
+}
+
 void refresh_again(db::Connection& connection, std::int64_t day) {
   db::Transaction transaction(connection);
   refresh_day_totals(transaction, kYear, day);
@@ -58,6 +72,10 @@ TEST(LeagueDays, TheDayLoopKeepsTheTotalsOfTheYearsBoxLines) {
   EXPECT_GT(kept.batting.pa, 6u * 27);
   EXPECT_EQ(kept.pitching.gs, 12u);
   EXPECT_EQ(kept, summed_by_closing(save.connection));
+  const auto programs = program_batting_totals(save.connection, kYear);
+  EXPECT_EQ(programs.size(), 4u);  // the managed game's programs have no lines yet
+  EXPECT_EQ(programs, summed_from_lines(save.connection));
+  EXPECT_GT(programs.at(1).hits + programs.at(2).hits, 0u);
   EXPECT_EQ(load_league_contexts(save.connection, kYear).at(kYear),
             engine::stats::build_league_context(kept));
 
@@ -66,12 +84,14 @@ TEST(LeagueDays, TheDayLoopKeepsTheTotalsOfTheYearsBoxLines) {
   refresh_again(save.connection, 2);
   refresh_again(save.connection, 3);  // a day without games
   EXPECT_EQ(in_play_totals(save.connection, kYear), kept);
+  EXPECT_EQ(program_batting_totals(save.connection, kYear), programs);
   {
     db::Transaction transaction(save.connection);
     refresh_year_day_totals(transaction, kYear);
     transaction.commit();
   }
   EXPECT_EQ(in_play_totals(save.connection, kYear), kept);
+  EXPECT_EQ(program_batting_totals(save.connection, kYear), programs);
 }
 
 TEST(LeagueDays, ADayPlayedInTwoCallsAddsBothPartsAsStored) {
@@ -83,7 +103,9 @@ TEST(LeagueDays, ADayPlayedInTwoCallsAddsBothPartsAsStored) {
                             .pa = 4,
                             .ab = 3,
                             .h = 2,
+                            .hr = 1,
                             .bb = 1,
+                            .sb = 1,
                             .fo = 24,
                             .frm = 0.0125,
                             .fld = 0.0125}};
@@ -91,7 +113,7 @@ TEST(LeagueDays, ADayPlayedInTwoCallsAddsBothPartsAsStored) {
                             {.player_id = 3, .outs = 3}};
   auto play = [&](std::int64_t day, int games) {
     DaySums sums;
-    for (int i = 0; i < games; ++i) add_game(sums, game);
+    for (int i = 0; i < games; ++i) add_game(sums, {.home_id = 8, .away_id = 7}, game);
     db::Transaction transaction(s.db);
     add_day_totals(transaction, test::kStatsYear, day, sums);
     transaction.commit();
@@ -102,10 +124,13 @@ TEST(LeagueDays, ADayPlayedInTwoCallsAddsBothPartsAsStored) {
   EXPECT_EQ(s.db.query_int("SELECT COUNT(*) FROM league_days"), 1);
 
   const engine::stats::LeagueTotals totals = in_play_totals(s.db, test::kStatsYear);
-  EXPECT_EQ(totals.batting, (engine::stats::Batting{12, 9, 6, 0, 0, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(totals.batting, (engine::stats::Batting{12, 9, 6, 0, 0, 3, 3, 0, 3, 0}));
   EXPECT_EQ(totals.pitching, (engine::stats::Pitching{6, 3, 90, 6, 3, 0, 0, 0, 27, -0.039}));
   EXPECT_EQ(totals.fielding, (std::vector<engine::stats::Fielding>{
                                  {engine::Position::C, 12, 72, 0.0, 0.039, 0.0, 0.0, 0.039}}));
+  // The away side batted; the home side only pitched and has no line.
+  EXPECT_EQ(program_batting_totals(s.db, test::kStatsYear),
+            (std::unordered_map<std::int64_t, ProgramBatting>{{7, {6, 3, 3}}}));
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The season views on the shipped universe (310 programs) late in a played regular season:
+// every game played but the last week's, so the home week and the preview have a game to show.
+// standings, home_week and game_preview each run through the command layer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/app_context.hpp"
+#include "app/db/open_save_db.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/save/new_save.hpp"
+#include "app/season/day_loop.hpp"
+#include "engine/rules.hpp"
+#include "engine/universe/shipped.hpp"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20270101;
+constexpr std::int64_t kProgram = 1;
+
+std::string save_path() {
+  return (std::filesystem::temp_directory_path() /
+          ("corvane-bench-results-" + std::to_string(getpid()) + ".sqlite"))
+      .string();
+}
+
+struct PlayedSeason {
+  app::AppContext context;
+  std::int64_t next_game = 0;  // the program's first game of the last week
+  std::string path = save_path();
+
+  PlayedSeason() {
+    auto connection = app::db::open_save_db(path);
+    app::save::build_new_save(
+        connection, "Bench", kSeed,
+        engine::universe::load_shipped_universes(engine::universe::shipped_universes()[0]),
+        engine::Rules{});
+    connection.exec("UPDATE game SET user_program_id = 1, phase = 'regular_season'");
+    const std::int64_t last_day = connection.query_int(
+        "SELECT MAX(day) FROM games WHERE year = (SELECT year FROM game) AND stage = 'regular'");
+    app::season::simulate_through_day(connection, static_cast<std::int32_t>(last_day - 7),
+                                      std::nullopt);
+    next_game = connection.query_int(
+        "SELECT id FROM games WHERE home_runs IS NULL AND (home_id = 1 OR away_id = 1) "
+        "ORDER BY day, id LIMIT 1");
+    context.session.open.emplace("bench", std::move(connection));
+  }
+  ~PlayedSeason() {
+    context.session.open.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  }
+};
+
+PlayedSeason& season() {
+  static PlayedSeason played;
+  return played;
+}
+
+void run(benchmark::State& state, const char* command, const app::Json& args) {
+  PlayedSeason& played = season();
+  for (auto _ : state) {
+    auto reply = app::dispatch::invoke(played.context, command, args);
+    if (!reply.ok) state.SkipWithError(reply.error.c_str());
+    benchmark::DoNotOptimize(reply);
+  }
+}
+
+void BM_Standings(benchmark::State& state) { run(state, "standings", app::Json::object()); }
+BENCHMARK(BM_Standings)->Unit(benchmark::kMillisecond);
+
+void BM_HomeWeek(benchmark::State& state) { run(state, "home_week", {{"programId", kProgram}}); }
+BENCHMARK(BM_HomeWeek)->Unit(benchmark::kMillisecond);
+
+void BM_GamePreview(benchmark::State& state) {
+  run(state, "game_preview", {{"gameId", season().next_game}});
+}
+BENCHMARK(BM_GamePreview)->Unit(benchmark::kMillisecond);
+
+}  // namespace
