@@ -24,6 +24,8 @@ class AppError : public std::exception {
   };
 
   static AppError db(const std::string& detail) { return {Kind::Db, "database error: " + detail}; }
+  // A query that must find one row found none.
+  static AppError no_rows() { return db("Query returned no rows"); }
   static AppError io(const std::string& detail) { return {Kind::Io, "file error: " + detail}; }
   static AppError no_save() { return {Kind::NoSave, "no save is open"}; }
   static AppError save_exists(const std::string& name) {

@@ -32,7 +32,7 @@ AlumniRecord load_alumni_record(db::Connection& connection, std::int64_t player_
   auto player =
       connection.cached("SELECT first_name, last_name, position FROM players WHERE id = ?1");
   player->bind(1, player_id);
-  if (!player->step()) throw AppError::db("query returned no rows");
+  if (!player->step()) throw AppError::no_rows();
   record.first_name = db::strict_text(*player, 0);
   record.last_name = db::strict_text(*player, 1);
   record.position = db::strict_text(*player, 2);

@@ -30,7 +30,7 @@ std::map<std::int64_t, std::int64_t> load_recruiting_budgets(db::Connection& con
 std::int64_t load_reserves(db::Connection& connection, std::int64_t program_id) {
   auto statement = connection.cached("SELECT reserves FROM programs WHERE id = ?1");
   statement->bind(1, program_id);
-  if (!statement->step()) throw AppError::db("query returned no rows");
+  if (!statement->step()) throw AppError::no_rows();
   return db::strict_int(*statement, 0);
 }
 
@@ -116,7 +116,7 @@ std::optional<std::int64_t> load_university_grant(db::Connection& connection,
                                                   std::int64_t program_id) {
   auto statement = connection.cached("SELECT university_grant FROM programs WHERE id = ?1");
   statement->bind(1, program_id);
-  if (!statement->step()) throw AppError::db("query returned no rows");
+  if (!statement->step()) throw AppError::no_rows();
   if (statement->is_null(0)) return std::nullopt;
   return db::strict_int(*statement, 0);
 }

@@ -14,22 +14,12 @@
 #include "engine/season/prestige_score.hpp"
 #include "engine/season/rpi.hpp"
 #include "engine/season/stage_finish.hpp"
-#include "engine/season/value_order.hpp"
+#include "engine/season/value_places.hpp"
 
 namespace app::offseason {
 namespace {
 
 using engine::history::Finish;
-
-std::map<std::int64_t, std::int64_t> rpi_ranks(const engine::season::ValueMap& rpi) {
-  std::vector<std::int64_t> ids;
-  ids.reserve(rpi.size());
-  for (const auto& [id, value] : rpi) ids.push_back(id);
-  engine::season::sort_by_rpi(ids, rpi);
-  std::map<std::int64_t, std::int64_t> ranks;
-  for (std::size_t i = 0; i < ids.size(); ++i) ranks[ids[i]] = static_cast<std::int64_t>(i + 1);
-  return ranks;
-}
 
 std::map<std::int64_t, std::int64_t> conference_ranks(
     const std::vector<season::ConferenceMembers>& conferences) {
@@ -77,7 +67,7 @@ void season_rows_step(db::Transaction& transaction, std::int64_t year) {
   db::Connection& connection = transaction.connection();
   const season::SeasonResults results = season::load_season_results(connection, year);
   const auto rpi = engine::season::rpi_values(results.played);
-  const auto national_ranks = rpi_ranks(rpi);
+  const auto national_ranks = engine::season::places_by_value(rpi);
   const auto conference_places =
       conference_ranks(season::conference_members(connection, results, rpi));
   const auto finishes = best_finishes(connection, year);
@@ -92,7 +82,8 @@ void season_rows_step(db::Transaction& transaction, std::int64_t year) {
       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
   auto update = connection.cached("UPDATE programs SET prestige = ?1 WHERE id = ?2");
   for (const auto& [id, prestige, conference_id] : programs) {
-    const auto rpi_rank = find_value(national_ranks, id);
+    const auto place = find_value(national_ranks, id);
+    const auto rpi_rank = place ? std::optional<std::int64_t>(*place) : std::nullopt;
     const Finish finish = find_value(finishes, id).value_or(Finish::None);
     const double score = engine::season::prestige_score(finish, standing(rpi_rank, n));
     const auto moved = static_cast<std::int64_t>(

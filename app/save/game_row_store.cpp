@@ -9,7 +9,7 @@ namespace {
 
 std::int64_t game_row_int(db::Connection& connection, std::string_view sql) {
   auto statement = connection.cached(sql);
-  if (!statement->step()) throw AppError::db("query returned no rows");
+  if (!statement->step()) throw AppError::no_rows();
   return db::strict_int(*statement, 0);
 }
 
@@ -27,7 +27,7 @@ GameRow load_game_row(db::Connection& connection) {
   auto cached =
       connection.cached("SELECT seed, year, phase, user_program_id FROM game WHERE id = 1");
   db::Statement& statement = *cached;
-  if (!statement.step()) throw AppError::db("query returned no rows");
+  if (!statement.step()) throw AppError::no_rows();
   GameRow row;
   row.seed = db::strict_int(statement, 0);
   row.year = db::strict_int(statement, 1);

@@ -7,7 +7,7 @@ namespace app::save {
 
 engine::Rules load_rules(db::Connection& connection) {
   auto statement = connection.cached("SELECT rules FROM game WHERE id = 1");
-  if (!statement->step()) throw AppError::db("query returned no rows");
+  if (!statement->step()) throw AppError::no_rows();
   if (statement->is_null(0)) return engine::Rules{};
   try {
     return engine::parse_rules(statement->column_text(0));

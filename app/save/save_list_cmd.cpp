@@ -51,7 +51,7 @@ SaveSummary read_summary(const SaveFile& file) {
       " FROM game LEFT JOIN programs ON programs.id = game.user_program_id"
       " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1";
   auto statement = connection.prepare(sql);
-  if (!statement.step()) throw AppError::db("query returned no rows");
+  if (!statement.step()) throw AppError::no_rows();
   summary.name = db::strict_text(statement, 0);
   summary.year = db::strict_int(statement, 1);
   summary.phase = db::strict_text(statement, 2);

@@ -8,7 +8,7 @@ namespace app::save {
 engine::universe::Naming load_save_naming(db::Connection& connection) {
   auto cached = connection.cached("SELECT naming, universe FROM game WHERE id = 1");
   db::Statement& statement = *cached;
-  if (!statement.step()) throw AppError::db("query returned no rows");
+  if (!statement.step()) throw AppError::no_rows();
   auto naming = statement.column_optional_text(0);
   auto universe = statement.column_optional_text(1);
   try {

@@ -62,7 +62,7 @@ std::int32_t record_training(db::Transaction& transaction, const save::GameRow& 
   {
     auto player = connection.cached("SELECT position, potential FROM players WHERE id = ?1");
     player->bind(1, player_id);
-    if (!player->step()) throw AppError::db("query returned no rows");
+    if (!player->step()) throw AppError::no_rows();
     position = save::read_position(db::strict_text(*player, 0));
     potential = save::read_grade(db::strict_text(*player, 1));
   }

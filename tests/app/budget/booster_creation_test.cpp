@@ -169,7 +169,7 @@ TEST(AddAlumniBooster, FailsWithoutAPlayerASeasonOrAPosition) {
     bool drop_seasons;
     const char* error;
   } cases[] = {
-      {"no player row", 99, "SS", false, "database error: query returned no rows"},
+      {"no player row", 99, "SS", false, "database error: Query returned no rows"},
       {"no season at the program", 7, "SS", true,
        "database error: column 0 (MIN(year)) is not an integer"},
       {"no position", 7, "XX", false, "unknown position: XX"},

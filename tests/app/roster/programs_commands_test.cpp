@@ -77,7 +77,7 @@ TEST(ProgramPreviewCommand, SmallRosterNoBoostersAndUnknownProgram) {
   EXPECT_EQ(reply.value["booster_capacity"], 0);
   EXPECT_EQ(reply.value["facilities"], Json::array());
   const dispatch::Reply unknown = test::ask(context, "program_preview", {{"programId", 9999}});
-  EXPECT_EQ(unknown.error, "database error: query returned no rows");
+  EXPECT_EQ(unknown.error, "database error: Query returned no rows");
 }
 
 class ChooseProgramTest : public ::testing::Test {
