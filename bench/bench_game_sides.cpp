@@ -13,6 +13,7 @@
 #include "app/lineup/lineup_store.hpp"
 #include "app/lineup/roster_store.hpp"
 #include "app/lineup/workload_store.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "bench/full_league.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/side_builder.hpp"
@@ -42,28 +43,31 @@ std::vector<Game> pair_programs(engine::Rng& rng) {
   return games;
 }
 
-// Nine starters and a pinch hitter, and four pitchers, for one side of a played game.
-void add_lines(app::test::LeagueBuilder& builder, std::int64_t game, std::int64_t program,
+// Nine starters and a pinch hitter, and four pitchers, for one side of a played game. Written as
+// plain inserts inside the league's one transaction; the day sums are refreshed once a day after.
+void add_lines(app::db::Connection& connection, std::int64_t game, std::int64_t program,
                std::int32_t day) {
   for (std::int64_t slot = 0; slot < 9; ++slot)
-    builder.add(league::BattingLine{.game_id = game,
-                                    .player_id = player_id(program, slot * 2 + day % 2),
-                                    .program_id = program,
-                                    .slot = slot,
-                                    .position = kHitterPositions[slot * 2]});
-  builder.add(league::BattingLine{.game_id = game,
-                                  .player_id = player_id(program, 18),
-                                  .program_id = program,
-                                  .slot = 8,
-                                  .position = "DH",
-                                  .entered = "pinch_hitter"});
+    connection.exec(
+        league::sql(league::BattingLine{.game_id = game,
+                                        .player_id = player_id(program, slot * 2 + day % 2),
+                                        .program_id = program,
+                                        .slot = slot,
+                                        .position = kHitterPositions[slot * 2]}));
+  connection.exec(league::sql(league::BattingLine{.game_id = game,
+                                                  .player_id = player_id(program, 18),
+                                                  .program_id = program,
+                                                  .slot = 8,
+                                                  .position = "DH",
+                                                  .entered = "pinch_hitter"}));
   const std::int64_t starter = kHitters + day % 6;
   const std::int64_t relievers[] = {kHitters + 6 + day % 8, kHitters + 6 + (day + 3) % 8,
                                     kHitters + 6 + (day + 5) % 8};
-  builder.add(league::PitchingLine{game, player_id(program, starter), program, 0, 18, 95});
+  connection.exec(
+      league::sql(league::PitchingLine{game, player_id(program, starter), program, 0, 18, 95}));
   for (std::int64_t seq = 1; seq <= 3; ++seq)
-    builder.add(
-        league::PitchingLine{game, player_id(program, relievers[seq - 1]), program, seq, 3, 18});
+    connection.exec(league::sql(
+        league::PitchingLine{game, player_id(program, relievers[seq - 1]), program, seq, 3, 18}));
 }
 
 // The league, its played week and the day's unplayed games, in a save file of its own.
@@ -88,14 +92,17 @@ struct LeagueSave {
                                  .away_id = g.away,
                                  .home_runs = 4,
                                  .away_runs = 3});
-        add_lines(builder, game_id, g.home, day);
-        add_lines(builder, game_id, g.away, day);
+        add_lines(connection, game_id, g.home, day);
+        add_lines(connection, game_id, g.away, day);
       }
     }
     day_games = pair_programs(rng);
     for (const Game& g : day_games)
       builder.add(league::Game{.id = ++game_id, .day = kDay, .home_id = g.home, .away_id = g.away});
     connection.exec("COMMIT");
+    app::db::Transaction sums(connection);
+    for (std::int32_t day : kPlayedDays) app::stats::refresh_day_totals(sums, 2027, day);
+    sums.commit();
   }
 };
 
