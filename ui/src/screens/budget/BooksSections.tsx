@@ -78,7 +78,13 @@ export function SeasonChart({ history }: { history: readonly HistoryEntry[] }) {
   const costs = costSeries.filter((c) => fee || c.key !== "exit_fee");
   const largest = Math.max(0, ...history.flatMap((h) => [revenue(h), fixedCosts(h)]));
   const ticks = chartTicks(largest);
-  const mirrored = [...ticks.slice(1).reverse().map((t) => -t), ...ticks];
+  const mirrored = [
+    ...ticks
+      .slice(1)
+      .reverse()
+      .map((t) => -t),
+    ...ticks,
+  ];
   const reservesTop = chartTicks(Math.max(0, ...history.map((h) => h.reserves)));
   return (
     <Section
@@ -107,7 +113,12 @@ export function SeasonChart({ history }: { history: readonly HistoryEntry[] }) {
           tickFormat={tickMoney}
           points={history.map((h) => ({
             label: shortYear(h.year),
-            parts: [h.tickets + h.postseason, h.boosters + h.donors, h.conference + h.camps, h.university],
+            parts: [
+              h.tickets + h.postseason,
+              h.boosters + h.donors,
+              h.conference + h.camps,
+              h.university,
+            ],
             negatives: costs.map((c) => h[c.key]),
             rows: [
               ["Net profit", formatMoney(netProfit(h), true)],

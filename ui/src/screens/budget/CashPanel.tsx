@@ -32,9 +32,7 @@ export function CashPanel({
     <div className="cash-panel">
       <div className="cash-books">
         <span className="eyebrow">{current.year} books</span>
-        <span className={`cash-net num ${net < 0 ? "bad" : "good"}`}>
-          {formatMoney(net, true)}
-        </span>
+        <span className={`cash-net num ${net < 0 ? "bad" : "good"}`}>{formatMoney(net, true)}</span>
         {previous && (
           <span className="cash-sub">
             <Change now={net} before={netProfit(previous)} /> on {previous.year}

@@ -7,6 +7,7 @@ import { formatMoney } from "../../format/numbers";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { Facility } from "./Finances.data";
 import {
+  affordableCount,
   conditionTag,
   effectText,
   facilityHelp,
@@ -99,8 +100,7 @@ function NextCell({ f }: { f: Facility }) {
 }
 
 function ActionsCell({ f, a }: { f: Facility; a: FacilityActions }) {
-  if (f.building)
-    return <span className="tag">{f.renovating ? "Renovating" : "Building"}</span>;
+  if (f.building) return <span className="tag">{f.renovating ? "Renovating" : "Building"}</span>;
   if (!a.editable) return null;
   const anyBusy = a.busy !== null;
   const renovation = f.renovation;
@@ -126,9 +126,7 @@ function ActionsCell({ f, a }: { f: Facility; a: FacilityActions }) {
             Renovate · {formatMoney(renovation.cost)}
           </ConfirmButton>
         ) : (
-          <span
-            {...hover({ kind: f.kind, label: `${f.label} renovation`, cost: renovation.cost })}
-          >
+          <span {...hover({ kind: f.kind, label: `${f.label} renovation`, cost: renovation.cost })}>
             <ConfirmButton
               size="sm"
               variant="quiet"
@@ -225,5 +223,22 @@ export function FacilitiesTable({
       rowKey={(f) => f.kind}
       rowClass={(f) => (actions.preview?.kind === f.kind ? "previewing" : undefined)}
     />
+  );
+}
+
+/** The section head's note in the budget phase: how many next levels the reserves cover. */
+export function AffordableNote({
+  facilities,
+  reserves,
+}: {
+  facilities: readonly Facility[];
+  reserves: number;
+}) {
+  const n = affordableCount(facilities, reserves);
+  return (
+    <span className="muted">
+      {n > 0 ? `${n} affordable` : "Nothing affordable"} ·{" "}
+      <strong className="num">{formatMoney(reserves)}</strong> {n > 0 ? "to spend" : "left"}
+    </span>
   );
 }

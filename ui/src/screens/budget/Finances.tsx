@@ -10,10 +10,15 @@ import { AllocationSection } from "./AllocationSection";
 import { BooksTable, SeasonChart } from "./BooksSections";
 import { BoostersSection } from "./BoostersSection";
 import { CashPanel } from "./CashPanel";
-import { FacilitiesTable } from "./FacilitiesTable";
-import { financesData, type Books, type Facility, type Forecast, type StaffRow } from "./Finances.data";
+import { AffordableNote, FacilitiesTable } from "./FacilitiesTable";
 import {
-  affordableCount,
+  financesData,
+  type Books,
+  type Facility,
+  type Forecast,
+  type StaffRow,
+} from "./Finances.data";
+import {
   allocationChanged,
   budgetDirty,
   gateFigures,
@@ -37,16 +42,6 @@ export interface FinancesProps {
   version: number;
   editable: boolean;
   onDirty?: (dirty: boolean) => void;
-}
-
-function AffordableNote({ facilities, reserves }: { facilities: Facility[]; reserves: number }) {
-  const n = affordableCount(facilities, reserves);
-  return (
-    <span className="muted">
-      {n > 0 ? `${n} affordable` : "Nothing affordable"} ·{" "}
-      <strong className="num">{formatMoney(reserves)}</strong> {n > 0 ? "to spend" : "left"}
-    </span>
-  );
 }
 
 export function Finances({ eyebrow, actions, version, editable, onDirty }: FinancesProps) {
@@ -166,33 +161,61 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
     preview,
     onPreview: setPreview,
     onBuild: (f: Facility) =>
-      act(`build:${f.kind}`, () => financesData.startProject(f.kind), (next) => {
-        setPreview(null);
-        const built = next.facilities.find((x) => x.kind === f.kind);
-        const [level, year] = built?.building ?? [f.level + 1, f.next?.ready_year ?? 0];
-        showToast({ title: `${f.label}: level ${level} under way`, body: `Opens ${year}`, tone: "good" });
-      }),
+      act(
+        `build:${f.kind}`,
+        () => financesData.startProject(f.kind),
+        (next) => {
+          setPreview(null);
+          const built = next.facilities.find((x) => x.kind === f.kind);
+          const [level, year] = built?.building ?? [f.level + 1, f.next?.ready_year ?? 0];
+          showToast({
+            title: `${f.label}: level ${level} under way`,
+            body: `Opens ${year}`,
+            tone: "good",
+          });
+        },
+      ),
     onRenovate: (f: Facility) =>
-      act(`renovate:${f.kind}`, () => financesData.renovate(f.kind), (next) => {
-        setPreview(null);
-        const built = next.facilities.find((x) => x.kind === f.kind);
-        const year = built?.building?.[1] ?? f.renovation?.ready_year ?? 0;
-        showToast({ title: `${f.label}: renovation under way`, body: `Reopens ${year}`, tone: "good" });
-      }),
+      act(
+        `renovate:${f.kind}`,
+        () => financesData.renovate(f.kind),
+        (next) => {
+          setPreview(null);
+          const built = next.facilities.find((x) => x.kind === f.kind);
+          const year = built?.building?.[1] ?? f.renovation?.ready_year ?? 0;
+          showToast({
+            title: `${f.label}: renovation under way`,
+            body: `Reopens ${year}`,
+            tone: "good",
+          });
+        },
+      ),
   };
   const staffActions = {
     editable,
     busy,
     onHire: (c: StaffRow) =>
-      act(`hire:${c.id}`, () => financesData.hireCoach(c.id), () => {
-        setMarket(null);
-        showToast({ title: `Hired ${c.name}`, body: `${formatMoney(c.salary)} a year`, tone: "good" });
-      }),
+      act(
+        `hire:${c.id}`,
+        () => financesData.hireCoach(c.id),
+        () => {
+          setMarket(null);
+          showToast({
+            title: `Hired ${c.name}`,
+            body: `${formatMoney(c.salary)} a year`,
+            tone: "good",
+          });
+        },
+      ),
     onRelease: (c: StaffRow) =>
-      act(`release:${c.id}`, () => financesData.fireCoach(c.id), () => {
-        setMarket(null);
-        showToast({ title: `Released ${c.name}` });
-      }),
+      act(
+        `release:${c.id}`,
+        () => financesData.fireCoach(c.id),
+        () => {
+          setMarket(null);
+          showToast({ title: `Released ${c.name}` });
+        },
+      ),
   };
 
   return (
@@ -200,7 +223,13 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
       {header}
       <ErrorText error={error} />
       {current ? (
-        <CashPanel books={books} current={current} sliders={sliders} left={left} preview={preview} />
+        <CashPanel
+          books={books}
+          current={current}
+          sliders={sliders}
+          left={left}
+          preview={preview}
+        />
       ) : (
         <Tiles columns={1}>
           <StatTile
@@ -226,7 +255,11 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
       )}
       <Section
         label="Facilities"
-        actions={editable ? <AffordableNote facilities={books.facilities} reserves={books.reserves} /> : undefined}
+        actions={
+          editable ? (
+            <AffordableNote facilities={books.facilities} reserves={books.reserves} />
+          ) : undefined
+        }
       >
         <FacilitiesTable facilities={books.facilities} actions={facilityActions} />
       </Section>

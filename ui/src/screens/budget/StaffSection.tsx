@@ -34,7 +34,12 @@ function StaffTiles({ books }: { books: Books }) {
         numeric
         sub={`${assistants} of ${maxAssistants} assistants`}
       />
-      <StatTile label="Development" value={books.staff_development} rating={books.staff_development} numeric />
+      <StatTile
+        label="Development"
+        value={books.staff_development}
+        rating={books.staff_development}
+        numeric
+      />
       <StatTile
         label="Pitches a week"
         value={total(staff, (s) => s.pitches) + books.bonus_pitches}
@@ -47,13 +52,22 @@ function StaffTiles({ books }: { books: Books }) {
         numeric
         sub={books.bonus_scouts > 0 ? `${books.bonus_scouts} from budget` : undefined}
       />
-      <StatTile label="Training picks" value={total(staff, (s) => s.picks)} numeric sub="Each preseason" />
+      <StatTile
+        label="Training picks"
+        value={total(staff, (s) => s.picks)}
+        numeric
+        sub="Each preseason"
+      />
     </Tiles>
   );
 }
 
 function columns(market: boolean, full: boolean, a: StaffActions): Column<StaffRow>[] {
-  const rating = (key: "recruiting" | "scouting" | "development", label: string, title: string) => ({
+  const rating = (
+    key: "recruiting" | "scouting" | "development",
+    label: string,
+    title: string,
+  ) => ({
     key,
     label,
     title,
@@ -91,7 +105,9 @@ function columns(market: boolean, full: boolean, a: StaffActions): Column<StaffR
       label: "Staff Dev",
       title: market ? "Staff development rating if hired" : "Staff development rating if released",
       align: "right",
-      render: (r) => <span className="num">{r.dev_change === 0 ? "—" : formatSigned(r.dev_change)}</span>,
+      render: (r) => (
+        <span className="num">{r.dev_change === 0 ? "—" : formatSigned(r.dev_change)}</span>
+      ),
     },
     {
       key: "salary",

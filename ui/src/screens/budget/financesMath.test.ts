@@ -77,7 +77,9 @@ const facility = (over: Partial<Facility> = {}): Facility => ({
   ...over,
 });
 
-const next = (over: Partial<NonNullable<Facility["next"]>> = {}): NonNullable<Facility["next"]> => ({
+const next = (
+  over: Partial<NonNullable<Facility["next"]>> = {},
+): NonNullable<Facility["next"]> => ({
   level: 3,
   cost: 5_000_000,
   ready_year: 2031,
@@ -97,7 +99,13 @@ describe("chart ticks", () => {
     [400_001, [0, 250_000, 500_000]],
     [1_000_000, [0, 250_000, 500_000, 750_000, 1_000_000]],
     [0, [0]],
-    [900_000_000, [0, 100_000_000, 200_000_000, 300_000_000, 400_000_000, 500_000_000, 600_000_000, 700_000_000, 800_000_000, 900_000_000]],
+    [
+      900_000_000,
+      [
+        0, 100_000_000, 200_000_000, 300_000_000, 400_000_000, 500_000_000, 600_000_000,
+        700_000_000, 800_000_000, 900_000_000,
+      ],
+    ],
   ])("%d", (max, ticks) => expect(chartTicks(max)).toEqual(ticks));
 
   it.each([
@@ -122,19 +130,41 @@ describe("facility texts", () => {
 
   it.each([
     ["no gate figures", facility({ next: next() }), ""],
-    ["no seats sell", facility({ next: next({ new_fans: 0 }) }), "No new seats would sell at today's crowds"],
-    ["fans but no payback", facility({ next: next({ new_fans: 1_200 }) }), "Sells 1,200 more a game"],
-    ["one season", facility({ next: next({ new_fans: 800, payback_seasons: 1 }) }), "Sells 800 more a game · pays back in 1 season"],
-    ["seasons", facility({ next: next({ new_fans: 800, payback_seasons: 4 }) }), "Sells 800 more a game · pays back in 4 seasons"],
+    [
+      "no seats sell",
+      facility({ next: next({ new_fans: 0 }) }),
+      "No new seats would sell at today's crowds",
+    ],
+    [
+      "fans but no payback",
+      facility({ next: next({ new_fans: 1_200 }) }),
+      "Sells 1,200 more a game",
+    ],
+    [
+      "one season",
+      facility({ next: next({ new_fans: 800, payback_seasons: 1 }) }),
+      "Sells 800 more a game · pays back in 1 season",
+    ],
+    [
+      "seasons",
+      facility({ next: next({ new_fans: 800, payback_seasons: 4 }) }),
+      "Sells 800 more a game · pays back in 4 seasons",
+    ],
     ["top level", facility({ level: 5, next: null }), ""],
     [
       "field",
-      facility({ kind: "field", next: next({ effect: { growth: null, appeal: null, ticket: 3.75 }, payback_seasons: 2 }) }),
+      facility({
+        kind: "field",
+        next: next({ effect: { growth: null, appeal: null, ticket: 3.75 }, payback_seasons: 2 }),
+      }),
       "+$3.75 a ticket · pays back in 2 seasons",
     ],
     [
       "clubhouse",
-      facility({ kind: "clubhouse", next: next({ effect: { growth: null, appeal: 12, ticket: null }, payback_seasons: 2 }) }),
+      facility({
+        kind: "clubhouse",
+        next: next({ effect: { growth: null, appeal: 12, ticket: null }, payback_seasons: 2 }),
+      }),
       "+12 with every recruit",
     ],
   ])("next level: %s", (_, f, text) => expect(nextLevelText(f)).toBe(text));
@@ -204,7 +234,9 @@ describe("books", () => {
     ["this year", 200_000, 0, true],
     ["last year", 0, 150_000, true],
   ])("the exit fee row in %s", (_, now, before, shown) => {
-    const keys = shownCostLines(lines({ exit_fee: now }), lines({ exit_fee: before })).map((l) => l.key);
+    const keys = shownCostLines(lines({ exit_fee: now }), lines({ exit_fee: before })).map(
+      (l) => l.key,
+    );
     expect(keys.includes("exit_fee")).toBe(shown);
     expect(keys.length).toBe(shown ? 6 : 5);
   });

@@ -184,7 +184,8 @@ export function nowNotes(facility: Facility, gate: { demand: number; fans: numbe
   const count = (n: number) => n.toLocaleString("en-US");
   if (facility.kind === "stadium" && gate) {
     notes.push({ text: `${count(gate.fans)} a game` });
-    if (gate.demand > gate.fans) notes.push({ text: `${count(gate.demand - gate.fans)} turned away` });
+    if (gate.demand > gate.fans)
+      notes.push({ text: `${count(gate.demand - gate.fans)} turned away` });
   }
   if (facility.earned !== null && facility.earned > 0)
     notes.push({ text: `${formatMoney(facility.earned)} last season` });
@@ -231,9 +232,11 @@ export function cashSegments(
     { label: "Recruiting", amount: sliders.recruiting, className: "series-3" },
     { label: "Facility projects", amount: projects, className: "series-2" },
   ];
-  if (preview) segments.push({ label: preview.label, amount: preview.cost, className: "series-2 pending" });
+  if (preview)
+    segments.push({ label: preview.label, amount: preview.cost, className: "series-2 pending" });
   const spent = segments.filter((s) => s.amount > 0);
-  if (shownLeft > 0) spent.push({ label: "Left", amount: shownLeft, className: "left", left: true });
+  if (shownLeft > 0)
+    spent.push({ label: "Left", amount: shownLeft, className: "left", left: true });
   const total = spent.reduce((sum, s) => sum + s.amount, 0);
   return { before, segments: spent, shownLeft, width: Math.max(before, total, 1) };
 }
@@ -244,7 +247,8 @@ export function boosterSummary(books: Books) {
   const current = books.current;
   const gave = current ? current.boosters : list.reduce((s, b) => s + b.last_gift, 0);
   const gaveChange = current && books.previous ? current.boosters - books.previous.boosters : null;
-  const mean = (xs: number[]) => (xs.length ? Math.round(xs.reduce((a, b) => a + b, 0) / xs.length) : null);
+  const mean = (xs: number[]) =>
+    xs.length ? Math.round(xs.reduce((a, b) => a + b, 0) / xs.length) : null;
   const changes = list.flatMap((b) => (b.enthusiasm_change === null ? [] : [b.enthusiasm_change]));
   const capacity = list.reduce((s, b) => s + b.capacity, 0);
   return {

@@ -18,6 +18,7 @@ import { useNavigationPosition } from "../../prefs/navigationPosition";
 import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
+import { Finances } from "../budget/Finances";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import {
   shellData,
@@ -48,6 +49,8 @@ import {
 // nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "finances" ||
+  (phase === "program_investment" && item.key === "phase") ||
   (phase === "preseason" &&
     item.task &&
     (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
@@ -93,6 +96,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [busyLabel, setBusyLabel] = useState<string | null>(null);
   const [actionError, setActionError] = useState<string | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
+  const [budgetDirty, setBudgetDirty] = useState(false);
 
   const programId = game.user_program_id!;
   const phase = game.phase;
@@ -189,7 +193,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     picksLeft,
     lineupSet: false,
     seenTasks,
-    budgetDirty: false,
+    budgetDirty,
     coachPoints: 0,
     schedule,
     recruitingUnused: { pitches: 0, scouts: 0 },
@@ -248,13 +252,23 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
         }
       >
         <FrameBody>
-          <Page className={`view-${shown}`}>
-            <PageHeader
+          {shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
+            <Finances
               eyebrow={eyebrow(game, null)}
-              title={viewTitle(shown, game)}
               actions={bar}
+              version={version}
+              editable={shown === "phase"}
+              onDirty={setBudgetDirty}
             />
-          </Page>
+          ) : (
+            <Page className={`view-${shown}`}>
+              <PageHeader
+                eyebrow={eyebrow(game, null)}
+                title={viewTitle(shown, game)}
+                actions={bar}
+              />
+            </Page>
+          )}
         </FrameBody>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}

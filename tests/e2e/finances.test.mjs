@@ -1,0 +1,178 @@
+// The money screen in Chromium against corvane-serve: a league of "The Fifty" seen as Finances
+// in its first preseason, then brought to the budget phase through /invoke, where the sliders
+// save themselves, a facility is built, assistants are hired up to a full staff, a slider past
+// the reserves is held back and leaving the phase asks first; afterwards Finances only reads.
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { test } from "node:test";
+import { serverAndBrowser } from "./harness.mjs";
+
+const shared = serverAndBrowser(["--seed", "5"]);
+
+const wait = { timeout: 30000 };
+const shots = process.env.CORVANE_SHOTS;
+
+async function invoke(cmd, args = {}) {
+  const response = await fetch(shared.server.url + "/invoke", {
+    method: "POST",
+    body: JSON.stringify({ cmd, args }),
+  });
+  const reply = await response.json();
+  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
+  return reply.value;
+}
+
+async function newLeague(name) {
+  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
+  const detail = await invoke("universe_detail", { id: fifty.id });
+  await invoke("create_save", { name, universe: detail.universe ?? detail, rules: null });
+  const programs = await invoke("list_programs");
+  const strongest = programs.reduce((a, b) => (b.prestige > a.prestige ? b : a));
+  return invoke("choose_program", {
+    programId: strongest.id,
+    firstName: "Pat",
+    lastName: "Road",
+    recruiting: 34,
+    scouting: 33,
+    development: 33,
+  });
+}
+
+async function toBudgetPhase(state) {
+  while (state.phase !== "program_investment")
+    state = state.can_advance ? await invoke("advance") : await invoke("sim", { scope: "phase" });
+  return state;
+}
+
+async function openSave(page) {
+  await page.goto(shared.server.url + "/");
+  await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
+}
+
+const nav = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
+const toast = (page, title) =>
+  page.locator(".toast", { has: page.locator(".toast-title", { hasText: title }) });
+const tile = (page, label) =>
+  page.locator(".stat").filter({ has: page.locator(".stat-label", { hasText: label }) });
+const section = (page, label) =>
+  page
+    .locator(".section")
+    .filter({ has: page.locator(".section-head .eyebrow", { hasText: label }) });
+
+async function shoot(page, name) {
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  for (const width of [1280, 900]) {
+    await page.setViewportSize({ width, height: 900 });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: `${shots}/${name}-${width}.png`, fullPage: true });
+  }
+  await page.setViewportSize({ width: 1280, height: 900 });
+}
+
+test(
+  "finances from the first preseason through the budget phase",
+  { timeout: 600000 },
+  async () => {
+    const first = await newLeague("Money League");
+    const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
+    await openSave(page);
+
+    // The first season: no books yet, only the reserves, then the facilities, staff and boosters.
+    await nav(page, "Finances").click(wait);
+    await page.getByRole("heading", { name: "Finances" }).waitFor(wait);
+    await tile(page, "Reserves").waitFor(wait);
+    assert.match(await tile(page, "Reserves").textContent(), /First books close after the season/);
+    assert.equal(await page.locator(".cash-panel").count(), 0);
+    const labels = await page
+      .locator(".finances > .section > .section-head .eyebrow")
+      .allTextContents();
+    assert.deepEqual(labels, ["Facilities", "Staff", "Boosters"]);
+    assert.equal(await page.getByRole("button", { name: /^Build / }).count(), 0, "read-only");
+    await shoot(page, "finances-first-season");
+
+    // The budget phase, with 400,000 saved for development.
+    await toBudgetPhase(first);
+    let books = await invoke("budget");
+    assert.ok(books.reserves >= 500_000, `reserves ${books.reserves}`);
+    books = await invoke("set_allocation", { development: 400_000, recruiting: 0 });
+    await openSave(page);
+    await page.getByRole("heading", { name: "Budget" }).waitFor(wait);
+    const programs = section(page, "Programs");
+    await programs.waitFor(wait);
+    const more = page.getByRole("button", { name: "More player development" });
+    await more.click();
+    await more.click();
+    await programs
+      .locator(".slider-sub", { hasText: "Development rating" })
+      .filter({ hasText: "64" })
+      .waitFor(wait);
+    assert.match(await programs.locator(".slider-sub").first().textContent(), /64\s*\+2/);
+    await page.waitForTimeout(700);
+    assert.equal((await invoke("budget")).current.development, 450_000, "saved after the move");
+    await shoot(page, "budget");
+
+    // Building a facility.
+    books = await invoke("budget");
+    const offer = books.facilities.find(
+      (f) => f.next && !f.building && f.next.cost <= books.reserves,
+    );
+    assert.ok(offer, "something affordable");
+    const row = page.locator(".facilities-table tr").filter({ hasText: offer.label });
+    await row.getByRole("button", { name: /^Build L/ }).click();
+    await row.getByRole("button", { name: /^Build for / }).click();
+    await toast(page, `${offer.label}: level ${offer.next.level} under way`).waitFor(wait);
+    assert.match(
+      await toast(page, `${offer.label}: level`).locator(".toast-body").textContent(),
+      new RegExp(`Opens ${offer.next.ready_year}`),
+    );
+
+    // Hiring up to five assistants.
+    await section(page, "Staff").getByRole("button", { name: "Market" }).first().click();
+    const hire = page.getByRole("button", { name: "Hire", exact: true });
+    await hire.first().waitFor(wait);
+    for (;;) {
+      const staff = (await invoke("budget")).staff.filter((s) => s.role === "assistant").length;
+      if (staff >= 5) break;
+      const name = await page.locator(".coach-name strong").first().textContent();
+      await hire.first().click();
+      await toast(page, `Hired ${name}`).waitFor(wait);
+      await page.waitForFunction(() => !document.querySelector(".finances .btn.busy"));
+    }
+    await page.locator(".coach-name").first().waitFor(wait);
+    const hires = await hire.evaluateAll((buttons) => buttons.map((b) => [b.disabled, b.title]));
+    assert.ok(hires.length > 0);
+    for (const [disabled, title] of hires)
+      assert.deepEqual([disabled, title], [true, "Staff full"]);
+
+    // A slider past the reserves is held back, and leaving asks first.
+    const before = (await invoke("budget")).current;
+    const recruiting = page.getByRole("slider", { name: "Recruiting" });
+    await recruiting.fill(String(Math.max(1_000_000, before.recruiting)));
+    const dev = page.getByRole("slider", { name: "Player development" });
+    await dev.fill(String(2_000_000));
+    await programs.locator(".section-actions .bad", { hasText: /^Short / }).waitFor(wait);
+    await page.waitForTimeout(700);
+    const after = (await invoke("budget")).current;
+    assert.deepEqual(
+      [after.development, after.recruiting],
+      [before.development, before.recruiting],
+    );
+    await shoot(page, "budget-short");
+    await page.getByRole("button", { name: "Continue to Roster Turnover" }).click();
+    await page.getByRole("button", { name: "Drop Unset Budget and Continue" }).waitFor(wait);
+    await page.keyboard.press("Escape");
+
+    // After the phase, Finances only reads.
+    await invoke("advance");
+    await openSave(page);
+    await nav(page, "Finances").click(wait);
+    await page.getByRole("heading", { name: "Finances" }).waitFor(wait);
+    await page.locator(".cash-panel").waitFor(wait);
+    assert.equal(await page.getByRole("button", { name: "Hire", exact: true }).count(), 0);
+    assert.equal(await page.getByRole("button", { name: /^Build L/ }).count(), 0);
+    assert.ok(await page.getByRole("slider", { name: "Recruiting" }).isDisabled());
+    await shoot(page, "finances-read-only");
+    await page.close();
+  },
+);
