@@ -163,8 +163,9 @@ TEST(BudgetCommands, HireFillsTheStaffUpToFiveAssistants) {
 
   const dispatch::Reply hired = call(context, "hire_coach", {{"coachId", 5}});
   ASSERT_TRUE(hired.ok) << hired.error;
-  const Json& coach = hired.value["staff"].back();
-  EXPECT_EQ(coach["id"], 5);
+  Json coach;
+  for (const Json& row : hired.value["staff"])
+    if (row["id"] == 5) coach = row;
   EXPECT_EQ(coach["role"], "assistant") << "a former head coach joins as an assistant";
   EXPECT_EQ(coach["salary"], 136'000);
 

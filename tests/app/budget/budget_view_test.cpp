@@ -149,13 +149,14 @@ TEST(BudgetView, ReservesWalkedBackSaturateInsteadOfWrapping) {
   db::Connection& connection = test::open_budget_save(context);
   test::LeagueBuilder(connection)
       .add(Budget{.program_id = 1, .year = 2027})
-      .add(Budget{.program_id = 1, .year = 2028, .conference = kMax, .tickets = kMax})
+      .add(Budget{
+          .program_id = 1, .year = 2028, .conference = kMax, .tickets = kMax, .postseason = kMax})
       .add(Budget{.program_id = 1, .year = 2029, .salaries = kMax, .travel = kMax});
   test::set_reserves(connection, 1, kMax);
   const Json view = view_of(context);
   EXPECT_EQ(view["history"][2]["reserves"], kMax);
   EXPECT_EQ(view["history"][1]["reserves"], kMax) << "kMax + 2 kMax of costs stays at the top";
-  EXPECT_EQ(view["history"][0]["reserves"], kMin) << "kMax - 2 kMax of income once";
+  EXPECT_EQ(view["history"][0]["reserves"], kMin) << "kMax - 3 kMax of income";
 }
 
 TEST(BudgetView, BoostersWithTheSeasonCloseMarks) {
