@@ -80,25 +80,11 @@ class DeskLeague : public RecruitingSave {
     insert.run();
   }
 
-  void set_player_program(std::optional<std::int64_t> program_id) {
-    auto update = connection().prepare("UPDATE game SET user_program_id = ?1 WHERE id = 1");
-    update.bind_all(program_id);
-    update.run();
-  }
-
-  void set_week(std::int64_t week) {
-    auto update = connection().prepare("UPDATE game SET recruiting_week = ?1 WHERE id = 1");
-    update.bind_all(week);
-    update.run();
-  }
-
   void set_phase(const std::string& phase) {
     auto update = connection().prepare("UPDATE game SET phase = ?1 WHERE id = 1");
     update.bind_all(phase);
     update.run();
   }
-
-  std::int64_t query(const std::string& sql) { return connection().query_int(sql); }
 
   // Runs a command on the save, opening it in the session on first use.
   dispatch::Reply call(const std::string& command, const Json& args = Json::object()) {
