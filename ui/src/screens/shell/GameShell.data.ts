@@ -2,7 +2,7 @@
 import { api, type SimScope } from "../../api";
 import type { Naming } from "../../naming/naming";
 import type { PhaseId } from "../../naming/labels";
-import type { SchoolColors } from "../../theme/teamPalette";
+import type { ProgramCard, Roster } from "../../api/replies/programs";
 
 export interface SaveState {
   naming: Naming;
@@ -22,28 +22,8 @@ export interface SaveState {
   promotion: number;
 }
 
-export interface ProgramCard {
-  [field: string]: unknown;
-  id: number;
-  school: string;
-  nickname: string;
-  conference: string;
-  city: string;
-  state: string;
-  prestige: number;
-  team_ovr: number;
-  colors: SchoolColors;
-}
-
-export interface RosterReply {
-  program: {
-    school: string;
-    nickname: string;
-    conference: string;
-    colors: SchoolColors;
-    prestige: number;
-  };
-}
+export type { ProgramCard } from "../../api/replies/programs";
+export type RosterReply = Roster;
 
 export interface ScheduleGame {
   id: number;
