@@ -22,7 +22,10 @@ const game = (id: number, runsFor: number | null, runsAgainst: number | null): S
   weekday: "Fri",
   stage: "regular",
   home: true,
+  opponent_id: 9,
   opponent: "Hill",
+  managed: false,
+  rival: false,
   conference: false,
   runs_for: runsFor,
   runs_against: runsAgainst,
@@ -44,6 +47,22 @@ function renderShell(sim: () => unknown) {
     roster,
     list_programs: [],
     take_unlocks: [],
+    // The heading line carries the record of the program's row, wherever its table stands.
+    standings: () => [
+      { rows: [{ program_id: 8, w: 9, l: 0, conf_w: 0, conf_l: 0 }] },
+      {
+        rows: [
+          { program_id: 3, w: 0, l: 0, conf_w: 0, conf_l: 0 },
+          {
+            program_id: 4,
+            w: played ? 1 : 0,
+            l: played ? 1 : 0,
+            conf_w: 0,
+            conf_l: played ? 1 : 0,
+          },
+        ],
+      },
+    ],
     schedule: () =>
       played ? [game(1, 5, 2), game(2, 1, 3)] : [game(1, null, null), game(2, null, null)],
     sim: () => {
@@ -74,6 +93,7 @@ describe("the in-game shell", () => {
     expect(await screen.findByText("Went 1-1")).toBeTruthy();
     expect(screen.getByText("1-1 overall")).toBeTruthy();
     expect(await screen.findByRole("button", { name: "Sim Week 2" })).toBeTruthy();
+    expect(await screen.findByText("2027 · Regular Season · 1-1 (0-1)")).toBeTruthy();
   });
 
   it("shows a failing action's message above the buttons, which work again", async () => {

@@ -36,11 +36,13 @@ import {
   parseSeenTasks,
   phaseTasks,
   preseasonTasks,
+  programRow,
   seenTasksKey,
   shownView,
   startView,
   type NavItem,
   type PreseasonTask,
+  type StandingRow,
   type ViewKey,
 } from "./shellMath";
 
@@ -88,6 +90,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [roster, setRoster] = useState<RosterReply | null>(null);
   const [programs, setPrograms] = useState<ProgramCard[]>([]);
   const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
+  const [standingRow, setStandingRow] = useState<StandingRow | null>(null);
   const [picksLeft, setPicksLeft] = useState(0);
   const [seenTasks, setSeenTasks] = useState<PreseasonTask[]>([]);
   const [busyLabel, setBusyLabel] = useState<string | null>(null);
@@ -104,6 +107,11 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   useEffect(() => {
     shellData.listPrograms().then(setPrograms, fail);
   }, [fail]);
+  useEffect(() => {
+    // A failed standings load only loses the record in the heading line: it goes to the log
+    // as an unhandled failure and is not shown.
+    void shellData.standings().then((tables) => setStandingRow(programRow(tables, programId)));
+  }, [programId, version]);
   useEffect(() => {
     if (phase !== "regular_season") {
       setSchedule([]);
@@ -250,7 +258,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
         <FrameBody>
           <Page className={`view-${shown}`}>
             <PageHeader
-              eyebrow={eyebrow(game, null)}
+              eyebrow={eyebrow(game, standingRow)}
               title={viewTitle(shown, game)}
               actions={bar}
             />
