@@ -47,6 +47,7 @@ function renderShell(sim: () => unknown) {
     roster,
     list_programs: [],
     take_unlocks: [],
+    home_week: { games: [], rpi: [] },
     // The heading line carries the record of the program's row, wherever its table stands.
     standings: () => [
       { rows: [{ program_id: 8, w: 9, l: 0, conf_w: 0, conf_l: 0 }] },
@@ -84,9 +85,10 @@ describe("the in-game shell", () => {
     expect(await screen.findByText("Lake State")).toBeTruthy();
     expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
     expect(screen.getByRole("heading", { name: "Home" })).toBeTruthy();
-    // Screens still to come stay out of the navigation.
+    // Screens still to come stay out of the navigation; the season's own are in it.
     expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
-    expect(screen.queryByRole("button", { name: "Schedule" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Schedule" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Standings" })).toBeTruthy();
     expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
     expect(screen.getByText("Regular season")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));

@@ -18,6 +18,7 @@ import { useNavigationPosition } from "../../prefs/navigationPosition";
 import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
+import { GamePreviewProvider } from "../games/GamePreviewProvider";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import {
   shellData,
@@ -28,10 +29,12 @@ import {
 } from "./GameShell.data";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
+import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
   eyebrow,
   firstView,
+  homeWeek,
   navItems,
   parseSeenTasks,
   phaseTasks,
@@ -46,10 +49,11 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only Home and the preseason's own pages have their screens so far; the navigation offers
-// nothing else yet.
+// Only the season's screens and the preseason's own pages are built so far; the navigation
+// offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  seasonViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
     (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
@@ -220,6 +224,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet: false,
     coachPoints: 0,
   }).filter((i) => inNavigation(i, phase));
+  const heading = eyebrow(game, standingRow);
   const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
   const program = roster?.program;
   const foot = (
@@ -255,15 +260,30 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
           </Sidebar>
         }
       >
-        <FrameBody>
-          <Page className={`view-${shown}`}>
-            <PageHeader
-              eyebrow={eyebrow(game, standingRow)}
-              title={viewTitle(shown, game)}
-              actions={bar}
+        <GamePreviewProvider version={version} navigationKey={shown}>
+          {seasonViews.includes(shown) ? (
+            <SeasonView
+              view={shown}
+              inputs={{
+                state: game,
+                programId,
+                conference: program?.conference ?? "",
+                homeWeek: homeWeek(game),
+                eyebrow: heading,
+                actions: bar,
+                version,
+                applyState,
+                onScoreboard: () => setView("scoreboard"),
+              }}
             />
-          </Page>
-        </FrameBody>
+          ) : (
+            <FrameBody>
+              <Page className={`view-${shown}`}>
+                <PageHeader eyebrow={heading} title={viewTitle(shown, game)} actions={bar} />
+              </Page>
+            </FrameBody>
+          )}
+        </GamePreviewProvider>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>
