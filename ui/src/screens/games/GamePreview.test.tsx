@@ -75,7 +75,9 @@ function show(navigationKey = "home") {
 
 describe("game preview", () => {
   it("shows both probable starters, the chances and the lineups, and closes on Escape", async () => {
-    installBridge({ game_preview: (a) => (a.gameId === 7 ? preview : null) });
+    installBridge({
+      game_preview: (a: Record<string, unknown>) => (a.gameId === 7 ? preview : null),
+    });
     show();
     fireEvent.click(screen.getByText("open 7"));
     const dialog = await screen.findByRole("dialog", { name: "Game Preview" });
