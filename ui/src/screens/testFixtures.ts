@@ -1,5 +1,6 @@
 // Small replies for the season screens' component tests.
 import type {
+  BoxBattingLine,
   BoxScore,
   ProbableStarter,
   ScheduleGame,
@@ -138,5 +139,26 @@ export function boxScore(id: number, awayId: number, homeId: number): BoxScore {
     weekday: "Sat",
     stage: "regular",
     teams: [team(awayId, 2), team(homeId, 5)],
+  };
+}
+
+/** A batting line of four at bats and nothing else, changed as asked. */
+export function battingLine(name: string, change: Partial<BoxBattingLine> = {}): BoxBattingLine {
+  return {
+    player_id: [...name].reduce((n, c) => n * 31 + c.charCodeAt(0), 0),
+    name,
+    position: "SS",
+    ab: 4,
+    r: 0,
+    h: 0,
+    rbi: 0,
+    bb: 0,
+    so: 0,
+    doubles: 0,
+    triples: 0,
+    hr: 0,
+    sb: 0,
+    entered: null,
+    ...change,
   };
 }

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { BoxBattingLine, BoxTeam, GamePreview, Meeting } from "../../api/replies/results";
+import type { BoxTeam, GamePreview, Meeting } from "../../api/replies/results";
+import { battingLine } from "../testFixtures";
 import { batterNote, battingNotes, lineScoreCells, meetingLine, seriesSummary } from "./gamesMath";
 
 const team = (id: number, innings: number[]): BoxTeam => ({
@@ -48,24 +49,6 @@ describe("line score", () => {
   });
 });
 
-const batter = (name: string, change: Partial<BoxBattingLine>): BoxBattingLine => ({
-  player_id: name.length,
-  name,
-  position: "SS",
-  ab: 0,
-  r: 0,
-  h: 0,
-  rbi: 0,
-  bb: 0,
-  so: 0,
-  doubles: 0,
-  triples: 0,
-  hr: 0,
-  sb: 0,
-  entered: null,
-  ...change,
-});
-
 describe("batter notes", () => {
   it.each([
     [null, "SS", "SS"],
@@ -79,9 +62,9 @@ describe("batter notes", () => {
 
   it("lists the extra-base hits and steals, counting repeats and leaving empty keys out", () => {
     const lines = [
-      batter("Ames", { doubles: 1, sb: 2 }),
-      batter("Bell", { doubles: 2 }),
-      batter("Cole", { hr: 1 }),
+      battingLine("Ames", { doubles: 1, sb: 2 }),
+      battingLine("Bell", { doubles: 2 }),
+      battingLine("Cole", { hr: 1 }),
     ];
     expect(battingNotes(lines)).toEqual([
       ["2B", "Ames, Bell 2"],

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { BoxBattingLine, ScheduleGame, WeekGame } from "../../api/replies/results";
+import type { ScheduleGame, WeekGame } from "../../api/replies/results";
+import { battingLine } from "../testFixtures";
 import {
   diffColumns,
   playedGames,
@@ -109,32 +110,14 @@ describe("the RPI path", () => {
   });
 });
 
-const line = (name: string, change: Partial<BoxBattingLine>): BoxBattingLine => ({
-  player_id: name.length,
-  name,
-  position: "CF",
-  ab: 4,
-  r: 0,
-  h: 0,
-  rbi: 0,
-  bb: 0,
-  so: 0,
-  doubles: 0,
-  triples: 0,
-  hr: 0,
-  sb: 0,
-  entered: null,
-  ...change,
-});
-
 describe("the star of a game", () => {
   it("scores extra bases and the halves, the first of equals winning", () => {
-    const a = line("Ames", { h: 2, doubles: 1 });
-    const b = line("Bell", { h: 1, hr: 1 });
-    const c = line("Cole", { h: 1, hr: 1 });
+    const a = battingLine("Ames", { h: 2, doubles: 1 });
+    const b = battingLine("Bell", { h: 1, hr: 1 });
+    const c = battingLine("Cole", { h: 1, hr: 1 });
     expect(starOf([a, b, c])).toBe(b);
-    const walker = line("Dunn", { h: 1, r: 1, bb: 1, sb: 1 });
-    expect(starOf([line("Eddy", { h: 2 }), walker])).toBe(walker);
+    const walker = battingLine("Dunn", { h: 1, r: 1, bb: 1, sb: 1 });
+    expect(starOf([battingLine("Eddy", { h: 2 }), walker])).toBe(walker);
   });
 
   it.each([
@@ -142,6 +125,6 @@ describe("the star of a game", () => {
     [{ h: 3, ab: 4, hr: 1, doubles: 2, rbi: 3, sb: 1 }, "3-4, HR, 2 2B, 3 RBI, SB"],
     [{ h: 2, ab: 5, hr: 2, triples: 1, sb: 2 }, "2-5, 2 HR, 3B, 2 SB"],
   ])("%o reads %s", (change, text) => {
-    expect(starLine(line("X", change))).toBe(text);
+    expect(starLine(battingLine("X", change))).toBe(text);
   });
 });

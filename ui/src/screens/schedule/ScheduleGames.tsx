@@ -1,8 +1,8 @@
 // The player's games of the season with results and the running record; a played game's box
 // score beside it, a coming game's preview on a click.
 import { useState, type ReactNode } from "react";
-import { DetailPane, FrameBody, Page, PageHeader } from "../../components/frame";
-import { EmptyState, ErrorText, Skeleton } from "../../components/states";
+import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
+import { ErrorText, Skeleton } from "../../components/states";
 import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { BoxScorePane } from "../games/BoxScorePane";
@@ -72,9 +72,7 @@ export function ScheduleGames({
         shown !== null ? (
           <BoxScorePane key={shown} gameId={shown} programId={programId} />
         ) : (
-          <DetailPane>
-            <EmptyState title="No games played" />
-          </DetailPane>
+          <EmptyPane title="No games played" />
         )
       }
     >

@@ -2,9 +2,9 @@
 // the selected series, the opponents it can be traded for. A switch shows the Games view.
 import { useState, type ReactNode } from "react";
 import type { SlateSeries } from "../../api/replies/results";
-import { DetailPane, FrameBody, Page, PageHeader } from "../../components/frame";
+import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
-import { EmptyState, ErrorText, Skeleton } from "../../components/states";
+import { ErrorText, Skeleton } from "../../components/states";
 import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { useLoad } from "../useLoad";
@@ -132,9 +132,7 @@ export function ScheduleSwaps({
             onSlate={(next) => setSwapped({ version, slate: next })}
           />
         ) : (
-          <DetailPane>
-            <EmptyState title="No non-conference games" />
-          </DetailPane>
+          <EmptyPane title="No non-conference games" />
         )
       }
     >

@@ -1,7 +1,7 @@
 // Every regular-season game of a chosen week as score cards, filtered by day, conference and
 // team; a played game's box score in the detail pane.
 import { useState, type ReactNode } from "react";
-import { FrameBody, DetailPane, Page, PageHeader } from "../../components/frame";
+import { FrameBody, EmptyPane, Page, PageHeader } from "../../components/frame";
 import { Segmented, SearchInput } from "../../components/inputs";
 import { Select } from "../../components/Select";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
@@ -96,9 +96,7 @@ export function Scoreboard({
         detail !== null ? (
           <BoxScorePane key={detail} gameId={detail} programId={programId} />
         ) : (
-          <DetailPane>
-            <EmptyState title="No results in view" />
-          </DetailPane>
+          <EmptyPane title="No results in view" />
         )
       }
     >

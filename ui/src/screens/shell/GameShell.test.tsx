@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { ToastHost } from "../../components/Toasts";
 import { installBridge } from "../../testBridge";
 import { GameShell } from "./GameShell";
-import type { ScheduleGame } from "./GameShell.data";
+import { scheduleGame } from "../testFixtures";
 import { testState } from "./testState";
 
 afterEach(() => {
@@ -15,21 +15,13 @@ afterEach(() => {
 const week = (w: number) =>
   testState({ year: 2027, user_program_id: 4, next_day: (w - 1) * 7, week: w });
 
-const game = (id: number, runsFor: number | null, runsAgainst: number | null): ScheduleGame => ({
-  id,
-  day: id,
-  week: 1,
-  weekday: "Fri",
-  stage: "regular",
-  home: true,
-  opponent_id: 9,
-  opponent: "Hill",
-  managed: false,
-  rival: false,
-  conference: false,
-  runs_for: runsFor,
-  runs_against: runsAgainst,
-});
+const game = (id: number, runsFor: number | null, runsAgainst: number | null) =>
+  scheduleGame(id, {
+    opponent_id: 9,
+    opponent: "Hill",
+    runs_for: runsFor,
+    runs_against: runsAgainst,
+  });
 
 const roster = {
   program: {
@@ -112,5 +104,30 @@ describe("the in-game shell", () => {
         ).toBe(false),
       { timeout: 10000 },
     );
+  });
+});
+
+describe("the shell's standings load", () => {
+  it("logs a failure as unhandled and shows it nowhere above the actions", async () => {
+    const logged: string[] = [];
+    installBridge({
+      roster,
+      list_programs: [],
+      take_unlocks: [],
+      home_week: { games: [], rpi: [] },
+      schedule: [],
+      log_error: (a: Record<string, unknown>) => {
+        logged.push(String(a.message));
+        return null;
+      },
+    });
+    render(
+      <ToastHost>
+        <GameShell state={week(1)} onExit={() => {}} />
+      </ToastHost>,
+    );
+    await vi.waitFor(() => expect(logged).toContain("unhandled: standings failed"));
+    expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
+    expect(document.querySelector(".phase-bar [role=alert]")).toBeNull();
   });
 });

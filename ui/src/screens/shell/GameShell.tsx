@@ -19,6 +19,7 @@ import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
 import { GamePreviewProvider } from "../games/GamePreviewProvider";
+import { logUnhandled } from "../crash/crash.data";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import {
   shellData,
@@ -114,7 +115,9 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   useEffect(() => {
     // A failed standings load only loses the record in the heading line: it goes to the log
     // as an unhandled failure and is not shown.
-    void shellData.standings().then((tables) => setStandingRow(programRow(tables, programId)));
+    shellData
+      .standings()
+      .then((tables) => setStandingRow(programRow(tables, programId)), logUnhandled);
   }, [programId, version]);
   useEffect(() => {
     if (phase !== "regular_season") {
