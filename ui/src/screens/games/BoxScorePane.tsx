@@ -101,7 +101,7 @@ function BoxBody({ box, programId }: { box: BoxScore; programId: number | null }
         onChange={setSide}
         options={box.teams.map((t, i) => ({
           value: String(i) as "0" | "1",
-          label: t.school,
+          label: <span className="seg-label">{t.school}</span>,
           lead: <SchoolDot id={t.program_id} />,
         }))}
       />

@@ -13,9 +13,11 @@ export function ConferenceRace({ table, programId }: { table: StandingsTable; pr
     <Section
       label={table.name}
       actions={
-        <ConferenceLink abbrev={table.abbrev} id={table.conference_id}>
-          Conference page
-        </ConferenceLink>
+        <span className="muted conference-page">
+          <ConferenceLink abbrev={table.abbrev} id={table.conference_id}>
+            Conference page
+          </ConferenceLink>
+        </span>
       }
     >
       <table className="mini-standings">

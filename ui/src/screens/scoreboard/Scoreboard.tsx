@@ -123,9 +123,11 @@ export function Scoreboard({
           />
           <SearchInput value={search} onChange={setSearch} placeholder="Find a team" width={200} />
           {chosenTable && (
-            <ConferenceLink abbrev={chosenTable.abbrev} id={chosenTable.conference_id}>
-              Conference page
-            </ConferenceLink>
+            <span className="muted conference-page">
+              <ConferenceLink abbrev={chosenTable.abbrev} id={chosenTable.conference_id}>
+                Conference page
+              </ConferenceLink>
+            </span>
           )}
           <span className="toolbar-end muted">
             {shown.length} {shown.length === 1 ? "game" : "games"}
