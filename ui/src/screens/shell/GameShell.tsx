@@ -275,7 +275,6 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                 eyebrow: heading,
                 actions: bar,
                 version,
-                applyState,
                 onScoreboard: () => setView("scoreboard"),
               }}
             />

@@ -16,7 +16,6 @@ export interface SeasonViewInputs {
   eyebrow: ReactNode;
   actions: ReactNode;
   version: number;
-  applyState: (next: SaveState) => void;
   onScoreboard: () => void;
 }
 
