@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/finance/allocation_effects.hpp"
-#include "engine/finance/allocation_effects.hpp"
 #include "engine/numeric.hpp"
 
 namespace engine::finance {
