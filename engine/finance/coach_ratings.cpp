@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/finance/allocation_effects.hpp"
 #include "engine/numeric.hpp"
 
 namespace engine::finance {
@@ -19,6 +20,14 @@ std::uint32_t weekly_pitches(std::int32_t recruiting) {
 
 std::uint32_t weekly_scouts(std::int32_t scouting) {
   return static_cast<std::uint32_t>(1 + clamp_rating(scouting) / 34);
+}
+
+std::uint32_t head_coach_scouting_bonus(std::int64_t recruiting_money) {
+  return budget_bonus_scouts(recruiting_money);
+}
+
+std::uint64_t money_scouting_coverage(std::int64_t recruiting_money) {
+  return static_cast<std::uint64_t>(std::max<std::int64_t>(recruiting_money, 0) / 5'000);
 }
 
 std::uint32_t training_picks(std::int32_t development) {

@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { useToast } from "../../components/Toasts";
-import { Page, PageHeader, Section } from "../../components/frame";
+import { FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { formatMoney } from "../../format/numbers";
 import { AllocationSection } from "./AllocationSection";
@@ -141,11 +141,13 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
   const header = <PageHeader eyebrow={eyebrow} title={title} actions={actions} />;
   if (!books)
     return (
-      <Page className="finances">
-        {header}
-        <ErrorText error={error} />
-        {!error && <Skeleton />}
-      </Page>
+      <FrameBody>
+        <Page className="finances">
+          {header}
+          <ErrorText error={error} />
+          {!error && <Skeleton />}
+        </Page>
+      </FrameBody>
     );
 
   const current = books.current;
@@ -219,83 +221,85 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
   };
 
   return (
-    <Page className="finances">
-      {header}
-      <ErrorText error={error} />
-      {current ? (
-        <CashPanel
-          books={books}
-          current={current}
-          sliders={sliders}
-          left={left}
-          preview={preview}
-        />
-      ) : (
-        <Tiles columns={1}>
-          <StatTile
-            label="Reserves"
-            value={formatMoney(books.reserves)}
-            tone="team"
-            numeric
-            sub="First books close after the season"
+    <FrameBody>
+      <Page className="finances">
+        {header}
+        <ErrorText error={error} />
+        {current ? (
+          <CashPanel
+            books={books}
+            current={current}
+            sliders={sliders}
+            left={left}
+            preview={preview}
           />
-        </Tiles>
-      )}
-      {current && (
-        <AllocationSection
+        ) : (
+          <Tiles columns={1}>
+            <StatTile
+              label="Reserves"
+              value={formatMoney(books.reserves)}
+              tone="team"
+              numeric
+              sub="First books close after the season"
+            />
+          </Tiles>
+        )}
+        {current && (
+          <AllocationSection
+            books={books}
+            sliders={sliders}
+            saved={saved}
+            left={left}
+            changed={changed}
+            forecast={forecast}
+            editable={editable}
+            onChange={setSliders}
+          />
+        )}
+        <Section
+          label="Facilities"
+          actions={
+            editable ? (
+              <AffordableNote facilities={books.facilities} reserves={books.reserves} />
+            ) : undefined
+          }
+        >
+          <FacilitiesTable facilities={books.facilities} actions={facilityActions} />
+        </Section>
+        <StaffSection
           books={books}
-          sliders={sliders}
-          saved={saved}
-          left={left}
-          changed={changed}
-          forecast={forecast}
-          editable={editable}
-          onChange={setSliders}
+          market={market}
+          view={staffView}
+          onView={setStaffView}
+          actions={staffActions}
         />
-      )}
-      <Section
-        label="Facilities"
-        actions={
-          editable ? (
-            <AffordableNote facilities={books.facilities} reserves={books.reserves} />
-          ) : undefined
-        }
-      >
-        <FacilitiesTable facilities={books.facilities} actions={facilityActions} />
-      </Section>
-      <StaffSection
-        books={books}
-        market={market}
-        view={staffView}
-        onView={setStaffView}
-        actions={staffActions}
-      />
-      {current && (
-        <>
-          <SeasonChart history={books.history} />
-          <div className="finances-books">
-            <Section label="Revenue">
-              <BooksTable lines={revenueLines} current={current} previous={books.previous} />
-              {books.grant !== null && (
-                <p className="muted">
-                  {books.grant > 0
-                    ? `University grant ${formatMoney(books.grant)} next season.`
-                    : "University grant ended."}
-                </p>
-              )}
-            </Section>
-            <Section label="Fixed costs">
-              <BooksTable
-                lines={shownCostLines(current, books.previous)}
-                current={current}
-                previous={books.previous}
-                costs
-              />
-            </Section>
-          </div>
-        </>
-      )}
-      <BoostersSection books={books} />
-    </Page>
+        {current && (
+          <>
+            <SeasonChart history={books.history} />
+            <div className="finances-books">
+              <Section label="Revenue">
+                <BooksTable lines={revenueLines} current={current} previous={books.previous} />
+                {books.grant !== null && (
+                  <p className="muted">
+                    {books.grant > 0
+                      ? `University grant ${formatMoney(books.grant)} next season.`
+                      : "University grant ended."}
+                  </p>
+                )}
+              </Section>
+              <Section label="Fixed costs">
+                <BooksTable
+                  lines={shownCostLines(current, books.previous)}
+                  current={current}
+                  previous={books.previous}
+                  costs
+                />
+              </Section>
+            </div>
+          </>
+        )}
+        <BoostersSection books={books} />
+      </Page>
+    </FrameBody>
   );
 }

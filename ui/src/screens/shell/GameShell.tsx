@@ -18,6 +18,8 @@ import { useNavigationPosition } from "../../prefs/navigationPosition";
 import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
+import { GamePreviewProvider } from "../games/GamePreviewProvider";
+import { logUnhandled } from "../crash/crash.data";
 import { Finances } from "../budget/Finances";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import {
@@ -29,26 +31,31 @@ import {
 } from "./GameShell.data";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
+import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
   eyebrow,
   firstView,
+  homeWeek,
   navItems,
   parseSeenTasks,
   phaseTasks,
   preseasonTasks,
+  programRow,
   seenTasksKey,
   shownView,
   startView,
   type NavItem,
   type PreseasonTask,
+  type StandingRow,
   type ViewKey,
 } from "./shellMath";
 
-// Only Home and the preseason's own pages have their screens so far; the navigation offers
-// nothing else yet.
+// Only the season's screens and the preseason's own pages are built so far; the navigation
+// offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  seasonViews.includes(item.key) ||
   item.key === "finances" ||
   (phase === "program_investment" && item.key === "phase") ||
   (phase === "preseason" &&
@@ -91,6 +98,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [roster, setRoster] = useState<RosterReply | null>(null);
   const [programs, setPrograms] = useState<ProgramCard[]>([]);
   const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
+  const [standingRow, setStandingRow] = useState<StandingRow | null>(null);
   const [picksLeft, setPicksLeft] = useState(0);
   const [seenTasks, setSeenTasks] = useState<PreseasonTask[]>([]);
   const [busyLabel, setBusyLabel] = useState<string | null>(null);
@@ -108,6 +116,13 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   useEffect(() => {
     shellData.listPrograms().then(setPrograms, fail);
   }, [fail]);
+  useEffect(() => {
+    // A failed standings load only loses the record in the heading line: it goes to the log
+    // as an unhandled failure and is not shown.
+    shellData
+      .standings()
+      .then((tables) => setStandingRow(programRow(tables, programId)), logUnhandled);
+  }, [programId, version]);
   useEffect(() => {
     if (phase !== "regular_season") {
       setSchedule([]);
@@ -216,6 +231,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet: false,
     coachPoints: 0,
   }).filter((i) => inNavigation(i, phase));
+  const heading = eyebrow(game, standingRow);
   const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
   const program = roster?.program;
   const foot = (
@@ -251,25 +267,37 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
           </Sidebar>
         }
       >
-        <FrameBody>
-          {shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
+        <GamePreviewProvider version={version} navigationKey={shown}>
+          {seasonViews.includes(shown) ? (
+            <SeasonView
+              view={shown}
+              inputs={{
+                state: game,
+                programId,
+                conference: program?.conference ?? "",
+                homeWeek: homeWeek(game),
+                eyebrow: heading,
+                actions: bar,
+                version,
+                onScoreboard: () => setView("scoreboard"),
+              }}
+            />
+          ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
             <Finances
-              eyebrow={eyebrow(game, null)}
+              eyebrow={heading}
               actions={bar}
               version={version}
               editable={shown === "phase"}
               onDirty={setBudgetDirty}
             />
           ) : (
-            <Page className={`view-${shown}`}>
-              <PageHeader
-                eyebrow={eyebrow(game, null)}
-                title={viewTitle(shown, game)}
-                actions={bar}
-              />
-            </Page>
+            <FrameBody>
+              <Page className={`view-${shown}`}>
+                <PageHeader eyebrow={heading} title={viewTitle(shown, game)} actions={bar} />
+              </Page>
+            </FrameBody>
           )}
-        </FrameBody>
+        </GamePreviewProvider>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>
