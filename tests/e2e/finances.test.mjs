@@ -25,7 +25,7 @@ async function invoke(cmd, args = {}) {
 async function newLeague(name) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
   const detail = await invoke("universe_detail", { id: fifty.id });
-  await invoke("create_save", { name, universe: detail.universe ?? detail, rules: null });
+  await invoke("create_save", { name, universe: detail.universe ?? detail, rules: { field: 32 } });
   const programs = await invoke("list_programs");
   const strongest = programs.reduce((a, b) => (b.prestige > a.prestige ? b : a));
   return invoke("choose_program", {
