@@ -19,6 +19,10 @@ import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
 import { SettingsDialog } from "../menu/SettingsDialog";
+import { Career } from "../career/Career";
+import { CoachHistoryProvider } from "../career/CoachHistory";
+import { Evaluation } from "../career/Evaluation";
+import { careerData } from "../career/career.data";
 import {
   shellData,
   type ProgramCard,
@@ -44,10 +48,12 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only Home and the preseason's own pages have their screens so far; the navigation offers
-// nothing else yet.
+// Only Home, Career, Evaluation and the preseason's own pages have their screens so far; the
+// navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "career" ||
+  item.key === "evaluation" ||
   (phase === "preseason" &&
     item.task &&
     (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
@@ -93,6 +99,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [busyLabel, setBusyLabel] = useState<string | null>(null);
   const [actionError, setActionError] = useState<string | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
+  const [coachPoints, setCoachPoints] = useState(0);
 
   const programId = game.user_program_id!;
   const phase = game.phase;
@@ -117,6 +124,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
       return;
     }
     shellData.training().then((t) => setPicksLeft(Math.max(0, t.max - t.used)), fail);
+  }, [phase, version, fail]);
+
+  useEffect(() => {
+    if (phase !== "postseason_wrap") {
+      setCoachPoints(0);
+      return;
+    }
+    careerData.coachingCareer().then((c) => setCoachPoints(c.coach.points), fail);
   }, [phase, version, fail]);
 
   const colors = roster?.program.colors;
@@ -164,6 +179,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     );
   };
 
+  const raise = () => setVersion((v) => v + 1);
+
   const run = async (action: PhaseAction, command: Run) => {
     setBusyLabel(action.label);
     setActionError(null);
@@ -190,7 +207,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet: false,
     seenTasks,
     budgetDirty: false,
-    coachPoints: 0,
+    coachPoints,
     schedule,
     recruitingUnused: { pitches: 0, scouts: 0 },
   });
@@ -210,7 +227,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     seenTasks,
     picksLeft,
     lineupSet: false,
-    coachPoints: 0,
+    coachPoints,
   }).filter((i) => inNavigation(i, phase));
   const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
   const program = roster?.program;
@@ -248,13 +265,32 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
         }
       >
         <FrameBody>
-          <Page className={`view-${shown}`}>
-            <PageHeader
-              eyebrow={eyebrow(game, null)}
-              title={viewTitle(shown, game)}
-              actions={bar}
-            />
-          </Page>
+          <CoachHistoryProvider navKey={shown}>
+            {shown === "career" ? (
+              <Career
+                eyebrow={eyebrow(game, null)}
+                actions={bar}
+                version={version}
+                onSpent={raise}
+              />
+            ) : shown === "evaluation" ? (
+              <Evaluation
+                eyebrow={eyebrow(game, null)}
+                actions={bar}
+                version={version}
+                onGame={applyState}
+                onSpent={raise}
+              />
+            ) : (
+              <Page className={`view-${shown}`}>
+                <PageHeader
+                  eyebrow={eyebrow(game, null)}
+                  title={viewTitle(shown, game)}
+                  actions={bar}
+                />
+              </Page>
+            )}
+          </CoachHistoryProvider>
         </FrameBody>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
