@@ -3,9 +3,9 @@
 #include "app/career/career_view_store.hpp"
 #include "app/career/coach_awards_store.hpp"
 #include "app/career/coach_stops.hpp"
+#include "app/career/optional_json.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
-#include "app/history/finish_field.hpp"
 
 namespace app::career {
 namespace {
@@ -25,20 +25,13 @@ Json coach_history(OpenSave& save, const std::int64_t& coach_id) {
   reply["name"] = coach->name;
   reply["yours"] = user && user->coach_id == coach_id;
   reply["retired"] = coach->retired;
-  reply["program_id"] = coach->program_id ? Json(*coach->program_id) : Json(nullptr);
+  reply["program_id"] = optional_json(coach->program_id);
   reply["school"] = coach->program_id
                         ? Json(load_program_name(connection, *coach->program_id).school)
                         : Json(nullptr);
   Json season_list = Json::array();
   for (const auto& season : seasons) {
-    Json entry;
-    entry["year"] = season.year;
-    entry["program_id"] = season.program_id;
-    entry["school"] = season.school;
-    entry["w"] = season.w;
-    entry["l"] = season.l;
-    history::write_finish_field(entry, "finish", season.finish);
-    entry["rpi"] = season.rpi ? Json(*season.rpi) : Json(nullptr);
+    Json entry = season_record_json(season);
     entry["fired"] = season.fired;
     season_list.push_back(std::move(entry));
   }
@@ -50,7 +43,7 @@ Json coach_history(OpenSave& save, const std::int64_t& coach_id) {
     entry["year"] = honor.year;
     entry["program_id"] = honor.program_id;
     entry["school"] = honor.school;
-    entry["conference"] = honor.conference ? Json(*honor.conference) : Json(nullptr);
+    entry["conference"] = optional_json(honor.conference);
     honors.push_back(std::move(entry));
   }
   reply["honors"] = std::move(honors);

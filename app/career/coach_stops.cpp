@@ -1,6 +1,8 @@
 #include "app/career/coach_stops.hpp"
 
+#include "app/career/optional_json.hpp"
 #include "app/error.hpp"
+#include "app/history/finish_field.hpp"
 
 namespace app::career {
 
@@ -29,7 +31,7 @@ void write_stops(Json& object, const std::vector<engine::career::CoachStop>& sto
     entry["program_id"] = stop.program_id;
     entry["school"] = stop.school;
     entry["first"] = stop.first;
-    entry["last"] = stop.last ? Json(*stop.last) : Json(nullptr);
+    entry["last"] = optional_json(stop.last);
     entry["w"] = stop.w;
     entry["l"] = stop.l;
     entry["titles"] = stop.titles;
@@ -41,6 +43,18 @@ void write_stops(Json& object, const std::vector<engine::career::CoachStop>& sto
     list.push_back(std::move(entry));
   }
   object["stops"] = std::move(list);
+}
+
+Json season_record_json(const engine::career::CareerSeason& season) {
+  Json entry;
+  entry["year"] = season.year;
+  entry["program_id"] = season.program_id;
+  entry["school"] = season.school;
+  entry["w"] = season.w;
+  entry["l"] = season.l;
+  history::write_finish_field(entry, "finish", season.finish);
+  entry["rpi"] = optional_json(season.rpi);
+  return entry;
 }
 
 Json coach_ratings_json(const CoachRatings& ratings) {

@@ -1,5 +1,5 @@
 #pragma once
-// A coach's stops as the career views build and write them, and the coach record they show.
+// A coach's stops as the career views build and write them, and the records they show.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,6 +25,10 @@ std::vector<engine::career::CoachStop> build_coach_stops(
 
 // Adds "stops": one object per stop, in the given order.
 void write_stops(Json& object, const std::vector<engine::career::CoachStop>& stops);
+
+// A graded season's "year", "program_id", "school", "w", "l", "finish" and "rpi"; the views add
+// their further keys after these.
+Json season_record_json(const engine::career::CareerSeason& season);
 
 // {"recruiting", "scouting", "development", "points"}.
 Json coach_ratings_json(const CoachRatings& ratings);

@@ -4,21 +4,14 @@
 #include "app/career/coach_stops.hpp"
 #include "app/career/evaluations_store.hpp"
 #include "app/dispatch/command.hpp"
-#include "app/history/finish_field.hpp"
+#include "app/error.hpp"
 #include "app/save/rules_store.hpp"
 
 namespace app::career {
 namespace {
 
 Json season_json(const engine::career::CareerSeason& season) {
-  Json entry;
-  entry["year"] = season.year;
-  entry["program_id"] = season.program_id;
-  entry["school"] = season.school;
-  entry["w"] = season.w;
-  entry["l"] = season.l;
-  history::write_finish_field(entry, "finish", season.finish);
-  entry["rpi"] = season.rpi ? Json(*season.rpi) : Json(nullptr);
+  Json entry = season_record_json(season);
   entry["expectation"] = season.expectation;
   entry["score"] = season.score;
   entry["grade"] = season.grade;

@@ -6,6 +6,7 @@
 #include "app/career/evaluations_store.hpp"
 #include "app/career/invites_view.hpp"
 #include "app/career/mandate_view.hpp"
+#include "app/career/optional_json.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/history/finish_field.hpp"
@@ -54,11 +55,6 @@ Json carousel_json(const std::vector<CarouselEntry>& carousel) {
   return list;
 }
 
-template <class T>
-Json or_null(const std::optional<T>& value) {
-  return value ? Json(*value) : Json(nullptr);
-}
-
 Json evaluation(OpenSave& save) {
   db::Connection& connection = save.connection;
   const save::GameRow game = save::load_game_row(connection);
@@ -84,13 +80,13 @@ Json evaluation(OpenSave& save) {
   reply["score"] = record->score;
   reply["goal"] = season_goal_json(engine::career::expected_goal(
       n, static_cast<std::uint32_t>(rules.field), record->expectation));
-  reply["rpi"] = or_null(season.rpi_rank);
+  reply["rpi"] = optional_json(season.rpi_rank);
   history::write_finish_field(reply, "finish", season.finish);
   reply["w"] = season.w;
   reply["l"] = season.l;
-  reply["class_rank"] = or_null(record->class_rank);
-  reply["expected_class_rank"] = or_null(record->expected_class_rank);
-  reply["recruiting"] = or_null(record->recruiting);
+  reply["class_rank"] = optional_json(record->class_rank);
+  reply["expected_class_rank"] = optional_json(record->expected_class_rank);
+  reply["recruiting"] = optional_json(record->recruiting);
   reply["grade"] = record->grade;
   reply["verdict"] = engine::career::verdict_text(engine::career::verdict_of(record->grade));
   reply["grades"] = recent.grades;
@@ -100,7 +96,7 @@ Json evaluation(OpenSave& save) {
   reply["seasons"] = record->seasons;
   reply["fired"] = record->fired;
   reply["firing"] = rules.coach_firing;
-  reply["moved_to"] = or_null(moved_to);
+  reply["moved_to"] = optional_json(moved_to);
   reply["offers"] = offers_json(load_job_offers(connection, game.year));
   reply["invites"] = invites_view_json(load_invites_view(connection, game, evaluated));
   reply["carousel"] =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 
+#include "app/career/optional_json.hpp"
 #include "app/error.hpp"
 #include "app/promotion/program_locations_store.hpp"
 #include "app/save/rules_store.hpp"
@@ -99,7 +100,7 @@ InvitesView load_invites_view(db::Connection& connection, const save::GameRow& g
 Json invites_view_json(const InvitesView& view) {
   Json json;
   json["on"] = view.on;
-  json["next"] = view.next ? Json(*view.next) : Json(nullptr);
+  json["next"] = optional_json(view.next);
   json["champion"] = view.champion;
   json["from"] = view.from;
   Json list = Json::array();

@@ -1,6 +1,7 @@
 // mandate: the current season's goal and the head coach's standing against it; null when there
 // is no mandate (no head coach, or Season Review and after).
 #include "app/career/mandate_view.hpp"
+#include "app/career/optional_json.hpp"
 #include "app/dispatch/command.hpp"
 
 namespace app::career {
@@ -12,7 +13,7 @@ Json mandate(OpenSave& save) {
   Json reply;
   reply["goal"] = season_goal_json(view->goal);
   reply["expectation"] = view->expectation;
-  reply["rpi"] = view->rpi ? Json(*view->rpi) : Json(nullptr);
+  reply["rpi"] = optional_json(view->rpi);
   write_pace(reply, "pace", view->pace);
   reply["security"] = view->security;
   reply["status"] = engine::career::security_text(view->status);
