@@ -21,6 +21,7 @@ import {
   placement,
   securityLabels,
   securityZones,
+  type RowSteps,
   type Tone,
 } from "./careerMath";
 
@@ -129,6 +130,85 @@ export function MandatePanel({ version }: { version: number }) {
   );
 }
 
+/** One rating of the coach point panel: its value, bar, steppers and effect line. */
+function CoachPointRow({
+  label,
+  sub,
+  rating,
+  placed,
+  steps,
+  steppers,
+  line,
+  onStep,
+}: {
+  label: string;
+  sub: string;
+  rating: number;
+  placed: number;
+  steps: RowSteps;
+  steppers: boolean;
+  line: ReturnType<typeof effectLine> | null;
+  onStep: (by: number) => void;
+}) {
+  return (
+    <div className="coach-row">
+      <div className="coach-row-head">
+        <span className="eyebrow">{label}</span>
+        <span>
+          <strong className="num">{steps.after}</strong>
+          {placed > 0 && <span className="good num"> +{placed}</span>}
+        </span>
+        {steppers && (
+          <span className="coach-steps">
+            <Button
+              size="sm"
+              aria-label={`Less ${label}`}
+              disabled={!steps.canRemove}
+              onClick={() => onStep(-1)}
+            >
+              −
+            </Button>
+            <Button
+              size="sm"
+              aria-label={`More ${label}`}
+              disabled={!steps.canAdd}
+              onClick={() => onStep(1)}
+            >
+              +
+            </Button>
+          </span>
+        )}
+      </div>
+      <div
+        className="coach-bar"
+        role="meter"
+        aria-valuemin={0}
+        aria-valuemax={99}
+        aria-valuenow={steps.after}
+        aria-label={label}
+      >
+        <span className="coach-bar-now" style={{ width: `${rating}%` }} />
+        <span className="coach-bar-added" style={{ left: `${rating}%`, width: `${placed}%` }} />
+      </div>
+      <div className="coach-row-sub">
+        {line ? (
+          <>
+            {line.parts.map((part, k) => (
+              <span key={k}>
+                {k > 0 && " · "}
+                <span className={part.better ? "good" : undefined}>{part.text}</span>
+              </span>
+            ))}
+            {line.next && <span className="faint">{line.next}</span>}
+          </>
+        ) : (
+          <span className="muted">{sub}</span>
+        )}
+      </div>
+    </div>
+  );
+}
+
 type Split = [number, number, number];
 
 /** The head coach's three ratings with steppers for his unspent points. */
@@ -193,71 +273,19 @@ export function CoachPointPanel({
 
   return (
     <div className="coach-points">
-      {coachRatings.map((r, i) => {
-        const row = rows[i];
-        const rating = coach[r.key];
-        const line = now && then ? effectLine(i, now, then) : null;
-        return (
-          <div className="coach-row" key={r.key}>
-            <div className="coach-row-head">
-              <span className="eyebrow">{r.label}</span>
-              <span>
-                <strong className="num">{row.after}</strong>
-                {placed[i] > 0 && <span className="good num"> +{placed[i]}</span>}
-              </span>
-              {points > 0 && (
-                <span className="coach-steps">
-                  <Button
-                    size="sm"
-                    aria-label={`Less ${r.label}`}
-                    disabled={!row.canRemove}
-                    onClick={() => step(i, -1)}
-                  >
-                    −
-                  </Button>
-                  <Button
-                    size="sm"
-                    aria-label={`More ${r.label}`}
-                    disabled={!row.canAdd}
-                    onClick={() => step(i, 1)}
-                  >
-                    +
-                  </Button>
-                </span>
-              )}
-            </div>
-            <div
-              className="coach-bar"
-              role="meter"
-              aria-valuemin={0}
-              aria-valuemax={99}
-              aria-valuenow={row.after}
-              aria-label={r.label}
-            >
-              <span className="coach-bar-now" style={{ width: `${rating}%` }} />
-              <span
-                className="coach-bar-added"
-                style={{ left: `${rating}%`, width: `${placed[i]}%` }}
-              />
-            </div>
-            <div className="coach-row-sub">
-              {line ? (
-                <>
-                  {line.parts.map((part, k) => (
-                    <span key={k}>
-                      {k > 0 && " · "}
-                      <span className={part.better ? "good" : undefined}>{part.text}</span>
-                    </span>
-                  ))}
-                  {line.next && <span className="faint">{line.next}</span>}
-                </>
-              ) : (
-                <span className="muted">{r.sub}</span>
-              )}
-            </div>
-          </div>
-        );
-      })}
+      {coachRatings.map((r, i) => (
+        <CoachPointRow
+          key={r.key}
+          label={r.label}
+          sub={r.sub}
+          rating={coach[r.key]}
+          placed={placed[i]}
+          steps={rows[i]}
+          steppers={points > 0}
+          line={now && then ? effectLine(i, now, then) : null}
+          onStep={(by) => step(i, by)}
+        />
+      ))}
       {points > 0 && (
         <div className="coach-points-foot">
           <span>
