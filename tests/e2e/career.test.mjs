@@ -85,6 +85,19 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
   const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
   await openSave(page);
 
+  // Home's mandate tile: the goal and, before the first game, the rank it needs.
+  const mandate = await invoke("mandate");
+  await nav(page, "Home").click(wait);
+  const tileText = page.locator(".mandate-tile");
+  await tileText.waitFor(wait);
+  assert.match(await tileText.locator(".stat-label").textContent(), /^Mandate · /);
+  assert.equal(
+    await tileText.locator(".stat-sub").first().textContent(),
+    `Needs RPI top ${mandate.goal.rpi}`,
+  );
+  assert.match(await tileText.textContent(), /Job security Stable 50 · Protected this season/);
+  await shoot(page, "home-mandate");
+
   // Preseason: no grade yet, and the new coach is protected.
   await nav(page, "Career").click(wait);
   await page.getByRole("heading", { name: "Coach Pat Road" }).waitFor(wait);

@@ -7,6 +7,7 @@ import "./index.css";
 import "./theme/theme.css";
 import "./screens/screens.css";
 import "./screens/career/career.css";
+import "./screens/season.css";
 
 installWindowErrorLogging();
 

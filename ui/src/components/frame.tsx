@@ -2,6 +2,7 @@
 import type { CSSProperties, ReactNode } from "react";
 import { teamPalette, type SchoolColors } from "../theme/teamPalette";
 import type { NavigationPosition } from "../prefs/navigationPosition";
+import { EmptyState } from "./states";
 
 export function Frame({
   navigation,
@@ -137,6 +138,15 @@ export function DetailPane({ foot, children }: { foot?: ReactNode; children: Rea
       {children}
       {foot && <div className="detail-foot">{foot}</div>}
     </aside>
+  );
+}
+
+/** A detail pane that only says it has nothing to show. */
+export function EmptyPane({ title }: { title: ReactNode }) {
+  return (
+    <DetailPane>
+      <EmptyState title={title} />
+    </DetailPane>
   );
 }
 

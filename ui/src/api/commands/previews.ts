@@ -1,5 +1,6 @@
 // Previews, positions, swaps and the offseason.
 import { call } from "../bridge";
+import type { SlateSeries, SwapOptions } from "../replies/results";
 
 export const previewsCommands = {
   seasonPreview: () => call("season_preview"),
@@ -7,9 +8,10 @@ export const previewsCommands = {
   positionBoard: () => call("position_board"),
   relistPlayer: (playerId: number, position: string) =>
     call("relist_player", { playerId, position }),
-  swapSlate: () => call("swap_slate"),
-  swapOptions: (gameId: number) => call("swap_options", { gameId }),
-  swapOpponent: (gameId: number, programId: number) => call("swap_opponent", { gameId, programId }),
+  swapSlate: () => call<SlateSeries[]>("swap_slate"),
+  swapOptions: (gameId: number) => call<SwapOptions>("swap_options", { gameId }),
+  swapOpponent: (gameId: number, programId: number) =>
+    call<SlateSeries[]>("swap_opponent", { gameId, programId }),
   seasonReview: () => call("season_review"),
   conferenceSummary: () => call("conference_summary"),
   promotions: (programId: number) => call("promotions", { programId }),

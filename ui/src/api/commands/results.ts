@@ -1,19 +1,28 @@
 // Results, standings and brackets.
 import { call } from "../bridge";
+import type {
+  BoxScore,
+  GamePreview,
+  HomeWeek,
+  NationalGame,
+  ProgramOdds,
+  ScheduleGame,
+  StandingsTable,
+} from "../replies/results";
 
 export const resultsCommands = {
-  schedule: (programId: number) => call("schedule", { programId }),
-  nationalGames: (week: number) => call("national_games", { week }),
+  schedule: (programId: number) => call<ScheduleGame[]>("schedule", { programId }),
+  nationalGames: (week: number) => call<NationalGame[]>("national_games", { week }),
   weekNotes: (week: number) => call("week_notes", { week }),
   rpiMoves: (week: number) => call("rpi_moves", { week }),
-  standings: () => call("standings"),
-  standingsOdds: () => call("standings_odds"),
-  boxScore: (gameId: number) => call("box_score", { gameId }),
-  gamePreview: (gameId: number) => call("game_preview", { gameId }),
+  standings: () => call<StandingsTable[]>("standings"),
+  standingsOdds: () => call<ProgramOdds[] | null>("standings_odds"),
+  boxScore: (gameId: number) => call<BoxScore>("box_score", { gameId }),
+  gamePreview: (gameId: number) => call<GamePreview | null>("game_preview", { gameId }),
   teamStats: (programId: number) => call("team_stats", { programId }),
   leagueTeamStats: (season: number) => call("league_team_stats", { season }),
   teamRanks: (programId: number) => call("team_ranks", { programId }),
-  homeWeek: (programId: number) => call("home_week", { programId }),
+  homeWeek: (programId: number) => call<HomeWeek>("home_week", { programId }),
   seasonWeekReport: (fromWeek: number, toWeek: number) =>
     call("season_week_report", { fromWeek, toWeek }),
   brackets: () => call("brackets"),

@@ -20,20 +20,23 @@ export async function copyText(text: string): Promise<boolean> {
 
 const stackOf = (error: unknown) => (error instanceof Error && error.stack ? error.stack : null);
 
+const send = (text: string) => crashData.logError(text).catch(() => {});
+
+/** Writes a failure nobody shows to the log, as an unhandled rejection would be. */
+export function logUnhandled(reason: unknown): void {
+  const stack = stackOf(reason);
+  send(
+    reason instanceof Error
+      ? `unhandled: ${reason.message}\n${stack ?? ""}`
+      : `unhandled: ${String(reason)}`,
+  );
+}
+
 /** Sends every uncaught window error and unhandled rejection to the log; installed once. */
 export function installWindowErrorLogging(): void {
-  const send = (text: string) => crashData.logError(text).catch(() => {});
   window.addEventListener("error", (e) => {
     const stack = stackOf(e.error);
     send(stack ? `${e.message}\n${stack}` : e.message);
   });
-  window.addEventListener("unhandledrejection", (e) => {
-    const reason: unknown = e.reason;
-    const stack = stackOf(reason);
-    send(
-      reason instanceof Error
-        ? `unhandled: ${reason.message}\n${stack ?? ""}`
-        : `unhandled: ${String(reason)}`,
-    );
-  });
+  window.addEventListener("unhandledrejection", (e) => logUnhandled(e.reason));
 }

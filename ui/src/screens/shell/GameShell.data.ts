@@ -2,7 +2,8 @@
 import { api, type SimScope } from "../../api";
 import type { Naming } from "../../naming/naming";
 import type { PhaseId } from "../../naming/labels";
-import type { SchoolColors } from "../../theme/teamPalette";
+import type { ProgramCard, Roster } from "../../api/replies/programs";
+import type { ScheduleGame, StandingsTable } from "../../api/replies/results";
 
 export interface SaveState {
   naming: Naming;
@@ -22,41 +23,10 @@ export interface SaveState {
   promotion: number;
 }
 
-export interface ProgramCard {
-  [field: string]: unknown;
-  id: number;
-  school: string;
-  nickname: string;
-  conference: string;
-  city: string;
-  state: string;
-  prestige: number;
-  team_ovr: number;
-  colors: SchoolColors;
-}
+export type { ProgramCard } from "../../api/replies/programs";
+export type RosterReply = Roster;
 
-export interface RosterReply {
-  program: {
-    school: string;
-    nickname: string;
-    conference: string;
-    colors: SchoolColors;
-    prestige: number;
-  };
-}
-
-export interface ScheduleGame {
-  id: number;
-  day: number;
-  week: number;
-  weekday: string;
-  stage: string;
-  home: boolean;
-  opponent: string;
-  conference: boolean;
-  runs_for: number | null;
-  runs_against: number | null;
-}
+export type { ScheduleGame } from "../../api/replies/results";
 
 export interface Achievement {
   id: string;
@@ -66,9 +36,10 @@ export interface Achievement {
 }
 
 export const shellData = {
-  roster: (programId: number) => api.roster(programId) as Promise<RosterReply>,
-  listPrograms: () => api.listPrograms() as Promise<ProgramCard[]>,
-  schedule: (programId: number) => api.schedule(programId) as Promise<ScheduleGame[]>,
+  roster: (programId: number): Promise<RosterReply> => api.roster(programId),
+  listPrograms: (): Promise<ProgramCard[]> => api.listPrograms(),
+  schedule: (programId: number): Promise<ScheduleGame[]> => api.schedule(programId),
+  standings: (): Promise<StandingsTable[]> => api.standings(),
   training: () => api.training() as Promise<{ max: number; used: number }>,
   takeUnlocks: () => api.takeUnlocks() as Promise<Achievement[]>,
   advance: () => api.advance() as Promise<SaveState>,

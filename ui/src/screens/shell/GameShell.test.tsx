@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { ToastHost } from "../../components/Toasts";
 import { installBridge } from "../../testBridge";
 import { GameShell } from "./GameShell";
-import type { ScheduleGame } from "./GameShell.data";
+import { scheduleGame } from "../testFixtures";
 import { testState } from "./testState";
 
 afterEach(() => {
@@ -15,18 +15,13 @@ afterEach(() => {
 const week = (w: number) =>
   testState({ year: 2027, user_program_id: 4, next_day: (w - 1) * 7, week: w });
 
-const game = (id: number, runsFor: number | null, runsAgainst: number | null): ScheduleGame => ({
-  id,
-  day: id,
-  week: 1,
-  weekday: "Fri",
-  stage: "regular",
-  home: true,
-  opponent: "Hill",
-  conference: false,
-  runs_for: runsFor,
-  runs_against: runsAgainst,
-});
+const game = (id: number, runsFor: number | null, runsAgainst: number | null) =>
+  scheduleGame(id, {
+    opponent_id: 9,
+    opponent: "Hill",
+    runs_for: runsFor,
+    runs_against: runsAgainst,
+  });
 
 const roster = {
   program: {
@@ -44,6 +39,23 @@ function renderShell(sim: () => unknown) {
     roster,
     list_programs: [],
     take_unlocks: [],
+    home_week: { games: [], rpi: [] },
+    // The heading line carries the record of the program's row, wherever its table stands.
+    standings: () => [
+      { rows: [{ program_id: 8, w: 9, l: 0, conf_w: 0, conf_l: 0 }] },
+      {
+        rows: [
+          { program_id: 3, w: 0, l: 0, conf_w: 0, conf_l: 0 },
+          {
+            program_id: 4,
+            w: played ? 1 : 0,
+            l: played ? 1 : 0,
+            conf_w: 0,
+            conf_l: played ? 1 : 0,
+          },
+        ],
+      },
+    ],
     schedule: () =>
       played ? [game(1, 5, 2), game(2, 1, 3)] : [game(1, null, null), game(2, null, null)],
     sim: () => {
@@ -65,15 +77,17 @@ describe("the in-game shell", () => {
     expect(await screen.findByText("Lake State")).toBeTruthy();
     expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
     expect(screen.getByRole("heading", { name: "Home" })).toBeTruthy();
-    // Screens still to come stay out of the navigation.
+    // Screens still to come stay out of the navigation; the season's own are in it.
     expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
-    expect(screen.queryByRole("button", { name: "Schedule" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Schedule" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Standings" })).toBeTruthy();
     expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
     expect(screen.getByText("Regular season")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
     expect(await screen.findByText("Went 1-1")).toBeTruthy();
     expect(screen.getByText("1-1 overall")).toBeTruthy();
     expect(await screen.findByRole("button", { name: "Sim Week 2" })).toBeTruthy();
+    expect(await screen.findByText("2027 · Regular Season · 1-1 (0-1)")).toBeTruthy();
   });
 
   it("shows a failing action's message above the buttons, which work again", async () => {
@@ -90,5 +104,30 @@ describe("the in-game shell", () => {
         ).toBe(false),
       { timeout: 10000 },
     );
+  });
+});
+
+describe("the shell's standings load", () => {
+  it("logs a failure as unhandled and shows it nowhere above the actions", async () => {
+    const logged: string[] = [];
+    installBridge({
+      roster,
+      list_programs: [],
+      take_unlocks: [],
+      home_week: { games: [], rpi: [] },
+      schedule: [],
+      log_error: (a: Record<string, unknown>) => {
+        logged.push(String(a.message));
+        return null;
+      },
+    });
+    render(
+      <ToastHost>
+        <GameShell state={week(1)} onExit={() => {}} />
+      </ToastHost>,
+    );
+    await vi.waitFor(() => expect(logged).toContain("unhandled: standings failed"));
+    expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
+    expect(document.querySelector(".phase-bar [role=alert]")).toBeNull();
   });
 });

@@ -18,6 +18,8 @@ import { useNavigationPosition } from "../../prefs/navigationPosition";
 import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
+import { GamePreviewProvider } from "../games/GamePreviewProvider";
+import { logUnhandled } from "../crash/crash.data";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import { Career } from "../career/Career";
 import { CoachHistoryProvider } from "../career/CoachHistory";
@@ -32,28 +34,33 @@ import {
 } from "./GameShell.data";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
+import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
   eyebrow,
   firstView,
+  homeWeek,
   navItems,
   parseSeenTasks,
   phaseTasks,
   preseasonTasks,
+  programRow,
   seenTasksKey,
   shownView,
   startView,
   type NavItem,
   type PreseasonTask,
+  type StandingRow,
   type ViewKey,
 } from "./shellMath";
 
-// Only Home, Career, Evaluation and the preseason's own pages have their screens so far; the
-// navigation offers nothing else yet.
+// Only the season's screens, Career, Evaluation and the preseason's own pages are built so far;
+// the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "career" ||
   item.key === "evaluation" ||
+  seasonViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
     (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
@@ -94,6 +101,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [roster, setRoster] = useState<RosterReply | null>(null);
   const [programs, setPrograms] = useState<ProgramCard[]>([]);
   const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
+  const [standingRow, setStandingRow] = useState<StandingRow | null>(null);
   const [picksLeft, setPicksLeft] = useState(0);
   const [seenTasks, setSeenTasks] = useState<PreseasonTask[]>([]);
   const [busyLabel, setBusyLabel] = useState<string | null>(null);
@@ -111,6 +119,13 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   useEffect(() => {
     shellData.listPrograms().then(setPrograms, fail);
   }, [fail]);
+  useEffect(() => {
+    // A failed standings load only loses the record in the heading line: it goes to the log
+    // as an unhandled failure and is not shown.
+    shellData
+      .standings()
+      .then((tables) => setStandingRow(programRow(tables, programId)), logUnhandled);
+  }, [programId, version]);
   useEffect(() => {
     if (phase !== "regular_season") {
       setSchedule([]);
@@ -229,6 +244,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet: false,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
+  const heading = eyebrow(game, standingRow);
   const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
   const program = roster?.program;
   const foot = (
@@ -264,34 +280,43 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
           </Sidebar>
         }
       >
-        <FrameBody>
+        <GamePreviewProvider version={version} navigationKey={shown}>
           <CoachHistoryProvider navKey={shown}>
-            {shown === "career" ? (
-              <Career
-                eyebrow={eyebrow(game, null)}
-                actions={bar}
-                version={version}
-                onSpent={raise}
-              />
-            ) : shown === "evaluation" ? (
-              <Evaluation
-                eyebrow={eyebrow(game, null)}
-                actions={bar}
-                version={version}
-                onGame={applyState}
-                onSpent={raise}
+            {seasonViews.includes(shown) ? (
+              <SeasonView
+                view={shown}
+                inputs={{
+                  state: game,
+                  programId,
+                  conference: program?.conference ?? "",
+                  homeWeek: homeWeek(game),
+                  eyebrow: heading,
+                  actions: bar,
+                  version,
+                  onScoreboard: () => setView("scoreboard"),
+                }}
               />
             ) : (
-              <Page className={`view-${shown}`}>
-                <PageHeader
-                  eyebrow={eyebrow(game, null)}
-                  title={viewTitle(shown, game)}
-                  actions={bar}
-                />
-              </Page>
+              <FrameBody>
+                {shown === "career" ? (
+                  <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
+                ) : shown === "evaluation" ? (
+                  <Evaluation
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                    onGame={applyState}
+                    onSpent={raise}
+                  />
+                ) : (
+                  <Page className={`view-${shown}`}>
+                    <PageHeader eyebrow={heading} title={viewTitle(shown, game)} actions={bar} />
+                  </Page>
+                )}
+              </FrameBody>
             )}
           </CoachHistoryProvider>
-        </FrameBody>
+        </GamePreviewProvider>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>

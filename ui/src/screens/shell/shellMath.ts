@@ -60,6 +60,18 @@ export interface StandingRow {
   conf_l: number;
 }
 
+/** A program's row among all rows of all conference tables, or none. */
+export function programRow<R extends { program_id: number }>(
+  tables: readonly { rows: readonly R[] }[],
+  programId: number,
+): R | null {
+  for (const t of tables) {
+    const row = t.rows.find((r) => r.program_id === programId);
+    if (row) return row;
+  }
+  return null;
+}
+
 export function eyebrow(state: SaveState, row: StandingRow | null): string {
   const parts = [String(state.year), phaseLabel(state.phase)];
   if (state.phase === "recruiting") {

@@ -1,0 +1,120 @@
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import type { ReactNode } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { SchoolRegistry } from "../schools/schools";
+import { LinkContext, type LinkOpeners } from "./linkContext";
+import { ConferenceLink, PlayerLink, ProgramLink } from "./links";
+
+afterEach(cleanup);
+
+const school = { id: 7, colors: { primary: "#112233", secondary: "#ddeeff" } };
+
+// A row that records clicks reaching it: a link's click must stop at the link.
+function Row({ openers, children }: { openers: LinkOpeners; children: ReactNode }) {
+  return (
+    <SchoolRegistry programs={[school]}>
+      <LinkContext.Provider value={openers}>
+        <div data-testid="row" onClick={rowClick}>
+          {children}
+        </div>
+      </LinkContext.Provider>
+    </SchoolRegistry>
+  );
+}
+const rowClick = vi.fn();
+afterEach(() => rowClick.mockReset());
+
+describe("ConferenceLink", () => {
+  it.each([
+    // abbrev, id, content, opener?, expected shown text, expected title or null (plain), target
+    ["SEC", undefined, undefined, false, "SEC", null, null],
+    ["SEC", 3, "Southeastern", false, "Southeastern", null, null],
+    ["SEC", 3, undefined, true, "SEC", "View SEC conference", 3],
+    ["SEC", undefined, "Southeastern", true, "Southeastern", "View SEC conference", "SEC"],
+    [undefined, 4, undefined, true, "Conference page", "View conference", 4],
+    ["", undefined, "Nowhere", true, "Nowhere", null, null],
+    [null, null, undefined, true, "", null, null],
+  ] as const)(
+    "abbrev %s, id %s, content %s, opener %s shows %s",
+    (abbrev, id, content, withOpener, text, title, target) => {
+      const openConference = vi.fn();
+      const { container } = render(
+        <Row openers={withOpener ? { openConference } : {}}>
+          <ConferenceLink abbrev={abbrev} id={id}>
+            {content}
+          </ConferenceLink>
+        </Row>,
+      );
+      const row = screen.getByTestId("row");
+      expect(row.textContent).toBe(text);
+      const button = container.querySelector("button");
+      if (title === null) {
+        expect(button).toBeNull();
+        return;
+      }
+      expect(button!.className).toBe("player-link");
+      expect(button!.title).toBe(title);
+      fireEvent.click(button!);
+      expect(openConference).toHaveBeenCalledWith(target);
+      expect(rowClick).not.toHaveBeenCalled();
+    },
+  );
+});
+
+describe("ProgramLink", () => {
+  it("opens the program by id without selecting the row, with the school dot unless bare", () => {
+    const openProgram = vi.fn();
+    const { container } = render(
+      <Row openers={{ openProgram }}>
+        <ProgramLink id={7}>Lake State</ProgramLink>
+        <ProgramLink id={7} bare>
+          Bare State
+        </ProgramLink>
+      </Row>,
+    );
+    const [dotted, bare] = screen.getAllByRole("button");
+    expect(dotted.querySelector(".school-swatch")).not.toBeNull();
+    expect(bare.querySelector(".school-swatch")).toBeNull();
+    fireEvent.click(screen.getByText("Lake State"));
+    expect(openProgram).toHaveBeenCalledWith(7);
+    expect(rowClick).not.toHaveBeenCalled();
+    expect(container.querySelectorAll("button.player-link")).toHaveLength(2);
+  });
+
+  it("does nothing but stop the click when the shell gives no opener", () => {
+    render(
+      <Row openers={{}}>
+        <ProgramLink id={9}>Unknown U</ProgramLink>
+      </Row>,
+    );
+    const button = screen.getByRole("button", { name: "Unknown U" });
+    // An unknown school has no dot to draw.
+    expect(button.querySelector(".school-swatch")).toBeNull();
+    fireEvent.click(button);
+    expect(rowClick).not.toHaveBeenCalled();
+  });
+});
+
+describe("PlayerLink", () => {
+  it("opens the profile of its player and keeps the click from the row", () => {
+    const openProfile = vi.fn();
+    render(
+      <Row openers={{ openProfile }}>
+        <PlayerLink id={42}>Sam Reed</PlayerLink>
+      </Row>,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Sam Reed" }));
+    expect(openProfile).toHaveBeenCalledWith(42);
+    expect(rowClick).not.toHaveBeenCalled();
+  });
+
+  it("is a harmless button with no provider", () => {
+    render(
+      <Row openers={{}}>
+        <PlayerLink id={42}>Sam Reed</PlayerLink>
+      </Row>,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Sam Reed" }));
+    expect(rowClick).not.toHaveBeenCalled();
+  });
+});

@@ -1,0 +1,64 @@
+// The three link kinds every screen uses for players, programs and conferences. A link is a
+// button that keeps its click from reaching the row beneath it.
+import type { MouseEvent, ReactNode } from "react";
+import { SchoolDot } from "../schools/schools";
+import { useLinkOpeners, useOpenProfile } from "./linkContext";
+
+function stopped(action: () => void) {
+  return (e: MouseEvent) => {
+    e.stopPropagation();
+    action();
+  };
+}
+
+export function PlayerLink({ id, children }: { id: number; children: ReactNode }) {
+  const open = useOpenProfile();
+  return (
+    <button type="button" className="player-link" onClick={stopped(() => open(id))}>
+      {children}
+    </button>
+  );
+}
+
+export function ProgramLink({
+  id,
+  bare,
+  children,
+}: {
+  id: number;
+  bare?: boolean;
+  children: ReactNode;
+}) {
+  const { openProgram } = useLinkOpeners();
+  return (
+    <button type="button" className="player-link" onClick={stopped(() => openProgram?.(id))}>
+      {!bare && <SchoolDot id={id} />}
+      {children}
+    </button>
+  );
+}
+
+export function ConferenceLink({
+  abbrev,
+  id,
+  children,
+}: {
+  abbrev?: string | null;
+  id?: number | null;
+  children?: ReactNode;
+}) {
+  const { openConference } = useLinkOpeners();
+  const target = id ?? abbrev;
+  if (!openConference || target === null || target === undefined || target === "")
+    return <>{children ?? abbrev}</>;
+  return (
+    <button
+      type="button"
+      className="player-link"
+      title={abbrev ? `View ${abbrev} conference` : "View conference"}
+      onClick={stopped(() => openConference(target))}
+    >
+      {children ?? (abbrev || "Conference page")}
+    </button>
+  );
+}

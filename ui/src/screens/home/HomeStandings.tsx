@@ -1,0 +1,128 @@
+// The program's conference standings around it, and the national RPI top ten.
+import type { StandingsRow, StandingsTable } from "../../api/replies/results";
+import { Button } from "../../components/Button";
+import { Section } from "../../components/frame";
+import { ConferenceLink, ProgramLink } from "../../links/links";
+import { gamesBehind } from "../standings/standingsMath";
+import { standingsWindow } from "./homeMath";
+
+export function ConferenceRace({ table, programId }: { table: StandingsTable; programId: number }) {
+  const index = table.rows.findIndex((r) => r.program_id === programId);
+  const leader = table.rows[0];
+  return (
+    <Section
+      label={table.name}
+      actions={
+        <span className="muted conference-page">
+          <ConferenceLink abbrev={table.abbrev} id={table.conference_id}>
+            Conference page
+          </ConferenceLink>
+        </span>
+      }
+    >
+      <table className="mini-standings">
+        <thead>
+          <tr>
+            <th colSpan={2} />
+            <th>Conf</th>
+            <th>GB</th>
+            <th>All</th>
+          </tr>
+        </thead>
+        <tbody>
+          {standingsWindow(table.rows.length, index).map((entry, k) =>
+            entry === "gap" ? (
+              <tr key={`gap-${k}`} className="gap">
+                <td colSpan={5}>···</td>
+              </tr>
+            ) : (
+              <Row
+                key={table.rows[entry].program_id}
+                place={entry + 1}
+                row={table.rows[entry]}
+                gb={gamesBehind(leader, table.rows[entry])}
+                mine={table.rows[entry].program_id === programId}
+              />
+            ),
+          )}
+        </tbody>
+      </table>
+    </Section>
+  );
+}
+
+function Row({
+  place,
+  row,
+  gb,
+  mine,
+}: {
+  place: number;
+  row: StandingsRow;
+  gb: string;
+  mine: boolean;
+}) {
+  return (
+    <tr className={mine ? "mine" : undefined}>
+      <td className="num muted">{place}</td>
+      <td>
+        <ProgramLink id={row.program_id}>{row.school}</ProgramLink>
+      </td>
+      <td className="num">
+        {row.conf_w}-{row.conf_l}
+      </td>
+      <td className="num">{gb}</td>
+      <td className="num">
+        {row.w}-{row.l}
+      </td>
+    </tr>
+  );
+}
+
+/** The ten standings rows with the best RPI ranks. */
+export function rpiTop(tables: readonly StandingsTable[]): StandingsRow[] {
+  return tables
+    .flatMap((t) => t.rows)
+    .filter((r) => r.rpi_rank !== null)
+    .sort((a, b) => a.rpi_rank! - b.rpi_rank!)
+    .slice(0, 10);
+}
+
+export function RpiList({
+  tables,
+  programId,
+  onScoreboard,
+}: {
+  tables: readonly StandingsTable[];
+  programId: number;
+  onScoreboard: () => void;
+}) {
+  const top = rpiTop(tables);
+  if (top.length === 0) return null;
+  return (
+    <Section
+      label="RPI"
+      actions={
+        <Button size="sm" variant="quiet" onClick={onScoreboard}>
+          Scoreboard
+        </Button>
+      }
+    >
+      <table className="mini-standings">
+        <tbody>
+          {top.map((r) => (
+            <tr key={r.program_id} className={r.program_id === programId ? "mine" : undefined}>
+              <td className="num muted">{r.rpi_rank}</td>
+              <td>
+                <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+              </td>
+              <td className="num">
+                {r.w}-{r.l}
+              </td>
+            </tr>
+          ))}
+        </tbody>
+      </table>
+    </Section>
+  );
+}

@@ -1,0 +1,154 @@
+// Every regular-season game of a chosen week as score cards, filtered by day, conference and
+// team; a played game's box score in the detail pane.
+import { useState, type ReactNode } from "react";
+import { FrameBody, EmptyPane, Page, PageHeader } from "../../components/frame";
+import { Segmented, SearchInput } from "../../components/inputs";
+import { Select } from "../../components/Select";
+import { EmptyState, ErrorText, Skeleton } from "../../components/states";
+import { ConferenceLink } from "../../links/links";
+import { BoxScorePane } from "../games/BoxScorePane";
+import { regularSeasonWeeks } from "../games/gamesMath";
+import { useLoad } from "../useLoad";
+import { ScoreCard } from "./ScoreCard";
+import { scoreboardData } from "./Scoreboard.data";
+import { conferenceOf, detailGame, filterGames, weekdays } from "./scoreboardMath";
+
+const weekOptions = Array.from({ length: regularSeasonWeeks }, (_, i) => ({
+  value: i + 1,
+  label: `Week ${i + 1}`,
+}));
+
+export function Scoreboard({
+  programId,
+  currentWeek,
+  conference,
+  eyebrow,
+  actions,
+  version,
+}: {
+  programId: number;
+  currentWeek: number;
+  conference: string;
+  eyebrow: ReactNode;
+  actions: ReactNode;
+  version: number;
+}) {
+  const [chosenWeek, setChosenWeek] = useState<number | null>(null);
+  const [day, setDay] = useState("all");
+  const [chosenConference, setChosenConference] = useState<string | null>(null);
+  const [search, setSearch] = useState("");
+  const [selected, setSelected] = useState<number | null>(null);
+  const week = chosenWeek ?? currentWeek;
+  const loaded = useLoad(() => scoreboardData.week(week), `${week}|${version}`);
+  const [games, tables] = loaded.data ?? [null, null];
+  const confFilter = chosenConference ?? conference;
+
+  const header = (
+    <PageHeader
+      eyebrow={eyebrow}
+      title="Scoreboard"
+      actions={
+        <>
+          <Select
+            label="Week"
+            value={week}
+            options={weekOptions}
+            onChange={(w) => {
+              setChosenWeek(w);
+              setDay("all");
+              setSelected(null);
+            }}
+          />
+          {actions}
+        </>
+      }
+    />
+  );
+
+  if (!games || !tables || !loaded.current) {
+    return (
+      <FrameBody>
+        <Page className="view-scoreboard">
+          {header}
+          <ErrorText error={loaded.error} />
+          <Skeleton />
+        </Page>
+      </FrameBody>
+    );
+  }
+
+  const confs = conferenceOf(tables);
+  const shown = filterGames(games, { day, conference: confFilter, search }, confs);
+  const detail = detailGame(shown, selected, programId);
+  const chosenTable = tables.find((t) => t.abbrev === confFilter);
+  const confOptions = [
+    { value: "all", label: "All conferences" },
+    ...tables.map((t) => ({
+      value: t.abbrev,
+      label: t.name,
+      sub: t.abbrev === conference ? "Yours" : undefined,
+    })),
+  ];
+
+  return (
+    <FrameBody
+      detail={
+        detail !== null ? (
+          <BoxScorePane key={detail} gameId={detail} programId={programId} />
+        ) : (
+          <EmptyPane title="No results in view" />
+        )
+      }
+    >
+      <Page className="view-scoreboard">
+        {header}
+        <ErrorText error={loaded.error} />
+        <div className="toolbar">
+          <Segmented
+            label="Day"
+            size="sm"
+            value={day}
+            onChange={setDay}
+            options={[
+              { value: "all", label: "All" },
+              ...weekdays(games).map((d) => ({ value: d, label: d })),
+            ]}
+          />
+          <Select
+            label="Conference"
+            width={260}
+            value={confFilter}
+            options={confOptions}
+            onChange={setChosenConference}
+          />
+          <SearchInput value={search} onChange={setSearch} placeholder="Find a team" width={200} />
+          {chosenTable && (
+            <span className="muted conference-page">
+              <ConferenceLink abbrev={chosenTable.abbrev} id={chosenTable.conference_id}>
+                Conference page
+              </ConferenceLink>
+            </span>
+          )}
+          <span className="toolbar-end muted">
+            {shown.length} {shown.length === 1 ? "game" : "games"}
+          </span>
+        </div>
+        {shown.length === 0 ? (
+          <EmptyState title="No games match" />
+        ) : (
+          <div className="score-grid">
+            {shown.map((g) => (
+              <ScoreCard
+                key={g.id}
+                game={g}
+                programId={programId}
+                selected={g.id === detail}
+                onSelect={setSelected}
+              />
+            ))}
+          </div>
+        )}
+      </Page>
+    </FrameBody>
+  );
+}

@@ -1,0 +1,7 @@
+// The Standings screen's commands.
+import { api } from "../../api";
+
+export const standingsData = {
+  standings: () => api.standings(),
+  schedule: (programId: number) => api.schedule(programId),
+};

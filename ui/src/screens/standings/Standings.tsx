@@ -1,0 +1,254 @@
+// One conference's standings at a time, with form, run differential and RPI; the selected
+// program's story in the detail pane.
+import { useState, type ReactNode } from "react";
+import type { StandingsRow, StandingsTable } from "../../api/replies/results";
+import { FrameBody, Page, PageHeader } from "../../components/frame";
+import { Select } from "../../components/Select";
+import { ErrorText, Skeleton } from "../../components/states";
+import { formatSigned } from "../../format/numbers";
+import { ConferenceLink, ProgramLink } from "../../links/links";
+import { DataTable, type Column } from "../../tables/DataTable";
+import { useLoad } from "../useLoad";
+import { standingsData } from "./Standings.data";
+import { StandingsDetail } from "./StandingsDetail";
+import {
+  cutPlace,
+  diffBar,
+  gamesBehind,
+  rpiMove,
+  runDiff,
+  shownTable,
+  streakCell,
+  widestDiff,
+} from "./standingsMath";
+
+type Row = StandingsRow & { place: number };
+
+function DiffCell({ diff, widest }: { diff: number; widest: number }) {
+  const bar = diffBar(diff, widest);
+  return (
+    <span className="diff-cell">
+      <span className="num">{formatSigned(diff)}</span>
+      <span className="diff-track" aria-hidden="true">
+        {bar && (
+          <span
+            className={bar.left ? "diff-bar bad" : "diff-bar good"}
+            style={
+              bar.left
+                ? { right: "50%", width: `${bar.width}%` }
+                : { left: "50%", width: `${bar.width}%` }
+            }
+          />
+        )}
+      </span>
+    </span>
+  );
+}
+
+function columns(table: StandingsTable): Column<Row>[] {
+  const leader = table.rows[0];
+  const widest = widestDiff(table.rows);
+  return [
+    { key: "place", label: "", width: 28, align: "right" },
+    {
+      key: "school",
+      label: "Team",
+      render: (r) => (
+        <>
+          <b>
+            <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+          </b>
+          {r.berth === "clinched" && (
+            <span className="clinch" title="Clinched a tournament berth">
+              {" "}
+              x
+            </span>
+          )}
+        </>
+      ),
+    },
+    {
+      key: "conf",
+      label: "Conf",
+      title: "Conference record",
+      align: "right",
+      render: (r) => `${r.conf_w}-${r.conf_l}`,
+    },
+    {
+      key: "gb",
+      label: "GB",
+      title: "Games behind",
+      align: "right",
+      render: (r) => gamesBehind(leader, r),
+    },
+    {
+      key: "rem",
+      label: "Rem",
+      title: "Conference games left",
+      align: "right",
+      hide: 1,
+      render: (r) => (r.conf_rem === 0 ? "—" : r.conf_rem),
+    },
+    { key: "overall", label: "Overall", align: "right", render: (r) => `${r.w}-${r.l}` },
+    {
+      key: "l10",
+      label: "L10",
+      title: "Last 10 games",
+      align: "right",
+      hide: 2,
+      render: (r) => (r.last10[0] + r.last10[1] === 0 ? "—" : `${r.last10[0]}-${r.last10[1]}`),
+    },
+    {
+      key: "strk",
+      label: "Strk",
+      title: "Streak",
+      align: "right",
+      hide: 1,
+      render: (r) => {
+        const s = streakCell(r.streak);
+        return <span className={s.tone}>{s.text}</span>;
+      },
+    },
+    {
+      key: "diff",
+      label: "Diff",
+      title: "Run differential",
+      width: 104,
+      hide: 2,
+      render: (r) => <DiffCell diff={runDiff(r)} widest={widest} />,
+    },
+    {
+      key: "rpi",
+      label: "RPI",
+      title: "National RPI rank and this week's move",
+      width: 72,
+      align: "right",
+      render: (r) => {
+        if (r.rpi_rank === null) return <span className="faint">—</span>;
+        const move = rpiMove(r);
+        return (
+          <>
+            {r.rpi_rank}
+            {move && <span className={`rpi-move ${move.tone}`}>{move.text}</span>}
+          </>
+        );
+      },
+    },
+  ];
+}
+
+function rowMarks(table: StandingsTable, programId: number) {
+  const cut = cutPlace(table);
+  const n = table.rows.length;
+  return (r: Row) =>
+    [
+      r.program_id === programId && "mine",
+      r.berth === "out" && "out",
+      r.place === cut && "cut",
+      r.place <= (table.up ?? 0) && "promote",
+      r.place > n - (table.down ?? 0) && "relegate",
+    ]
+      .filter(Boolean)
+      .join(" ") || undefined;
+}
+
+export function Standings({
+  programId,
+  conference,
+  eyebrow,
+  actions,
+  version,
+}: {
+  programId: number;
+  conference: string;
+  eyebrow: ReactNode;
+  actions: ReactNode;
+  version: number;
+}) {
+  const [chosen, setChosen] = useState<string | null>(null);
+  const [selected, setSelected] = useState<number | null>(null);
+  const loaded = useLoad(() => standingsData.standings(), String(version));
+  const tables = loaded.data;
+  const table = tables ? shownTable(tables, chosen ?? conference) : undefined;
+  const rows: Row[] = table ? table.rows.map((r, i) => ({ ...r, place: i + 1 })) : [];
+  const selectedRow =
+    rows.find((r) => r.program_id === selected) ??
+    rows.find((r) => r.program_id === programId) ??
+    rows[0];
+  const cut = table ? cutPlace(table) : null;
+  const up = table?.up ?? 0;
+  const down = table?.down ?? 0;
+
+  return (
+    <FrameBody
+      detail={
+        table && selectedRow ? (
+          <StandingsDetail
+            key={selectedRow.program_id}
+            table={table}
+            row={table.rows[selectedRow.place - 1]}
+            version={version}
+          />
+        ) : undefined
+      }
+    >
+      <Page className="view-standings">
+        <PageHeader
+          eyebrow={eyebrow}
+          title="Standings"
+          actions={
+            <>
+              {tables && table && (
+                <Select
+                  label="Conference"
+                  width={260}
+                  value={table.abbrev}
+                  options={tables.map((t) => ({
+                    value: t.abbrev,
+                    label: t.name,
+                    sub: t.abbrev === conference ? "Yours" : undefined,
+                  }))}
+                  onChange={(abbrev) => {
+                    setChosen(abbrev);
+                    setSelected(null);
+                  }}
+                />
+              )}
+              {actions}
+            </>
+          }
+        />
+        <ErrorText error={loaded.error} />
+        {table ? (
+          <>
+            <div className="toolbar standings-legend">
+              <ConferenceLink abbrev={table.abbrev} id={table.conference_id}>
+                {table.name}
+              </ConferenceLink>
+              {up > 0 && <span className="legend-up">Top {up} up</span>}
+              {down > 0 && <span className="legend-down">Bottom {down} down</span>}
+              {cut !== null && (
+                <span className="legend-cut">
+                  <span className="cut-marker" aria-hidden="true" />
+                  Top {cut} to the tournament · <b>x</b> Clinched
+                </span>
+              )}
+            </div>
+            <DataTable
+              compact
+              className="standings-table"
+              columns={columns(table)}
+              rows={rows}
+              rowKey={(r) => r.program_id}
+              selectedKey={selectedRow?.program_id}
+              onSelect={(r) => setSelected(r.program_id)}
+              rowClass={rowMarks(table, programId)}
+            />
+          </>
+        ) : (
+          !loaded.error && <Skeleton />
+        )}
+      </Page>
+    </FrameBody>
+  );
+}
