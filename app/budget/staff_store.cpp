@@ -86,4 +86,19 @@ void hire_assistant(db::Transaction& transaction, std::int64_t coach_id, std::in
   statement->run();
 }
 
+std::int64_t staff_scouting_sum(db::Connection& connection, std::int64_t program_id) {
+  auto sum =
+      connection.cached("SELECT COALESCE(SUM(scouting), 0) FROM coaches WHERE program_id = ?1");
+  sum->bind(1, program_id);
+  sum->step();
+  return db::strict_int(*sum, 0);
+}
+
+std::optional<CoachPost> load_coach_post(db::Connection& connection, std::int64_t coach_id) {
+  auto row = connection.cached("SELECT program_id, recruiting, role FROM coaches WHERE id = ?1");
+  row->bind(1, coach_id);
+  if (!row->step()) return std::nullopt;
+  return CoachPost{row->column_optional_int(0), db::strict_int(*row, 1), db::strict_text(*row, 2)};
+}
+
 }  // namespace app::budget

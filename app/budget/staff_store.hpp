@@ -44,6 +44,19 @@ std::vector<StaffRow> load_free_coaches(db::Connection& connection);
 // Coaches without a program who have not retired.
 std::int64_t count_free_coaches(db::Connection& connection);
 
+// Summed scouting ratings of the program's coaches as stored; 0 without coaches.
+std::int64_t staff_scouting_sum(db::Connection& connection, std::int64_t program_id);
+
+// Where a coach works and what he brings to a pitch.
+struct CoachPost {
+  std::optional<std::int64_t> program_id;  // none for a coach without a program
+  std::int64_t recruiting = 0;             // as stored
+  std::string role;
+};
+
+// The coach's post, or none when no coach has the id.
+std::optional<CoachPost> load_coach_post(db::Connection& connection, std::int64_t coach_id);
+
 // The coach leaves his program; his role and stored salary stay until a hire rewrites them.
 void release_coach(db::Transaction& transaction, std::int64_t coach_id);
 

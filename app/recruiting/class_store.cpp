@@ -1,8 +1,10 @@
 #include "app/recruiting/class_store.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
 #include "app/roster/rating_columns.hpp"
 #include "app/save/stored_position.hpp"
 #include "engine/numeric.hpp"
@@ -50,6 +52,23 @@ std::int64_t count_open_spots(db::Connection& connection) {
       "x.status = 'rostered'))) FROM programs p");
   if (!statement->step() || statement->is_null(0)) return 0;
   return db::strict_int(*statement, 0);
+}
+
+std::optional<std::uint8_t> recruit_stars_in_class(db::Connection& connection,
+                                                   std::int64_t recruit_id, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT stars FROM players WHERE id = ?1 AND hs_class = ?2 AND stars IS NOT NULL");
+  statement->bind_all(recruit_id, year);
+  if (!statement->step()) return std::nullopt;
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(db::strict_int(*statement, 0), 0, 255));
+}
+
+std::pair<std::string, std::string> load_bats_throws(db::Connection& connection,
+                                                     std::int64_t player_id) {
+  auto statement = connection.cached("SELECT bats, throws FROM players WHERE id = ?1");
+  statement->bind(1, player_id);
+  if (!statement->step()) throw AppError::no_rows();
+  return {db::strict_text(*statement, 0), db::strict_text(*statement, 1)};
 }
 
 void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars) {

@@ -4,6 +4,9 @@
 // transaction and open none. Failures: AppError::db; a position text that is no position:
 // AppError::damaged("unknown position: …").
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -19,6 +22,15 @@ std::vector<engine::recruiting::SnapshotRecruit> load_class_recruits(db::Connect
 
 // Roster spots still open over all programs (a program at or over its limit counts 0).
 std::int64_t count_open_spots(db::Connection& connection);
+
+// The stars of a starred player of class `year` (a stored star count beyond a byte saturates),
+// or none when the id is no such player.
+std::optional<std::uint8_t> recruit_stars_in_class(db::Connection& connection,
+                                                   std::int64_t recruit_id, std::int64_t year);
+
+// (bats, throws) of a player; no such player: AppError::no_rows.
+std::pair<std::string, std::string> load_bats_throws(db::Connection& connection,
+                                                     std::int64_t player_id);
 
 void set_recruit_stars(db::Connection& connection, std::int64_t player_id, std::uint8_t stars);
 

@@ -21,6 +21,15 @@ std::uint32_t weekly_scouts(std::int32_t scouting) {
   return static_cast<std::uint32_t>(1 + clamp_rating(scouting) / 34);
 }
 
+std::uint32_t head_coach_scouting_bonus(std::int64_t recruiting_money) {
+  return static_cast<std::uint32_t>(
+      std::min<std::int64_t>(std::max<std::int64_t>(recruiting_money, 0) / 150'000, 6));
+}
+
+std::uint64_t money_scouting_coverage(std::int64_t recruiting_money) {
+  return static_cast<std::uint64_t>(std::max<std::int64_t>(recruiting_money, 0) / 5'000);
+}
+
 std::uint32_t training_picks(std::int32_t development) {
   return static_cast<std::uint32_t>(1 + std::max<std::int32_t>(development, 0) / 25);
 }

@@ -9,6 +9,13 @@ namespace engine::finance {
 std::uint32_t weekly_pitches(std::int32_t recruiting);
 // Weekly scouting reports before any budget bonus: 1 + min(max(scouting, 0), 100) / 34.
 std::uint32_t weekly_scouts(std::int32_t scouting);
+// The head coach's extra weekly scouting reports from the recruiting money of the program's
+// latest books: one per 150,000, at most 6; negative money counts 0. (His extra pitches are
+// engine::recruiting::head_coach_bonus.)
+std::uint32_t head_coach_scouting_bonus(std::int64_t recruiting_money);
+// Recruits the staff sees without a report beyond its summed scouting: one per 5,000 of
+// recruiting money; negative money counts 0.
+std::uint64_t money_scouting_coverage(std::int64_t recruiting_money);
 // Preseason training picks: 1 + max(development, 0) / 25, with no upper clamp.
 std::uint32_t training_picks(std::int32_t development);
 

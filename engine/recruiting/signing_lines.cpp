@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/recruiting/key_hash.hpp"
+#include "engine/recruiting/leader_score.hpp"
 #include "engine/recruiting/week_plan.hpp"
 
 namespace engine::recruiting {
 
 std::vector<int64_t> program_order_for_recruit(const RecruitingSnapshot& snapshot, size_t recruit) {
-  const auto seed = static_cast<uint64_t>(snapshot.seed);
-  const auto recruit_id = static_cast<uint64_t>(snapshot.recruits[recruit].id);
   std::vector<std::pair<int64_t, int64_t>> scored;  // (score, program id)
   scored.reserve(snapshot.programs.size());
   for (size_t p = 0; p < snapshot.programs.size(); ++p) {
     const int64_t program_id = snapshot.programs[p].id;
-    const uint64_t hash =
-        key_hash(seed, kTagProgramOrder, recruit_id, static_cast<uint64_t>(program_id));
-    const int64_t score = static_cast<int64_t>(snapshot.interest_of(recruit, p)) * 1000 +
-                          static_cast<int64_t>(hash % 1000);
+    const int64_t score = leader_score_at(snapshot, recruit, p);
     scored.emplace_back(score, program_id);
   }
   std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {

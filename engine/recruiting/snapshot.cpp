@@ -42,6 +42,14 @@ std::size_t RecruitingSnapshot::recruit_index(std::int64_t recruit_id) const {
   return checked_position(recruits, recruit_id);
 }
 
+std::optional<std::size_t> RecruitingSnapshot::find_program(std::int64_t program_id) const {
+  return position_of(programs, program_id);
+}
+
+std::optional<std::size_t> RecruitingSnapshot::find_recruit(std::int64_t recruit_id) const {
+  return position_of(recruits, recruit_id);
+}
+
 void fill_interest(RecruitingSnapshot& snapshot) {
   const auto seed = static_cast<std::uint64_t>(snapshot.seed);
   const std::size_t width = snapshot.programs.size();

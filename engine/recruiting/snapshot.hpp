@@ -83,6 +83,9 @@ struct RecruitingSnapshot {
   // foreign key, an id taken from this snapshot): InternalError "no entry found for key".
   std::size_t program_index(std::int64_t program_id) const;
   std::size_t recruit_index(std::int64_t recruit_id) const;
+  // The same for an id that may be absent (an id from the player or the game row).
+  std::optional<std::size_t> find_program(std::int64_t program_id) const;
+  std::optional<std::size_t> find_recruit(std::int64_t recruit_id) const;
 };
 
 // Fills `interest` from the five interest parts of every pair plus its pitch gains. Reads

@@ -74,6 +74,20 @@ class RecruitingSave {
     for (int i = 0; i < count; ++i) add_player(program_id, "rostered", position, kYear - 2);
   }
 
+  void set_player_program(std::optional<std::int64_t> program_id) {
+    auto update = connection_.prepare("UPDATE game SET user_program_id = ?1 WHERE id = 1");
+    update.bind_all(program_id);
+    update.run();
+  }
+
+  void set_week(std::int64_t week) {
+    auto update = connection_.prepare("UPDATE game SET recruiting_week = ?1 WHERE id = 1");
+    update.bind_all(week);
+    update.run();
+  }
+
+  std::int64_t query(const std::string& sql) { return connection_.query_int(sql); }
+
   std::int64_t count(const std::string& where) {
     return connection_.query_int("SELECT COUNT(*) FROM players WHERE " + where);
   }

@@ -56,20 +56,6 @@ class SigningLeague : public RecruitingSave {
     test::LeagueBuilder(connection()).add(coach);
   }
 
-  void set_player_program(std::optional<std::int64_t> program_id) {
-    auto update = connection().prepare("UPDATE game SET user_program_id = ?1 WHERE id = 1");
-    update.bind_all(program_id);
-    update.run();
-  }
-
-  void set_week(std::int64_t week) {
-    auto update = connection().prepare("UPDATE game SET recruiting_week = ?1 WHERE id = 1");
-    update.bind_all(week);
-    update.run();
-  }
-
-  std::int64_t query(const std::string& sql) { return connection().query_int(sql); }
-
   std::vector<std::int64_t> class_ids() {
     std::vector<std::int64_t> ids;
     auto rows = connection().prepare(
