@@ -86,14 +86,14 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
   await openSave(page);
 
   // Home's mandate tile: the goal and, before the first game, the rank it needs.
-  const mandate = await invoke("mandate");
+  const goal = (await invoke("mandate")).goal;
   await nav(page, "Home").click(wait);
   const tileText = page.locator(".mandate-tile");
   await tileText.waitFor(wait);
   assert.match(await tileText.locator(".stat-label").textContent(), /^Mandate · /);
   assert.equal(
     await tileText.locator(".stat-sub").first().textContent(),
-    `Needs RPI top ${mandate.goal.rpi}`,
+    `Needs RPI top ${goal.rpi}`,
   );
   assert.match(await tileText.textContent(), /Job security Stable 50 · Protected this season/);
   await shoot(page, "home-mandate");
