@@ -75,7 +75,9 @@ Action read_fields(size_t kind, const JsonValue& value) {
   }
 }
 
-Json action_json(const Action& action) {
+}  // namespace
+
+Json write_action(const Action& action) {
   Json out = Json::object();
   out["kind"] = kKinds[action.index()];
   std::visit(
@@ -100,13 +102,11 @@ Json action_json(const Action& action) {
   return out;
 }
 
-}  // namespace
-
 std::string_view call_kind_name(CallKind call) { return kCalls[static_cast<size_t>(call)]; }
 
 std::string write_actions(std::span<const Action> actions) {
   Json list = Json::array();
-  for (const Action& action : actions) list.push_back(action_json(action));
+  for (const Action& action : actions) list.push_back(write_action(action));
   return list.dump();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/json.hpp"
 #include "engine/json_read.hpp"
 #include "engine/sim/game_state.hpp"
 
@@ -13,6 +14,9 @@ namespace app::gameday {
 
 // "normal", "bunt", "steal", "walk".
 std::string_view call_kind_name(engine::sim::CallKind call);
+
+// One action as its tagged object, e.g. {"kind":"pinch_run","base":1,"id":7}.
+Json write_action(const engine::sim::Action& action);
 
 // The action list as compact JSON: "[]" when empty, else e.g.
 // [{"kind":"call","call":"bunt"},{"kind":"staff"}].

@@ -63,14 +63,6 @@ std::array<std::int32_t, N> whole(const double* ratings) {
   return out;
 }
 
-// The weighted mean of a pitcher's five ratings with the role's overall weights.
-std::int32_t role_value(const Pitcher& pitcher, Position role) {
-  const auto weights = engine::overall_weights(role);
-  double sum = 0;
-  for (size_t i = 0; i < pitcher.ratings.size(); ++i) sum += weights[i] * pitcher.ratings[i];
-  return engine::round_i32(sum / 100);
-}
-
 HitterRow hitter_row(const Hitter& hitter, const std::map<std::int64_t, std::string>& names,
                      const SeasonMaps& season) {
   HitterRow row;
@@ -95,8 +87,8 @@ PitcherRow pitcher_row(const Pitcher& pitcher, const std::map<std::int64_t, std:
   row.player_id = pitcher.id;
   row.name = name_of(names, pitcher.id);
   row.listed = pitcher.listed;
-  row.sp = role_value(pitcher, Position::StartingPitcher);
-  row.rp = role_value(pitcher, Position::ReliefPitcher);
+  row.sp = pitcher_role_value(pitcher, Position::StartingPitcher);
+  row.rp = pitcher_role_value(pitcher, Position::ReliefPitcher);
   const double stamina = pitcher.ratings[engine::sim::kStamina];
   row.stamina = engine::round_i32(stamina);
   row.pitching = whole<5>(pitcher.ratings.data());
@@ -138,6 +130,13 @@ WeeklyStarts weekly_starts_by_code() {
 }
 
 }  // namespace
+
+std::int32_t pitcher_role_value(const Pitcher& pitcher, Position role) {
+  const auto weights = engine::overall_weights(role);
+  double sum = 0;
+  for (size_t i = 0; i < pitcher.ratings.size(); ++i) sum += weights[i] * pitcher.ratings[i];
+  return engine::round_i32(sum / 100);
+}
 
 std::uint32_t start_pitch_limit(double stamina, int percent) {
   return engine::round_half_away<std::uint32_t>((stamina + 45) * (0.4 + 0.6 * percent / 100));

@@ -75,6 +75,10 @@ struct LineupView {
 // loaders as they give them (AppError::db, a damaged save).
 LineupView lineup_view(db::Connection& connection, std::int64_t program);
 
+// A pitcher's value in `role` (SP or RP): the role's overall weights over his five ratings,
+// divided by 100 and rounded.
+std::int32_t pitcher_role_value(const engine::sim::Pitcher& pitcher, engine::Position role);
+
 // The pitch limits of a pitcher with stamina rating `stamina` and readiness `percent`:
 // (s + 45) and (0.6 s + 10), each scaled by 0.4 + 0.6 percent / 100.
 std::uint32_t start_pitch_limit(double stamina, int percent);

@@ -57,28 +57,12 @@ std::string many_rows_sql(const char* table, int columns) {
 
 std::optional<std::string_view> entered_text(const std::optional<Entered>& entered) {
   if (!entered) return std::nullopt;
-  switch (*entered) {
-    case Entered::PinchHitter:
-      return "pinch_hitter";
-    case Entered::PinchRunner:
-      return "pinch_runner";
-    case Entered::Defense:
-      break;
-  }
-  return "defense";
+  return engine::sim::entered_name(*entered);
 }
 
 std::optional<std::string_view> decision_text(const std::optional<Decision>& decision) {
   if (!decision) return std::nullopt;
-  switch (*decision) {
-    case Decision::W:
-      return "W";
-    case Decision::L:
-      return "L";
-    case Decision::S:
-      break;
-  }
-  return "S";
+  return engine::sim::decision_name(*decision);
 }
 
 std::int64_t count(std::uint32_t value) { return value; }

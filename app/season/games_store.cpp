@@ -29,17 +29,37 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection) {
   return db::strict_int(statement, 0);
 }
 
-std::optional<DayGame> query_games(db::Connection& connection, std::string_view condition,
-                                   std::int64_t first, std::int64_t second) {
-  auto cached =
-      connection.cached("SELECT id, stage, home_id, away_id, day, managed FROM games WHERE " +
-                        std::string(condition));
-  db::Statement& statement = *cached;
-  statement.bind_all(first, second);
+namespace {
+
+constexpr std::string_view kDayGameColumns =
+    "SELECT id, stage, home_id, away_id, day, managed FROM games WHERE ";
+
+std::optional<DayGame> read_day_game(db::Statement& statement) {
   if (!statement.step()) return std::nullopt;
   return DayGame{db::strict_int(statement, 0), db::strict_text(statement, 1),
                  db::strict_int(statement, 2), db::strict_int(statement, 3),
                  db::strict_int(statement, 4), db::strict_int(statement, 5) != 0};
+}
+
+}  // namespace
+
+std::optional<DayGame> query_games(db::Connection& connection, std::string_view condition,
+                                   std::int64_t first, std::int64_t second) {
+  auto cached = connection.cached(std::string(kDayGameColumns) + std::string(condition));
+  cached->bind_all(first, second);
+  return read_day_game(*cached);
+}
+
+std::optional<DayGame> find_game(db::Connection& connection, std::int64_t id) {
+  auto cached = connection.cached(std::string(kDayGameColumns) + "id = ?1");
+  cached->bind(1, id);
+  return read_day_game(*cached);
+}
+
+void set_managed_flag(db::Connection& connection, std::int64_t id, bool on) {
+  auto cached = connection.cached("UPDATE games SET managed = ?2 WHERE id = ?1");
+  cached->bind_all(id, std::int64_t{on ? 1 : 0});
+  cached->step();
 }
 
 std::vector<DayGame> load_day_games(db::Connection& connection, std::int64_t year,

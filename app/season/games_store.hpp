@@ -42,6 +42,12 @@ std::optional<std::int64_t> live_game_ids(db::Connection& connection);
 std::optional<DayGame> query_games(db::Connection& connection, std::string_view condition,
                                    std::int64_t first, std::int64_t second);
 
+// The game with that id, played or not, or none.
+std::optional<DayGame> find_game(db::Connection& connection, std::int64_t id);
+
+// Marks the game to be managed in person (or clears the mark), as one statement.
+void set_managed_flag(db::Connection& connection, std::int64_t id, bool on);
+
 // The day's unplayed games in id order.
 std::vector<DayGame> load_day_games(db::Connection& connection, std::int64_t year,
                                     std::int64_t day);

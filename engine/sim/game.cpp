@@ -92,4 +92,32 @@ GameResult finish_game(GameState&& state) {
   return result;
 }
 
+std::variant<ReplayOutcome, std::string> replay_live_game(std::uint64_t seed, std::int64_t game_id,
+                                                          std::string_view stage,
+                                                          const std::array<Side, 2>& sides,
+                                                          std::uint8_t user_side,
+                                                          std::vector<Action> actions,
+                                                          Until until) {
+  if (user_side > kHome) internal_error("a user side is away or home");
+  Rng rng = derive_stream(seed, kTagGame, {static_cast<std::uint64_t>(game_id)});
+  GameState state = new_game_state(sides[kAway], sides[kHome], stage == "regular", rng);
+  state.user_side = user_side;
+  state.actions = std::move(actions);
+  state.until = until;
+
+  const bool ended = play_game(state);
+  if (state.stop_message) return std::move(*state.stop_message);
+  ReplayOutcome outcome;
+  outcome.snapshot = decision_aids(state);
+  if (ended) {
+    // Actions the game never reached would be lost silently if stored.
+    if (state.action_pos < state.actions.size()) return std::string(kGameIsOver);
+    outcome.actions = std::move(state.actions);
+    outcome.result = finish_game(std::move(state));
+  } else {
+    outcome.actions = std::move(state.actions);
+  }
+  return outcome;
+}
+
 }  // namespace engine::sim

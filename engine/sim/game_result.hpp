@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/position.hpp"
@@ -16,6 +17,13 @@ inline constexpr uint8_t kHome = 1;  // bats in the bottom half
 
 enum class Entered : uint8_t { PinchHitter, PinchRunner, Defense };
 
+// "pinch_hitter", "pinch_runner", "defense": how box lines store and show the entry.
+constexpr std::string_view entered_name(Entered entered) {
+  return entered == Entered::PinchHitter   ? "pinch_hitter"
+         : entered == Entered::PinchRunner ? "pinch_runner"
+                                           : "defense";
+}
+
 struct BattingLine {
   int64_t player_id = 0;
   Position position = Position::DesignatedHitter;  // as he took the line
@@ -27,6 +35,11 @@ struct BattingLine {
 };
 
 enum class Decision : uint8_t { W, L, S };
+
+// "W", "L", "S".
+constexpr std::string_view decision_name(Decision decision) {
+  return decision == Decision::W ? "W" : decision == Decision::L ? "L" : "S";
+}
 
 // A pitching line as stored: the ten counters, def and the decision.
 struct StoredPitchingLine {

@@ -1,6 +1,6 @@
 // The player's dashboard during a season: the week ahead, the record and RPI, the last game,
 // recent results, the conference race and the national RPI list.
-import { useState, type ReactNode } from "react";
+import { useState } from "react";
 import type { Roster } from "../../api/replies/programs";
 import type {
   ScheduleGame,
@@ -13,6 +13,7 @@ import { ErrorText, Skeleton } from "../../components/states";
 import { programRow } from "../shell/shellMath";
 import { BoxScorePane } from "../games/BoxScorePane";
 import { gameLabel } from "../games/gamesMath";
+import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { MandateTile } from "../career/MandateTile";
 import { homeData } from "./Home.data";
@@ -70,15 +71,11 @@ export function Home({
   eyebrow,
   actions,
   version,
-}: {
-  programId: number;
+}: ScreenInputs & {
   conference: string;
   year: number;
   week: number;
   onScoreboard: () => void;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
 }) {
   const [openBox, setOpenBox] = useState<number | null>(null);
   const key = `${programId}|${year}|${week}|${version}`;

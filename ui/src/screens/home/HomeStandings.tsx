@@ -2,24 +2,16 @@
 import type { StandingsRow, StandingsTable } from "../../api/replies/results";
 import { Button } from "../../components/Button";
 import { Section } from "../../components/frame";
-import { ConferenceLink, ProgramLink } from "../../links/links";
+import { ProgramLink } from "../../links/links";
 import { gamesBehind } from "../standings/standingsMath";
+import { ConferencePageLink } from "../ConferencePageLink";
 import { standingsWindow } from "./homeMath";
 
 export function ConferenceRace({ table, programId }: { table: StandingsTable; programId: number }) {
   const index = table.rows.findIndex((r) => r.program_id === programId);
   const leader = table.rows[0];
   return (
-    <Section
-      label={table.name}
-      actions={
-        <span className="muted conference-page">
-          <ConferenceLink abbrev={table.abbrev} id={table.conference_id}>
-            Conference page
-          </ConferenceLink>
-        </span>
-      }
-    >
+    <Section label={table.name} actions={<ConferencePageLink table={table} />}>
       <table className="mini-standings">
         <thead>
           <tr>

@@ -1,6 +1,6 @@
 // The player's games of the season with results and the running record; a played game's box
 // score beside it, a coming game's preview on a click.
-import { useState, type ReactNode } from "react";
+import { useState } from "react";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { ProgramLink } from "../../links/links";
@@ -8,6 +8,7 @@ import { DataTable, type Column } from "../../tables/DataTable";
 import { BoxScorePane } from "../games/BoxScorePane";
 import { weekOrStage } from "../games/gamesMath";
 import { useOpenGamePreview } from "../games/previewContext";
+import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { scheduleData } from "./Schedule.data";
 import { scheduleRows, shownGame, type ScheduleRow } from "./scheduleMath";
@@ -50,17 +51,7 @@ const columns: Column<ScheduleRow>[] = [
   { key: "record", label: "Record", width: 80, align: "right" },
 ];
 
-export function ScheduleGames({
-  programId,
-  eyebrow,
-  actions,
-  version,
-}: {
-  programId: number;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
-}) {
+export function ScheduleGames({ programId, eyebrow, actions, version }: ScreenInputs) {
   const openPreview = useOpenGamePreview();
   const [selected, setSelected] = useState<number | null>(null);
   const loaded = useLoad(() => scheduleData.schedule(programId), `${programId}|${version}`);

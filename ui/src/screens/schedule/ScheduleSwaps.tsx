@@ -7,6 +7,7 @@ import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
+import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { ScheduleGames } from "./ScheduleGames";
 import { scheduleData } from "./Schedule.data";
@@ -78,17 +79,7 @@ function Summary({ slate }: { slate: readonly SlateSeries[] }) {
 
 type ScheduleView = "series" | "games";
 
-export function ScheduleSwaps({
-  programId,
-  eyebrow,
-  actions,
-  version,
-}: {
-  programId: number;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
-}) {
+export function ScheduleSwaps({ programId, eyebrow, actions, version }: ScreenInputs) {
   const [view, setView] = useState<ScheduleView>("series");
   const [chosen, setChosen] = useState<number | null>(null);
   const [swapped, setSwapped] = useState<{ version: number; slate: SlateSeries[] } | null>(null);

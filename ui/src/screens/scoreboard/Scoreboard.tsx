@@ -1,13 +1,14 @@
 // Every regular-season game of a chosen week as score cards, filtered by day, conference and
 // team; a played game's box score in the detail pane.
-import { useState, type ReactNode } from "react";
+import { useState } from "react";
 import { FrameBody, EmptyPane, Page, PageHeader } from "../../components/frame";
 import { Segmented, SearchInput } from "../../components/inputs";
 import { Select } from "../../components/Select";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
-import { ConferenceLink } from "../../links/links";
 import { BoxScorePane } from "../games/BoxScorePane";
 import { regularSeasonWeeks } from "../games/gamesMath";
+import { ConferencePageLink } from "../ConferencePageLink";
+import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { ScoreCard } from "./ScoreCard";
 import { scoreboardData } from "./Scoreboard.data";
@@ -25,14 +26,7 @@ export function Scoreboard({
   eyebrow,
   actions,
   version,
-}: {
-  programId: number;
-  currentWeek: number;
-  conference: string;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
-}) {
+}: ScreenInputs & { currentWeek: number; conference: string }) {
   const [chosenWeek, setChosenWeek] = useState<number | null>(null);
   const [day, setDay] = useState("all");
   const [chosenConference, setChosenConference] = useState<string | null>(null);
@@ -122,13 +116,7 @@ export function Scoreboard({
             onChange={setChosenConference}
           />
           <SearchInput value={search} onChange={setSearch} placeholder="Find a team" width={200} />
-          {chosenTable && (
-            <span className="muted conference-page">
-              <ConferenceLink abbrev={chosenTable.abbrev} id={chosenTable.conference_id}>
-                Conference page
-              </ConferenceLink>
-            </span>
-          )}
+          {chosenTable && <ConferencePageLink table={chosenTable} />}
           <span className="toolbar-end muted">
             {shown.length} {shown.length === 1 ? "game" : "games"}
           </span>

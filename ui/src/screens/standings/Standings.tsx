@@ -1,6 +1,6 @@
 // One conference's standings at a time, with form, run differential and RPI; the selected
 // program's story in the detail pane.
-import { useState, type ReactNode } from "react";
+import { useState } from "react";
 import type { StandingsRow, StandingsTable } from "../../api/replies/results";
 import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Select } from "../../components/Select";
@@ -8,6 +8,7 @@ import { ErrorText, Skeleton } from "../../components/states";
 import { formatSigned } from "../../format/numbers";
 import { ConferenceLink, ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
+import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
 import { StandingsDetail } from "./StandingsDetail";
@@ -158,13 +159,7 @@ export function Standings({
   eyebrow,
   actions,
   version,
-}: {
-  programId: number;
-  conference: string;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
-}) {
+}: ScreenInputs & { conference: string }) {
   const [chosen, setChosen] = useState<string | null>(null);
   const [selected, setSelected] = useState<number | null>(null);
   const loaded = useLoad(() => standingsData.standings(), String(version));
