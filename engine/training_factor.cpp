@@ -1,9 +1,9 @@
 #include "engine/training_factor.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
+#include "engine/finance/allocation_effects.hpp"
 #include "engine/finance/coach_ratings.hpp"
 #include "engine/finance/facility_rules.hpp"
 #include "engine/numeric.hpp"
@@ -20,9 +20,7 @@ StaffDevelopment staff_development(std::span<const std::int32_t> development_rat
 }
 
 double staff_factor(std::int32_t staff, std::int64_t development_money) {
-  const double money = static_cast<double>(std::max<std::int64_t>(development_money, 0));
-  const std::int32_t input =
-      round_i32(20.0 + 60.0 * (1.0 - std::exp(-std::pow(money / 300000.0, 0.68))));
+  const std::int32_t input = finance::development_input(development_money);
   const double spread = (0.3 * input + 0.7 * staff - 50.0) / 30.0;
   return 1.0 + 0.2 * std::clamp(spread, -1.0, 1.0);
 }

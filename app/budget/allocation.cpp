@@ -17,8 +17,11 @@ void apply_allocation(db::Transaction& transaction, std::int64_t program_id, std
   const std::int64_t increase =
       engine::saturating_sum({development, recruiting}, {old->development, old->recruiting});
   const std::int64_t reserves = load_reserves(connection, program_id);
-  // A saturated increase is beyond any reserves, so it is refused like any other too large.
-  if (increase > 0 && (increase > reserves || increase == std::numeric_limits<std::int64_t>::max()))
+  // A total beyond the 64-bit range cannot stand in the books, and a saturated increase is
+  // beyond any reserves: both are refused like any other spending too large.
+  const bool total_fits = development <= std::numeric_limits<std::int64_t>::max() - recruiting;
+  if (!total_fits || (increase > 0 && (increase > reserves ||
+                                       increase == std::numeric_limits<std::int64_t>::max())))
     throw AppError::fixed("not enough in reserves");
   store_allocation(transaction, program_id, year, {development, recruiting});
   store_reserves(transaction, program_id, engine::saturating_sum({reserves}, {increase}));

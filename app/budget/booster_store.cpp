@@ -1,5 +1,7 @@
 #include "app/budget/booster_store.hpp"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "app/db/rows.hpp"
@@ -70,6 +72,54 @@ std::int64_t pay_booster_gifts(db::Transaction& transaction, std::int64_t progra
     total = engine::saturating_sum({total, gift});
   }
   return total;
+}
+
+namespace {
+
+// One condition per BoosterList: ?1 is the program; the departed list's ?2 is the latest season
+// year, where NULL matches nothing.
+constexpr std::array<std::string_view, 2> kBoosterConditions = {
+    "program_id = ?1",
+    "left_program = ?1 AND left_year = ?2",
+};
+
+std::string booster_rows_sql(BoosterList list) {
+  return "SELECT id, first_name || ' ' || last_name, background, capacity, enthusiasm, wish, "
+         "last_gift, prior_gift, prior_enthusiasm, met_wish, met_year, joined_year, player_id "
+         "FROM boosters WHERE " +
+         std::string(kBoosterConditions[static_cast<std::size_t>(list)]) +
+         " ORDER BY capacity DESC, id";
+}
+
+}  // namespace
+
+std::vector<BoosterListing> load_booster_rows(db::Connection& connection, BoosterList list,
+                                              std::int64_t program_id,
+                                              const engine::universe::Naming& naming,
+                                              std::optional<std::int64_t> latest_season) {
+  auto rows = connection.cached(booster_rows_sql(list));
+  rows->bind(1, program_id);
+  if (list == BoosterList::Departed) rows->bind(2, latest_season);
+  std::vector<BoosterListing> boosters;
+  while (rows->step()) {
+    BoosterListing& b = boosters.emplace_back();
+    b.id = db::strict_int(*rows, 0);
+    b.name = db::strict_text(*rows, 1);
+    b.background = db::strict_text(*rows, 2);
+    b.capacity = db::strict_int(*rows, 3);
+    b.enthusiasm = db::strict_int(*rows, 4);
+    b.wish = engine::finance::describe_wish(db::strict_text(*rows, 5), naming).value_or("");
+    b.last_gift = db::strict_int(*rows, 6);
+    if (!rows->is_null(7)) b.prior_gift = db::strict_int(*rows, 7);
+    if (!rows->is_null(8) && latest_season)
+      b.enthusiasm_change = engine::saturating_sum({b.enthusiasm}, {db::strict_int(*rows, 8)});
+    if (!rows->is_null(9) && !rows->is_null(10) && latest_season &&
+        db::strict_int(*rows, 10) == *latest_season)
+      b.met = engine::finance::describe_wish(db::strict_text(*rows, 9), naming);
+    b.is_new = latest_season && db::strict_int(*rows, 11) > *latest_season;
+    if (!rows->is_null(12)) b.player_id = db::strict_int(*rows, 12);
+  }
+  return boosters;
 }
 
 std::set<std::int64_t> load_booster_players(db::Connection& connection) {

@@ -9,6 +9,7 @@
 #include "app/db/connection.hpp"
 #include "engine/finance/booster_draws.hpp"
 #include "engine/finance/facility_kind.hpp"
+#include "engine/universe/naming.hpp"
 
 namespace app::budget {
 
@@ -68,6 +69,37 @@ void booster_leaves(db::Transaction& transaction, std::int64_t booster_id, std::
 // The wish the season met, recorded with the closing year.
 void record_met_wish(db::Transaction& transaction, std::int64_t booster_id, const std::string& wish,
                      std::int64_t year);
+
+// A booster as the money screen lists him.
+struct BoosterListing {
+  std::int64_t id = 0;
+  std::string name;  // first and last name joined by one blank
+  std::string background;
+  std::int64_t capacity = 0;
+  std::int64_t enthusiasm = 0;
+  std::string wish;  // the display text; "" when the stored wish is no goal
+  std::int64_t last_gift = 0;
+  std::optional<std::int64_t> prior_gift;
+  std::optional<std::int64_t> enthusiasm_change;  // since before the last season close
+  std::optional<std::string> met;                 // the wish met at the last season close
+  bool is_new = false;                            // joined after the last season
+  std::optional<std::int64_t> player_id;
+};
+
+// The lists load_booster_rows can read; each is a fixed condition of this store, never built
+// from input.
+enum class BoosterList {
+  Current,   // the program's boosters
+  Departed,  // those who left the program at the close of the latest season
+};
+
+// The boosters of the list, largest capacity first and then by id. `latest_season` is the year
+// of the latest season row, none before any season: then nobody departed, is new or met a wish
+// and no change of enthusiasm is known.
+std::vector<BoosterListing> load_booster_rows(db::Connection& connection, BoosterList list,
+                                              std::int64_t program_id,
+                                              const engine::universe::Naming& naming,
+                                              std::optional<std::int64_t> latest_season);
 
 // The booster stays: his enthusiasm before the close is kept as the prior one.
 void booster_stays(db::Transaction& transaction, std::int64_t booster_id, std::int64_t enthusiasm,

@@ -54,15 +54,6 @@ constexpr const char* kLineColumns =
     "scholarships, upkeep, travel, operations, exit_fee, development, recruiting, projects, "
     "home_games, demand, fans, ticket_price";
 
-std::array<std::int64_t engine::finance::BudgetLines::*, 21> line_members() {
-  using B = engine::finance::BudgetLines;
-  return {&B::year,        &B::conference, &B::tickets,    &B::postseason, &B::boosters,
-          &B::donors,      &B::camps,      &B::university, &B::salaries,   &B::scholarships,
-          &B::upkeep,      &B::travel,     &B::operations, &B::exit_fee,   &B::development,
-          &B::recruiting,  &B::projects,   &B::home_games, &B::demand,     &B::fans,
-          &B::ticket_price};
-}
-
 }  // namespace
 
 std::vector<engine::finance::BudgetLines> load_budget_history(db::Connection& connection,
@@ -70,12 +61,12 @@ std::vector<engine::finance::BudgetLines> load_budget_history(db::Connection& co
   auto rows = connection.cached(std::string("SELECT ") + kLineColumns +
                                 " FROM budgets WHERE program_id = ?1 ORDER BY year");
   rows->bind(1, program_id);
-  const auto members = line_members();
   std::vector<engine::finance::BudgetLines> history;
   while (rows->step()) {
     engine::finance::BudgetLines& lines = history.emplace_back();
-    for (std::size_t i = 0; i < members.size(); ++i)
-      lines.*members[i] = db::strict_int(*rows, static_cast<int>(i));
+    for (std::size_t i = 0; i < engine::finance::kBudgetLineFields.size(); ++i)
+      lines.*engine::finance::kBudgetLineFields[i].member =
+          db::strict_int(*rows, static_cast<int>(i));
   }
   return history;
 }
@@ -128,9 +119,9 @@ void insert_books(db::Transaction& transaction, std::int64_t program_id,
       ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
       "?18, ?19, ?20, ?21, ?22)");
   statement->bind(1, program_id);
-  const auto members = line_members();
-  for (std::size_t i = 0; i < members.size(); ++i)
-    statement->bind(static_cast<int>(i) + 2, lines.*members[i]);
+  const auto& fields = engine::finance::kBudgetLineFields;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    statement->bind(static_cast<int>(i) + 2, lines.*fields[i].member);
   statement->run();
 }
 

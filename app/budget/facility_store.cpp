@@ -77,6 +77,34 @@ std::vector<FacilityKind> load_open_projects(db::Connection& connection, std::in
   return kinds;
 }
 
+std::vector<engine::finance::OpenProject> load_open_project_rows(db::Connection& connection,
+                                                                 std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT kind, to_level, ready_year, renovation FROM projects WHERE program_id = ?1 AND "
+      "done = 0 ORDER BY id");
+  statement->bind(1, program_id);
+  std::vector<engine::finance::OpenProject> projects;
+  while (statement->step())
+    if (const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0)))
+      projects.push_back({*kind, db::strict_int(*statement, 1), db::strict_int(*statement, 2),
+                          db::strict_int(*statement, 3) != 0});
+  return projects;
+}
+
+std::vector<engine::finance::FinishedUpgrade> load_finished_upgrades(db::Connection& connection,
+                                                                     std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT kind, to_level, cost, ready_year FROM projects WHERE program_id = ?1 AND done = 1 "
+      "AND renovation = 0 ORDER BY id");
+  statement->bind(1, program_id);
+  std::vector<engine::finance::FinishedUpgrade> upgrades;
+  while (statement->step())
+    if (const auto kind = engine::finance::parse_facility_kind(db::strict_text(*statement, 0)))
+      upgrades.push_back({*kind, db::strict_int(*statement, 1), db::strict_int(*statement, 2),
+                          db::strict_int(*statement, 3)});
+  return upgrades;
+}
+
 bool has_facilities(db::Connection& connection) {
   return connection.query_int("SELECT EXISTS (SELECT 1 FROM facilities)") != 0;
 }

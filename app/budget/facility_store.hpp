@@ -8,6 +8,7 @@
 
 #include "app/db/connection.hpp"
 #include "engine/finance/facility.hpp"
+#include "engine/finance/facility_view.hpp"
 
 namespace app::budget {
 
@@ -35,6 +36,15 @@ AgedFacilities load_facilities(db::Connection& connection, std::int64_t program_
 // The kinds of the program's unfinished projects, in query order.
 std::vector<engine::finance::FacilityKind> load_open_projects(db::Connection& connection,
                                                               std::int64_t program_id);
+
+// The program's unfinished projects, ordered by id; rows of an unknown kind are skipped.
+std::vector<engine::finance::OpenProject> load_open_project_rows(db::Connection& connection,
+                                                                 std::int64_t program_id);
+
+// The program's finished upgrades (renovations left out), ordered by id; rows of an unknown kind
+// are skipped.
+std::vector<engine::finance::FinishedUpgrade> load_finished_upgrades(db::Connection& connection,
+                                                                     std::int64_t program_id);
 
 // Whether the save has any facility row.
 bool has_facilities(db::Connection& connection);

@@ -71,6 +71,44 @@ std::int64_t count_free_coaches(db::Connection& connection) {
   return db::strict_int(*statement, 0);
 }
 
+std::int64_t count_assistants(db::Connection& connection, std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT COUNT(*) FROM coaches WHERE program_id = ?1 AND role = 'assistant'");
+  statement->bind(1, program_id);
+  statement->step();
+  return db::strict_int(*statement, 0);
+}
+
+std::optional<double> coach_mean_rating(db::Connection& connection, std::int64_t coach_id) {
+  auto statement = connection.cached(
+      "SELECT (recruiting + scouting + development) / 3.0 FROM coaches WHERE id = ?1");
+  statement->bind(1, coach_id);
+  if (!statement->step()) return std::nullopt;
+  return db::strict_real(*statement, 0);
+}
+
+bool hire_free_coach(db::Transaction& transaction, std::int64_t coach_id, std::int64_t program_id,
+                     std::int64_t salary) {
+  db::Connection& connection = transaction.connection();
+  auto statement = connection.cached(
+      "UPDATE coaches SET program_id = ?2, role = 'assistant', salary = ?3 WHERE id = ?1 AND "
+      "program_id IS NULL AND retired = 0");
+  statement->bind_all(coach_id, program_id, salary);
+  statement->run();
+  return sqlite3_changes(connection.handle()) > 0;
+}
+
+bool release_assistant(db::Transaction& transaction, std::int64_t coach_id,
+                       std::int64_t program_id) {
+  db::Connection& connection = transaction.connection();
+  auto statement = connection.cached(
+      "UPDATE coaches SET program_id = NULL WHERE id = ?1 AND program_id = ?2 AND role = "
+      "'assistant'");
+  statement->bind_all(coach_id, program_id);
+  statement->run();
+  return sqlite3_changes(connection.handle()) > 0;
+}
+
 void release_coach(db::Transaction& transaction, std::int64_t coach_id) {
   auto statement =
       transaction.connection().cached("UPDATE coaches SET program_id = NULL WHERE id = ?1");

@@ -44,6 +44,22 @@ std::vector<StaffRow> load_free_coaches(db::Connection& connection);
 // Coaches without a program who have not retired.
 std::int64_t count_free_coaches(db::Connection& connection);
 
+// How many assistants the program has.
+std::int64_t count_assistants(db::Connection& connection, std::int64_t program_id);
+
+// The mean of the coach's three ratings, or none when no coach has that id.
+std::optional<double> coach_mean_rating(db::Connection& connection, std::int64_t coach_id);
+
+// A free coach who has not retired joins the program as an assistant at `salary`; false when no
+// such coach exists (none of that id, one on a staff, or a retired one), and nothing changed.
+bool hire_free_coach(db::Transaction& transaction, std::int64_t coach_id, std::int64_t program_id,
+                     std::int64_t salary);
+
+// One of the program's assistants leaves it, keeping his role and stored salary; false when the
+// coach is no assistant of the program, and nothing changed.
+bool release_assistant(db::Transaction& transaction, std::int64_t coach_id,
+                       std::int64_t program_id);
+
 // Summed scouting ratings of the program's coaches as stored; 0 without coaches.
 std::int64_t staff_scouting_sum(db::Connection& connection, std::int64_t program_id);
 

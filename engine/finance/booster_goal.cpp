@@ -50,6 +50,14 @@ std::string goal_description(const Goal& goal) {
   return "Make the NCAA tournament";
 }
 
+std::optional<std::string> describe_wish(std::string_view text, const universe::Naming& naming) {
+  const std::optional<Goal> goal = parse_goal(text);
+  if (!goal) return std::nullopt;
+  if (goal->kind == GoalKind::Postseason) return "Make the " + naming.playoff;
+  if (goal->kind == GoalKind::Cws) return "Reach " + naming.series_trip;
+  return goal_description(*goal);
+}
+
 std::optional<Goal> parse_goal(std::string_view text) {
   if (const auto colon = text.find(':'); colon != std::string_view::npos) {
     const std::string_view head = text.substr(0, colon);

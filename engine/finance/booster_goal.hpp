@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/finance/facility_kind.hpp"
+#include "engine/universe/naming.hpp"
 
 namespace engine::finance {
 
@@ -34,6 +35,11 @@ std::string goal_text(const Goal& goal);
 // The display text: "Build: {label}", "Win the conference", "Make the NCAA tournament",
 // "Reach Omaha", "Win {n} games". Fixed texts, whatever the universe's naming.
 std::string goal_description(const Goal& goal);
+
+// The display text of a stored wish in a save's universe: the postseason and cws goals take the
+// naming's playoff and series_trip titles ("Make the {playoff}", "Reach {series_trip}"), the
+// others read as goal_description. None when the text is no goal.
+std::optional<std::string> describe_wish(std::string_view text, const universe::Naming& naming);
 
 // Reads a stored text back; exact and case-sensitive. A wins target is an optional '+' and one
 // or more digits, at most 4294967295; a project names one of the five facility kinds. Any other

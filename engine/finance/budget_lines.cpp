@@ -19,4 +19,11 @@ std::int64_t margin(const BudgetLines& b) {
       {b.salaries, b.scholarships, b.upkeep, b.travel, b.operations, b.exit_fee});
 }
 
+std::int64_t reserves_before(std::int64_t reserves_after, const BudgetLines& b) {
+  return saturating_sum(
+      {reserves_after, b.salaries, b.scholarships, b.upkeep, b.travel, b.operations, b.exit_fee,
+       b.development, b.recruiting, b.projects},
+      {b.conference, b.tickets, b.postseason, b.boosters, b.donors, b.camps, b.university});
+}
+
 }  // namespace engine::finance

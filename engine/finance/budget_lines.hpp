@@ -1,7 +1,9 @@
 #pragma once
 // One program's books for one year, and the sums the money rules take of them. Stored lines
 // have no bound, so every sum saturates at the 64-bit range instead of wrapping.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace engine::finance {
 
@@ -35,11 +37,44 @@ struct BudgetLines {
   friend bool operator==(const BudgetLines&, const BudgetLines&) = default;
 };
 
+// Each line's stored and exchanged name with its member, in the order above.
+struct BudgetLineField {
+  std::string_view name;
+  std::int64_t BudgetLines::*member;
+};
+inline constexpr std::array<BudgetLineField, 21> kBudgetLineFields = {{
+    {"year", &BudgetLines::year},
+    {"conference", &BudgetLines::conference},
+    {"tickets", &BudgetLines::tickets},
+    {"postseason", &BudgetLines::postseason},
+    {"boosters", &BudgetLines::boosters},
+    {"donors", &BudgetLines::donors},
+    {"camps", &BudgetLines::camps},
+    {"university", &BudgetLines::university},
+    {"salaries", &BudgetLines::salaries},
+    {"scholarships", &BudgetLines::scholarships},
+    {"upkeep", &BudgetLines::upkeep},
+    {"travel", &BudgetLines::travel},
+    {"operations", &BudgetLines::operations},
+    {"exit_fee", &BudgetLines::exit_fee},
+    {"development", &BudgetLines::development},
+    {"recruiting", &BudgetLines::recruiting},
+    {"projects", &BudgetLines::projects},
+    {"home_games", &BudgetLines::home_games},
+    {"demand", &BudgetLines::demand},
+    {"fans", &BudgetLines::fans},
+    {"ticket_price", &BudgetLines::ticket_price},
+}};
+
 // Every income line, the university's money included.
 std::int64_t income(const BudgetLines& lines);
 // The fixed cost lines (not the chosen spending).
 std::int64_t fixed_costs(const BudgetLines& lines);
 // Income less fixed costs: what the year left for spending.
 std::int64_t margin(const BudgetLines& lines);
+
+// The reserves before the year's books, from those after them: every cost line (the chosen
+// spending included) added back and the income taken away.
+std::int64_t reserves_before(std::int64_t reserves_after, const BudgetLines& lines);
 
 }  // namespace engine::finance

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/finance/allocation_effects.hpp"
 #include "engine/numeric.hpp"
 
 namespace engine::finance {
@@ -22,8 +23,7 @@ std::uint32_t weekly_scouts(std::int32_t scouting) {
 }
 
 std::uint32_t head_coach_scouting_bonus(std::int64_t recruiting_money) {
-  return static_cast<std::uint32_t>(
-      std::min<std::int64_t>(std::max<std::int64_t>(recruiting_money, 0) / 150'000, 6));
+  return budget_bonus_scouts(recruiting_money);
 }
 
 std::uint64_t money_scouting_coverage(std::int64_t recruiting_money) {

@@ -5,8 +5,7 @@
 namespace engine::finance {
 namespace {
 
-constexpr std::array<std::string_view, kFacilityKinds.size()> kTexts = {
-    "stadium", "clubhouse", "indoor", "dev_center", "field"};
+constexpr const auto& kTexts = kFacilityKindTexts;
 
 }  // namespace
 

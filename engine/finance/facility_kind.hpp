@@ -14,6 +14,10 @@ inline constexpr std::array<FacilityKind, 5> kFacilityKinds = {
     FacilityKind::Stadium, FacilityKind::Clubhouse, FacilityKind::Indoor, FacilityKind::DevCenter,
     FacilityKind::Field};
 
+// The stored and exchanged texts, in kind order.
+inline constexpr std::array<std::string_view, 5> kFacilityKindTexts = {
+    "stadium", "clubhouse", "indoor", "dev_center", "field"};
+
 // "stadium", "clubhouse", "indoor", "dev_center" or "field".
 std::string_view facility_kind_text(FacilityKind kind);
 

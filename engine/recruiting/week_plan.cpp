@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/finance/allocation_effects.hpp"
 #include "engine/recruiting/pitch.hpp"
 
 namespace engine::recruiting {
@@ -18,8 +19,7 @@ uint32_t open_roster_slots(const SnapshotProgram& program) {
 }
 
 uint32_t head_coach_bonus(int64_t recruiting_budget) {
-  return static_cast<uint32_t>(
-      std::min<int64_t>(std::max<int64_t>(recruiting_budget, 0) / 100000, 10));
+  return finance::budget_bonus_pitches(recruiting_budget);
 }
 
 std::vector<CoachSlot> coach_pitch_slots(std::span<const SnapshotCoach> coaches, uint32_t bonus) {

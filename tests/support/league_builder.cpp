@@ -402,30 +402,40 @@ std::vector<Insert> inserts(const Booster& row) {
             {"enthusiasm", row.enthusiasm},
             {"wish", row.wish},
             {"joined_year", row.joined_year},
-            {"player_id", maybe(row.player_id)}}}};
+            {"player_id", maybe(row.player_id)},
+            {"last_gift", or_default(row.last_gift)},
+            {"prior_gift", or_default(row.prior_gift)},
+            {"prior_enthusiasm", or_default(row.prior_enthusiasm)},
+            {"met_wish", or_default(row.met_wish)},
+            {"met_year", or_default(row.met_year)},
+            {"left_program", or_default(row.left_program)},
+            {"left_year", or_default(row.left_year)}}}};
 }
 
 std::vector<Insert> inserts(const Budget& row) {
-  // The income and spending lines a fixture never sets start at zero. One initializer list:
-  // GCC 12 reads pushing a Column's variant one by one as maybe uninitialized.
-  const Value zero = std::int64_t{0};
   return {{"budgets",
            {{"program_id", row.program_id},
             {"year", row.year},
-            {"conference", zero},
-            {"tickets", zero},
-            {"postseason", zero},
-            {"boosters", zero},
-            {"donors", zero},
-            {"camps", zero},
-            {"university", zero},
-            {"salaries", zero},
-            {"scholarships", zero},
-            {"upkeep", zero},
-            {"travel", zero},
+            {"conference", row.conference},
+            {"tickets", row.tickets},
+            {"postseason", row.postseason},
+            {"boosters", row.boosters},
+            {"donors", row.donors},
+            {"camps", row.camps},
+            {"university", row.university},
+            {"salaries", row.salaries},
+            {"scholarships", row.scholarships},
+            {"upkeep", row.upkeep},
+            {"travel", row.travel},
+            {"operations", row.operations},
+            {"exit_fee", row.exit_fee},
             {"development", row.development},
             {"recruiting", row.recruiting},
-            {"projects", row.projects}}}};
+            {"projects", row.projects},
+            {"home_games", row.home_games},
+            {"demand", row.demand},
+            {"fans", row.fans},
+            {"ticket_price", row.ticket_price}}}};
 }
 
 std::vector<Insert> inserts(const PlayerSeason& row) {

@@ -278,6 +278,12 @@ struct Booster {
   std::string wish = "postseason";
   std::int64_t joined_year = 2027;
   std::optional<Id> player_id;
+  // The gift and history columns; none keeps the schema's default.
+  std::optional<std::int64_t> last_gift, prior_gift, prior_enthusiasm;
+  std::optional<std::string> met_wish;
+  std::optional<std::int64_t> met_year;
+  std::optional<Id> left_program;
+  std::optional<std::int64_t> left_year;
 };
 
 // One program's books of one year: every line 0 but the ones a test names.
@@ -287,6 +293,10 @@ struct Budget {
   std::int64_t development = 0;
   std::int64_t recruiting = 0;
   std::int64_t projects = 0;
+  std::int64_t conference = 0, tickets = 0, postseason = 0, boosters = 0, donors = 0, camps = 0,
+               university = 0;
+  std::int64_t salaries = 0, scholarships = 0, upkeep = 0, travel = 0, operations = 0, exit_fee = 0;
+  std::int64_t home_games = 0, demand = 0, fans = 0, ticket_price = 0;
 };
 
 // A rivalry between two programs, the smaller id first.
