@@ -44,9 +44,10 @@ void add_career(app::test::LeagueBuilder& builder, engine::Rng& rng) {
                                      .grade = -20.0 + engine::rng_range_inclusive(rng, 0, 35),
                                      .outcome = p % 7 == 0 && y == kYear ? "fired" : "kept"});
     }
-    if (p % 3 == 0)
-      builder.add(league::CoachAward{.year = kYear - p % kSeasons, .coach_id = p, .program_id = p});
   }
+  // Coach 7, whose history is read, was national coach of the year every third season.
+  for (std::int64_t y = kYear - kSeasons + 1; y <= kYear; y += 3)
+    builder.add(league::CoachAward{.year = y, .coach_id = 7, .program_id = 7});
   for (std::int64_t p = 2; p <= 12; ++p)
     builder.add(league::JobOffer{.year = kYear, .program_id = p * 20});
   for (std::int64_t c = 2; c <= 4; ++c)
@@ -81,6 +82,8 @@ struct CareerViewsSave {
     app::test::LeagueBuilder builder(connection);
     connection.exec("BEGIN");
     corvane_bench::add_rosters(builder, rng);
+    // The program cards of the offers read every program's colours.
+    connection.exec("UPDATE programs SET primary_color = '#112233', secondary_color = '#445566'");
     add_career(builder, rng);
     add_games(builder, rng);
     for (std::int64_t p = 1; p <= 100; ++p)
