@@ -95,8 +95,8 @@ export function SecurityStatusLine({ mandate }: { mandate: Pick<Mandate, "status
   );
 }
 
-/** Goal, where the program stands now and the coach's security; nothing until it loads. */
-export function MandatePanel({ version }: { version: number }) {
+/** The mandate, loaded again whenever `version` changes; null until it loads or when it fails. */
+export function useMandate(version: number): Mandate | null {
   const [mandate, setMandate] = useState<Mandate | null>(null);
   useEffect(() => {
     let live = true;
@@ -108,6 +108,12 @@ export function MandatePanel({ version }: { version: number }) {
       live = false;
     };
   }, [version]);
+  return mandate;
+}
+
+/** Goal, where the program stands now and the coach's security; nothing until it loads. */
+export function MandatePanel({ version }: { version: number }) {
+  const mandate = useMandate(version);
   if (!mandate) return null;
   const now = mandate.rpi !== null && mandate.pace !== null;
   const pace = mandate.pace ? paceLabels[mandate.pace] : null;

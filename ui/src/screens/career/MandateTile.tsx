@@ -1,22 +1,11 @@
 // Home's mandate tile: the goal, the pace toward it on a track of RPI ranks, and job security.
-import { useEffect, useState } from "react";
 import { ordinal } from "../../format/ordinal";
-import { careerData, type Mandate } from "./career.data";
+import { useMandate } from "./CareerWidgets";
 import { firingLine, goalText, paceLabels, securityLabels, trackPosition } from "./careerMath";
 
 /** Loads the mandate whenever `version` changes; shows nothing without one. */
 export function MandateTile({ version, programs }: { version: number; programs: number }) {
-  const [mandate, setMandate] = useState<Mandate | null>(null);
-  useEffect(() => {
-    let live = true;
-    careerData.mandate().then(
-      (m) => live && setMandate(m),
-      () => live && setMandate(null),
-    );
-    return () => {
-      live = false;
-    };
-  }, [version]);
+  const mandate = useMandate(version);
   if (!mandate) return null;
 
   const { goal, rpi, pace } = mandate;
