@@ -202,7 +202,7 @@ void BM_WholeGameByDecision(benchmark::State& state) {
     }
   }
   state.counters["decisions"] = static_cast<double>(decisions);
-  state.counters["ms_per_decision"] = benchmark::Counter(
+  state.counters["s_per_decision"] = benchmark::Counter(
       static_cast<double>(decisions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WholeGameByDecision)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -33,4 +33,20 @@ void replace_coach_awards(db::Transaction& transaction, std::int64_t year,
   }
 }
 
+std::vector<CoachHonor> load_coach_honors(db::Connection& connection, std::int64_t coach_id) {
+  auto statement = connection.cached(
+      "SELECT a.year, a.program_id, p.school, k.abbrev FROM coach_awards a "
+      "JOIN programs p ON p.id = a.program_id LEFT JOIN conferences k ON k.id = a.conference_id "
+      "WHERE a.coach_id = ?1 AND a.rank = 1 "
+      "ORDER BY a.year DESC, a.conference_id IS NOT NULL, a.conference_id");
+  statement->bind(1, coach_id);
+  std::vector<CoachHonor> honors;
+  while (statement->step()) {
+    const db::Statement& row = *statement;
+    honors.push_back({db::strict_int(row, 0), db::strict_int(row, 1), db::strict_text(row, 2),
+                      row.is_null(3) ? std::nullopt : std::optional(db::strict_text(row, 3))});
+  }
+  return honors;
+}
+
 }  // namespace app::career

@@ -2,7 +2,9 @@
 // The coach_awards table: each year's coach of the year, national and per conference, with the
 // finalists. Writers run inside the caller's transaction. Failures are AppError::db.
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -18,5 +20,16 @@ std::vector<engine::career::AwardCandidate> load_award_candidates(db::Connection
 // The year's rows replaced by `rows`.
 void replace_coach_awards(db::Transaction& transaction, std::int64_t year,
                           std::span<const engine::career::CoachAwardRow> rows);
+
+// One coach-of-the-year win; `conference` is the abbreviation, none for the national award.
+struct CoachHonor {
+  std::int64_t year = 0;
+  std::int64_t program_id = 0;
+  std::string school;
+  std::optional<std::string> conference;
+};
+
+// The coach's rank-1 awards, newest year first, within a year the national one first.
+std::vector<CoachHonor> load_coach_honors(db::Connection& connection, std::int64_t coach_id);
 
 }  // namespace app::career

@@ -109,6 +109,16 @@ std::optional<std::int64_t> evaluated_program(db::Connection& connection, std::i
   return db::strict_int(*statement, 0);
 }
 
+std::optional<std::int64_t> latest_security(db::Connection& connection, std::int64_t coach_id,
+                                            std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT security FROM evaluations WHERE coach_id = ?1 AND program_id = ?2 "
+      "ORDER BY year DESC LIMIT 1");
+  statement->bind_all(coach_id, program_id);
+  if (!statement->step()) return std::nullopt;
+  return db::strict_int(*statement, 0);
+}
+
 double recent_scores(db::Connection& connection, std::int64_t coach_id) {
   auto statement = connection.cached(
       "SELECT score FROM evaluations WHERE coach_id = ?1 ORDER BY year DESC LIMIT 5");

@@ -71,6 +71,10 @@ void withdraw_firing(db::Transaction& transaction, std::int64_t year, std::int64
 std::optional<std::int64_t> evaluated_program(db::Connection& connection, std::int64_t coach_id,
                                               std::int64_t year);
 
+// The security of the coach's latest evaluation at the program, or none.
+std::optional<std::int64_t> latest_security(db::Connection& connection, std::int64_t coach_id,
+                                            std::int64_t program_id);
+
 // The coach's reputation: the weighted mean of his last five evaluation scores (0 without any).
 double recent_scores(db::Connection& connection, std::int64_t coach_id);
 

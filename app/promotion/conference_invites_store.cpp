@@ -52,4 +52,29 @@ void set_program_conference(db::Transaction& transaction, std::int64_t program_i
   statement->bind_all(conference_id, program_id).run();
 }
 
+std::vector<InviteListing> load_year_invites(db::Connection& connection, std::int64_t year,
+                                             std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT i.conference_id, k.abbrev, k.name, i.from_conference_id, i.swap_id, p.school, "
+      "i.exit_fee, i.status FROM conference_invites i "
+      "JOIN conferences k ON k.id = i.conference_id JOIN programs p ON p.id = i.swap_id "
+      "WHERE i.year = ?1 AND i.program_id = ?2 ORDER BY i.conference_id");
+  statement->bind_all(year, program_id);
+  std::vector<InviteListing> invites;
+  while (statement->step()) {
+    const db::Statement& row = *statement;
+    invites.push_back({db::strict_int(row, 0), db::strict_text(row, 1), db::strict_text(row, 2),
+                       db::strict_int(row, 3), db::strict_int(row, 4), db::strict_text(row, 5),
+                       db::strict_int(row, 6), db::strict_text(row, 7)});
+  }
+  return invites;
+}
+
+std::string conference_abbrev(db::Connection& connection, std::int64_t conference_id) {
+  auto statement = connection.cached("SELECT abbrev FROM conferences WHERE id = ?1");
+  statement->bind(1, conference_id);
+  if (!statement->step()) throw AppError::no_rows();
+  return db::strict_text(*statement, 0);
+}
+
 }  // namespace app::promotion

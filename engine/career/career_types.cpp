@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 3> kOutcomes = {"kept", "fired", "retired
 constexpr std::array<std::string_view, 4> kSecurity = {"secure", "stable", "hot_seat", "danger"};
 constexpr std::array<std::string_view, 4> kVerdicts = {"exceeded", "met", "fell_short", "failed"};
 constexpr std::array<std::string_view, 4> kGoals = {"omaha", "super", "tournament", "rpi"};
+constexpr std::array<std::string_view, 3> kPaces = {"ahead", "on_track", "behind"};
+constexpr std::array<std::string_view, 3> kDepartures = {"fired", "retired", "left"};
 
 }  // namespace
 
@@ -22,6 +24,8 @@ std::string_view outcome_text(Outcome outcome) { return text_of(kOutcomes, outco
 std::string_view security_text(Security band) { return text_of(kSecurity, band); }
 std::string_view verdict_text(Verdict verdict) { return text_of(kVerdicts, verdict); }
 std::string_view goal_kind_text(GoalKind kind) { return text_of(kGoals, kind); }
+std::string_view pace_text(Pace pace) { return text_of(kPaces, pace); }
+std::string_view departure_text(Departure departure) { return text_of(kDepartures, departure); }
 
 Security security_band(std::int64_t security) {
   if (security >= 60) return Security::Secure;

@@ -37,5 +37,10 @@ struct SeasonGoal {
 
 // "ahead", "on_track", "behind".
 enum class Pace : std::uint8_t { Ahead, OnTrack, Behind };
+std::string_view pace_text(Pace pace);
+
+// Why a coach's time at a program ended: "fired", "retired", "left" (took another job).
+enum class Departure : std::uint8_t { Fired, Retired, Left };
+std::string_view departure_text(Departure departure);
 
 }  // namespace engine::career

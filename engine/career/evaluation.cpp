@@ -39,9 +39,8 @@ RecruitingPart recruiting_part(std::int64_t class_rank, std::int64_t expected_cl
 
 EvaluationResult evaluate_season(const EvaluationInput& in) {
   EvaluationResult out;
-  const double before = static_cast<double>(in.prestige_before);
-  const double prior = std::max(before, (before + static_cast<double>(in.hire_prestige)) * 0.5);
-  out.expectation = in.poll_rank ? finish_points(*in.poll_rank, in.n, in.field, prior) : prior;
+  out.expectation =
+      season_expectation(in.prestige_before, in.hire_prestige, in.poll_rank, in.n, in.field);
   out.score = season::prestige_score(in.finish, standing(in.rpi_rank, in.n));
   out.recruiting = in.recruiting;
   out.grade = out.score - out.expectation + (in.recruiting ? in.recruiting->value : 0.0);

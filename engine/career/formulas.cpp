@@ -29,6 +29,14 @@ double finish_points(std::uint32_t rank, std::uint32_t n, std::uint32_t field, d
   return (rank_score(rank, n, field) + prior) / 2;
 }
 
+double season_expectation(std::int64_t prestige, std::int64_t hire_prestige,
+                          std::optional<std::uint32_t> poll_rank, std::uint32_t n,
+                          std::uint32_t field) {
+  const double base = static_cast<double>(prestige);
+  const double prior = std::max(base, (base + static_cast<double>(hire_prestige)) * 0.5);
+  return poll_rank ? finish_points(*poll_rank, n, field, prior) : prior;
+}
+
 SeasonGoal expected_goal(std::uint32_t n, std::uint32_t field, double expectation) {
   std::uint32_t r = 1;
   for (std::uint32_t candidate = n; candidate >= 2; --candidate) {

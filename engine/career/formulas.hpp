@@ -19,6 +19,12 @@ double rank_score(std::uint32_t rank, std::uint32_t n, std::uint32_t field);
 // (rank_score + prior) / 2: the expectation of a program polled at `rank`.
 double finish_points(std::uint32_t rank, std::uint32_t n, std::uint32_t field, double prior);
 
+// The athletic director's expectation of a season: the prior max(prestige, (prestige +
+// hire_prestige) / 2), averaged with finish_points of the preseason poll rank when there is one.
+double season_expectation(std::int64_t prestige, std::int64_t hire_prestige,
+                          std::optional<std::uint32_t> poll_rank, std::uint32_t n,
+                          std::uint32_t field);
+
 // The lowest rank whose score still meets the expectation (1 when none from n down to 2 does),
 // named as the first goal kind it reaches; "rpi" goals are rounded up to a multiple of 5,
 // capped at n.

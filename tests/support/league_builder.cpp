@@ -315,6 +315,15 @@ std::vector<Insert> inserts(const JobOffer& row) {
       {"job_offers", {{"year", row.year}, {"program_id", row.program_id}, {"status", row.status}}}};
 }
 
+std::vector<Insert> inserts(const CoachAward& row) {
+  return {{"coach_awards",
+           {{"year", row.year},
+            {"conference_id", maybe(row.conference_id)},
+            {"rank", row.rank},
+            {"coach_id", row.coach_id},
+            {"program_id", row.program_id}}}};
+}
+
 std::vector<Insert> inserts(const PreseasonRank& row) {
   return {{"preseason_rankings",
            {{"year", row.year},

@@ -234,6 +234,15 @@ struct JobOffer {
   std::string status = "open";
 };
 
+// A coach-of-the-year slot: the national award without a conference.
+struct CoachAward {
+  std::int64_t year = 2027;
+  std::optional<Id> conference_id;
+  std::int64_t rank = 1;
+  Id coach_id = 1;
+  Id program_id = 1;
+};
+
 // A program's place in the preseason poll of a year; the unit columns are 0.
 struct PreseasonRank {
   std::int64_t year = 2027;
@@ -387,6 +396,7 @@ std::vector<Insert> inserts(const Commitment& row);
 std::vector<Insert> inserts(const Project& row);
 std::vector<Insert> inserts(const Award& row);
 std::vector<Insert> inserts(const JobOffer& row);
+std::vector<Insert> inserts(const CoachAward& row);
 std::vector<Insert> inserts(const PreseasonRank& row);
 std::vector<Insert> inserts(const ConferenceInvite& row);
 std::vector<Insert> inserts(const Facility& row);

@@ -6,6 +6,7 @@ import { installWindowErrorLogging } from "./screens/crash/crash.data";
 import "./index.css";
 import "./theme/theme.css";
 import "./screens/screens.css";
+import "./screens/career/career.css";
 import "./screens/season.css";
 
 installWindowErrorLogging();

@@ -15,6 +15,7 @@ import { BoxScorePane } from "../games/BoxScorePane";
 import { gameLabel } from "../games/gamesMath";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
+import { MandateTile } from "../career/MandateTile";
 import { homeData } from "./Home.data";
 import { ConferenceRace, RpiList } from "./HomeStandings";
 import { isWin, playedGames, splitWeek, type PlayedGame } from "./homeMath";
@@ -128,6 +129,7 @@ export function Home({
         <div className="tiles pulse-tiles">
           <RecordTile row={row} games={played} />
           <RpiTile rank={row?.rpi_rank ?? null} ranks={ahead.data?.rpi.map((r) => r.rank) ?? []} />
+          <MandateTile version={version} programs={tables.reduce((n, t) => n + t.rows.length, 0)} />
         </div>
         <div className="home-columns">
           <div className="home-column">

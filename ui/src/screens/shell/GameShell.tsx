@@ -22,6 +22,10 @@ import { GamePreviewProvider } from "../games/GamePreviewProvider";
 import { logUnhandled } from "../crash/crash.data";
 import { Finances } from "../budget/Finances";
 import { SettingsDialog } from "../menu/SettingsDialog";
+import { Career } from "../career/Career";
+import { CoachHistoryProvider } from "../career/CoachHistory";
+import { Evaluation } from "../career/Evaluation";
+import { careerData } from "../career/career.data";
 import {
   shellData,
   type ProgramCard,
@@ -51,10 +55,12 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only the season's screens and the preseason's own pages are built so far; the navigation
-// offers nothing else yet.
+// Only the season's screens, Career, Evaluation and the preseason's own pages are built so far;
+// the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "career" ||
+  item.key === "evaluation" ||
   seasonViews.includes(item.key) ||
   item.key === "finances" ||
   (phase === "program_investment" && item.key === "phase") ||
@@ -105,6 +111,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [actionError, setActionError] = useState<string | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [budgetDirty, setBudgetDirty] = useState(false);
+  const [coachPoints, setCoachPoints] = useState(0);
 
   const programId = game.user_program_id!;
   const phase = game.phase;
@@ -136,6 +143,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
       return;
     }
     shellData.training().then((t) => setPicksLeft(Math.max(0, t.max - t.used)), fail);
+  }, [phase, version, fail]);
+
+  useEffect(() => {
+    if (phase !== "postseason_wrap") {
+      setCoachPoints(0);
+      return;
+    }
+    careerData.coachingCareer().then((c) => setCoachPoints(c.coach.points), fail);
   }, [phase, version, fail]);
 
   const colors = roster?.program.colors;
@@ -183,6 +198,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     );
   };
 
+  const raise = () => setVersion((v) => v + 1);
+
   const run = async (action: PhaseAction, command: Run) => {
     setBusyLabel(action.label);
     setActionError(null);
@@ -209,7 +226,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet: false,
     seenTasks,
     budgetDirty,
-    coachPoints: 0,
+    coachPoints,
     schedule,
     recruitingUnused: { pitches: 0, scouts: 0 },
   });
@@ -229,7 +246,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     seenTasks,
     picksLeft,
     lineupSet: false,
-    coachPoints: 0,
+    coachPoints,
   }).filter((i) => inNavigation(i, phase));
   const heading = eyebrow(game, standingRow);
   const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
@@ -268,35 +285,49 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
         }
       >
         <GamePreviewProvider version={version} navigationKey={shown}>
-          {seasonViews.includes(shown) ? (
-            <SeasonView
-              view={shown}
-              inputs={{
-                state: game,
-                programId,
-                conference: program?.conference ?? "",
-                homeWeek: homeWeek(game),
-                eyebrow: heading,
-                actions: bar,
-                version,
-                onScoreboard: () => setView("scoreboard"),
-              }}
-            />
-          ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
-            <Finances
-              eyebrow={heading}
-              actions={bar}
-              version={version}
-              editable={shown === "phase"}
-              onDirty={setBudgetDirty}
-            />
-          ) : (
-            <FrameBody>
-              <Page className={`view-${shown}`}>
-                <PageHeader eyebrow={heading} title={viewTitle(shown, game)} actions={bar} />
-              </Page>
-            </FrameBody>
-          )}
+          <CoachHistoryProvider navKey={shown}>
+            {seasonViews.includes(shown) ? (
+              <SeasonView
+                view={shown}
+                inputs={{
+                  state: game,
+                  programId,
+                  conference: program?.conference ?? "",
+                  homeWeek: homeWeek(game),
+                  eyebrow: heading,
+                  actions: bar,
+                  version,
+                  onScoreboard: () => setView("scoreboard"),
+                }}
+              />
+            ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
+              <Finances
+                eyebrow={heading}
+                actions={bar}
+                version={version}
+                editable={shown === "phase"}
+                onDirty={setBudgetDirty}
+              />
+            ) : (
+              <FrameBody>
+                {shown === "career" ? (
+                  <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
+                ) : shown === "evaluation" ? (
+                  <Evaluation
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                    onGame={applyState}
+                    onSpent={raise}
+                  />
+                ) : (
+                  <Page className={`view-${shown}`}>
+                    <PageHeader eyebrow={heading} title={viewTitle(shown, game)} actions={bar} />
+                  </Page>
+                )}
+              </FrameBody>
+            )}
+          </CoachHistoryProvider>
         </GamePreviewProvider>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}

@@ -1,0 +1,106 @@
+// The career tables and cells shared by the Career screen and the coach history dialog.
+import { ProgramLink } from "../../links/links";
+import { EN_DASH, formatSigned } from "../../format/numbers";
+import { finishLabels } from "../../naming/labels";
+import { relabelAll } from "../../naming/naming";
+import { DataTable, type Column } from "../../tables/DataTable";
+import type { CareerSeason, CoachStop } from "./career.data";
+import { departureLabels, signedGrade, verdictLabels, winPct } from "./careerMath";
+
+export function FinishCell({ finish }: { finish: string }) {
+  if (finish === "none" || !finishLabels[finish])
+    return <span className="faint">Missed field</span>;
+  return <span className={finish === "champion" ? "good" : undefined}>{finishLabels[finish]}</span>;
+}
+
+export function VerdictChip({
+  season,
+}: {
+  season: Pick<CareerSeason, "fired" | "verdict" | "grade">;
+}) {
+  if (season.fired)
+    return <span className="verdict-chip bad">Fired {signedGrade(season.grade)}</span>;
+  const v = verdictLabels[season.verdict];
+  return (
+    <span className={v.tone ? `verdict-chip ${v.tone}` : "verdict-chip"}>
+      {v.label} {signedGrade(season.grade)}
+    </span>
+  );
+}
+
+// Read through the naming in force when the table is drawn.
+const stopColumns: readonly Column<CoachStop>[] = relabelAll([
+  {
+    key: "school",
+    label: "School",
+    render: (s) => (
+      <strong className="stop-school">
+        <ProgramLink id={s.program_id}>{s.school}</ProgramLink>
+      </strong>
+    ),
+  },
+  {
+    key: "years",
+    label: "Years",
+    render: (s) => `${s.first}${EN_DASH}${s.last ?? ""}`,
+  },
+  { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
+  {
+    key: "pct",
+    label: "Pct",
+    align: "right",
+    hide: 1,
+    render: (s) => <span className="muted">{winPct(s.w, s.l)}</span>,
+  },
+  {
+    key: "ncaa",
+    label: "NCAA",
+    title: "NCAA Tournament appearances",
+    align: "right",
+    render: (s) => s.tournaments,
+  },
+  { key: "omaha", label: "Omaha", align: "right", render: (s) => s.omaha },
+  {
+    key: "titles",
+    label: "Titles",
+    align: "right",
+    render: (s) => <span className={s.titles > 0 ? "good" : undefined}>{s.titles}</span>,
+  },
+  {
+    key: "prestige",
+    label: "Prestige",
+    align: "right",
+    render: (s) => {
+      const change = s.prestige_end - s.prestige_start;
+      return (
+        <span className="num">
+          {s.prestige_start} → {s.prestige_end}{" "}
+          <span className={change > 0 ? "good" : change < 0 ? "bad" : "muted"}>
+            {formatSigned(change)}
+          </span>
+        </span>
+      );
+    },
+  },
+  {
+    key: "ended",
+    label: "Ended",
+    render: (s) =>
+      s.ended ? (
+        <span className={s.ended === "fired" ? "bad" : "muted"}>{departureLabels[s.ended]}</span>
+      ) : (
+        <span className="faint">Current</span>
+      ),
+  },
+]);
+
+export function StopsTable({ stops }: { stops: readonly CoachStop[] }) {
+  return (
+    <DataTable
+      compact
+      columns={stopColumns}
+      rows={stops}
+      rowKey={(s) => `${s.program_id}-${s.first}`}
+    />
+  );
+}
