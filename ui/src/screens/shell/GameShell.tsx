@@ -57,8 +57,8 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only the season's screens, Career, Evaluation and the preseason's own pages are built so far;
-// the navigation offers nothing else yet.
+// Only the season's screens, Career, Evaluation, the conference review, Finances and the
+// preseason's own pages are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "career" ||
