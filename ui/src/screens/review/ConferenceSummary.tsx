@@ -10,7 +10,12 @@ import { ordinal } from "../../format/ordinal";
 import { ConferenceLink } from "../../links/links";
 import { useSchoolStyle } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
-import { reviewData, type ConferenceSummaryRow, type RevenueReview } from "./review.data";
+import {
+  reviewData,
+  type ReviewInputs,
+  type ConferenceSummaryRow,
+  type RevenueReview,
+} from "./review.data";
 import {
   membersText,
   moveChip,
@@ -222,19 +227,7 @@ function SeasonCellView({ row }: { row: ConferenceSummaryRow }) {
   );
 }
 
-export function ConferenceSummary({
-  programId,
-  year,
-  eyebrow,
-  actions,
-  version,
-}: {
-  programId: number;
-  year: number;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
-}) {
+export function ConferenceSummary({ programId, year, eyebrow, actions, version }: ReviewInputs) {
   const loaded = useLoad(
     () => Promise.all([reviewData.summary(), reviewData.revenue(programId)]),
     `${programId}|${year}|${version}`,

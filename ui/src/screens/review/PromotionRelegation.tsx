@@ -1,12 +1,17 @@
 // Season Review's Promotion & Relegation: what happens to the player's program and every tier's
 // movers up and down the ladder.
-import type { ReactNode } from "react";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { LoadRetry, useLoad } from "../../components/useLoad";
 import { ConferenceLink, ProgramLink } from "../../links/links";
 import { useSchoolStyle } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
-import { reviewData, type Mover, type PromotionsView, type TierMoves } from "./review.data";
+import {
+  reviewData,
+  type ReviewInputs,
+  type Mover,
+  type PromotionsView,
+  type TierMoves,
+} from "./review.data";
 import { moverLine, movesCount, movesNote, promotionHero } from "./reviewMath";
 
 function Movers({ movers, up, programId }: { movers: Mover[]; up: boolean; programId: number }) {
@@ -58,19 +63,7 @@ function Hero({
   );
 }
 
-export function PromotionRelegation({
-  programId,
-  year,
-  eyebrow,
-  actions,
-  version,
-}: {
-  programId: number;
-  year: number;
-  eyebrow: ReactNode;
-  actions: ReactNode;
-  version: number;
-}) {
+export function PromotionRelegation({ programId, year, eyebrow, actions, version }: ReviewInputs) {
   const loaded = useLoad(() => reviewData.promotions(programId), `${programId}|${year}|${version}`);
   const view = loaded.data;
   const columns: Column<TierMoves>[] = [

@@ -1,4 +1,5 @@
 // The Season Review's conference commands and the reply shapes their screens read.
+import type { ReactNode } from "react";
 import { api } from "../../api";
 
 export interface ConferenceSummaryRow {
@@ -52,6 +53,15 @@ export interface PromotionsView {
   moving: number;
   home: number | null;
   tiers: TierMoves[];
+}
+
+/** What the shell hands each review screen. */
+export interface ReviewInputs {
+  programId: number;
+  year: number;
+  eyebrow: ReactNode;
+  actions: ReactNode;
+  version: number;
 }
 
 export const reviewData = {
