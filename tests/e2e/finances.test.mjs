@@ -3,53 +3,28 @@
 // save themselves, a facility is built, assistants are hired up to a full staff, a slider past
 // the reserves is held back and leaving the phase asks first; afterwards Finances only reads.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import {
+  advanceTo,
+  invoker,
+  navItem as nav,
+  newFiftyLeague,
+  openSave as openIn,
+  shoot,
+  wait,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "5"]);
+const invoke = invoker(shared);
 
-const wait = { timeout: 30000 };
-const shots = process.env.CORVANE_SHOTS;
+const newLeague = (name) =>
+  newFiftyLeague(invoke, name, { field: 32 }, (programs) =>
+    programs.reduce((a, b) => (b.prestige > a.prestige ? b : a)),
+  );
+const toBudgetPhase = (state) => advanceTo(invoke, state, "program_investment");
+const openSave = (page) => openIn(shared, page);
 
-async function invoke(cmd, args = {}) {
-  const response = await fetch(shared.server.url + "/invoke", {
-    method: "POST",
-    body: JSON.stringify({ cmd, args }),
-  });
-  const reply = await response.json();
-  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
-  return reply.value;
-}
-
-async function newLeague(name) {
-  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
-  const detail = await invoke("universe_detail", { id: fifty.id });
-  await invoke("create_save", { name, universe: detail.universe ?? detail, rules: { field: 32 } });
-  const programs = await invoke("list_programs");
-  const strongest = programs.reduce((a, b) => (b.prestige > a.prestige ? b : a));
-  return invoke("choose_program", {
-    programId: strongest.id,
-    firstName: "Pat",
-    lastName: "Road",
-    recruiting: 34,
-    scouting: 33,
-    development: 33,
-  });
-}
-
-async function toBudgetPhase(state) {
-  while (state.phase !== "program_investment")
-    state = state.can_advance ? await invoke("advance") : await invoke("sim", { scope: "phase" });
-  return state;
-}
-
-async function openSave(page) {
-  await page.goto(shared.server.url + "/");
-  await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
-}
-
-const nav = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
 const toast = (page, title) =>
   page.locator(".toast", { has: page.locator(".toast-title", { hasText: title }) });
 const tile = (page, label) =>
@@ -58,17 +33,6 @@ const section = (page, label) =>
   page
     .locator(".section")
     .filter({ has: page.locator(".section-head .eyebrow", { hasText: label }) });
-
-async function shoot(page, name) {
-  if (!shots) return;
-  mkdirSync(shots, { recursive: true });
-  for (const width of [1280, 900]) {
-    await page.setViewportSize({ width, height: 900 });
-    await page.waitForTimeout(300);
-    await page.screenshot({ path: `${shots}/${name}-${width}.png`, fullPage: true });
-  }
-  await page.setViewportSize({ width: 1280, height: 900 });
-}
 
 test(
   "finances from the first preseason through the budget phase",
@@ -89,7 +53,7 @@ test(
       .allTextContents();
     assert.deepEqual(labels, ["Facilities", "Staff", "Boosters"]);
     assert.equal(await page.getByRole("button", { name: /^Build / }).count(), 0, "read-only");
-    await shoot(page, "finances-first-season");
+    await shoot(page, "finances-first-season", 900);
 
     // The budget phase, with 400,000 saved for development.
     await toBudgetPhase(first);
@@ -110,7 +74,7 @@ test(
     assert.match(await programs.locator(".slider-sub").first().textContent(), /64\s*\+2/);
     await page.waitForTimeout(700);
     assert.equal((await invoke("budget")).current.development, 450_000, "saved after the move");
-    await shoot(page, "budget");
+    await shoot(page, "budget", 900);
 
     // Building a facility.
     books = await invoke("budget");
@@ -158,7 +122,7 @@ test(
       [after.development, after.recruiting],
       [before.development, before.recruiting],
     );
-    await shoot(page, "budget-short");
+    await shoot(page, "budget-short", 900);
     await page.getByRole("button", { name: "Continue to Roster Turnover" }).click();
     await page.getByRole("button", { name: "Drop Unset Budget and Continue" }).waitFor(wait);
     await page.keyboard.press("Escape");
@@ -172,7 +136,7 @@ test(
     assert.equal(await page.getByRole("button", { name: "Hire", exact: true }).count(), 0);
     assert.equal(await page.getByRole("button", { name: /^Build L/ }).count(), 0);
     assert.ok(await page.getByRole("slider", { name: "Recruiting" }).isDisabled());
-    await shoot(page, "finances-read-only");
+    await shoot(page, "finances-read-only", 900);
     await page.close();
   },
 );
