@@ -53,7 +53,7 @@ test(
       .allTextContents();
     assert.deepEqual(labels, ["Facilities", "Staff", "Boosters"]);
     assert.equal(await page.getByRole("button", { name: /^Build / }).count(), 0, "read-only");
-    await shoot(page, "finances-first-season", 900);
+    await shoot(page, "finances-first-season", 1900);
 
     // The budget phase, with 400,000 saved for development.
     await toBudgetPhase(first);
@@ -74,7 +74,7 @@ test(
     assert.match(await programs.locator(".slider-sub").first().textContent(), /64\s*\+2/);
     await page.waitForTimeout(700);
     assert.equal((await invoke("budget")).current.development, 450_000, "saved after the move");
-    await shoot(page, "budget", 900);
+    await shoot(page, "budget", 1900);
 
     // Building a facility.
     books = await invoke("budget");
@@ -122,7 +122,7 @@ test(
       [after.development, after.recruiting],
       [before.development, before.recruiting],
     );
-    await shoot(page, "budget-short", 900);
+    await shoot(page, "budget-short", 1900);
     await page.getByRole("button", { name: "Continue to Roster Turnover" }).click();
     await page.getByRole("button", { name: "Drop Unset Budget and Continue" }).waitFor(wait);
     await page.keyboard.press("Escape");
@@ -136,7 +136,7 @@ test(
     assert.equal(await page.getByRole("button", { name: "Hire", exact: true }).count(), 0);
     assert.equal(await page.getByRole("button", { name: /^Build L/ }).count(), 0);
     assert.ok(await page.getByRole("slider", { name: "Recruiting" }).isDisabled());
-    await shoot(page, "finances-read-only", 900);
+    await shoot(page, "finances-read-only", 1900);
     await page.close();
   },
 );

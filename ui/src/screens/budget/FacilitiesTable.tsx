@@ -180,7 +180,7 @@ export function FacilitiesTable({
     {
       key: "facility",
       label: "Facility",
-      width: 230,
+      width: 200,
       render: (f) => (
         <span title={facilityHelp[f.kind]}>
           <FacilityName f={f} preview={actions.preview} />
@@ -193,7 +193,7 @@ export function FacilitiesTable({
       label: "Upkeep",
       align: "right",
       width: 84,
-      hide: 2,
+      hide: 1,
       render: (f) => <span className="num">{formatMoney(f.upkeep)}</span>,
     },
     { key: "next", label: "Next level", render: (f) => <NextCell f={f} /> },
@@ -210,7 +210,8 @@ export function FacilitiesTable({
       key: "actions",
       label: "",
       align: "right",
-      width: 250,
+      // Read-only, the column holds at most a short tag.
+      width: actions.editable ? 210 : undefined,
       render: (f) => <ActionsCell f={f} a={actions} />,
     },
   ];
