@@ -18,8 +18,8 @@ using fixture::kYear;
 // a head coach (20, 30), and eight recruits 100..107 over the positions, in `week`.
 void desk(DeskLeague& league, std::int64_t week = 1, std::int64_t scouting = 40) {
   for (std::int64_t id = 1; id <= 3; ++id) league.add_program(id, 30 + 10 * id);
-  league.add_coach(10, 1, "head", 60, scouting);
-  league.add_coach(11, 1, "assistant", 40, scouting);
+  league.add_coach(10, 1, "head", 60, scouting, "Head");
+  league.add_coach(11, 1, "assistant", 40, scouting, "Aide");
   league.add_coach(20, 2, "head");
   league.add_coach(30, 3, "head");
   const char* positions[] = {"SS", "SP", "C", "CF", "RP", "SP", "2B", "LF"};
@@ -81,7 +81,17 @@ TEST(AutoRecruitWeek, TheSameSaveGivesTheSameWeek) {
   desk(second, 2);
   const Json reply = first.value("auto_recruit_week");
   EXPECT_EQ(second.value("auto_recruit_week"), reply);
-  EXPECT_EQ(reply.dump(), "");
+  std::vector<std::int64_t> scouted = ids_of(reply["scouted"]);
+  EXPECT_EQ(scouted, (std::vector<std::int64_t>{104, 103, 107, 102}));
+  std::string pitches;
+  for (const Json& pitch : reply["pitches"]) {
+    pitches += std::to_string(pitch["recruit_id"].get<std::int64_t>()) + " " +
+               pitch["coach"].get<std::string>() + " " + pitch["gain"].dump() + " " +
+               pitch["before"].dump() + ">" + pitch["after"].dump() + "; ";
+  }
+  EXPECT_EQ(pitches,
+            "104 Ann Head 22 3>1; 103 Ann Head 28 3>1; 107 Ann Head 31 3>1; 102 Ann Head 42 3>1; "
+            "106 Ann Aide 21 3>1; 101 Ann Aide 33 3>1; 100 Ann Aide 38 3>1; ");
 }
 
 TEST(AutoRecruitWeek, WithoutFreeScoutingItStillPitches) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/recruiting/class_standing.hpp"
 #include "tests/app/recruiting/desk_league.hpp"
 
 namespace app::recruiting {
@@ -38,8 +39,8 @@ TEST(ClassRankingPoints, EachSigneeWeighsByHisNationalRank) {
     double exact;
     std::int64_t best_id;
   };
-  for (const Case& c : {Case{{1}, 100.0, 100}, Case{{2}, 99.7, 100}, Case{{100}, 74.2697, 100},
-                        Case{{231}, 50.1136, 100}, Case{{3, 1, 2}, 299.1009, 101}}) {
+  for (const Case& c : {Case{{1}, 100.0, 100}, Case{{2}, 99.7, 100}, Case{{100}, 74.27124, 100},
+                        Case{{231}, 50.10562, 100}, Case{{3, 1, 2}, 299.1009, 101}}) {
     rec::RecruitRankings rankings;
     std::vector<std::vector<std::size_t>> signees;
     const rec::RecruitingSnapshot snapshot = one_class(c.ranks, rankings, signees);

@@ -56,12 +56,12 @@ TEST(RecruitingState, PreseasonShowsFullAllowancesAndTheRosterOnly) {
 TEST(RecruitingState, APitchingWeekCountsOnlyThatWeeksPitchesAndReports) {
   DeskLeague league;
   staff(league);
-  league.add_recruit(201);
-  league.add_pitch(201, 1, 10, 5, 2);
+  league.add_recruit(300);
+  league.add_pitch(300, 1, 10, 5, 2);
   league.add_pitch(200, 1, 10, 5, 1);
   league.connection().exec(
       "INSERT INTO scouting_reports (recruit_id, program_id, coach_id, year, week) VALUES "
-      "(201, 1, 9, 2027, 2)");
+      "(300, 1, 9, 2027, 2)");
   league.set_week(2);
   const Json state = league.value("recruiting_state");
   EXPECT_EQ(state["coaches"][0], coach(10, "head", 60, 1, 6));
