@@ -1,8 +1,8 @@
 // The recruiting desk's reads on signing day of a 310-program world's first class, late in the
-// waves: the player (a mid-table program) let the staff run every pitching week and signed the
-// staff's recommendations in each wave. The desk panel (`recruiting_state`: the snapshot and
-// every stored wave replayed), the last week's report (`recruiting_week_report`) and the
-// national class table (`class_rankings`).
+// waves: the player (a mid-table program) let the staff run every pitching week and then passed
+// on every recruit, which keeps his spots open so that the waves keep stopping at him. The desk
+// panel (`recruiting_state`: the snapshot and every stored wave replayed), the last week's report
+// (`recruiting_week_report`) and the national class table (`class_rankings`).
 #include <benchmark/benchmark.h>
 
 #include <mutex>
@@ -46,7 +46,7 @@ struct SigningDay {
     for (app::Json panel = call("recruiting_state");
          panel["week"] == 5 && panel["on_board"].get<double>() > kBoardLeft * class_size;
          panel = call("recruiting_state")) {
-      call("sign_recruits", app::Json{{"recruitIds", panel["recommended_signings"]}});
+      call("sign_recruits", app::Json{{"recruitIds", app::Json::array()}});
     }
     const app::Json panel = call("recruiting_state");
     if (panel["week"] != 5) throw std::runtime_error("signing closed before the benchmark");
