@@ -107,7 +107,11 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         const r = view.players[id]?.readiness;
         return (
           <span className="gd-ready">
-            <MiniBar value={r?.percent ?? 100} tone={r?.relief_available ? "good" : "bad"} />
+            <MiniBar
+              value={r?.percent ?? 100}
+              tone={r?.relief_available ? "good" : "bad"}
+              width={28}
+            />
             <span className="num">{r?.percent ?? 100}</span>
           </span>
         );

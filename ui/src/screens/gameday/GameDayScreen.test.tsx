@@ -1,6 +1,5 @@
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { GameView } from "../../api/replies/gameday";
 import { ToastHost } from "../../components/Toasts";
 import { installBridge, type Answer } from "../../testBridge";
 import { GameDayScreen } from "./GameDayScreen";

@@ -37,14 +37,14 @@ export function PlayByPlay({ view, count }: { view: GameView; count: number }) {
         {groups.map((g, i) => (
           <div key={`${g.label}-${i}`} className="gd-log-group">
             <h3 className="eyebrow">{g.label}</h3>
-            <ol>
+            <ul>
               {g.entries.map((e) => (
                 <li key={e.key} className={e.sub ? "sub" : e.scoring ? "scoring" : undefined}>
                   {e.text}
                   {e.score && <span className="faint"> {e.score}</span>}
                 </li>
               ))}
-            </ol>
+            </ul>
           </div>
         ))}
       </div>
