@@ -258,28 +258,20 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         </div>
       );
     } else {
-      const chosen = fielders.some((f) => f.id === fielder) ? fielder : (fielders[0]?.id ?? null);
       foot = (
-        <div className="gd-foot-stack">
-          <Select
-            label="Replace"
-            width={320}
-            value={chosen}
-            options={fielders.map((f) => ({
-              value: f.id as number | null,
-              label: `${name(f.id)} · ${f.position}`,
-              sub: `Glove ${gloveAt(view.players[f.id], f.position) ?? "—"} → ${gloveAt(view.players[picked], f.position) ?? "—"}`,
-            }))}
-            onChange={setFielder}
-          />
-          <Button
-            variant="primary"
-            disabled={busy || chosen === null}
-            onClick={() => chosen !== null && onAct({ kind: "defense", id: picked, out: chosen })}
-          >
-            Put In {last(picked)}
-          </Button>
-        </div>
+        <FielderChoice
+          label="Replace"
+          fielders={fielders}
+          wanted={fielder}
+          onWant={setFielder}
+          name={name}
+          sub={(f) =>
+            `Glove ${gloveAt(view.players[f.id], f.position) ?? "—"} → ${gloveAt(view.players[picked], f.position) ?? "—"}`
+          }
+          busy={busy}
+          action={`Put In ${last(picked)}`}
+          onAct={(chosen) => onAct({ kind: "defense", id: picked, out: chosen })}
+        />
       );
     }
   } else if (
@@ -289,29 +281,20 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
     !batting &&
     positionOf(picked) !== "DH"
   ) {
-    const others = fielders.filter((f) => f.id !== picked);
-    const chosen = others.some((f) => f.id === fielder) ? fielder : (others[0]?.id ?? null);
     foot = (
-      <div className="gd-foot-stack">
-        <Select
-          label="Switch with"
-          width={320}
-          value={chosen}
-          options={others.map((f) => ({
-            value: f.id as number | null,
-            label: `${name(f.id)} · ${f.position}`,
-            sub: `${last(picked)} ${gloveAt(view.players[picked], f.position) ?? "—"} at ${f.position}`,
-          }))}
-          onChange={setFielder}
-        />
-        <Button
-          variant="primary"
-          disabled={busy || chosen === null}
-          onClick={() => chosen !== null && onAct({ kind: "switch", a: picked, b: chosen })}
-        >
-          Switch Positions
-        </Button>
-      </div>
+      <FielderChoice
+        label="Switch with"
+        fielders={fielders.filter((f) => f.id !== picked)}
+        wanted={fielder}
+        onWant={setFielder}
+        name={name}
+        sub={(f) =>
+          `${last(picked)} ${gloveAt(view.players[picked], f.position) ?? "—"} at ${f.position}`
+        }
+        busy={busy}
+        action="Switch Positions"
+        onAct={(chosen) => onAct({ kind: "switch", a: picked, b: chosen })}
+      />
     );
   }
 
@@ -396,6 +379,46 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
       )}
       {tab === "box" && <BoxTab view={view} side={boxTeam} onSide={setBoxTeam} />}
     </DetailPane>
+  );
+}
+
+type Fielder = { id: number; position: string };
+
+/** A fielder select (the wanted one when listed, else the first) and the button acting on it. */
+function FielderChoice(props: {
+  label: string;
+  fielders: readonly Fielder[];
+  wanted: number | null;
+  onWant: (id: number | null) => void;
+  name: (id: number) => string;
+  sub: (f: Fielder) => string;
+  busy: boolean;
+  action: string;
+  onAct: (chosen: number) => void;
+}) {
+  const { fielders, wanted } = props;
+  const chosen = fielders.some((f) => f.id === wanted) ? wanted : (fielders[0]?.id ?? null);
+  return (
+    <div className="gd-foot-stack">
+      <Select
+        label={props.label}
+        width={320}
+        value={chosen}
+        options={fielders.map((f) => ({
+          value: f.id as number | null,
+          label: `${props.name(f.id)} · ${f.position}`,
+          sub: props.sub(f),
+        }))}
+        onChange={props.onWant}
+      />
+      <Button
+        variant="primary"
+        disabled={props.busy || chosen === null}
+        onClick={() => chosen !== null && props.onAct(chosen)}
+      >
+        {props.action}
+      </Button>
+    </div>
   );
 }
 
