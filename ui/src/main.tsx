@@ -9,6 +9,7 @@ import "./screens/screens.css";
 import "./screens/career/career.css";
 import "./screens/season.css";
 import "./screens/gameday/gameday.css";
+import "./screens/review/review.css";
 
 installWindowErrorLogging();
 

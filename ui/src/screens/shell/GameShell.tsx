@@ -33,6 +33,8 @@ import {
   type SaveState,
   type ScheduleGame,
 } from "./GameShell.data";
+import { ConferenceSummary } from "../review/ConferenceSummary";
+import { PromotionRelegation } from "../review/PromotionRelegation";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { SeasonView, seasonViews } from "./SeasonViews";
@@ -62,6 +64,8 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "game" ||
   item.key === "career" ||
   item.key === "evaluation" ||
+  item.key === "conference-summary" ||
+  item.key === "promotion" ||
   seasonViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
@@ -314,6 +318,22 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
               <FrameBody>
                 {shown === "career" ? (
                   <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
+                ) : shown === "conference-summary" ? (
+                  <ConferenceSummary
+                    programId={programId}
+                    year={game.year}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                  />
+                ) : shown === "promotion" ? (
+                  <PromotionRelegation
+                    programId={programId}
+                    year={game.year}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                  />
                 ) : shown === "evaluation" ? (
                   <Evaluation
                     eyebrow={heading}
