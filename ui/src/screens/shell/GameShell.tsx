@@ -19,6 +19,7 @@ import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
 import { GamePreviewProvider } from "../games/GamePreviewProvider";
+import { GameDayScreen } from "../gameday/GameDayScreen";
 import { logUnhandled } from "../crash/crash.data";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import { Career } from "../career/Career";
@@ -60,6 +61,7 @@ import {
 // the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "game" ||
   item.key === "career" ||
   item.key === "evaluation" ||
   item.key === "conference-summary" ||
@@ -93,6 +95,8 @@ function runCommand(run: Run): Promise<SaveState> {
       return shellData.finishSigning();
     case "end_recruiting_week":
       return shellData.endRecruitingWeek();
+    case "play_next_game":
+      return shellData.playNextGame();
   }
 }
 
@@ -298,6 +302,16 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   actions: bar,
                   version,
                   onScoreboard: () => setView("scoreboard"),
+                  onGame: applyState,
+                }}
+              />
+            ) : shown === "game" ? (
+              <GameDayScreen
+                eyebrow={heading}
+                onGame={applyState}
+                onDone={() => {
+                  setView("home");
+                  raise();
                 }}
               />
             ) : (
