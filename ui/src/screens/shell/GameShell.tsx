@@ -19,6 +19,7 @@ import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
 import { GamePreviewProvider } from "../games/GamePreviewProvider";
+import { GameDayScreen } from "../gameday/GameDayScreen";
 import { logUnhandled } from "../crash/crash.data";
 import { Finances } from "../budget/Finances";
 import { SettingsDialog } from "../menu/SettingsDialog";
@@ -61,6 +62,7 @@ import {
 // preseason's own pages are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "game" ||
   item.key === "career" ||
   item.key === "evaluation" ||
   item.key === "conference-summary" ||
@@ -96,6 +98,8 @@ function runCommand(run: Run): Promise<SaveState> {
       return shellData.finishSigning();
     case "end_recruiting_week":
       return shellData.endRecruitingWeek();
+    case "play_next_game":
+      return shellData.playNextGame();
   }
 }
 
@@ -302,6 +306,16 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   actions: bar,
                   version,
                   onScoreboard: () => setView("scoreboard"),
+                  onGame: applyState,
+                }}
+              />
+            ) : shown === "game" ? (
+              <GameDayScreen
+                eyebrow={heading}
+                onGame={applyState}
+                onDone={() => {
+                  setView("home");
+                  raise();
                 }}
               />
             ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
