@@ -306,17 +306,6 @@ std::vector<Insert> inserts(const Award& row) {
             {"kind", row.kind},
             {"conference_id", maybe(row.conference_id)},
             {"team", row.team},
-            {"slot", maybe(row.slot)},
-            {"player_id", row.player_id},
-            {"program_id", row.program_id}}}};
-}
-
-std::vector<Insert> inserts(const AwardFinalist& row) {
-  return {{"award_finalists",
-           {{"year", row.year},
-            {"kind", row.kind},
-            {"conference_id", maybe(row.conference_id)},
-            {"rank", row.rank},
             {"player_id", row.player_id},
             {"program_id", row.program_id}}}};
 }

@@ -226,16 +226,6 @@ struct Award {
   std::int64_t team = 1;
   Id player_id = 1;
   Id program_id = 1;
-  std::optional<std::string> slot;  // a position code for gold gloves and silver sluggers
-};
-
-struct AwardFinalist {
-  std::int64_t year = 2027;
-  std::string kind = "player_of_year";
-  std::optional<Id> conference_id;
-  std::int64_t rank = 1;
-  Id player_id = 1;
-  Id program_id = 1;
 };
 
 struct JobOffer {
@@ -405,7 +395,6 @@ std::vector<Insert> inserts(const Season& row);
 std::vector<Insert> inserts(const Commitment& row);
 std::vector<Insert> inserts(const Project& row);
 std::vector<Insert> inserts(const Award& row);
-std::vector<Insert> inserts(const AwardFinalist& row);
 std::vector<Insert> inserts(const JobOffer& row);
 std::vector<Insert> inserts(const CoachAward& row);
 std::vector<Insert> inserts(const PreseasonRank& row);

@@ -8,6 +8,7 @@ import "./theme/theme.css";
 import "./screens/screens.css";
 import "./screens/career/career.css";
 import "./screens/season.css";
+import "./screens/records/records.css";
 
 installWindowErrorLogging();
 

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "app/stats/close_league_year.hpp"
+#include "tests/app/stats/award_rows.hpp"
 #include "tests/app/stats/awards_league.hpp"
 
 namespace app::stats {
 namespace {
 
 using namespace test::league;
+using test::awards::Award;
+using test::awards::AwardFinalist;
+namespace awards = test::awards;
 using test::AwardsLeague;
 using test::kAwardsYear;
 constexpr std::int64_t kYear = kAwardsYear - 1;  // a closed year
@@ -52,7 +56,8 @@ TEST(AwardViews, AWinnersRowCarriesHisSeasonInTheRepliesShape) {
                               {"sf", 6},
                               {"sb", 9},
                               {"war", 4321}}});
-  s.builder.add(Award{.year = kYear, .kind = "player_of_year", .player_id = 42, .program_id = 2});
+  awards::add(s.db,
+              Award{.year = kYear, .kind = "player_of_year", .player_id = 42, .program_id = 2});
   const Json rows = s.ok("awards", {{"year", kYear}});
   ASSERT_EQ(rows.size(), 1u);
   const Json expected = Json::parse(R"({
@@ -74,7 +79,8 @@ TEST(AwardViews, ClassComesFromYearsSinceHighSchool) {
   Id id = 1;
   for (const auto& [years, text] : cases) {
     s.player(id, 1, "CF", kYear - years);
-    s.builder.add(Award{.year = kYear, .kind = "all_american", .player_id = id, .program_id = 1});
+    awards::add(s.db,
+                Award{.year = kYear, .kind = "all_american", .player_id = id, .program_id = 1});
     ++id;
   }
   const Json rows = s.ok("awards", {{"year", kYear}});
@@ -87,37 +93,47 @@ TEST(AwardViews, RowsComeByYearNationalFirstThenTierUntieredFirstThenNameThenAsW
   AwardsLeague s;
   for (Id id = 1; id <= 4; ++id) s.player(id, id, "1B");
   // Written out of order on purpose.
-  s.builder.add({
-      Award{.year = kYear,
-            .kind = "all_conference",
-            .conference_id = 1,
-            .player_id = 1,
-            .program_id = 1},
-      Award{.year = kYear,
-            .kind = "all_conference",
-            .conference_id = 2,
-            .player_id = 2,
-            .program_id = 2},
-      Award{.year = kYear,
-            .kind = "all_conference",
-            .conference_id = 3,
-            .player_id = 3,
-            .program_id = 3},
-      Award{.year = kYear - 1, .kind = "gold_glove", .player_id = 1, .program_id = 1, .slot = "1B"},
-      Award{.year = kYear,
-            .kind = "all_conference",
-            .conference_id = 4,
-            .team = 2,
-            .player_id = 4,
-            .program_id = 4},
-      Award{.year = kYear, .kind = "silver_slugger", .player_id = 3, .program_id = 3, .slot = "1B"},
-      Award{.year = kYear, .kind = "all_american", .team = 2, .player_id = 1, .program_id = 1},
-      Award{.year = kYear,
-            .kind = "all_conference",
-            .conference_id = 4,
-            .player_id = 2,
-            .program_id = 4},
-  });
+  awards::add(
+      s.db,
+      {
+          Award{.year = kYear,
+                .kind = "all_conference",
+                .conference_id = 1,
+                .player_id = 1,
+                .program_id = 1},
+          Award{.year = kYear,
+                .kind = "all_conference",
+                .conference_id = 2,
+                .player_id = 2,
+                .program_id = 2},
+          Award{.year = kYear,
+                .kind = "all_conference",
+                .conference_id = 3,
+                .player_id = 3,
+                .program_id = 3},
+          Award{.year = kYear - 1,
+                .kind = "gold_glove",
+                .player_id = 1,
+                .program_id = 1,
+                .slot = "1B"},
+          Award{.year = kYear,
+                .kind = "all_conference",
+                .conference_id = 4,
+                .team = 2,
+                .player_id = 4,
+                .program_id = 4},
+          Award{.year = kYear,
+                .kind = "silver_slugger",
+                .player_id = 3,
+                .program_id = 3,
+                .slot = "1B"},
+          Award{.year = kYear, .kind = "all_american", .team = 2, .player_id = 1, .program_id = 1},
+          Award{.year = kYear,
+                .kind = "all_conference",
+                .conference_id = 4,
+                .player_id = 2,
+                .program_id = 4},
+      });
   EXPECT_EQ(order(s.ok("awards", {{"year", kYear}})),
             (std::vector<std::string>{"silver_slugger - 1 1B 3", "all_american - 2 - 1",
                                       "all_conference BAY 2 - 4", "all_conference BAY 1 - 2",
@@ -152,7 +168,8 @@ TEST(AwardViews, StatLinesOfPitchersAndOfPlayersWithoutASeasonRow) {
       PlayerSeason{3, kYear, 1, {{"p_g", 2}, {"war", 0}}},
   });
   for (Id id = 1; id <= 4; ++id)
-    s.builder.add(Award{.year = kYear, .kind = "all_american", .player_id = id, .program_id = 1});
+    awards::add(s.db,
+                Award{.year = kYear, .kind = "all_american", .player_id = id, .program_id = 1});
   const Json rows = s.ok("awards", {{"year", kYear}});
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0]["line"], "12 SV, 0.95 ERA, 70 SO");
@@ -205,7 +222,8 @@ TEST(AwardViews, AGoldGloveShowsOnlyTheFieldingAtItsSlot) {
                      .a = 40,
                      .e = 9},
   });
-  s.builder.add(
+  awards::add(
+      s.db,
       {Award{.year = kYear, .kind = "gold_glove", .player_id = 1, .program_id = 1, .slot = "SS"},
        Award{.year = kYear, .kind = "gold_glove", .player_id = 2, .program_id = 1, .slot = "C"}});
   const Json rows = s.ok("awards", {{"year", kYear}});
@@ -253,9 +271,9 @@ TEST(AwardViews, AMissingStoredWarIsComputedAgainstItsYearsContext) {
                                .e = 2,
                                .oaa = 5000,
                                .fld = 6000});
-  s.builder.add(
-      {Award{.year = kYear, .kind = "all_american", .player_id = 1, .program_id = 1},
-       Award{.year = kYear - 2, .kind = "all_american", .player_id = 3, .program_id = 3}});
+  awards::add(s.db,
+              {Award{.year = kYear, .kind = "all_american", .player_id = 1, .program_id = 1},
+               Award{.year = kYear - 2, .kind = "all_american", .player_id = 3, .program_id = 3}});
   {
     db::Transaction transaction(s.db);
     close_league_year(transaction, kYear);
@@ -284,7 +302,8 @@ TEST(AwardViews, DamagedRowsAnswerErrors) {
     AwardsLeague s;
     s.player(1, 1, "SS");
     s.builder.add(PlayerSeason{1, kYear, 1, {{"pa", 4}, {"war", 0}}});
-    s.builder.add(Award{.year = kYear, .kind = "all_american", .player_id = 1, .program_id = 1});
+    awards::add(s.db,
+                Award{.year = kYear, .kind = "all_american", .player_id = 1, .program_id = 1});
     s.db.exec(damage);
     EXPECT_TRUE(s.error("awards", {{"year", kYear}}).starts_with(message)) << damage;
     EXPECT_TRUE(s.error("program_honors", {{"programId", 1}}).starts_with(message)) << damage;
@@ -294,37 +313,40 @@ TEST(AwardViews, DamagedRowsAnswerErrors) {
 // Program 1 (conference 1, LAKE) is the player's; program 2 is in conference 2.
 void ceremony_year(AwardsLeague& s) {
   for (Id id = 1; id <= 4; ++id) s.player(id, id <= 2 ? 1 : 2, id == 2 ? "SP" : "2B");
-  s.builder.add({
-      Award{.year = kYear, .kind = "player_of_year", .player_id = 1, .program_id = 1},
-      Award{.year = kYear,
-            .kind = "player_of_year",
-            .conference_id = 2,
-            .player_id = 3,
-            .program_id = 2},
-      Award{.year = kYear,
-            .kind = "pitcher_of_year",
-            .conference_id = 1,
-            .player_id = 2,
-            .program_id = 1},
-  });
-  s.builder.add({
-      AwardFinalist{
-          .year = kYear, .kind = "player_of_year", .rank = 1, .player_id = 1, .program_id = 1},
-      AwardFinalist{
-          .year = kYear, .kind = "player_of_year", .rank = 2, .player_id = 3, .program_id = 2},
-      AwardFinalist{.year = kYear,
-                    .kind = "player_of_year",
-                    .conference_id = 2,
-                    .rank = 1,
-                    .player_id = 4,
-                    .program_id = 2},
-      AwardFinalist{.year = kYear,
-                    .kind = "pitcher_of_year",
-                    .conference_id = 1,
-                    .rank = 1,
-                    .player_id = 2,
-                    .program_id = 1},
-  });
+  awards::add(s.db,
+              {
+                  Award{.year = kYear, .kind = "player_of_year", .player_id = 1, .program_id = 1},
+                  Award{.year = kYear,
+                        .kind = "player_of_year",
+                        .conference_id = 2,
+                        .player_id = 3,
+                        .program_id = 2},
+                  Award{.year = kYear,
+                        .kind = "pitcher_of_year",
+                        .conference_id = 1,
+                        .player_id = 2,
+                        .program_id = 1},
+              });
+  awards::add(
+      s.db,
+      {
+          AwardFinalist{
+              .year = kYear, .kind = "player_of_year", .rank = 1, .player_id = 1, .program_id = 1},
+          AwardFinalist{
+              .year = kYear, .kind = "player_of_year", .rank = 2, .player_id = 3, .program_id = 2},
+          AwardFinalist{.year = kYear,
+                        .kind = "player_of_year",
+                        .conference_id = 2,
+                        .rank = 1,
+                        .player_id = 4,
+                        .program_id = 2},
+          AwardFinalist{.year = kYear,
+                        .kind = "pitcher_of_year",
+                        .conference_id = 1,
+                        .rank = 1,
+                        .player_id = 2,
+                        .program_id = 1},
+      });
   s.builder.add({Coach{.id = 1, .program_id = 1, .first_name = "Ann", .last_name = "Ash"},
                  Coach{.id = 2, .program_id = 2, .first_name = "Bo", .last_name = "Birch"},
                  Coach{.id = 3, .program_id = 3, .first_name = "Cy", .last_name = "Cole"}});

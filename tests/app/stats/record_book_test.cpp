@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/stats/award_rows.hpp"
 #include "tests/app/stats/awards_league.hpp"
 
 namespace app::stats {
 namespace {
 
 using namespace test::league;
+using test::awards::Award;
+using test::awards::AwardFinalist;
+namespace awards = test::awards;
 using test::AwardsLeague;
 using test::kAwardsYear;
 
@@ -297,8 +301,8 @@ TEST(RecordsMeta, YearsOfPlayedGamesAndSeasonsAndOfAwards) {
   s.builder.add({PlayerSeason{1, 2025, 1, {}}, PlayerSeason{1, 2026, 1, {}}});
   s.builder.add(
       Game{.id = 3, .year = 2026, .home_id = 1, .away_id = 2, .home_runs = 1, .away_runs = 0});
-  s.builder.add({Award{.year = 2025, .player_id = 1}, Award{.year = 2026, .player_id = 1},
-                 Award{.year = 2026, .kind = "gold_glove", .player_id = 1}});
+  awards::add(s.db, {Award{.year = 2025, .player_id = 1}, Award{.year = 2026, .player_id = 1},
+                     Award{.year = 2026, .kind = "gold_glove", .player_id = 1}});
   const Json meta = s.ok("records_meta");
   EXPECT_EQ(meta["years"], Json::parse("[2028, 2026, 2025]"));
   EXPECT_EQ(meta["award_years"], Json::parse("[2026, 2025]"));

@@ -34,6 +34,7 @@ import {
 } from "./GameShell.data";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
+import { RecordView, recordViews } from "../records/RecordViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
@@ -54,13 +55,14 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only the season's screens, Career, Evaluation and the preseason's own pages are built so far;
-// the navigation offers nothing else yet.
+// Only the season's screens, the record book's, Career, Evaluation and the preseason's own pages
+// are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "career" ||
   item.key === "evaluation" ||
   seasonViews.includes(item.key) ||
+  recordViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
     (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
@@ -294,6 +296,19 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   actions: bar,
                   version,
                   onScoreboard: () => setView("scoreboard"),
+                }}
+              />
+            ) : recordViews.includes(shown) ? (
+              <RecordView
+                view={shown}
+                inputs={{
+                  programId,
+                  conference: program?.conference ?? "",
+                  saveId: game.save_id,
+                  year: game.year,
+                  eyebrow: heading,
+                  actions: bar,
+                  version,
                 }}
               />
             ) : (
