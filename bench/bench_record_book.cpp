@@ -8,6 +8,7 @@
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "bench/full_league.hpp"
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
@@ -27,7 +28,7 @@ constexpr std::int64_t kYear = 2030;  // in play; 2027 to 2029 are closed
 constexpr std::int64_t kClosed = 3;
 constexpr std::int64_t kGamesInPlay = 1240;  // eight a program so far
 
-std::int64_t draw(engine::Rng& rng, std::int64_t low, std::int64_t high) {
+std::int64_t draw(engine::Rng& rng, std::int32_t low, std::int32_t high) {
   return engine::rng_range_inclusive(rng, low, high);
 }
 
@@ -99,7 +100,13 @@ void add_closed_seasons(app::test::LeagueBuilder& builder, engine::Rng& rng) {
 }
 
 // The season in play: eight games a program, with nine batters and three pitchers a side.
-void add_season_in_play(app::test::LeagueBuilder& builder, engine::Rng& rng) {
+// The box lines go in as one batch of rows; the caller refreshes the year's day sums once.
+void add_season_in_play(app::db::Connection& connection, app::test::LeagueBuilder& builder,
+                        engine::Rng& rng) {
+  std::vector<league::Insert> lines;
+  const auto line = [&](const auto& row) {
+    for (league::Insert& insert : league::inserts(row)) lines.push_back(std::move(insert));
+  };
   for (std::int64_t g = 1; g <= kGamesInPlay; ++g) {
     const std::int64_t home = (g - 1) % kPrograms + 1;
     const std::int64_t away = (home - 1 + 1 + (g - 1) / kPrograms * 7) % kPrograms + 1;
@@ -112,27 +119,28 @@ void add_season_in_play(app::test::LeagueBuilder& builder, engine::Rng& rng) {
                              .away_runs = draw(rng, 0, 9)});
     for (const std::int64_t side : {home, away}) {
       for (std::int64_t slot = 0; slot < 9; ++slot)
-        builder.add(league::BattingLine{.game_id = g,
-                                        .player_id = player_id(side, slot * 2),
-                                        .program_id = side,
-                                        .slot = slot,
-                                        .position = kHitterPositions[slot * 2],
-                                        .h = draw(rng, 0, 2),
-                                        .hr = draw(rng, 0, 1),
-                                        .so = draw(rng, 0, 2),
-                                        .fo = 3,
-                                        .po = 1});
+        line(league::BattingLine{.game_id = g,
+                                 .player_id = player_id(side, slot * 2),
+                                 .program_id = side,
+                                 .slot = slot,
+                                 .position = kHitterPositions[slot * 2],
+                                 .h = draw(rng, 0, 2),
+                                 .hr = draw(rng, 0, 1),
+                                 .so = draw(rng, 0, 2),
+                                 .fo = 3,
+                                 .po = 1});
       for (std::int64_t seq = 0; seq < 3; ++seq)
-        builder.add(league::PitchingLine{.game_id = g,
-                                         .player_id = player_id(side, kHitters + seq),
-                                         .program_id = side,
-                                         .seq = seq,
-                                         .outs = 9,
-                                         .h = draw(rng, 0, 4),
-                                         .er = draw(rng, 0, 3),
-                                         .so = draw(rng, 0, 5)});
+        line(league::PitchingLine{.game_id = g,
+                                  .player_id = player_id(side, kHitters + seq),
+                                  .program_id = side,
+                                  .seq = seq,
+                                  .outs = 9,
+                                  .h = draw(rng, 0, 4),
+                                  .er = draw(rng, 0, 3),
+                                  .so = draw(rng, 0, 5)});
     }
   }
+  connection.exec(league::sql(lines));
 }
 
 // The last closed year's awards as the year-end step writes them: national singles, three
@@ -203,10 +211,13 @@ struct RecordBookSave {
     corvane_bench::add_rosters(builder, rng);
     connection.exec("UPDATE programs SET primary_color = '#112233', secondary_color = '#445566'");
     add_closed_seasons(builder, rng);
-    add_season_in_play(builder, rng);
+    add_season_in_play(connection, builder, rng);
     add_awards(connection, builder);
     builder.add(league::GameRow{.year = kYear, .phase = "regular_season", .user_program_id = 1});
     connection.exec("COMMIT");
+    app::db::Transaction sums(connection);
+    app::stats::refresh_year_day_totals(sums, kYear);
+    sums.commit();
   }
 };
 
