@@ -40,15 +40,19 @@ inner() {
 
   # Quit is the Main Menu's last control: Tab enters the page at its first control, and two
   # steps back (out of the page, then in again from its end) reach Quit.
-  xdotool mousemove --window "$window" 200 400 click 1
-  xdotool windowfocus --sync "$window" key Tab shift+Tab shift+Tab Return
+  # On a loaded machine the first keys can arrive before the menu takes focus, so they are sent
+  # again every few seconds while the game still runs.
   local status=""
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid" && status=0 || status=$?
-      break
-    fi
-    sleep 0.1
+  for _ in $(seq 8); do
+    xdotool mousemove --window "$window" 200 400 click 1 2>/dev/null || true
+    xdotool windowfocus --sync "$window" key Tab shift+Tab shift+Tab Return 2>/dev/null || true
+    for _ in $(seq 50); do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" && status=0 || status=$?
+        break 2
+      fi
+      sleep 0.1
+    done
   done
   [ -n "$status" ] || fail "still running after Quit"
   [ "$status" -eq 0 ] || fail "exit status $status after Quit"
