@@ -3,6 +3,7 @@
 // closed year's awards and award ceremony.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/app_context.hpp"
@@ -55,7 +56,7 @@ void add_closed_seasons(app::test::LeagueBuilder& builder, engine::Rng& rng) {
                                             {"hr", draw(rng, 0, 18)},
                                             {"rbi", draw(rng, 0, 60)},
                                             {"r", draw(rng, 0, 60)},
-                                            {"bb", pa - ab - 2},
+                                            {"bb", std::max<std::int64_t>(0, pa - ab - 2)},
                                             {"so", draw(rng, 0, 60)},
                                             {"sb", draw(rng, 0, 20)},
                                             {"hbp", 1},
