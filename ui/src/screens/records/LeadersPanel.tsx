@@ -13,6 +13,7 @@ import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { ConferenceLink, PlayerLink, ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { formatInnings } from "../../format/numbers";
+import { Pager, type PerPage } from "./Pager";
 import { PlayerRatingsPanel } from "./PlayerRatingsPanel";
 import {
   recordsApi,
@@ -108,8 +109,6 @@ export function LeaderBoard({
   );
 }
 
-const perPageChoices = ["25", "50", "100"] as const;
-
 export function FullRanking({
   board,
   programId,
@@ -123,7 +122,7 @@ export function FullRanking({
 }) {
   const [filter, setFilterState] = useState<RankingFilter>(startFilter);
   const [page, setPage] = useState(0);
-  const [perPage, setPerPage] = useState<(typeof perPageChoices)[number]>("25");
+  const [perPage, setPerPage] = useState<PerPage>("25");
   const setFilter = (change: Partial<RankingFilter>) => {
     setFilterState((f) => ({ ...f, ...change }));
     setPage(0);
@@ -229,48 +228,16 @@ export function FullRanking({
             rowKey={(r) => `${r.player_id}-${r.program_id}-${r.years}`}
             rowClass={(r) => (r.program_id === programId ? "mine" : undefined)}
           />
-          <div className="toolbar pager">
-            <Segmented
-              size="sm"
-              label="Rows per page"
-              value={perPage}
-              onChange={(p) => {
-                setPerPage(p);
-                setPage(0);
-              }}
-              options={perPageChoices.map((p) => ({ value: p, label: p }))}
-            />
-            <Button size="sm" variant="quiet" disabled={current === 0} onClick={() => setPage(0)}>
-              First page
-            </Button>
-            <Button
-              size="sm"
-              variant="quiet"
-              disabled={current === 0}
-              onClick={() => setPage(current - 1)}
-            >
-              Previous page
-            </Button>
-            <span className="num">
-              Page {current + 1} of {pages}
-            </span>
-            <Button
-              size="sm"
-              variant="quiet"
-              disabled={current >= pages - 1}
-              onClick={() => setPage(current + 1)}
-            >
-              Next page
-            </Button>
-            <Button
-              size="sm"
-              variant="quiet"
-              disabled={current >= pages - 1}
-              onClick={() => setPage(pages - 1)}
-            >
-              Last page
-            </Button>
-          </div>
+          <Pager
+            perPage={perPage}
+            onPerPage={(p) => {
+              setPerPage(p);
+              setPage(0);
+            }}
+            page={current}
+            pages={pages}
+            onPage={setPage}
+          />
         </>
       )}
     </Section>

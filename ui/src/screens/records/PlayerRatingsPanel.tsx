@@ -5,18 +5,18 @@ import type { RecordScope } from "../../api/types";
 import { Button } from "../../components/Button";
 import { GradeBadge, PosTag, Rating } from "../../components/badges";
 import { Select } from "../../components/Select";
-import { SearchInput, Segmented } from "../../components/inputs";
+import { SearchInput } from "../../components/inputs";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { useLoad } from "../../components/useLoad";
 import { PlayerLink, ProgramLink } from "../../links/links";
 import { hitterRatings, isPitcher, pitcherRatings, ratingLabels } from "../../naming/labels";
 import { classNames, gradeScore, positionOrder } from "../../naming/playerTables";
 import { DataTable, type Column } from "../../tables/DataTable";
+import { Pager, type PerPage } from "./Pager";
 import { recordsApi, type RatedPlayer } from "./records.data";
 import { clampPage, pageCount } from "./recordsMath";
 
 const classOrder = ["IN", "FR", "SO", "JR", "SR", "--"];
-const perPageChoices = ["25", "50", "100"] as const;
 
 export interface RatingsFilter {
   search: string;
@@ -128,7 +128,7 @@ export function PlayerRatingsPanel({
     cls: "all",
   });
   const [page, setPage] = useState(0);
-  const [perPage, setPerPage] = useState<(typeof perPageChoices)[number]>("50");
+  const [perPage, setPerPage] = useState<PerPage>("50");
   const scopeKey = JSON.stringify(scope);
   useEffect(() => setPage(0), [scopeKey, version]);
   const setFilter = (change: Partial<RatingsFilter>) => {
@@ -208,52 +208,23 @@ export function PlayerRatingsPanel({
             onSortChange={() => setPage(0)}
             rowClass={(p) => (p.program_id === programId ? "ratings-mine" : undefined)}
           />
-          <div className="toolbar pager">
-            <Segmented
-              size="sm"
-              label="Rows per page"
-              value={perPage}
-              onChange={(p) => {
-                setPerPage(p);
-                setPage(0);
-              }}
-              options={perPageChoices.map((p) => ({ value: p, label: p }))}
-            />
-            <span className="faint num">
-              {(first + 1).toLocaleString()}–{Math.min(first + per, shown.length).toLocaleString()}{" "}
-              of {shown.length.toLocaleString()}
-            </span>
-            <Button size="sm" variant="quiet" disabled={current === 0} onClick={() => setPage(0)}>
-              First page
-            </Button>
-            <Button
-              size="sm"
-              variant="quiet"
-              disabled={current === 0}
-              onClick={() => setPage(current - 1)}
-            >
-              Previous page
-            </Button>
-            <span className="num">
-              Page {current + 1} of {pages}
-            </span>
-            <Button
-              size="sm"
-              variant="quiet"
-              disabled={current >= pages - 1}
-              onClick={() => setPage(current + 1)}
-            >
-              Next page
-            </Button>
-            <Button
-              size="sm"
-              variant="quiet"
-              disabled={current >= pages - 1}
-              onClick={() => setPage(pages - 1)}
-            >
-              Last page
-            </Button>
-          </div>
+          <Pager
+            perPage={perPage}
+            onPerPage={(p) => {
+              setPerPage(p);
+              setPage(0);
+            }}
+            page={current}
+            pages={pages}
+            onPage={setPage}
+            status={
+              <span className="faint num">
+                {(first + 1).toLocaleString()}–
+                {Math.min(first + per, shown.length).toLocaleString()} of{" "}
+                {shown.length.toLocaleString()}
+              </span>
+            }
+          />
         </>
       )}
     </div>
