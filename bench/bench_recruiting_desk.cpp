@@ -1,7 +1,8 @@
 // The recruiting desk's reads in week 1 of a 310-program world's first class (about 3,500
 // recruits, a million interest entries): the board (`recruits`: three leader-score scans per
 // recruit), one recruit's detail (`recruit`: the whole board, then his race) and the staff's
-// suggestions (`suggest_targets`: the 20,200-pitch gain table on every call).
+// suggestions (`suggest_targets`: the 20,200-pitch gain table on every call) and the staff's
+// automatic week (`auto_recruit_week`: the gain table, the board, the scouting and the pitches).
 #include <benchmark/benchmark.h>
 
 #include <mutex>
@@ -75,5 +76,24 @@ void BM_SuggestTargets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SuggestTargets)->Unit(benchmark::kMillisecond);
+
+// Every round scouts and pitches the whole week afresh: the rows of the round before are gone.
+void BM_AutoRecruitWeek(benchmark::State& state) {
+  DeskSession& session = desk();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      std::lock_guard lock(session.context.session.mutex);
+      session.context.session.open->connection.exec(
+          "DELETE FROM recruit_pitches WHERE program_id = 155;"
+          "DELETE FROM scouting_reports WHERE program_id = 155");
+    }
+    state.ResumeTiming();
+    const app::Json week = session.call("auto_recruit_week", app::Json::object());
+    state.counters["pitches"] = static_cast<double>(week["pitches"].size());
+    state.counters["scouted"] = static_cast<double>(week["scouted"].size());
+  }
+}
+BENCHMARK(BM_AutoRecruitWeek)->Unit(benchmark::kMillisecond);
 
 }  // namespace

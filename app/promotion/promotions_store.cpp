@@ -37,4 +37,22 @@ void move_promoted_programs(db::Transaction& transaction, std::int64_t year) {
   statement->bind(1, year).run();
 }
 
+std::vector<ListedMove> load_listed_moves(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT m.program_id, p.school, s.conf_w, s.conf_l, s.conf_rank, s.rpi_rank, k.abbrev, "
+      "m.from_conference_id, m.to_conference_id FROM promotions m "
+      "JOIN programs p ON p.id = m.program_id "
+      "JOIN conferences k ON k.id = m.to_conference_id "
+      "JOIN seasons s ON s.program_id = m.program_id AND s.year = m.year "
+      "WHERE m.year = ?1 ORDER BY s.conf_rank, m.program_id");
+  statement->bind(1, year);
+  std::vector<ListedMove> moves;
+  while (statement->step())
+    moves.push_back({statement->column_int(0), statement->column_text(1), statement->column_int(2),
+                     statement->column_int(3), statement->column_int(4),
+                     statement->column_optional_int(5), statement->column_text(6),
+                     statement->column_int(7), statement->column_int(8)});
+  return moves;
+}
+
 }  // namespace app::promotion

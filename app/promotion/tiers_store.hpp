@@ -4,6 +4,7 @@
 // Failures are AppError::db.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -16,5 +17,15 @@ std::vector<std::int64_t> tier_order(db::Connection& connection);
 // Conference id -> place on the ladder, 0 for the top tier; the number of entries is the number
 // of tiers. Empty in a save without tiers.
 std::map<std::int64_t, std::size_t> tier_ranks(db::Connection& connection);
+
+struct TierConference {
+  std::int64_t id = 0;
+  std::string abbrev;
+  std::string name;
+  std::int64_t tier = 0;
+};
+
+// The tier conferences, top tier first; empty in a save without tiers.
+std::vector<TierConference> load_tier_conferences(db::Connection& connection);
 
 }  // namespace app::promotion

@@ -13,6 +13,14 @@
 
 namespace app::recruiting {
 
+void sort_class_rows(std::vector<ClassRankRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const ClassRankRow& a, const ClassRankRow& b) {
+    if (auto by_points = engine::total_order(b.points, a.points); by_points != 0)
+      return by_points < 0;
+    return a.school < b.school;
+  });
+}
+
 ClassStanding class_ranks_after_wave(db::Connection& connection, std::int64_t year,
                                      std::optional<std::int64_t> program_id, std::int64_t wave) {
   if (!program_id) return {};
@@ -20,22 +28,14 @@ ClassStanding class_ranks_after_wave(db::Connection& connection, std::int64_t ye
   for (const auto& [signer, national_rank] : load_ranked_signings(connection, year, wave)) {
     totals[signer] += achievements::class_points(national_rank);
   }
-  struct Row {
-    std::string school;
-    double total;
-    std::int64_t id;
-  };
-  std::vector<Row> rows;
+  std::vector<ClassRankRow> rows;
   for (auto& [id, school] : world::load_program_schools(connection)) {
     auto found = totals.find(id);
     rows.push_back({std::move(school), found == totals.end() ? 0.0 : found->second, id});
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-    if (auto by_total = engine::total_order(b.total, a.total); by_total != 0) return by_total < 0;
-    return a.school < b.school;
-  });
-  auto mine =
-      std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.id == *program_id; });
+  sort_class_rows(rows);
+  auto mine = std::find_if(rows.begin(), rows.end(),
+                           [&](const ClassRankRow& row) { return row.program_id == *program_id; });
   ClassStanding standing;
   if (mine != rows.end()) standing.rank = static_cast<std::uint64_t>(mine - rows.begin()) + 1;
   auto total = totals.find(*program_id);

@@ -2,6 +2,8 @@
 // The player's class among all programs' classes during signing.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/db/connection.hpp"
 #include "app/json.hpp"
@@ -12,6 +14,17 @@ struct ClassStanding {
   std::uint64_t rank = 0;   // 1 = best class; 0 without a player's program
   std::int32_t points = 0;  // the class score rounded
 };
+
+// One program's class as the class tables order it.
+struct ClassRankRow {
+  std::string school;
+  double points = 0.0;  // unrounded
+  std::int64_t program_id = 0;
+};
+
+// The order of every class table: points highest first (IEEE total order), then school
+// bytewise ascending (a prefix first); rows equal on both keep their order.
+void sort_class_rows(std::vector<ClassRankRow>& rows);
 
 // The program's class through wave `wave` of `year`: every ranked signing scores
 // 100 x 0.997^(national rank - 1); classes rank by score, equal scores by school name

@@ -29,6 +29,21 @@ void write_computer_pitches(db::Transaction& transaction, std::int64_t year, std
   }
 }
 
+std::vector<WeekPitch> load_week_pitch_rows(db::Connection& connection, std::int64_t year,
+                                            std::int64_t week) {
+  auto rows = connection.cached(
+      "SELECT recruit_id, program_id, gain, busted FROM recruit_pitches WHERE year = ?1 AND "
+      "week = ?2");
+  rows->bind_all(year, week);
+  std::vector<WeekPitch> pitches;
+  while (rows->step()) {
+    pitches.push_back({db::strict_int(*rows, 0), db::strict_int(*rows, 1),
+                       static_cast<std::int32_t>(db::strict_int(*rows, 2)),
+                       db::strict_int(*rows, 3) != 0});
+  }
+  return pitches;
+}
+
 std::uint32_t coach_pitches_used(db::Connection& connection, std::int64_t year, std::int64_t week,
                                  std::int64_t coach_id) {
   auto count = connection.cached(

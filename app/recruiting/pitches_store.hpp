@@ -25,6 +25,18 @@ std::map<std::int64_t, std::vector<std::int64_t>> load_week_pitches(db::Connecti
 void write_computer_pitches(db::Transaction& transaction, std::int64_t year, std::int64_t week,
                             std::span<const engine::recruiting::ComputerPitch> pitches);
 
+// One pitch row of a week, whichever program made it.
+struct WeekPitch {
+  std::int64_t recruit_id = 0;
+  std::int64_t program_id = 0;
+  std::int32_t gain = 0;
+  bool busted = false;
+};
+
+// Every pitch row of `week` in `year`, in no particular order.
+std::vector<WeekPitch> load_week_pitch_rows(db::Connection& connection, std::int64_t year,
+                                            std::int64_t week);
+
 // Pitches the coach recorded in `week` of `year`, busted or not, for whichever program.
 std::uint32_t coach_pitches_used(db::Connection& connection, std::int64_t year, std::int64_t week,
                                  std::int64_t coach_id);

@@ -17,4 +17,14 @@ Json write_colors(std::string_view primary, std::string_view secondary) {
   return colors;
 }
 
+Json recruit_json(std::int64_t recruit_id, const std::string& name, engine::Position position,
+                  std::uint8_t stars) {
+  Json json = Json::object();
+  json["recruit_id"] = recruit_id;
+  json["name"] = name;
+  write_position_field(json, "position", position);
+  json["stars"] = stars;
+  return json;
+}
+
 }  // namespace app::recruiting

@@ -15,6 +15,13 @@ void add_favorite(db::Transaction& transaction, std::int64_t recruit_id) {
   insert->run();
 }
 
+void remove_favorite(db::Transaction& transaction, std::int64_t recruit_id) {
+  auto remove =
+      transaction.connection().cached("DELETE FROM recruit_favorites WHERE recruit_id = ?1");
+  remove->bind(1, recruit_id);
+  remove->run();
+}
+
 std::unordered_set<std::int64_t> favorite_ids(db::Connection& connection) {
   auto rows = connection.cached("SELECT recruit_id FROM recruit_favorites");
   std::unordered_set<std::int64_t> ids;

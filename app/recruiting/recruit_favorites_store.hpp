@@ -15,6 +15,9 @@ void clear_recruit_favorites(db::Transaction& transaction);
 // the foreign key. Inside the caller's transaction, so it lands or goes with the caller's rows.
 void add_favorite(db::Transaction& transaction, std::int64_t recruit_id);
 
+// Unstars the recruit; one not starred changes nothing. Inside the caller's transaction.
+void remove_favorite(db::Transaction& transaction, std::int64_t recruit_id);
+
 // Every starred recruit id, of any class.
 std::unordered_set<std::int64_t> favorite_ids(db::Connection& connection);
 

@@ -1,6 +1,7 @@
 #include "app/recruiting/roster_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
 #include "app/save/stored_position.hpp"
 
 namespace app::recruiting {
@@ -30,6 +31,25 @@ engine::world::PositionCounts count_rostered_positions(db::Connection& connectio
   for (const std::string& code : db::collect_text_rows(*statement))
     ++counts[engine::position_index(save::read_position(code))];
   return counts;
+}
+
+RosterCounts roster_counts(db::Connection& connection, std::int64_t program_id, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT COALESCE(SUM(hs_class < ?2), 0), "
+      "COALESCE(SUM(hs_class = ?2 AND stars IS NOT NULL), 0) "
+      "FROM players WHERE program_id = ?1 AND status = 'rostered'");
+  statement->bind(1, program_id);
+  statement->bind(2, year);
+  statement->step();
+  return {static_cast<std::uint32_t>(db::strict_int(*statement, 0)),
+          static_cast<std::uint32_t>(db::strict_int(*statement, 1))};
+}
+
+std::int64_t program_roster_limit(db::Connection& connection, std::int64_t program_id) {
+  auto statement = connection.cached("SELECT roster_limit FROM programs WHERE id = ?1");
+  statement->bind(1, program_id);
+  if (!statement->step()) throw AppError::no_rows();
+  return db::strict_int(*statement, 0);
 }
 
 }  // namespace app::recruiting

@@ -31,22 +31,8 @@ std::vector<SigningMove> load_moves(db::Connection& connection, std::int64_t pro
                      recruit.stars, top_rivals(snapshot, before.state.open_slots, *was),
                      top_rivals(snapshot, after.state.open_slots, *now)});
   }
-  std::stable_sort(moves.begin(), moves.end(), [](const SigningMove& a, const SigningMove& b) {
-    if (a.stars != b.stars) return a.stars > b.stars;
-    return a.after.place < b.after.place;
-  });
+  sort_signing_rows(moves);
   return moves;
-}
-
-// The members every reported recruit starts with.
-Json recruit_json(std::int64_t recruit_id, const std::string& name, engine::Position position,
-                  std::uint8_t stars) {
-  Json json = Json::object();
-  json["recruit_id"] = recruit_id;
-  json["name"] = name;
-  write_position_field(json, "position", position);
-  json["stars"] = stars;
-  return json;
 }
 
 Json signing_entry_json(const SigningEntry& entry) {
@@ -67,6 +53,13 @@ Json signing_move_json(const SigningMove& move) {
 }
 
 }  // namespace
+
+void sort_signing_rows(std::vector<SigningMove>& moves) {
+  std::stable_sort(moves.begin(), moves.end(), [](const SigningMove& a, const SigningMove& b) {
+    if (a.stars != b.stars) return a.stars > b.stars;
+    return a.after.place < b.after.place;
+  });
+}
 
 SigningReport build_signing_report(db::Connection& connection, std::int64_t wave_before) {
   const save::GameRow game = save::load_game_row(connection);

@@ -24,6 +24,10 @@ struct SigningMove {
   Place after;
 };
 
+// The order the player reads the moves in: more stars first, then the better (smaller) place
+// after the waves; equal entries keep their order.
+void sort_signing_rows(std::vector<SigningMove>& moves);
+
 struct SigningReport {
   std::int64_t first_wave = 0;  // the stored wave before the call, plus 1
   std::int64_t last_wave = 0;   // the stored wave after it

@@ -31,4 +31,13 @@ std::vector<std::int64_t> season_years(db::Connection& connection) {
   return db::collect_i64_rows(*statement);
 }
 
+std::optional<std::int64_t> season_conference(db::Connection& connection, std::int64_t program_id,
+                                              std::int64_t year) {
+  auto statement =
+      connection.cached("SELECT conference_id FROM seasons WHERE program_id = ?1 AND year = ?2");
+  statement->bind(1, program_id).bind(2, year);
+  if (!statement->step()) return std::nullopt;
+  return statement->column_optional_int(0);
+}
+
 }  // namespace app::season

@@ -21,4 +21,8 @@ std::optional<std::int64_t> latest_season_year(db::Connection& connection);
 // Every closed season's year, ascending.
 std::vector<std::int64_t> season_years(db::Connection& connection);
 
+// The conference a program played `year`'s season in; none without a season row.
+std::optional<std::int64_t> season_conference(db::Connection& connection, std::int64_t program_id,
+                                              std::int64_t year);
+
 }  // namespace app::season

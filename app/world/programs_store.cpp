@@ -27,6 +27,18 @@ std::map<std::int64_t, std::string> load_program_schools(db::Connection& connect
   return db::load_id_text_map(*rows);
 }
 
+std::map<std::int64_t, std::int64_t> load_program_conferences(db::Connection& connection) {
+  auto statement = connection.cached("SELECT id, conference_id FROM programs");
+  std::map<std::int64_t, std::int64_t> conferences;
+  while (auto row = db::next_id_pair_row(*statement)) conferences[row->first] = row->second;
+  return conferences;
+}
+
+std::map<std::int64_t, std::string> load_conference_abbrevs(db::Connection& connection) {
+  auto rows = connection.cached("SELECT id, abbrev FROM conferences");
+  return db::load_id_text_map(*rows);
+}
+
 std::int64_t program_prestige(db::Connection& connection, std::int64_t program_id) {
   auto statement = connection.cached("SELECT prestige FROM programs WHERE id = ?1");
   statement->bind(1, program_id);

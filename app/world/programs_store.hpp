@@ -23,4 +23,10 @@ std::int64_t program_prestige(db::Connection& connection, std::int64_t program_i
 // Every program's school by id.
 std::map<std::int64_t, std::string> load_program_schools(db::Connection& connection);
 
+// Every program's conference id by program id.
+std::map<std::int64_t, std::int64_t> load_program_conferences(db::Connection& connection);
+
+// Every conference's abbreviation by conference id.
+std::map<std::int64_t, std::string> load_conference_abbrevs(db::Connection& connection);
+
 }  // namespace app::world

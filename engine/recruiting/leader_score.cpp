@@ -28,4 +28,18 @@ std::uint32_t interest_rank(const RecruitingSnapshot& snapshot, std::size_t recr
   return rank;
 }
 
+std::vector<std::size_t> programs_ahead(const RecruitingSnapshot& snapshot, std::size_t recruit,
+                                        std::size_t own, std::span<const std::int32_t> interest) {
+  const auto seed = static_cast<std::uint64_t>(snapshot.seed);
+  const std::int64_t recruit_id = snapshot.recruits[recruit].id;
+  const std::int64_t mine =
+      leader_score(seed, recruit_id, snapshot.programs[own].id, interest[own]);
+  std::vector<std::size_t> ahead;
+  for (std::size_t q = 0; q < snapshot.programs.size(); ++q) {
+    if (q != own && leader_score(seed, recruit_id, snapshot.programs[q].id, interest[q]) > mine)
+      ahead.push_back(q);
+  }
+  return ahead;
+}
+
 }  // namespace engine::recruiting

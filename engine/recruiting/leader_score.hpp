@@ -4,6 +4,8 @@
 // week report all rank programs by it. Pure.
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/recruiting/snapshot.hpp"
 
@@ -21,5 +23,11 @@ std::int64_t leader_score_at(const RecruitingSnapshot& snapshot, std::size_t rec
 // 1 + the number of other programs whose score for the recruit is strictly higher.
 std::uint32_t interest_rank(const RecruitingSnapshot& snapshot, std::size_t recruit,
                             std::size_t program);
+
+// The programs other than `own` whose score for the recruit at `recruit`, each with its entry of
+// `interest` (one per program, in program order), is strictly above the own program's, in
+// ascending index. Equal scores are not ahead.
+std::vector<std::size_t> programs_ahead(const RecruitingSnapshot& snapshot, std::size_t recruit,
+                                        std::size_t own, std::span<const std::int32_t> interest);
 
 }  // namespace engine::recruiting

@@ -8,6 +8,8 @@ import "./theme/theme.css";
 import "./screens/screens.css";
 import "./screens/career/career.css";
 import "./screens/season.css";
+import "./screens/gameday/gameday.css";
+import "./screens/review/review.css";
 import "./screens/records/records.css";
 
 installWindowErrorLogging();

@@ -80,6 +80,43 @@ class DeskLeague : public RecruitingSave {
     insert.run();
   }
 
+  // The recruit signed to the program in `wave`: his commitment row and his rostered row.
+  void sign(std::int64_t recruit_id, std::int64_t program_id, std::int64_t wave = 1) {
+    builder().add(test::league::Commitment{
+        .recruit_id = recruit_id, .program_id = program_id, .year = kYear, .wave = wave});
+    auto update = connection().prepare(
+        "UPDATE players SET program_id = ?1, status = 'rostered' WHERE id = ?2");
+    update.bind_all(program_id, recruit_id);
+    update.run();
+  }
+
+  // The starred recruits, ascending.
+  std::vector<std::int64_t> favorites() {
+    auto rows =
+        connection().prepare("SELECT recruit_id FROM recruit_favorites ORDER BY recruit_id");
+    std::vector<std::int64_t> ids;
+    while (rows.step()) ids.push_back(rows.column_int(0));
+    return ids;
+  }
+
+  void set_national_rank(std::int64_t recruit_id, std::int64_t rank) {
+    auto update = connection().prepare("UPDATE players SET national_rank = ?1 WHERE id = ?2");
+    update.bind_all(rank, recruit_id);
+    update.run();
+  }
+
+  void set_school(std::int64_t program_id, const std::string& school) {
+    auto update = connection().prepare("UPDATE programs SET school = ?1 WHERE id = ?2");
+    update.bind_all(school, program_id);
+    update.run();
+  }
+
+  void set_signing_wave(std::int64_t wave) {
+    auto update = connection().prepare("UPDATE game SET signing_wave = ?1 WHERE id = 1");
+    update.bind_all(wave);
+    update.run();
+  }
+
   void set_phase(const std::string& phase) {
     auto update = connection().prepare("UPDATE game SET phase = ?1 WHERE id = 1");
     update.bind_all(phase);

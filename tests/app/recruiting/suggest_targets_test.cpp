@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "app/db/rows.hpp"
 #include "app/recruiting/snapshot_store.hpp"
 #include "engine/recruiting/pitch_gain.hpp"
 #include "tests/app/recruiting/desk_league.hpp"
@@ -12,12 +11,6 @@ namespace app::recruiting {
 namespace {
 
 using fixture::DeskLeague;
-
-std::vector<std::int64_t> stars(DeskLeague& league) {
-  auto rows =
-      league.connection().prepare("SELECT recruit_id FROM recruit_favorites ORDER BY recruit_id");
-  return db::collect_i64_rows(rows);
-}
 
 TEST(SuggestTargets, StarsTheAisPicksOnceAndKeepsEveryOtherStar) {
   DeskLeague league;
@@ -31,11 +24,11 @@ TEST(SuggestTargets, StarsTheAisPicksOnceAndKeepsEveryOtherStar) {
   const Json fresh = league.value("suggest_targets");
   ASSERT_EQ(fresh.size(), 3u) << fresh.dump();
   EXPECT_EQ(std::count(fresh.begin(), fresh.end(), Json(101)), 0) << "already starred";
-  EXPECT_EQ(stars(league), (std::vector<std::int64_t>{90, 100, 101, 102, 103}))
+  EXPECT_EQ(league.favorites(), (std::vector<std::int64_t>{90, 100, 101, 102, 103}))
       << "the earlier class's star stays";
 
   EXPECT_EQ(league.value("suggest_targets"), Json::array());
-  EXPECT_EQ(stars(league).size(), 5u);
+  EXPECT_EQ(league.favorites().size(), 5u);
 }
 
 TEST(SuggestTargets, AFullRosterSuggestsNothing) {
@@ -46,7 +39,7 @@ TEST(SuggestTargets, AFullRosterSuggestsNothing) {
   league.add_recruit(101);
   league.set_player_program(1);
   EXPECT_EQ(league.value("suggest_targets"), Json::array());
-  EXPECT_TRUE(stars(league).empty());
+  EXPECT_TRUE(league.favorites().empty());
 }
 
 TEST(SuggestTargets, OnlyThePitchingWeeksAndAProgram) {
@@ -62,7 +55,7 @@ TEST(SuggestTargets, OnlyThePitchingWeeksAndAProgram) {
   league.set_week(2);
   league.set_phase("class_rankings");
   EXPECT_EQ(league.error("suggest_targets"), "recruiting weeks are over");
-  EXPECT_TRUE(stars(league).empty());
+  EXPECT_TRUE(league.favorites().empty());
 }
 
 TEST(SuggestTargets, AFailingStarLeavesNoneOfTheCallsStars) {
@@ -76,7 +69,7 @@ TEST(SuggestTargets, AFailingStarLeavesNoneOfTheCallsStars) {
   league.set_player_program(1);
   const std::string failure = league.error("suggest_targets");
   EXPECT_EQ(failure.rfind("database error: ", 0), 0u) << failure;
-  EXPECT_TRUE(stars(league).empty());
+  EXPECT_TRUE(league.favorites().empty());
 }
 
 TEST(SuggestTargets, TheWeeksLeftAndThePrestigeGapDecideWhetherATrailingRaceIsWorthIt) {

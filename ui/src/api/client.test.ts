@@ -57,8 +57,8 @@ describe("api", () => {
     ["gameDay without a pick", () => api.gameDay(), { pick: { starter: null, order: null } }],
     [
       "gameDay with a pick",
-      () => api.gameDay({ starter: 7, order: [1, 2] }),
-      { pick: { starter: 7, order: [1, 2] } },
+      () => api.gameDay({ starter: 7, order: [{ player_id: 1, position: "C" }] }),
+      { pick: { starter: 7, order: [{ player_id: 1, position: "C" }] } },
     ],
     ["preseasonPoll without a year", () => api.preseasonPoll(), { year: null }],
     ["preseasonPoll with a year", () => api.preseasonPoll(2028), { year: 2028 }],

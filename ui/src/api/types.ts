@@ -32,7 +32,8 @@ export type SimScope = "day" | "week" | "round" | "phase" | { to_week: number };
 
 export interface GamePick {
   starter: number | null;
-  order: number[] | null;
+  // The batting order as nine slots, or null for the card's.
+  order: { player_id: number; position: string }[] | null;
 }
 
 export type GameAction = { kind: string; [key: string]: Json };

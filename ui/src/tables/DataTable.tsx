@@ -28,6 +28,8 @@ export interface DataTableProps<R> {
   onActivate?: (row: R) => void;
   focusOnSelect?: boolean;
   arrowSkip?: (row: R) => boolean;
+  /** The table's accessible name. */
+  label?: string;
 }
 
 // Keys typed into these belong to them, not to the table.
@@ -69,6 +71,7 @@ export function DataTable<R>({
   onActivate,
   focusOnSelect,
   arrowSkip,
+  label,
 }: DataTableProps<R>) {
   const [sort, setSort] = useState<SortState | null>(defaultSort);
   const table = useRef<HTMLTableElement>(null);
@@ -105,6 +108,7 @@ export function DataTable<R>({
         ref={table}
         className={["dt", compact && "compact", grouped && "grouped"].filter(Boolean).join(" ")}
         tabIndex={onSelect ? 0 : undefined}
+        aria-label={label}
         onKeyDown={onKey}
       >
         <thead>

@@ -16,7 +16,9 @@ export function gameLabel(g: { stage: string; week: number; weekday: string }): 
  * The inning cells of both rows: at least nine columns; a team that batted in fewer innings
  * than the away team shows "x" in the innings it did not bat; anything further stays empty.
  */
-export function lineScoreCells(teams: readonly [BoxTeam, BoxTeam]): string[][] {
+export function lineScoreCells(
+  teams: readonly [Pick<BoxTeam, "innings">, Pick<BoxTeam, "innings">],
+): string[][] {
   const [away] = teams;
   const n = Math.max(away.innings.length, 9);
   return teams.map((t) =>

@@ -51,11 +51,58 @@ const columns: Column<ScheduleRow>[] = [
   { key: "record", label: "Record", width: 80, align: "right" },
 ];
 
-export function ScheduleGames({ programId, eyebrow, actions, version }: ScreenInputs) {
+function playColumn(
+  saving: ReadonlySet<number>,
+  onPlay: (g: ScheduleRow, on: boolean) => void,
+): Column<ScheduleRow> {
+  return {
+    key: "play",
+    label: "Play",
+    title: "Manage it yourself on Game Day. Sims stop at its day.",
+    width: 64,
+    align: "center",
+    render: (g) =>
+      g.won === null ? (
+        <input
+          type="checkbox"
+          aria-label={`Play ${g.home ? "vs" : "at"} ${g.opponent}`}
+          checked={g.managed}
+          disabled={saving.has(g.id)}
+          onClick={(e) => e.stopPropagation()}
+          onChange={(e) => onPlay(g, e.target.checked)}
+        />
+      ) : g.managed ? (
+        <span className="faint">Played</span>
+      ) : null,
+  };
+}
+
+export function ScheduleGames({ programId, eyebrow, actions, version, onGame }: ScreenInputs) {
   const openPreview = useOpenGamePreview();
   const [selected, setSelected] = useState<number | null>(null);
+  const [saving, setSaving] = useState<ReadonlySet<number>>(new Set());
+  const [managed, setManaged] = useState<ReadonlyMap<number, boolean>>(new Map());
+  const [playError, setPlayError] = useState<string | null>(null);
   const loaded = useLoad(() => scheduleData.schedule(programId), `${programId}|${version}`);
-  const rows = loaded.data ? scheduleRows(loaded.data) : null;
+  const games = loaded.data?.map((g) => ({ ...g, managed: managed.get(g.id) ?? g.managed }));
+  const rows = games ? scheduleRows(games) : null;
+  const onPlay = async (g: ScheduleRow, on: boolean) => {
+    setPlayError(null);
+    setSaving((s) => new Set(s).add(g.id));
+    try {
+      const state = await scheduleData.setManaged(g.id, on);
+      setManaged((m) => new Map(m).set(g.id, on));
+      onGame?.(state);
+    } catch (e) {
+      setPlayError(String(e));
+    } finally {
+      setSaving((s) => {
+        const next = new Set(s);
+        next.delete(g.id);
+        return next;
+      });
+    }
+  };
   const shown = rows ? shownGame(rows, selected) : null;
   return (
     <FrameBody
@@ -69,11 +116,11 @@ export function ScheduleGames({ programId, eyebrow, actions, version }: ScreenIn
     >
       <Page className="view-schedule">
         <PageHeader eyebrow={eyebrow} title="Schedule" actions={actions} />
-        <ErrorText error={loaded.error} />
+        <ErrorText error={loaded.error ?? playError} />
         {rows ? (
           <DataTable
             compact
-            columns={columns}
+            columns={[...columns, playColumn(saving, (g, on) => void onPlay(g, on))]}
             rows={rows}
             rowKey={(g) => g.id}
             selectedKey={shown}

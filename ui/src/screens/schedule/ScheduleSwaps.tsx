@@ -79,7 +79,7 @@ function Summary({ slate }: { slate: readonly SlateSeries[] }) {
 
 type ScheduleView = "series" | "games";
 
-export function ScheduleSwaps({ programId, eyebrow, actions, version }: ScreenInputs) {
+export function ScheduleSwaps({ programId, eyebrow, actions, version, onGame }: ScreenInputs) {
   const [view, setView] = useState<ScheduleView>("series");
   const [chosen, setChosen] = useState<number | null>(null);
   const [swapped, setSwapped] = useState<{ version: number; slate: SlateSeries[] } | null>(null);
@@ -110,6 +110,7 @@ export function ScheduleSwaps({ programId, eyebrow, actions, version }: ScreenIn
         eyebrow={eyebrow}
         actions={headerActions}
         version={version}
+        onGame={onGame}
       />
     );
   const series = slate ? selectedSeries(slate, chosen) : null;

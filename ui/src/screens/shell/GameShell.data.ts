@@ -44,6 +44,7 @@ export const shellData = {
   takeUnlocks: () => api.takeUnlocks() as Promise<Achievement[]>,
   advance: () => api.advance() as Promise<SaveState>,
   sim: (scope: SimScope) => api.sim(scope) as Promise<SaveState>,
+  playNextGame: () => api.playNextGame() as Promise<SaveState>,
   finishSigning: () => api.finishSigning() as Promise<SaveState>,
   endRecruitingWeek: () => api.endRecruitingWeek() as Promise<SaveState>,
   closeSave: () => api.closeSave(),

@@ -19,6 +19,7 @@ import { readStored, writeStored } from "../../prefs/storage";
 import { SchoolRegistry } from "../../schools/schools";
 import { applyPalette } from "../../theme/teamPalette";
 import { GamePreviewProvider } from "../games/GamePreviewProvider";
+import { GameDayScreen } from "../gameday/GameDayScreen";
 import { logUnhandled } from "../crash/crash.data";
 import { SettingsDialog } from "../menu/SettingsDialog";
 import { Career } from "../career/Career";
@@ -32,6 +33,8 @@ import {
   type SaveState,
   type ScheduleGame,
 } from "./GameShell.data";
+import { ConferenceSummary } from "../review/ConferenceSummary";
+import { PromotionRelegation } from "../review/PromotionRelegation";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
@@ -59,8 +62,11 @@ import {
 // are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "game" ||
   item.key === "career" ||
   item.key === "evaluation" ||
+  item.key === "conference-summary" ||
+  item.key === "promotion" ||
   seasonViews.includes(item.key) ||
   recordViews.includes(item.key) ||
   (phase === "preseason" &&
@@ -91,6 +97,8 @@ function runCommand(run: Run): Promise<SaveState> {
       return shellData.finishSigning();
     case "end_recruiting_week":
       return shellData.endRecruitingWeek();
+    case "play_next_game":
+      return shellData.playNextGame();
   }
 }
 
@@ -296,6 +304,16 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   actions: bar,
                   version,
                   onScoreboard: () => setView("scoreboard"),
+                  onGame: applyState,
+                }}
+              />
+            ) : shown === "game" ? (
+              <GameDayScreen
+                eyebrow={heading}
+                onGame={applyState}
+                onDone={() => {
+                  setView("home");
+                  raise();
                 }}
               />
             ) : recordViews.includes(shown) ? (
@@ -315,6 +333,22 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
               <FrameBody>
                 {shown === "career" ? (
                   <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
+                ) : shown === "conference-summary" ? (
+                  <ConferenceSummary
+                    programId={programId}
+                    year={game.year}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                  />
+                ) : shown === "promotion" ? (
+                  <PromotionRelegation
+                    programId={programId}
+                    year={game.year}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                  />
                 ) : shown === "evaluation" ? (
                   <Evaluation
                     eyebrow={heading}

@@ -17,6 +17,7 @@ export interface SeasonViewInputs {
   actions: ReactNode;
   version: number;
   onScoreboard: () => void;
+  onGame: (state: SaveState) => void;
 }
 
 /** The views of this module; each screen draws its own frame body. */
@@ -61,7 +62,15 @@ export function SeasonView({ view, inputs }: { view: ViewKey; inputs: SeasonView
       );
     case "schedule": {
       const Screen = inputs.state.phase === "preseason" ? ScheduleSwaps : ScheduleGames;
-      return <Screen programId={programId} eyebrow={eyebrow} actions={actions} version={version} />;
+      return (
+        <Screen
+          programId={programId}
+          eyebrow={eyebrow}
+          actions={actions}
+          version={version}
+          onGame={inputs.onGame}
+        />
+      );
     }
     default:
       return null;

@@ -8,6 +8,7 @@ import { preseasonTasks, type PreseasonTask, type ViewKey } from "./shellMath";
 export type Run =
   | { command: "advance" }
   | { command: "sim"; scope: SimScope }
+  | { command: "play_next_game" }
   | { command: "finish_signing" }
   | { command: "end_recruiting_week" };
 
@@ -55,6 +56,14 @@ const go = (label: string, view: ViewKey): PhaseAction => ({
   icon: "next",
 });
 const sim = (scope: SimScope): Run => ({ command: "sim", scope });
+const playNextGame = (primary = false): PhaseAction => ({
+  label: "Play Next Game",
+  run: { command: "play_next_game" },
+  icon: "lineup",
+  sim: true,
+  title: "Sim to your next game and manage it",
+  ...(primary ? { primary } : {}),
+});
 const counted = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
 const fridayToSunday = new Set(["Fri", "Sat", "Sun"]);
@@ -154,8 +163,8 @@ export function phaseActions(state: SaveState, inputs: ActionInputs): PhaseActio
       return preseasonActions(inputs);
     case "regular_season": {
       if (state.can_advance) return [advance("Start Postseason")];
-      // "Play Next Game" joins these once managed games can be played.
       return [
+        playNextGame(),
         {
           label: `Sim Week ${state.week ?? ""}`,
           run: sim("week"),
@@ -176,11 +185,11 @@ export function phaseActions(state: SaveState, inputs: ActionInputs): PhaseActio
           {
             label: "Sim Day",
             run: sim("day"),
-            primary: true,
             icon: "play",
             sim: true,
             menu: [round, rest],
           },
+          playNextGame(true),
         ];
       }
       return [

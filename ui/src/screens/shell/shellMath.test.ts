@@ -217,14 +217,21 @@ describe("phase actions", () => {
 
   it("sims the regular season by the week and ends it with Start Postseason", () => {
     const actions = phaseActions(state({ week: 3 }), actionInputs);
-    expect(actions.map((a) => a.label)).toEqual(["Sim Week 3"]);
-    expect(actions[0].menu?.at(-1)?.label).toBe("Sim to End of Season");
+    expect(actions.map((a) => [a.label, a.primary ?? false, a.sim ?? false])).toEqual([
+      ["Play Next Game", false, true],
+      ["Sim Week 3", true, true],
+    ]);
+    expect(actions[0].run).toEqual({ command: "play_next_game" });
+    expect(actions[1].menu?.at(-1)?.label).toBe("Sim to End of Season");
     expect(labels(state({ can_advance: true }))).toEqual(["Start Postseason"]);
   });
 
   it("splits the postseason by whether the program is alive", () => {
     const alive = phaseActions(state({ phase: "postseason", standing: "alive" }), actionInputs);
-    expect(alive.map((a) => [a.label, a.primary ?? false])).toEqual([["Sim Day", true]]);
+    expect(alive.map((a) => [a.label, a.primary ?? false, a.sim ?? false])).toEqual([
+      ["Sim Day", false, true],
+      ["Play Next Game", true, true],
+    ]);
     expect(labels(state({ phase: "postseason", standing: "eliminated" }))).toEqual([
       "Sim this Round",
     ]);

@@ -1,0 +1,64 @@
+// Helpers the browser tests share: commands through /invoke, a new league of "The Fifty", the
+// way through the year, opening the save and screenshots at two widths.
+import { mkdirSync } from "node:fs";
+
+export const wait = { timeout: 30000 };
+
+// invoke(cmd, args) against the file's server; a refused command throws its message.
+export function invoker(shared) {
+  return async (cmd, args = {}) => {
+    const response = await fetch(shared.server.url + "/invoke", {
+      method: "POST",
+      body: JSON.stringify({ cmd, args }),
+    });
+    const reply = await response.json();
+    if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
+    return reply.value;
+  };
+}
+
+// A new league of "The Fifty" (tiered first when the rules promote) with the player at the
+// program `pick` chooses from list_programs.
+export async function newFiftyLeague(invoke, name, rules, pick) {
+  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
+  const detail = await invoke("universe_detail", { id: fifty.id });
+  let universe = detail.universe ?? detail;
+  if (rules.promotion > 0) universe = await invoke("tier_universe", { universe });
+  await invoke("create_save", { name, universe, rules });
+  const program = pick(await invoke("list_programs"));
+  return invoke("choose_program", {
+    programId: program.id,
+    firstName: "Pat",
+    lastName: "Road",
+    recruiting: 34,
+    scouting: 33,
+    development: 33,
+  });
+}
+
+// Plays and advances until the save reaches `phase`.
+export async function advanceTo(invoke, state, phase) {
+  while (state.phase !== phase)
+    state = state.can_advance ? await invoke("advance") : await invoke("sim", { scope: "phase" });
+  return state;
+}
+
+export async function openSave(shared, page) {
+  await page.goto(shared.server.url + "/");
+  await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
+}
+
+// With CORVANE_SHOTS set, full-page screenshots at 1280 and 900 px.
+export async function shoot(page, name, height = 1200) {
+  const shots = process.env.CORVANE_SHOTS;
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  for (const width of [1280, 900]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: `${shots}/${name}-${width}.png`, fullPage: true });
+  }
+  await page.setViewportSize({ width: 1280, height: 900 });
+}
+
+export const navItem = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();

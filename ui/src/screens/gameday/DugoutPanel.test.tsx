@@ -1,0 +1,73 @@
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { DugoutPanel } from "./DugoutPanel";
+import type { Focus } from "./GameField";
+import { makeView } from "./testView";
+
+afterEach(cleanup);
+
+// The player's side is home (1); in the bottom half he bats with runners on first and second.
+const batting = () => makeView({ top: false, bases: [205, 206, null] });
+
+function show(view = batting(), focus: Focus | null = null) {
+  const onAct = vi.fn();
+  const utils = render(<DugoutPanel view={view} busy={false} focus={focus} onAct={onAct} />);
+  return { onAct, ...utils };
+}
+
+const pickRow = (text: string) => fireEvent.click(screen.getByText(text).closest("tr")!);
+const foot = () => within(document.querySelector(".detail-foot") as HTMLElement);
+
+describe("dugout panel", () => {
+  it("offers a pinch hitter and a runner for each base while batting", () => {
+    const { onAct } = show();
+    pickRow("First220 P220");
+    expect(
+      foot()
+        .getAllByRole("button")
+        .map((b) => b.textContent),
+    ).toEqual(["Pinch Hit for P200", "Run for P205 (1B)", "Run for P206 (2B)"]);
+    fireEvent.click(foot().getByRole("button", { name: "Run for P206 (2B)" }));
+    expect(onAct).toHaveBeenCalledWith({ kind: "pinch_run", base: 1, id: 220 });
+  });
+
+  it("limits a runner focus on second to that runner and hides the pinch hitter", () => {
+    show(batting(), { kind: "runner", base: 1 });
+    pickRow("First220 P220");
+    expect(
+      foot()
+        .getAllByRole("button")
+        .map((b) => b.textContent),
+    ).toEqual(["Run for P206 (2B)"]);
+    expect(screen.getByText("Pinch run for P206 · 2B")).toBeTruthy();
+  });
+
+  it("keeps Bring In disabled while the player's team bats", () => {
+    show();
+    fireEvent.click(screen.getByRole("button", { name: /Bullpen/ }));
+    pickRow("First260 P260");
+    const bring = foot().getByRole("button", { name: "Bring In P260" }) as HTMLButtonElement;
+    expect(bring.disabled).toBe(true);
+    expect(bring.title).toBe("Change pitchers when you take the field");
+  });
+
+  it("shows Reach columns only when the view has odds", () => {
+    show();
+    expect(screen.queryByRole("columnheader", { name: "Reach" })).toBeNull();
+    cleanup();
+    const view = batting();
+    view.state.bench_odds = [{ id: 220, odds: { reach: 0.412, k: 0.2, hr: 0.03 } }];
+    show(view);
+    expect(screen.getByRole("columnheader", { name: "Reach" })).toBeTruthy();
+    expect(screen.getByText("41%")).toBeTruthy();
+  });
+
+  it("replaces a fielder while fielding, defaulting to the one focused on the field", () => {
+    const view = makeView({ top: true });
+    const { onAct } = show(view, { kind: "fielder", id: 203 });
+    expect(screen.getByText("Replace P203 · SS")).toBeTruthy();
+    pickRow("First220 P220");
+    fireEvent.click(foot().getByRole("button", { name: "Put In P220" }));
+    expect(onAct).toHaveBeenCalledWith({ kind: "defense", id: 220, out: 203 });
+  });
+});

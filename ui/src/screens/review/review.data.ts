@@ -1,0 +1,62 @@
+// The Season Review's conference commands and the reply shapes their screens read.
+import { api } from "../../api";
+
+export interface ConferenceSummaryRow {
+  conference_id: number;
+  conference: string;
+  name: string;
+  members_before: number;
+  members: number;
+  prestige_before: number | null;
+  prestige: number | null;
+  payout_before: number | null;
+  payout: number | null;
+  rank_before: number | null;
+  rank: number | null;
+  bids: number;
+  omaha: number;
+  best_finish: string;
+}
+
+export interface RevenueReview {
+  conference_id: number;
+  conference: string;
+  name: string;
+  members: number;
+  average_prestige: number;
+  starting_average_prestige: number | null;
+  projected_payout: number;
+  previous_payout: number | null;
+}
+
+export interface Mover {
+  program_id: number;
+  school: string;
+  conf_w: number;
+  conf_l: number;
+  conf_rank: number;
+  rpi_rank: number | null;
+  to: string;
+}
+
+export interface TierMoves {
+  conference_id: number;
+  abbrev: string;
+  name: string;
+  tier: number;
+  promoted: Mover[];
+  relegated: Mover[];
+}
+
+export interface PromotionsView {
+  moving: number;
+  home: number | null;
+  tiers: TierMoves[];
+}
+
+export const reviewData = {
+  summary: () => api.conferenceSummary() as Promise<ConferenceSummaryRow[]>,
+  revenue: (programId: number) =>
+    api.conferenceRevenueReview(programId) as Promise<RevenueReview | null>,
+  promotions: (programId: number) => api.promotions(programId) as Promise<PromotionsView>,
+};
