@@ -1,8 +1,8 @@
 // The recruiting desk's reads on signing day of a 310-program world's first class, late in the
-// waves: the player (a mid-table program) let the staff run every pitching week and signed the
-// staff's recommendations in each wave. The desk panel (`recruiting_state`: the snapshot and
-// every stored wave replayed), the last week's report (`recruiting_week_report`) and the
-// national class table (`class_rankings`).
+// waves: the player (a mid-table program) let the staff run every pitching week and then passed
+// on every recruit, which keeps his spots open so that the waves keep stopping at him. The desk
+// panel (`recruiting_state`: the snapshot and every stored wave replayed), the last week's report
+// (`recruiting_week_report`) and the national class table (`class_rankings`).
 #include <benchmark/benchmark.h>
 
 #include <mutex>
@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int kSigningCalls = 12;
+// Signing stops while about a third of the class is still on the board: late in the waves,
+// yet open.
+constexpr double kBoardLeft = 0.35;
 
 struct SigningDay {
   app::test::ScopedDataDir data;
@@ -39,11 +41,16 @@ struct SigningDay {
       call("auto_recruit_week");
       call("end_recruiting_week");
     }
-    for (int i = 0; i < kSigningCalls && call("recruiting_state")["week"] == 5; ++i) {
-      const app::Json advice = call("recruiting_state")["recommended_signings"];
-      call("sign_recruits", app::Json{{"recruitIds", advice}});
+    const double class_size = static_cast<double>(world.connection.query_int(
+        "SELECT COUNT(*) FROM players WHERE hs_class = 2027 AND stars IS NOT NULL"));
+    for (app::Json panel = call("recruiting_state");
+         panel["week"] == 5 && panel["on_board"].get<double>() > kBoardLeft * class_size;
+         panel = call("recruiting_state")) {
+      call("sign_recruits", app::Json{{"recruitIds", app::Json::array()}});
     }
-    waves = call("recruiting_state")["wave"].get<std::int64_t>();
+    const app::Json panel = call("recruiting_state");
+    if (panel["week"] != 5) throw std::runtime_error("signing closed before the benchmark");
+    waves = panel["wave"].get<std::int64_t>();
   }
 
   app::Json call(const char* command, const app::Json& args = app::Json::object()) {
