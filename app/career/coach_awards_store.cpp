@@ -49,4 +49,38 @@ std::vector<CoachHonor> load_coach_honors(db::Connection& connection, std::int64
   return honors;
 }
 
+std::vector<CeremonyCoach> load_ceremony_coaches(db::Connection& connection, std::int64_t year,
+                                                 std::int64_t conference_id) {
+  auto query = connection.cached(
+      "SELECT ca.conference_id, ca.rank, ca.coach_id, co.first_name || ' ' || co.last_name, "
+      "ca.program_id, g.school, g.nickname, g.primary_color, g.secondary_color, s.w, s.l, "
+      "s.rpi_rank, s.finish, pr.rank FROM coach_awards ca JOIN coaches co ON co.id = ca.coach_id "
+      "JOIN programs g ON g.id = ca.program_id "
+      "JOIN seasons s ON s.program_id = ca.program_id AND s.year = ca.year "
+      "LEFT JOIN preseason_rankings pr ON pr.program_id = ca.program_id AND pr.year = ca.year "
+      "WHERE ca.year = ?1 AND (ca.conference_id IS NULL OR ca.conference_id = ?2) "
+      "ORDER BY ca.conference_id IS NOT NULL, ca.rank");
+  query->bind_all(year, conference_id);
+  std::vector<CeremonyCoach> coaches;
+  while (query->step()) {
+    CeremonyCoach coach;
+    coach.conference_id = query->column_optional_int(0);
+    coach.rank = db::strict_int(*query, 1);
+    coach.coach_id = db::strict_int(*query, 2);
+    coach.name = db::strict_text(*query, 3);
+    coach.program_id = db::strict_int(*query, 4);
+    coach.school = db::strict_text(*query, 5);
+    coach.nickname = db::strict_text(*query, 6);
+    coach.primary_color = db::strict_text(*query, 7);
+    coach.secondary_color = db::strict_text(*query, 8);
+    coach.w = db::strict_int(*query, 9);
+    coach.l = db::strict_int(*query, 10);
+    coach.rpi_rank = query->column_optional_int(11);
+    coach.finish = db::strict_text(*query, 12);
+    coach.poll_rank = query->column_optional_int(13);
+    coaches.push_back(std::move(coach));
+  }
+  return coaches;
+}
+
 }  // namespace app::career

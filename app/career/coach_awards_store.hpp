@@ -32,4 +32,27 @@ struct CoachHonor {
 // The coach's rank-1 awards, newest year first, within a year the national one first.
 std::vector<CoachHonor> load_coach_honors(db::Connection& connection, std::int64_t coach_id);
 
+// A coach-of-the-year winner or finalist as the award ceremony shows him, with his program's
+// season of that year.
+struct CeremonyCoach {
+  std::optional<std::int64_t> conference_id;  // none for the national award
+  std::int64_t rank = 1;
+  std::int64_t coach_id = 0;
+  std::string name;
+  std::int64_t program_id = 0;
+  std::string school;
+  std::string nickname;
+  std::string primary_color;
+  std::string secondary_color;
+  std::int64_t w = 0;
+  std::int64_t l = 0;
+  std::optional<std::int64_t> rpi_rank;
+  std::string finish;                     // as stored
+  std::optional<std::int64_t> poll_rank;  // the preseason poll of that year
+};
+
+// The year's national rows, then those of the conference, each by rank.
+std::vector<CeremonyCoach> load_ceremony_coaches(db::Connection& connection, std::int64_t year,
+                                                 std::int64_t conference_id);
+
 }  // namespace app::career

@@ -70,7 +70,8 @@ test("Conference Summary without promotion", { timeout: 300000 }, async () => {
   assert.match(await tip.locator("p").first().textContent(), /^Annual payout per school/);
   await shoot(page, "conference-summary-tip");
   await page.keyboard.press("Escape");
-  await page.getByRole("button", { name: "Awards", exact: true }).waitFor(wait);
+  // The action bar's next task, not the navigation item of the same name.
+  await page.getByRole("main").getByRole("button", { name: "Awards", exact: true }).waitFor(wait);
   await shoot(page, "conference-summary");
 
   // A failing summary shows its message and a Retry that asks for both replies again.

@@ -10,6 +10,7 @@ import "./screens/career/career.css";
 import "./screens/season.css";
 import "./screens/gameday/gameday.css";
 import "./screens/review/review.css";
+import "./screens/records/records.css";
 
 installWindowErrorLogging();
 

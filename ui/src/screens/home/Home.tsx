@@ -21,6 +21,7 @@ import { ConferenceRace, RpiList } from "./HomeStandings";
 import { isWin, playedGames, splitWeek, type PlayedGame } from "./homeMath";
 import { LastGame } from "./LastGame";
 import { RecordTile, RpiTile } from "./PulseTiles";
+import { TeamLeaders } from "./TeamLeaders";
 import { WeekAhead } from "./WeekAhead";
 
 function Recent({
@@ -142,6 +143,9 @@ export function Home({
               />
             )}
             {played.length > 0 && <Recent games={played} open={openBox} onOpen={setOpenBox} />}
+            {played.length > 0 && (
+              <TeamLeaders programId={programId} year={year} roster={roster.data} loadKey={key} />
+            )}
           </div>
           <div className="home-column">
             <HomeConference tables={tables} conference={conference} programId={programId} />

@@ -38,6 +38,7 @@ import { ConferenceSummary } from "../review/ConferenceSummary";
 import { PromotionRelegation } from "../review/PromotionRelegation";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
+import { RecordView, recordViews } from "../records/RecordViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
@@ -58,8 +59,8 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only the season's screens, Career, Evaluation, the conference review, Finances and the
-// preseason's own pages are built so far; the navigation offers nothing else yet.
+// Only the season's screens, the record book's, Career, Evaluation, the conference review,
+// Finances and the preseason's own pages are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "game" ||
@@ -70,6 +71,7 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   seasonViews.includes(item.key) ||
   item.key === "finances" ||
   (phase === "program_investment" && item.key === "phase") ||
+  recordViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
     (item.key === "phase" || preseasonTasks.some((t) => t.key === item.key)));
@@ -325,6 +327,19 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                 version={version}
                 editable={shown === "phase"}
                 onDirty={setBudgetDirty}
+              />
+            ) : recordViews.includes(shown) ? (
+              <RecordView
+                view={shown}
+                inputs={{
+                  programId,
+                  conference: program?.conference ?? "",
+                  saveId: game.save_id,
+                  year: game.year,
+                  eyebrow: heading,
+                  actions: bar,
+                  version,
+                }}
               />
             ) : (
               <FrameBody>

@@ -1,0 +1,73 @@
+// leaders and leaderboard: the record book's top ten of every statistic, or one statistic's
+// full board, for a span and a scope.
+#include "app/dispatch/command.hpp"
+#include "app/history/scope_arg.hpp"
+#include "app/recruiting/position_writers.hpp"
+#include "app/save/game_row_store.hpp"
+#include "app/stats/record_book.hpp"
+#include "app/stats/span_arg.hpp"
+
+namespace app::stats {
+namespace {
+
+struct LeadersArgs {
+  engine::stats::Span span;
+  engine::history::Scope scope;
+  std::optional<StatFilter> filter;
+};
+
+Json leader_row(const LeaderRow& row) {
+  Json out;
+  out["rank"] = row.rank;
+  out["pa"] = row.pa;
+  out["outs"] = row.outs;
+  out["player_id"] = row.player_id;
+  out["name"] = row.name;
+  recruiting::write_position_field(out, "position", row.position);
+  out["program_id"] = row.program_id;
+  out["school"] = row.school;
+  out["years"] = row.years;
+  out["value"] = row.value;
+  return out;
+}
+
+Json boards(const std::vector<Leaderboard>& list) {
+  Json out = Json::array();
+  for (const Leaderboard& board : list) {
+    Json entry;
+    entry["stat"] = board.stat->key;
+    entry["title"] = board.stat->title;
+    entry["format"] = board.stat->format;
+    Json rows = Json::array();
+    for (const LeaderRow& row : board.rows) rows.push_back(leader_row(row));
+    entry["rows"] = std::move(rows);
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+Json record_book(OpenSave& save, const LeadersArgs& args) {
+  const std::int64_t year_in_play = save::load_game_row(save.connection).year;
+  const RecordBook book =
+      build_leaders(save.connection, args.span, args.scope, year_in_play, args.filter);
+  Json reply;
+  reply["batting"] = boards(book.batting);
+  reply["pitching"] = boards(book.pitching);
+  return reply;
+}
+
+LeadersArgs read_leaders(const dispatch::Args& args) {
+  return {deserialize_span(args), history::deserialize_scope(args), std::nullopt};
+}
+
+LeadersArgs read_leaderboard(const dispatch::Args& args) {
+  LeadersArgs read = read_leaders(args);
+  read.filter = StatFilter{args.get<std::string>("stat"), args.get<bool>("pitching")};
+  return read;
+}
+
+const dispatch::Command<"leaders"> leaders_cmd(read_leaders, record_book);
+const dispatch::Command<"leaderboard"> leaderboard_cmd(read_leaderboard, record_book);
+
+}  // namespace
+}  // namespace app::stats

@@ -1,0 +1,318 @@
+// leaders, leaderboard and records_meta through the dispatcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/stats/award_rows.hpp"
+#include "tests/app/stats/awards_league.hpp"
+
+namespace app::stats {
+namespace {
+
+using namespace test::league;
+using test::awards::Award;
+using test::awards::AwardFinalist;
+namespace awards = test::awards;
+using test::AwardsLeague;
+using test::kAwardsYear;
+
+Json span_season(std::int64_t year) { return {{"kind", "season"}, {"year", year}}; }
+const Json kCareer = {{"kind", "career"}};
+const Json kBest = {{"kind", "best_seasons"}};
+const Json kNation = {{"kind", "national"}};
+
+Json leaders(AwardsLeague& s, const Json& span, const Json& scope = kNation) {
+  return s.ok("leaders", {{"span", span}, {"scope", scope}});
+}
+
+Json leaderboard(AwardsLeague& s, const Json& span, const std::string& stat, bool pitching,
+                 const Json& scope = kNation) {
+  return s.ok("leaderboard",
+              {{"span", span}, {"scope", scope}, {"stat", stat}, {"pitching", pitching}});
+}
+
+const Json& board(const Json& book, const std::string& stat, bool pitching) {
+  for (const Json& entry : book[pitching ? "pitching" : "batting"])
+    if (entry["stat"] == stat) return entry;
+  static const Json none;
+  ADD_FAILURE() << "no board " << stat;
+  return none;
+}
+
+// "player:rank" of each row of a board.
+std::vector<std::string> ranking(const Json& entry) {
+  std::vector<std::string> text;
+  for (const Json& row : entry["rows"])
+    text.push_back(row["player_id"].dump() + ":" + row["rank"].dump());
+  return text;
+}
+
+std::vector<std::string> ranking(AwardsLeague& s, const Json& span, const std::string& stat,
+                                 bool pitching = false, const Json& scope = kNation) {
+  return ranking(board(leaders(s, span, scope), stat, pitching));
+}
+
+TEST(Leaders, ANewSaveListsEveryBoardInTableOrderWithoutRows) {
+  AwardsLeague s;
+  for (const Json& span : {span_season(kAwardsYear), kBest, kCareer}) {
+    const Json book = leaders(s, span);
+    std::vector<std::string> batting;
+    std::vector<std::string> pitching;
+    for (const Json& entry : book["batting"]) {
+      batting.push_back(entry["stat"]);
+      EXPECT_EQ(entry["rows"], Json::array());
+    }
+    for (const Json& entry : book["pitching"]) {
+      pitching.push_back(entry["stat"]);
+      EXPECT_EQ(entry["rows"], Json::array());
+    }
+    EXPECT_EQ(batting, (std::vector<std::string>{"WAR", "AVG", "OBP", "SLG", "OPS", "ISO", "BABIP",
+                                                 "BB%", "K%", "HR", "RBI", "H", "R", "2B", "SB",
+                                                 "Fld", "Arm", "Frm"}));
+    EXPECT_EQ(pitching, (std::vector<std::string>{"WAR", "ERA", "FIP", "WHIP", "K/9", "BB/9",
+                                                  "HR/9", "K/BB", "SO", "W", "SV", "IP"}));
+    EXPECT_EQ(book["pitching"][1],
+              Json::parse(R"({"stat":"ERA","title":"Earned run average","format":"era",
+                              "rows":[]})"));
+  }
+}
+
+TEST(Leaders, ARowsShape) {
+  AwardsLeague s;
+  s.player(7, 2, "RF");
+  s.builder.add(Season{.program_id = 2, .year = 2026, .w = 1, .l = 1});
+  s.builder.add(PlayerSeason{7, 2026, 2, {{"pa", 9}, {"ab", 8}, {"h", 3}, {"p_outs", 2}}});
+  const Json book = leaders(s, span_season(2026));
+  const Json& row = board(book, "AVG", false)["rows"].at(0);
+  EXPECT_EQ(row, Json::parse(R"({"rank":1,"pa":9,"outs":2,"player_id":7,"name":"First7 Last7",
+                                 "position":"RF","program_id":2,"school":"School 2",
+                                 "years":"2026","value":0.375})"))
+      << row.dump();
+}
+
+TEST(Leaders, RatesNeedTwoPlateAppearancesOrOneInningPerTeamGame) {
+  AwardsLeague s;
+  // Program 1 played 50 games, program 2 has no season row, program 3 one of 0 games.
+  s.builder.add({Season{.program_id = 1, .year = 2026, .w = 30, .l = 20},
+                 Season{.program_id = 3, .year = 2026, .w = 0, .l = 0}});
+  const std::vector<std::tuple<Id, Id, std::int64_t, std::int64_t>> hitters = {
+      {1, 1, 100, 150}, {2, 1, 99, 150}, {3, 2, 2, 3}, {4, 2, 1, 2}, {5, 3, 2, 3}};
+  for (const auto& [id, program, pa, outs] : hitters) {
+    s.player(id, program, "2B");
+    s.builder.add(PlayerSeason{
+        id, 2026, program, {{"pa", pa}, {"ab", pa}, {"h", 1}, {"p_outs", outs}, {"p_er", 1}}});
+  }
+  s.player(6, 2, "RP");
+  s.builder.add(PlayerSeason{6, 2026, 2, {{"p_outs", 2}, {"p_so", 2}}});
+  EXPECT_EQ(ranking(s, span_season(2026), "AVG"), (std::vector<std::string>{"3:1", "5:1", "1:3"}));
+  EXPECT_EQ(ranking(s, span_season(2026), "ERA", true),
+            (std::vector<std::string>{"1:1", "2:1", "3:3", "5:3"}));
+  // Counting boards take everyone with a count.
+  EXPECT_EQ(ranking(s, span_season(2026), "SO", true), (std::vector<std::string>{"6:1"}));
+}
+
+TEST(Leaders, TheYearInPlayComesFromItsBoxLinesWithWarComputed) {
+  AwardsLeague s;
+  s.player(1, 1, "CF").player(2, 2, "SS").player(3, 2, "SP");
+  s.builder.add(Game{
+      .id = 1, .year = kAwardsYear, .home_id = 1, .away_id = 2, .home_runs = 5, .away_runs = 1});
+  s.builder.add(BattingLine{.game_id = 1,
+                            .player_id = 1,
+                            .program_id = 1,
+                            .position = "CF",
+                            .pa = 2,
+                            .ab = 2,
+                            .h = 2,
+                            .hr = 1,
+                            .fo = 9,
+                            .po = 3});
+  s.builder.add(BattingLine{.game_id = 1, .player_id = 2, .program_id = 2, .pa = 1, .ab = 1});
+  s.builder.add(
+      PitchingLine{.game_id = 1, .player_id = 3, .program_id = 2, .outs = 3, .er = 1, .so = 2});
+  // A closed season of player 1 does not belong to the season span of the year in play.
+  s.builder.add(PlayerSeason{1, 2026, 1, {{"pa", 400}, {"ab", 380}, {"h", 150}, {"hr", 30}}});
+
+  const Json book = leaders(s, span_season(kAwardsYear));
+  EXPECT_EQ(ranking(board(book, "AVG", false)), (std::vector<std::string>{"1:1"}));
+  EXPECT_EQ(ranking(board(book, "ERA", true)), (std::vector<std::string>{"3:1"}));
+  EXPECT_EQ(board(book, "HR", false)["rows"][0]["value"], 1.0);
+  EXPECT_EQ(board(book, "WAR", false)["rows"].size(), 2u);
+  EXPECT_NE(board(book, "WAR", false)["rows"][0]["value"], 0.0);
+
+  // A past season never includes the year in play; best seasons hold both years.
+  EXPECT_EQ(board(leaders(s, span_season(2026)), "HR", false)["rows"][0]["value"], 30.0);
+  EXPECT_EQ(ranking(s, kBest, "HR"), (std::vector<std::string>{"1:1", "1:2"}));
+}
+
+TEST(Leaders, CareersNeedThreeHundredPlateAppearancesForRates) {
+  AwardsLeague s;
+  s.player(1, 1, "C").player(2, 2, "C").player(3, 4, "C");
+  s.builder.add({
+      PlayerSeason{1, 2025, 1, {{"pa", 150}, {"ab", 150}, {"h", 50}, {"hr", 2}}},
+      PlayerSeason{1, 2026, 1, {{"pa", 149}, {"ab", 149}, {"h", 50}, {"hr", 3}}},
+      PlayerSeason{2, 2024, 2, {{"pa", 300}, {"ab", 300}, {"h", 60}, {"hr", 1}}},
+      // A player who moved: his career's program is that of his latest season.
+      PlayerSeason{3, 2027, 4, {{"pa", 100}, {"ab", 100}, {"h", 30}, {"hr", 1}}},
+      PlayerSeason{3, 2024, 3, {{"pa", 250}, {"ab", 250}, {"h", 70}, {"hr", 1}}},
+  });
+  const Json book = leaders(s, kCareer);
+  EXPECT_EQ(ranking(board(book, "AVG", false)), (std::vector<std::string>{"3:1", "2:2"}));
+  EXPECT_EQ(ranking(board(book, "HR", false)), (std::vector<std::string>{"1:1", "3:2", "2:3"}));
+  const Json& moved = board(book, "AVG", false)["rows"][0];
+  EXPECT_EQ(moved["program_id"], 4);
+  EXPECT_EQ(moved["school"], "School 4");
+  EXPECT_EQ(moved["years"], "2024\u201327");
+  EXPECT_EQ(moved["pa"], 350);
+
+  AwardsLeague late(1, 2102);
+  late.player(1, 1, "C");
+  late.builder.add({PlayerSeason{1, 2099, 1, {{"pa", 5}, {"h", 1}, {"ab", 5}}},
+                    PlayerSeason{1, 2101, 1, {{"pa", 5}, {"h", 1}, {"ab", 5}}}});
+  EXPECT_EQ(board(leaders(late, kCareer), "H", false)["rows"][0]["years"], "2099\u201301");
+}
+
+TEST(Leaders, TiesShareARankAndTheTopTenGoToTheLowestIds) {
+  AwardsLeague s;
+  for (Id id = 12; id >= 1; --id) {
+    s.player(id, 1, "LF");
+    s.builder.add(PlayerSeason{id, 2026, 1, {{"pa", 10}, {"hr", 4}}});
+  }
+  const std::vector<std::string> ten = ranking(s, span_season(2026), "HR");
+  EXPECT_EQ(ten, (std::vector<std::string>{"1:1", "2:1", "3:1", "4:1", "5:1", "6:1", "7:1", "8:1",
+                                           "9:1", "10:1"}));
+  EXPECT_EQ(leaderboard(s, span_season(2026), "HR", false)["batting"][0]["rows"].size(), 12u);
+}
+
+TEST(Leaders, AMissingPlayerKeepsHisPlaceInTheNumbering) {
+  AwardsLeague s;
+  s.db.exec("PRAGMA foreign_keys = OFF");
+  const std::vector<std::pair<Id, std::int64_t>> hitters = {{1, 400}, {2, 350}, {3, 350}, {4, 300}};
+  for (const auto& [id, hits] : hitters) {
+    if (id != 1) s.player(id, 1, "1B");  // player 1 is gone
+    s.builder.add(PlayerSeason{id, 2026, 1, {{"pa", 1000}, {"ab", 1000}, {"h", hits}}});
+  }
+  EXPECT_EQ(ranking(s, span_season(2026), "AVG"), (std::vector<std::string>{"2:2", "3:2", "4:4"}));
+  s.player(1, 1, "1B");
+  EXPECT_EQ(ranking(s, span_season(2026), "AVG"),
+            (std::vector<std::string>{"1:1", "2:2", "3:2", "4:4"}));
+}
+
+TEST(Leaders, ScopesCountTheSeasonsOfPresentMembers) {
+  AwardsLeague s;
+  s.player(1, 1, "SS").player(2, 2, "SS").player(3, 3, "SS");
+  s.builder.add({PlayerSeason{1, 2026, 1, {{"pa", 5}, {"hr", 1}}},
+                 PlayerSeason{2, 2026, 2, {{"pa", 5}, {"hr", 2}}},
+                 PlayerSeason{3, 2026, 3, {{"pa", 5}, {"hr", 3}}}});
+  const Json conference_1 = {{"kind", "conference"}, {"id", 1}};
+  EXPECT_EQ(ranking(s, kBest, "HR", false, conference_1), (std::vector<std::string>{"1:1"}));
+  EXPECT_EQ(ranking(s, kBest, "HR", false, {{"kind", "program"}, {"id", 3}}),
+            (std::vector<std::string>{"3:1"}));
+  EXPECT_EQ(ranking(s, kBest, "HR", false, {{"kind", "program"}, {"id", 99}}),
+            std::vector<std::string>{});
+  // Program 3 moves into conference 1 and brings its 2026 season along; program 1 leaves.
+  s.db.exec("UPDATE programs SET conference_id = 1 WHERE id = 3");
+  s.db.exec("UPDATE programs SET conference_id = 2 WHERE id = 1");
+  EXPECT_EQ(ranking(s, kBest, "HR", false, conference_1), (std::vector<std::string>{"3:1"}));
+}
+
+TEST(Leaderboard, OneBoardOnItsSideWhoseHeadIsTheLeadersBoard) {
+  AwardsLeague s;
+  for (Id id = 1; id <= 14; ++id) {
+    s.player(id, 1 + id % 4, id % 2 ? "SP" : "CF");
+    s.builder.add(PlayerSeason{id,
+                               2026,
+                               1 + id % 4,
+                               {{"pa", 20 + id},
+                                {"ab", 18 + id},
+                                {"h", (id * 7) % 11},
+                                {"hr", id % 3},
+                                {"bb", id % 5},
+                                {"so", id % 6},
+                                {"sf", id % 2},
+                                {"p_outs", 10 * id},
+                                {"p_er", id % 7},
+                                {"p_so", id % 9},
+                                {"p_bb", id % 4},
+                                {"p_hr", id % 3},
+                                {"war", 100 * (7 - id)},
+                                {"war_fld", id % 3 == 0 ? 0 : 50 - 10 * id}}});
+  }
+  const Json book = leaders(s, kBest);
+  for (const bool pitching : {false, true})
+    for (const Json& entry : book[pitching ? "pitching" : "batting"]) {
+      const Json full = leaderboard(s, kBest, entry["stat"], pitching);
+      const Json& list = full[pitching ? "pitching" : "batting"];
+      ASSERT_EQ(list.size(), 1u) << entry["stat"];
+      EXPECT_EQ(full[pitching ? "batting" : "pitching"], Json::array());
+      const Json& rows = list[0]["rows"];
+      EXPECT_EQ(entry["rows"].size(), std::min<std::size_t>(10, rows.size())) << entry["stat"];
+      for (std::size_t i = 0; i < entry["rows"].size(); ++i)
+        EXPECT_EQ(entry["rows"][i], rows[i]) << entry["stat"] << " " << i;
+    }
+
+  const Json war = leaderboard(s, kBest, "WAR", true);
+  EXPECT_EQ(war["pitching"][0]["title"], "Wins above replacement");
+  EXPECT_EQ(war["batting"], Json::array());
+  EXPECT_EQ(war["pitching"][0]["rows"].size(), 14u);
+  EXPECT_EQ(leaderboard(s, kBest, "ERA", false), Json::parse(R"({"batting":[],"pitching":[]})"));
+  EXPECT_EQ(leaderboard(s, kBest, "Hr", false), Json::parse(R"({"batting":[],"pitching":[]})"));
+}
+
+TEST(Leaders, UnreadableArgumentsAreRefusedByName) {
+  AwardsLeague s;
+  const std::vector<std::pair<Json, std::string>> cases = {
+      {{{"span", {{"kind", "season"}}}, {"scope", kNation}},
+       "invalid args `span` for command `leaders`: missing field `year`"},
+      {{{"span", {{"kind", "decade"}}}, {"scope", kNation}},
+       "invalid args `span` for command `leaders`: unknown variant `decade`, expected one of "
+       "`season`, `best_seasons`, `career`"},
+      {{{"span", kCareer}, {"scope", {{"kind", "conference"}}}},
+       "invalid args `scope` for command `leaders`: missing field `id`"},
+      {{{"scope", kNation}},
+       "invalid args `span` for command `leaders`: missing required key span"},
+  };
+  for (const auto& [args, message] : cases) EXPECT_EQ(s.error("leaders", args), message);
+}
+
+TEST(RecordsMeta, ANewSaveHasNoYearsButEveryConferenceAndProgram) {
+  AwardsLeague s;
+  EXPECT_EQ(s.ok("records_meta"), Json::parse(R"({
+    "years": [], "award_years": [],
+    "conferences": [{"id": 2, "name": "Atlantic", "abbrev": "ATL"},
+                    {"id": 1, "name": "Lake", "abbrev": "LAKE"},
+                    {"id": 4, "name": "Bayou", "abbrev": "BAY"},
+                    {"id": 3, "name": "Zephyr", "abbrev": "ZEP"}],
+    "programs": [{"id": 1, "school": "School 1"}, {"id": 2, "school": "School 2"},
+                 {"id": 3, "school": "School 3"}, {"id": 4, "school": "School 4"}]})"));
+}
+
+TEST(RecordsMeta, YearsOfPlayedGamesAndSeasonsAndOfAwards) {
+  AwardsLeague s;
+  s.player(1, 1, "SS");
+  s.builder.add({Game{.id = 1,
+                      .year = kAwardsYear,
+                      .home_id = 1,
+                      .away_id = 2,
+                      .home_runs = 2,
+                      .away_runs = 1},
+                 Game{.id = 2, .year = kAwardsYear + 1, .home_id = 1, .away_id = 2}});
+  // 2025's box lines were pruned; its player-seasons remain.
+  s.builder.add({PlayerSeason{1, 2025, 1, {}}, PlayerSeason{1, 2026, 1, {}}});
+  s.builder.add(
+      Game{.id = 3, .year = 2026, .home_id = 1, .away_id = 2, .home_runs = 1, .away_runs = 0});
+  awards::add(s.db, {Award{.year = 2025, .player_id = 1}, Award{.year = 2026, .player_id = 1},
+                     Award{.year = 2026, .kind = "gold_glove", .player_id = 1}});
+  const Json meta = s.ok("records_meta");
+  EXPECT_EQ(meta["years"], Json::parse("[2028, 2026, 2025]"));
+  EXPECT_EQ(meta["award_years"], Json::parse("[2026, 2025]"));
+
+  s.db.exec("UPDATE conferences SET tier = NULL");
+  std::vector<std::string> names;
+  const Json untiered = s.ok("records_meta");
+  for (const Json& conference : untiered["conferences"]) names.push_back(conference["name"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Atlantic", "Bayou", "Lake", "Zephyr"}));
+}
+
+}  // namespace
+}  // namespace app::stats
