@@ -2,51 +2,23 @@
 // through two seasons over /invoke, then Leaderboards, Home's team leaders and the award
 // ceremony of the Season Review, checked against the replies of the same commands.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import {
+  fiftyRules,
+  invoker,
+  navItem as nav,
+  newFiftyLeague,
+  openSave as openIn,
+  shoot as shootAt,
+  strongest,
+  wait,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "21"]);
+const invoke = invoker(shared);
 
-const wait = { timeout: 30000 };
-const shots = process.env.CORVANE_SHOTS;
-
-async function invoke(cmd, args = {}) {
-  const response = await fetch(shared.server.url + "/invoke", {
-    method: "POST",
-    body: JSON.stringify({ cmd, args }),
-  });
-  const reply = await response.json();
-  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
-  return reply.value;
-}
-
-async function newLeague(name) {
-  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
-  const detail = await invoke("universe_detail", { id: fifty.id });
-  const rules = {
-    field: 32,
-    automatic_bids: true,
-    conference_tournaments: "standard",
-    hosting_standards: true,
-    conference_weekends: 10,
-    midweek_games: true,
-    coach_firing: false,
-    conference_invites: false,
-    promotion: 0,
-  };
-  await invoke("create_save", { name, universe: detail.universe ?? detail, rules });
-  const programs = await invoke("list_programs");
-  const strongest = programs.reduce((a, b) => (b.prestige > a.prestige ? b : a));
-  return invoke("choose_program", {
-    programId: strongest.id,
-    firstName: "Ada",
-    lastName: "Book",
-    recruiting: 34,
-    scouting: 33,
-    development: 33,
-  });
-}
+const newLeague = (name) => newFiftyLeague(invoke, name, fiftyRules(), strongest);
 
 // Plays on until the Season Review of the given year: games by phase, recruiting by weeks and
 // signing waves, everything else by advancing.
@@ -63,23 +35,8 @@ async function toSeasonReview(state, year) {
   return state;
 }
 
-async function openSave(page) {
-  await page.goto(shared.server.url + "/");
-  await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
-}
-
-const nav = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
-
-async function shoot(page, name) {
-  if (!shots) return;
-  mkdirSync(shots, { recursive: true });
-  for (const width of [1280, 900]) {
-    await page.setViewportSize({ width, height: 1900 });
-    await page.waitForTimeout(400);
-    await page.screenshot({ path: `${shots}/${name}-${width}.png`, fullPage: true });
-  }
-  await page.setViewportSize({ width: 1280, height: 900 });
-}
+const openSave = (page) => openIn(shared, page);
+const shoot = (page, name) => shootAt(page, name, 1900);
 
 test("leaderboards, team leaders and the award ceremony", { timeout: 900000 }, async () => {
   const state = await toSeasonReview(await newLeague("Awards League"), 2027);

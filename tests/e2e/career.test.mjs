@@ -3,83 +3,37 @@
 // Career and Evaluation screens, the coach point panel, the coach history dialog and taking a
 // job; recorded evaluation replies show a fired coach and open invitations.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import {
+  advanceTo,
+  fiftyRules,
+  invoker,
+  navItem as nav,
+  newFiftyLeague,
+  openSave as openIn,
+  shoot as shootAt,
+  tile,
+  toast,
+  wait,
+  weakest,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "12"]);
-
-const wait = { timeout: 30000 };
-const shots = process.env.CORVANE_SHOTS;
-
-async function invoke(cmd, args = {}) {
-  const response = await fetch(shared.server.url + "/invoke", {
-    method: "POST",
-    body: JSON.stringify({ cmd, args }),
-  });
-  const reply = await response.json();
-  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
-  return reply.value;
-}
+const invoke = invoker(shared);
 
 // A new league of "The Fifty" with the player at its least prestigious program.
-async function newLeague(name) {
-  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
-  const detail = await invoke("universe_detail", { id: fifty.id });
-  // Fifty programs hold a national field of 32.
-  const rules = {
-    field: 32,
-    automatic_bids: true,
-    conference_tournaments: "standard",
-    hosting_standards: true,
-    conference_weekends: 10,
-    midweek_games: true,
-    coach_firing: true,
-    conference_invites: true,
-    promotion: 0,
-  };
-  await invoke("create_save", { name, universe: detail.universe ?? detail, rules });
-  const programs = await invoke("list_programs");
-  const weakest = programs.reduce((a, b) => (b.prestige < a.prestige ? b : a));
-  return invoke("choose_program", {
-    programId: weakest.id,
-    firstName: "Pat",
-    lastName: "Road",
-    recruiting: 34,
-    scouting: 33,
-    development: 33,
-  });
-}
-
-async function toSeasonReview(state) {
-  while (state.phase !== "postseason_wrap")
-    state = state.can_advance ? await invoke("advance") : await invoke("sim", { scope: "phase" });
-  return state;
-}
-
-async function openSave(page) {
-  await page.goto(shared.server.url + "/");
-  await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
-}
-
-const nav = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
-const toast = (page, title) =>
-  page.locator(".toast", { has: page.locator(".toast-title", { hasText: title }) });
-const tile = (page, label) =>
-  page.locator(".stat").filter({ has: page.locator(".stat-label", { hasText: label }) });
-
-async function shoot(page, name) {
-  if (!shots) return;
-  mkdirSync(shots, { recursive: true });
-  // Tall enough that the scrolling page body shows whole.
-  for (const width of [1280, 900]) {
-    await page.setViewportSize({ width, height: 1900 });
-    await page.waitForTimeout(300);
-    await page.screenshot({ path: `${shots}/${name}-${width}.png`, fullPage: true });
-  }
-  await page.setViewportSize({ width: 1280, height: 900 });
-}
-
+const newLeague = (name) =>
+  newFiftyLeague(
+    invoke,
+    name,
+    fiftyRules({ coach_firing: true, conference_invites: true }),
+    weakest,
+  );
+const toSeasonReview = (state) => advanceTo(invoke, state, "postseason_wrap");
+const openSave = (page) => openIn(shared, page);
+// Tall enough that the scrolling page body shows whole.
+const shoot = (page, name) => shootAt(page, name, 1900);
 test("the career from the first preseason to a new job", { timeout: 600000 }, async () => {
   const first = await newLeague("Career League");
   const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });

@@ -12,23 +12,19 @@ import {
   newFiftyLeague,
   openSave as openIn,
   shoot,
+  strongest,
+  tile,
+  toast,
   wait,
 } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "5"]);
 const invoke = invoker(shared);
 
-const newLeague = (name) =>
-  newFiftyLeague(invoke, name, { field: 32 }, (programs) =>
-    programs.reduce((a, b) => (b.prestige > a.prestige ? b : a)),
-  );
+const newLeague = (name) => newFiftyLeague(invoke, name, { field: 32 }, strongest);
 const toBudgetPhase = (state) => advanceTo(invoke, state, "program_investment");
 const openSave = (page) => openIn(shared, page);
 
-const toast = (page, title) =>
-  page.locator(".toast", { has: page.locator(".toast-title", { hasText: title }) });
-const tile = (page, label) =>
-  page.locator(".stat").filter({ has: page.locator(".stat-label", { hasText: label }) });
 const section = (page, label) =>
   page
     .locator(".section")
@@ -64,9 +60,9 @@ test(
     await page.getByRole("heading", { name: "Budget" }).waitFor(wait);
     const programs = section(page, "Programs");
     await programs.waitFor(wait);
-    const more = page.getByRole("button", { name: "More player development" });
-    await more.click();
-    await more.click();
+    // One move: each pause saves, so two steps apart by more than the pause on a busy machine
+    // would measure the second against the first.
+    await page.getByRole("slider", { name: "Player development" }).fill("450000");
     await programs
       .locator(".slider-sub", { hasText: "Development rating" })
       .filter({ hasText: "64" })
@@ -110,11 +106,14 @@ test(
       assert.deepEqual([disabled, title], [true, "Staff full"]);
 
     // A slider past the reserves is held back, and leaving asks first.
-    const before = (await invoke("budget")).current;
-    const recruiting = page.getByRole("slider", { name: "Recruiting" });
-    await recruiting.fill(String(Math.max(1_000_000, before.recruiting)));
+    // Development goes first and alone is already past the reserves: each slider saves on its
+    // own pause, so a recruiting raise the reserves cover could otherwise be saved in between.
+    const { current: before, reserves } = await invoke("budget");
+    assert.ok(2_000_000 - before.development > reserves, "development alone is short");
     const dev = page.getByRole("slider", { name: "Player development" });
     await dev.fill(String(2_000_000));
+    const recruiting = page.getByRole("slider", { name: "Recruiting" });
+    await recruiting.fill(String(Math.max(1_000_000, before.recruiting)));
     await programs.locator(".section-actions .bad", { hasText: /^Short / }).waitFor(wait);
     await page.waitForTimeout(700);
     const after = (await invoke("budget")).current;

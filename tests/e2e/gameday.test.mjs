@@ -2,45 +2,23 @@
 // then its managed games one after another: the pre-game pick, the live game step by step and
 // on auto-play, the staff finishing it, the staff playing it, refusals and failures from stubbed
 // replies, the animation, the Schedule's Play switch and the postseason's Play Next Game.
-// With SHOTS_DIR set, the faces of the screen are photographed at two widths.
+// With CORVANE_SHOTS set, the faces of the screen are photographed at two widths.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import { invoker, shoot as shootAt, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "21"]);
-const wait = { timeout: 30000 };
-const shots = process.env.SHOTS_DIR;
 
-async function invoke(cmd, args = {}) {
-  const response = await fetch(shared.server.url + "/invoke", {
-    method: "POST",
-    body: JSON.stringify({ cmd, args }),
-  });
-  const reply = await response.json();
-  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
-  return reply.value;
-}
+const invoke = invoker(shared);
 
 const noPick = { pick: { starter: null, order: null } };
 const gameDay = () => invoke("game_day", noPick);
 
 let page;
 
-async function shoot(name) {
-  if (!shots) return;
-  mkdirSync(shots, { recursive: true });
-  for (const width of [1280, 900]) {
-    await page.setViewportSize({ width, height: 1000 });
-    await page.waitForTimeout(150);
-    await page.screenshot({
-      path: join(shots, `${name}-${width}.png`),
-      style: ".toast-host { display: none; }",
-    });
-  }
-  await page.setViewportSize({ width: 1280, height: 1000 });
-}
+// The viewport only, without toasts, which come and go on their own clock.
+const shoot = (name) => shootAt(page, name, 1000, { fullPage: false, hideToasts: true });
 
 const phaseButton = (name) =>
   page.locator(".phase-buttons").getByRole("button", { name, exact: true });

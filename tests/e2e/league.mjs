@@ -17,6 +17,24 @@ export function invoker(shared) {
   };
 }
 
+// Rules a league of "The Fifty" can fill (fifty programs hold a national field of 32), with
+// firing and invitations off unless `changes` turns them on.
+export const fiftyRules = (changes = {}) => ({
+  field: 32,
+  automatic_bids: true,
+  conference_tournaments: "standard",
+  hosting_standards: true,
+  conference_weekends: 10,
+  midweek_games: true,
+  coach_firing: false,
+  conference_invites: false,
+  promotion: 0,
+  ...changes,
+});
+
+export const strongest = (programs) => programs.reduce((a, b) => (b.prestige > a.prestige ? b : a));
+export const weakest = (programs) => programs.reduce((a, b) => (b.prestige < a.prestige ? b : a));
+
 // A new league of "The Fifty" (tiered first when the rules promote) with the player at the
 // program `pick` chooses from list_programs.
 export async function newFiftyLeague(invoke, name, rules, pick) {
@@ -48,17 +66,33 @@ export async function openSave(shared, page) {
   await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
 }
 
-// With CORVANE_SHOTS set, full-page screenshots at 1280 and 900 px.
-export async function shoot(page, name, height = 1200) {
+// With CORVANE_SHOTS set, screenshots at 1280 and 900 px: the whole page by default, or only the
+// viewport; toasts come and go on their own clock, so `hideToasts` leaves them out.
+export async function shoot(
+  page,
+  name,
+  height = 1200,
+  { fullPage = true, hideToasts = false } = {},
+) {
   const shots = process.env.CORVANE_SHOTS;
   if (!shots) return;
   mkdirSync(shots, { recursive: true });
   for (const width of [1280, 900]) {
     await page.setViewportSize({ width, height });
     await page.waitForTimeout(300);
-    await page.screenshot({ path: `${shots}/${name}-${width}.png`, fullPage: true });
+    await page.screenshot({
+      path: `${shots}/${name}-${width}.png`,
+      fullPage,
+      style: hideToasts ? ".toast-host { display: none; }" : undefined,
+    });
   }
-  await page.setViewportSize({ width: 1280, height: 900 });
+  await page.setViewportSize({ width: 1280, height: fullPage ? 900 : height });
 }
 
 export const navItem = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
+
+export const toast = (page, title) =>
+  page.locator(".toast", { has: page.locator(".toast-title", { hasText: title }) });
+
+export const tile = (page, label) =>
+  page.locator(".stat").filter({ has: page.locator(".stat-label", { hasText: label }) });

@@ -4,23 +4,22 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { advanceTo, invoker, navItem, newFiftyLeague, openSave, shoot, wait } from "./league.mjs";
+import {
+  advanceTo,
+  fiftyRules,
+  invoker,
+  navItem,
+  newFiftyLeague,
+  openSave,
+  shoot,
+  strongest,
+  wait,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "9"]);
 const invoke = invoker(shared);
 
-const rules = (promotion) => ({
-  field: 32,
-  automatic_bids: true,
-  conference_tournaments: "standard",
-  hosting_standards: true,
-  conference_weekends: 10,
-  midweek_games: true,
-  coach_firing: false,
-  conference_invites: false,
-  promotion,
-});
-const strongest = (programs) => programs.reduce((a, b) => (b.prestige > a.prestige ? b : a));
+const rules = (promotion) => fiftyRules({ promotion });
 
 const ordinal = (n) => {
   const s = ["th", "st", "nd", "rd"];

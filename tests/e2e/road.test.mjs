@@ -4,13 +4,11 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import { toast, wait } from "./league.mjs";
 
 // A fixed seed: the league's draws (and so the week conference play starts) are the same each run.
 const shared = serverAndBrowser(["--seed", "7"]);
 
-const wait = { timeout: 30000 };
-const toast = (page, title) =>
-  page.locator(".toast", { has: page.locator(".toast-title", { hasText: title }) });
 const phaseButton = (page, name) =>
   page.locator(".phase-buttons").getByRole("button", { name, exact: true });
 

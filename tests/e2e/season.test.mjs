@@ -1,16 +1,13 @@
 // The season's screens in Chromium against corvane-serve: a small universe set up through
 // /invoke and opened with the Main Menu's Continue; the preseason's schedule swaps, then Home,
-// Standings, Schedule and the Scoreboard after the first simulated week. With SHOTS_DIR set,
+// Standings, Schedule and the Scoreboard after the first simulated week. With CORVANE_SHOTS set,
 // each screen, the box score pane and the preview are also photographed at two widths.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import { invoker, shoot as shootAt, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "11"]);
-const wait = { timeout: 30000 };
-const shots = process.env.SHOTS_DIR;
 
 // Three conferences of eight, one with a long school name to show how names fit.
 function smallUniverse() {
@@ -48,34 +45,13 @@ function smallUniverse() {
   return { name: "Small League", conferences, programs };
 }
 
-async function invoke(cmd, args = {}) {
-  const reply = await fetch(shared.server.url + "/invoke", {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ cmd, args }),
-  });
-  const body = await reply.json();
-  if (!body.ok) throw new Error(`${cmd}: ${body.error}`);
-  return body.value;
-}
+const invoke = invoker(shared);
 
 let page;
 let programId;
 
-async function shoot(name) {
-  if (!shots) return;
-  mkdirSync(shots, { recursive: true });
-  for (const width of [1280, 900]) {
-    await page.setViewportSize({ width, height: 820 });
-    await page.waitForTimeout(150);
-    // Toasts come and go on their own clock; they are left out of the pictures.
-    await page.screenshot({
-      path: join(shots, `${name}-${width}.png`),
-      style: ".toast-host { display: none; }",
-    });
-  }
-  await page.setViewportSize({ width: 1280, height: 820 });
-}
+// The viewport only, without toasts, which come and go on their own clock.
+const shoot = (name) => shootAt(page, name, 820, { fullPage: false, hideToasts: true });
 
 const nav = (name) => page.locator(".sidebar").getByRole("button", { name, exact: true });
 const phaseButton = (name) =>
