@@ -206,11 +206,11 @@ test(
     await board.locator("tbody tr").nth(5).click();
     await page.getByRole("switch", { name: "Auto-pitch" }).click();
     assert.equal(await page.evaluate(() => localStorage.getItem("autoPitch")), "1");
-    await page.locator(".coach-button").first().click();
+    await page.locator(".coach-button:not([disabled])").first().click();
     await page.locator(".pitch-dialog").getByRole("button", { name: /Done/ }).waitFor(wait);
     assert.equal(await page.locator(".pitch-dialog .pitch-card").count(), 0);
     await page.keyboard.press("Enter");
-    await page.getByRole("switch", { name: "Auto-pitch" }).click();
+    await page.locator(".detail").getByText("Pitched this week").waitFor(wait);
   },
 );
 
@@ -249,7 +249,9 @@ test(
     await shoot(page, "week-results");
     await page.keyboard.press("Escape");
 
-    // Nothing left: End Week runs at once and week 2 opens on the week 1 report.
+    // With nothing left End Week runs at once; week 2 opens on the week 1 report.
+    const after = await invoke("recruiting_state");
+    assert.ok(after.coaches.every((c) => c.used >= c.max) && after.scouts_used >= after.scouts_max);
     await main().getByRole("button", { name: "End Week 1" }).click();
     const report = dialog("Week 1 report");
     await report.waitFor(wait);
@@ -312,7 +314,14 @@ test(
     const { report } = (await (await sign).json()).value;
     const show = dialog("Signing results");
     await show.waitFor(wait);
-    assert.match(await show.textContent(), new RegExp(`Wave ${report.first_wave}`));
+    assert.match(
+      await show.textContent(),
+      new RegExp(
+        report.first_wave === report.last_wave
+          ? `Wave ${report.first_wave} · `
+          : `Waves ${report.first_wave}–${report.last_wave} · `,
+      ),
+    );
     await shoot(page, "signing-show");
     await show.getByRole("button", { name: report.done ? "Done" : "Next Wave" }).click();
     if (!report.done)

@@ -60,8 +60,8 @@ const interestColumns: Column<ProgramInterest>[] = [
     key: "school",
     label: "School",
     render: (r) => (
-      <span title={r.school}>
-        <span className="faint num">{r.rank}</span>{" "}
+      <span className="interest-school" title={r.school}>
+        <span className="faint num">{r.rank}</span>
         <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
       </span>
     ),
@@ -313,15 +313,17 @@ export function RecruitDetail(props: RecruitDetailProps) {
       )}
       {detail.ratings && (
         <Section label="Scouting">
-          <Tiles columns={4} dense>
-            {detail.ratings.map((w, i) => (
-              <StatTile
-                key={i}
-                label={labels[i]?.label ?? ""}
-                value={<Rating value={[w.lo, w.hi]} />}
-              />
-            ))}
-          </Tiles>
+          <div className="scout-tiles">
+            <Tiles columns={4} dense>
+              {detail.ratings.map((w, i) => (
+                <StatTile
+                  key={i}
+                  label={labels[i]?.label ?? ""}
+                  value={<Rating value={[w.lo, w.hi]} />}
+                />
+              ))}
+            </Tiles>
+          </div>
         </Section>
       )}
       {receipt && receipt.recruitId === r.id && <ReceiptView receipt={receipt} rank={r.rank} />}

@@ -127,14 +127,18 @@ function BudgetStrip({ state }: { state: RecruitingState }) {
           label="Pitches left"
           value={pitchesLeft(coaches)}
           max={max}
-          pips={coaches.map((c) => (
-            <PipGroup
-              key={c.coach_id}
-              left={c.max - c.used}
-              max={c.max}
-              title={`${c.name}: ${c.max - c.used}/${c.max}`}
-            />
-          ))}
+          pips={
+            <span className="budget-pips">
+              {coaches.map((c) => (
+                <PipGroup
+                  key={c.coach_id}
+                  left={c.max - c.used}
+                  max={c.max}
+                  title={`${c.name}: ${c.max - c.used}/${c.max}`}
+                />
+              ))}
+            </span>
+          }
         />
         <BudgetItem
           label="Scouts left"

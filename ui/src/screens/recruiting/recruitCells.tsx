@@ -128,7 +128,7 @@ export function OvrReveal({ row, before }: { row: RecruitRow; before: number | n
 
 export function NeedCell({ row }: { row: RecruitRow }) {
   return (
-    <span title={`${row.depth} returning at ${row.position}`}>
+    <span className="need-cell" title={`${row.depth} returning at ${row.position}`}>
       <b>{needLabels[needLevel(row.need)]}</b> <span className="faint">{row.depth} back</span>
     </span>
   );
