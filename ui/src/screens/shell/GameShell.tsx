@@ -36,6 +36,7 @@ import {
 } from "./GameShell.data";
 import { ConferenceSummary } from "../review/ConferenceSummary";
 import { PromotionRelegation } from "../review/PromotionRelegation";
+import { SeasonPreview } from "../preview/SeasonPreview";
 import { ClassRankings } from "../recruiting/ClassRankings";
 import { Recruiting } from "../recruiting/Recruiting";
 import { noneUnused, type Unused } from "../recruiting/recruitingMath";
@@ -326,6 +327,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   setView("home");
                   raise();
                 }}
+              />
+            ) : shown === "phase" && phase === "preseason" ? (
+              <SeasonPreview
+                programId={programId}
+                eyebrow={heading}
+                actions={bar}
+                version={version}
+                onLineup={() => setView("lineup")}
               />
             ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
               <Finances
