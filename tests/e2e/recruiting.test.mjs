@@ -369,9 +369,10 @@ test(
     await shoot(page, "class-rankings");
 
     await main().getByRole("button", { name: "Continue to Development" }).click();
+    await page.getByRole("button", { name: /^Start \d+ Preseason$/ }).waitFor(wait);
     await navItem(page, "Class Rankings").click();
     await page.getByRole("heading", { name: "Class Rankings" }).waitFor(wait);
-    await table.waitFor(wait);
+    await table.locator("tbody tr").first().waitFor(wait);
     assert.equal(await table.locator("tbody tr").count(), classes.length);
     await page.close();
   },
