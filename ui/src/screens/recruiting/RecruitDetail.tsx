@@ -234,9 +234,11 @@ export function RecruitDetail(props: RecruitDetailProps) {
                 onClick={() => onPitch(r.id, c)}
               >
                 {i < 9 && <span className="faint">{i + 1}. </span>}
-                <span className="coach-name">{c.name}</span>
-                <span className="faint coach-role">
-                  {c.role === "head" ? "Head coach" : "Assistant"}
+                <span className="coach-who">
+                  <span className="coach-name">{c.name}</span>
+                  <span className="faint coach-role">
+                    {c.role === "head" ? "Head coach" : "Assistant"}
+                  </span>
                 </span>
                 <span title="Recruiting: bigger budget, better cards">
                   <Rating value={c.recruiting} />
@@ -334,6 +336,7 @@ export function RecruitDetail(props: RecruitDetailProps) {
           rowKey={(x) => x.program_id}
           selectedKey={props.programId}
           compact
+          className="interest-table"
           label="Interest"
         />
       </Section>
