@@ -36,6 +36,7 @@ import {
 } from "./GameShell.data";
 import { ConferenceSummary } from "../review/ConferenceSummary";
 import { PromotionRelegation } from "../review/PromotionRelegation";
+import { SeasonPreview } from "../preview/SeasonPreview";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
@@ -319,6 +320,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   setView("home");
                   raise();
                 }}
+              />
+            ) : shown === "phase" && phase === "preseason" ? (
+              <SeasonPreview
+                programId={programId}
+                eyebrow={heading}
+                actions={bar}
+                version={version}
+                onLineup={() => setView("lineup")}
               />
             ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
               <Finances
