@@ -183,8 +183,7 @@ class Runner {
         wins_(league.team_count),
         conf_wins_(league.team_count),
         conf_losses_(league.team_count),
-        pair_first_wins_(league.pair_games.size()),
-        pair_second_wins_(league.pair_games.size()),
+        pair_wins_(2 * league.pair_games.size()),
         owp_(league.team_count),
         rpi_(league.team_count),
         order_(league.team_count),
@@ -215,8 +214,7 @@ class Runner {
     std::fill(wins_.begin(), wins_.end(), 0);
     std::fill(conf_wins_.begin(), conf_wins_.end(), 0);
     std::fill(conf_losses_.begin(), conf_losses_.end(), 0);
-    std::fill(pair_first_wins_.begin(), pair_first_wins_.end(), 0);
-    std::fill(pair_second_wins_.begin(), pair_second_wins_.end(), 0);
+    std::fill(pair_wins_.begin(), pair_wins_.end(), 0);
     for (std::size_t g = 0; g < games_.size(); ++g) {
       const ProjectionGame& game = games_[g];
       bool home_won = game.result == ProjectedResult::HomeWon;
@@ -225,12 +223,11 @@ class Runner {
       const Team winner = home_won ? game.home : game.away;
       const Team loser = home_won ? game.away : game.home;
       ++wins_[winner];
-      if (game.conference) {
-        ++conf_wins_[winner];
-        ++conf_losses_[loser];
-      }
+      // Added rather than branched on: the flag follows no pattern a predictor could learn.
+      conf_wins_[winner] += game.conference;
+      conf_losses_[loser] += game.conference;
       const bool first_won = home_won == (league_.home_is_first[g] != 0);
-      ++(first_won ? pair_first_wins_ : pair_second_wins_)[league_.game_pair[g]];
+      ++pair_wins_[2 * league_.game_pair[g] + (first_won ? 0 : 1)];
     }
     for (Team k = 0; k < league_.team_count; ++k) {
       tallies_.wins[k] += wins_[k];
@@ -246,8 +243,7 @@ class Runner {
     double sum = 0;
     for (std::uint32_t m = league_.meet_start[k]; m < league_.meet_start[k + 1]; ++m) {
       const std::uint32_t pair = league_.meet_pair[m];
-      const std::uint32_t opponent_wins =
-          league_.meet_is_first[m] ? pair_second_wins_[pair] : pair_first_wins_[pair];
+      const std::uint32_t opponent_wins = pair_wins_[2 * pair + (league_.meet_is_first[m] ? 1 : 0)];
       sum += value(league_.meet_opponent[m], league_.pair_games[pair], opponent_wins);
     }
     return sum;
@@ -393,7 +389,7 @@ class Runner {
   Rng& rng_;
   Tallies tallies_;
   std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
-  std::vector<std::uint32_t> pair_first_wins_, pair_second_wins_;
+  std::vector<std::uint32_t> pair_wins_;  // per pair: its first team's wins, then the second's
   std::vector<double> owp_, rpi_;
   std::vector<Team> order_, rpi_order_;
   std::vector<std::uint8_t> in_field_;
