@@ -1,11 +1,11 @@
 // The history views on the history benchmarks' league (310 programs, ten closed seasons,
 // mountains backfilled year by year, the rivalry heat of every close): the ledger, the
-// timeline, the national mountain and one program's, the program's candidates, and one
-// program's rivals and its series against its hottest rival, each a whole command call.
+// timeline, the national mountain and one program's, the program's candidates, and the
+// program's rivals (its three hottest pairings, as the league draws none on this schedule) and
+// its series against the hottest, each a whole command call.
 #include <benchmark/benchmark.h>
 
 #include "app/dispatch/invoke.hpp"
-#include "app/history/rivalry_store.hpp"
 #include "bench/history_league.hpp"
 #include "tests/app/career/career_save.hpp"
 
@@ -21,6 +21,10 @@ app::AppContext& context() {
         "INSERT INTO coaches (id, program_id, first_name, last_name, role, recruiting) "
         "VALUES (1, 1, 'Ann', 'Ash', 'head', 50); UPDATE game SET user_program_id = 1");
     app::save::backfill_rushmore(db);
+    db.exec(
+        "INSERT INTO rivalries (program_a, program_b, since, heat) SELECT program_a, "
+        "program_b, 2017, weight FROM rivalry_heat WHERE program_a = 1 OR program_b = 1 "
+        "ORDER BY weight DESC LIMIT 3");
     app::test::open_in(*made, std::move(db));
     return made;
   }();
@@ -61,19 +65,25 @@ void BM_RushmoreCandidates(benchmark::State& state) {
 }
 BENCHMARK(BM_RushmoreCandidates)->Unit(benchmark::kMillisecond);
 
+// The bench program and its hottest rival.
+std::pair<std::int64_t, std::int64_t> hottest_pair() {
+  app::AppContext& app_context = context();
+  std::lock_guard lock(app_context.session.mutex);
+  auto statement = app_context.session.open->connection.prepare(
+      "SELECT program_a, program_b FROM rivalries ORDER BY heat DESC LIMIT 1");
+  // The program of the bench is one of the pair; the other is its rival.
+  if (!statement.step()) return {kProgram, 0};
+  const std::int64_t a = statement.column_int(0), b = statement.column_int(1);
+  return {kProgram, a == kProgram ? b : a};
+}
+
 void BM_Rivals(benchmark::State& state) { run(state, "rivals", {{"programId", kProgram}}); }
 BENCHMARK(BM_Rivals)->Unit(benchmark::kMillisecond);
 
 void BM_RivalrySeries(benchmark::State& state) {
-  app::AppContext& app_context = context();
-  std::int64_t rival = 0;
-  {
-    std::lock_guard lock(app_context.session.mutex);
-    const auto rivals = app::history::load_rivals(app_context.session.open->connection, kProgram);
-    if (!rivals.empty()) rival = rivals.front().rival_id;
-  }
-  if (rival == 0) state.SkipWithError("the program has no rival");
-  run(state, "rivalry_series", {{"programId", kProgram}, {"rivalId", rival}});
+  const auto [program, rival] = hottest_pair();
+  if (rival == 0) state.SkipWithError("the save has no rivalry");
+  run(state, "rivalry_series", {{"programId", program}, {"rivalId", rival}});
 }
 BENCHMARK(BM_RivalrySeries)->Unit(benchmark::kMillisecond);
 
