@@ -98,4 +98,23 @@ void write_rivalries(db::Transaction& transaction, std::int64_t year,
   }
 }
 
+std::vector<RivalOf> load_rivals(db::Connection& connection, std::int64_t program_id) {
+  auto statement = connection.cached(
+      "SELECT CASE WHEN program_a = ?1 THEN program_b ELSE program_a END, since, heat "
+      "FROM rivalries WHERE program_a = ?1 OR program_b = ?1 "
+      "ORDER BY heat DESC, program_a, program_b");
+  statement->bind(1, program_id);
+  std::vector<RivalOf> rivals;
+  while (statement->step())
+    rivals.push_back({db::strict_int(*statement, 0), db::strict_int(*statement, 1),
+                      db::strict_real(*statement, 2)});
+  return rivals;
+}
+
+double max_rivalry_heat(db::Connection& connection) {
+  auto statement = connection.cached("SELECT MAX(heat) FROM rivalries");
+  if (!statement->step() || statement->is_null(0)) return 0.0;
+  return db::strict_real(*statement, 0);
+}
+
 }  // namespace app::history

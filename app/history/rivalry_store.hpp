@@ -17,6 +17,19 @@ engine::history::Running load_rivalry_heat(db::Connection& connection);
 bool rivalry_heat_exists(db::Connection& connection);
 bool rivalries_exist(db::Connection& connection);
 
+// One rivalry of a program: the other program, the year the rivalry began and its heat.
+struct RivalOf {
+  std::int64_t rival_id = 0;
+  std::int64_t since = 0;
+  double heat = 0.0;
+};
+
+// The program's rivalries, hottest first, equal heats by pair.
+std::vector<RivalOf> load_rivals(db::Connection& connection, std::int64_t program_id);
+
+// The largest heat of any rivalry; 0 without rivalries.
+double max_rivalry_heat(db::Connection& connection);
+
 // Writers inside the caller's transaction.
 // Upserts the listed pairs' current totals, in list order.
 void write_rivalry_heat(db::Transaction& transaction, const engine::history::Running& running,

@@ -1,5 +1,7 @@
 #include "app/history/rushmore_store.hpp"
 
+#include <sqlite3.h>
+
 #include "app/db/rows.hpp"
 
 namespace app::history {
@@ -20,6 +22,12 @@ constexpr const char* kDeleteSql =
 constexpr const char* kInsertFaceSql =
     "INSERT INTO rushmore_faces (scope, scope_id, player_id, year, picked_by) "
     "VALUES (?1, ?2, ?3, ?4, NULL)";
+constexpr const char* kInsertPickSql =
+    "INSERT INTO rushmore_faces (scope, scope_id, player_id, year, picked_by) "
+    "VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char* kClearPickSql =
+    "UPDATE rushmore_faces SET picked_by = NULL WHERE scope = ?1 AND scope_id = ?2 AND "
+    "player_id = ?3 AND picked_by IS NOT NULL";
 constexpr const char* kInsertEventSql =
     "INSERT INTO rushmore_events (year, scope, scope_id, player_id, replaced_id, picked_by) "
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
@@ -62,6 +70,21 @@ void insert_carved_face(db::Transaction& transaction, const Scope& scope, std::i
   auto statement = transaction.connection().cached(kInsertFaceSql);
   statement->bind_all(text_of(scope), engine::history::scope_stored_id(scope), player_id, year);
   statement->run();
+}
+
+void insert_picked_face(db::Transaction& transaction, const Scope& scope, std::int64_t player_id,
+                        std::int64_t year, std::int64_t coach_id) {
+  auto statement = transaction.connection().cached(kInsertPickSql);
+  statement->bind_all(text_of(scope), engine::history::scope_stored_id(scope), player_id, year,
+                      coach_id);
+  statement->run();
+}
+
+bool clear_pick(db::Transaction& transaction, const Scope& scope, std::int64_t player_id) {
+  auto statement = transaction.connection().cached(kClearPickSql);
+  statement->bind_all(text_of(scope), engine::history::scope_stored_id(scope), player_id);
+  statement->run();
+  return sqlite3_changes(transaction.connection().handle()) > 0;
 }
 
 void insert_rushmore_event(db::Transaction& transaction, std::int64_t year, const Scope& scope,

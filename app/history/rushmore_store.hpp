@@ -33,6 +33,13 @@ void delete_face(db::Transaction& transaction, const engine::history::Scope& sco
 // An automatic face carved in `year`.
 void insert_carved_face(db::Transaction& transaction, const engine::history::Scope& scope,
                         std::int64_t player_id, std::int64_t year);
+// A coach's pick stamped `year`.
+void insert_picked_face(db::Transaction& transaction, const engine::history::Scope& scope,
+                        std::int64_t player_id, std::int64_t year, std::int64_t coach_id);
+// Turns the player's picked face back into an automatic one; false when he has no picked face
+// on the mountain.
+bool clear_pick(db::Transaction& transaction, const engine::history::Scope& scope,
+                std::int64_t player_id);
 void insert_rushmore_event(db::Transaction& transaction, std::int64_t year,
                            const engine::history::Scope& scope, std::int64_t player_id,
                            std::optional<std::int64_t> replaced_id,

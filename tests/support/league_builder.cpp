@@ -468,6 +468,15 @@ std::vector<Insert> inserts(const LeagueYear& row) {
   return {{"league_years", {{"year", row.year}, {"totals", row.totals}}}};
 }
 
+std::vector<Insert> inserts(const SeasonBest& row) {
+  return {{"season_bests",
+           {{"year", row.year},
+            {"stat", row.stat},
+            {"player_id", row.player_id},
+            {"program_id", row.program_id},
+            {"value", row.value}}}};
+}
+
 std::optional<std::int64_t> nullable(const std::string& text) {
   if (text == "NULL") return std::nullopt;
   return std::stoll(text);

@@ -359,6 +359,15 @@ struct LeagueYear {
   std::string totals;
 };
 
+// A closed season's leader in one statistic.
+struct SeasonBest {
+  std::int64_t year = 2027;
+  std::string stat = "hr";
+  Id player_id = 1;
+  Id program_id = 1;
+  std::int64_t value = 1;
+};
+
 // An SQL expression written into the statement as it is (a constant of the test code).
 struct Expression {
   std::string sql;
@@ -405,6 +414,7 @@ std::vector<Insert> inserts(const Budget& row);
 std::vector<Insert> inserts(const PlayerSeason& row);
 std::vector<Insert> inserts(const PlayerFielding& row);
 std::vector<Insert> inserts(const LeagueYear& row);
+std::vector<Insert> inserts(const SeasonBest& row);
 std::vector<Insert> inserts(const Rivalry& row);
 std::vector<Insert> inserts(const RivalryHeat& row);
 std::vector<Insert> inserts(const RushmoreFace& row);

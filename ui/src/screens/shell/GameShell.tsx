@@ -36,6 +36,10 @@ import {
 } from "./GameShell.data";
 import { ConferenceSummary } from "../review/ConferenceSummary";
 import { PromotionRelegation } from "../review/PromotionRelegation";
+import { SeasonPreview } from "../preview/SeasonPreview";
+import { ClassRankings } from "../recruiting/ClassRankings";
+import { Recruiting } from "../recruiting/Recruiting";
+import { noneUnused, type Unused } from "../recruiting/recruitingMath";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
@@ -60,7 +64,8 @@ import {
 } from "./shellMath";
 
 // Only the season's screens, the record book's, Career, Evaluation, the conference review,
-// Finances and the preseason's own pages are built so far; the navigation offers nothing else yet.
+// Finances, the recruiting screens and the preseason's own pages are built so far; the navigation
+// offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "game" ||
@@ -71,6 +76,8 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   seasonViews.includes(item.key) ||
   item.key === "finances" ||
   (phase === "program_investment" && item.key === "phase") ||
+  ((phase === "recruiting" || phase === "class_rankings") && item.key === "phase") ||
+  item.key === "class-rankings" ||
   recordViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
@@ -122,6 +129,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [budgetDirty, setBudgetDirty] = useState(false);
   const [coachPoints, setCoachPoints] = useState(0);
+  const [recruitingUnused, setRecruitingUnused] = useState<Unused>(noneUnused);
 
   const programId = game.user_program_id!;
   const phase = game.phase;
@@ -238,7 +246,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     budgetDirty,
     coachPoints,
     schedule,
-    recruitingUnused: { pitches: 0, scouts: 0 },
+    recruitingUnused: phase === "recruiting" ? recruitingUnused : noneUnused,
   });
   const bar = (
     <PhaseBar
@@ -320,6 +328,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   raise();
                 }}
               />
+            ) : shown === "phase" && phase === "preseason" ? (
+              <SeasonPreview
+                programId={programId}
+                eyebrow={heading}
+                actions={bar}
+                version={version}
+                onLineup={() => setView("lineup")}
+              />
             ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
               <Finances
                 eyebrow={heading}
@@ -327,6 +343,25 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                 version={version}
                 editable={shown === "phase"}
                 onDirty={setBudgetDirty}
+              />
+            ) : shown === "phase" && phase === "recruiting" ? (
+              <Recruiting
+                state={game}
+                school={program?.school ?? ""}
+                colors={program?.colors ?? null}
+                programId={programId}
+                eyebrow={heading}
+                actions={bar}
+                version={version}
+                applyState={applyState}
+                onUnused={setRecruitingUnused}
+              />
+            ) : (shown === "phase" && phase === "class_rankings") || shown === "class-rankings" ? (
+              <ClassRankings
+                programId={programId}
+                eyebrow={heading}
+                actions={bar}
+                version={version}
               />
             ) : recordViews.includes(shown) ? (
               <RecordView

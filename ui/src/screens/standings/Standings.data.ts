@@ -3,5 +3,6 @@ import { api } from "../../api";
 
 export const standingsData = {
   standings: () => api.standings(),
+  standingsOdds: () => api.standingsOdds(),
   schedule: (programId: number) => api.schedule(programId),
 };

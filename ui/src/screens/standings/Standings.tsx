@@ -1,7 +1,7 @@
 // One conference's standings at a time, with form, run differential and RPI; the selected
 // program's story in the detail pane.
-import { useState } from "react";
-import type { StandingsRow, StandingsTable } from "../../api/replies/results";
+import { useEffect, useState } from "react";
+import type { ProgramOdds, StandingsRow, StandingsTable } from "../../api/replies/results";
 import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Select } from "../../components/Select";
 import { ErrorText, Skeleton } from "../../components/states";
@@ -11,6 +11,7 @@ import { DataTable, type Column } from "../../tables/DataTable";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
+import { OddsCell } from "./OddsCell";
 import { StandingsDetail } from "./StandingsDetail";
 import {
   cutPlace,
@@ -24,6 +25,15 @@ import {
 } from "./standingsMath";
 
 type Row = StandingsRow & { place: number };
+/** Not yet loaded, the rows, or null outside the preseason and regular season. */
+type OddsState = ProgramOdds[] | null | undefined;
+type OddsKey = "conf_title" | "field" | "cws";
+
+const oddsColumns: ReadonlyArray<{ key: OddsKey; label: string; title: string }> = [
+  { key: "conf_title", label: "Title", title: "Wins or shares the regular-season title" },
+  { key: "field", label: "Field", title: "Makes the NCAA field" },
+  { key: "cws", label: "Omaha", title: "Reaches the College World Series" },
+];
 
 function DiffCell({ diff, widest }: { diff: number; widest: number }) {
   const bar = diffBar(diff, widest);
@@ -46,9 +56,20 @@ function DiffCell({ diff, widest }: { diff: number; widest: number }) {
   );
 }
 
-function columns(table: StandingsTable): Column<Row>[] {
+function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
   const leader = table.rows[0];
   const widest = widestDiff(table.rows);
+  const oddsOf = new Map((odds ?? []).map((o) => [o.program_id, o.now]));
+  const oddsCells: Column<Row>[] =
+    odds === null
+      ? []
+      : oddsColumns.map((c) => ({
+          key: `odds-${c.key}`,
+          label: c.label,
+          title: c.title,
+          width: 92,
+          render: (r: Row) => <OddsCell value={oddsOf.get(r.program_id)?.[c.key]} />,
+        }));
   return [
     { key: "place", label: "", width: 28, align: "right" },
     {
@@ -135,6 +156,7 @@ function columns(table: StandingsTable): Column<Row>[] {
         );
       },
     },
+    ...oddsCells,
   ];
 }
 
@@ -164,6 +186,24 @@ export function Standings({
   const [selected, setSelected] = useState<number | null>(null);
   const loaded = useLoad(() => standingsData.standings(), String(version));
   const tables = loaded.data;
+  const [odds, setOdds] = useState<{ version: number; rows: OddsState }>({
+    version: -1,
+    rows: undefined,
+  });
+  const [oddsError, setOddsError] = useState<string | null>(null);
+  const standingsArrived = loaded.current && tables !== null;
+  useEffect(() => {
+    if (!standingsArrived) return;
+    let live = true;
+    standingsData.standingsOdds().then(
+      (rows) => live && (setOdds({ version, rows }), setOddsError(null)),
+      (e: unknown) => live && setOddsError(String(e)),
+    );
+    return () => {
+      live = false;
+    };
+  }, [standingsArrived, version]);
+  const shownOdds: OddsState = odds.version === version ? odds.rows : undefined;
   const table = tables ? shownTable(tables, chosen ?? conference) : undefined;
   const rows: Row[] = table ? table.rows.map((r, i) => ({ ...r, place: i + 1 })) : [];
   const selectedRow =
@@ -182,6 +222,7 @@ export function Standings({
             key={selectedRow.program_id}
             table={table}
             row={table.rows[selectedRow.place - 1]}
+            odds={shownOdds?.find((o) => o.program_id === selectedRow.program_id)}
             version={version}
           />
         ) : undefined
@@ -213,7 +254,7 @@ export function Standings({
             </>
           }
         />
-        <ErrorText error={loaded.error} />
+        <ErrorText error={loaded.error ?? oddsError} />
         {table ? (
           <>
             <div className="toolbar standings-legend">
@@ -232,7 +273,7 @@ export function Standings({
             <DataTable
               compact
               className="standings-table"
-              columns={columns(table)}
+              columns={columns(table, shownOdds)}
               rows={rows}
               rowKey={(r) => r.program_id}
               selectedKey={selectedRow?.program_id}

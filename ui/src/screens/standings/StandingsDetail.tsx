@@ -1,6 +1,11 @@
 // The selected program's story: its place, résumé, last ten games and the conference series
 // still to play.
-import type { ScheduleGame, StandingsRow, StandingsTable } from "../../api/replies/results";
+import type {
+  ProgramOdds,
+  ScheduleGame,
+  StandingsRow,
+  StandingsTable,
+} from "../../api/replies/results";
 import { DetailPane, KeyValueList, Section } from "../../components/frame";
 import { EmptyState, Skeleton } from "../../components/states";
 import { formatSigned } from "../../format/numbers";
@@ -9,7 +14,8 @@ import { ProgramLink } from "../../links/links";
 import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
-import { lastTen, remainingSeries, rpiValue } from "./standingsMath";
+import { OddsCell } from "./OddsCell";
+import { lastTen, oddsMove, oddsPercent, remainingSeries, rpiValue } from "./standingsMath";
 
 const berthNotes: Readonly<Record<string, string>> = {
   clinched: "Clinched a berth",
@@ -37,13 +43,60 @@ function LastTen({ games }: { games: ScheduleGame[] }) {
   );
 }
 
+const oddsRows = [
+  ["conf_title", "Conference title"],
+  ["field", "NCAA field"],
+  ["cws", "Omaha"],
+] as const;
+
+function OddsSection({ odds }: { odds: ProgramOdds }) {
+  const opening = odds.opening;
+  return (
+    <Section label="Odds">
+      <table className="odds-table">
+        {opening && (
+          <thead>
+            <tr>
+              <th />
+              <th>Now</th>
+              <th>Opening Day</th>
+              <th />
+            </tr>
+          </thead>
+        )}
+        <tbody>
+          {oddsRows.map(([key, label]) => {
+            const move = opening ? oddsMove(odds.now[key], opening[key]) : null;
+            return (
+              <tr key={key}>
+                <th scope="row">{label}</th>
+                <td>
+                  <OddsCell value={odds.now[key]} />
+                </td>
+                {opening && move && (
+                  <>
+                    <td className="faint num">{oddsPercent(opening[key])}</td>
+                    <td className={`num ${move.tone}`}>{move.text}</td>
+                  </>
+                )}
+              </tr>
+            );
+          })}
+        </tbody>
+      </table>
+    </Section>
+  );
+}
+
 export function StandingsDetail({
   table,
   row,
+  odds,
   version,
 }: {
   table: StandingsTable;
   row: StandingsRow;
+  odds?: ProgramOdds;
   version: number;
 }) {
   const styleOf = useSchoolStyle();
@@ -75,6 +128,7 @@ export function StandingsDetail({
           {row.rpi_rank !== null && ` · RPI ${row.rpi_rank}`}
         </span>
       </div>
+      {odds && <OddsSection odds={odds} />}
       {row.rpi_rank !== null && (
         <Section label="Résumé">
           <KeyValueList

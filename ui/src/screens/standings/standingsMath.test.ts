@@ -2,6 +2,8 @@ import { describe, expect, it } from "vitest";
 import type { ScheduleGame } from "../../api/replies/results";
 import {
   cutPlace,
+  oddsMove,
+  oddsPercent,
   diffBar,
   gamesBehind,
   remainingSeries,
@@ -113,5 +115,29 @@ describe("remaining conference series", () => {
       [7, 8, false, 1],
       [7, 8, true, 1],
     ]);
+  });
+});
+
+describe("odds percent", () => {
+  it.each([
+    [0, "—"],
+    [-0.1, "—"],
+    [0.004, "<1%"],
+    [0.005, "1%"],
+    [0.425, "43%"],
+    [0.996, ">99%"],
+    [1, "100%"],
+  ])("%s reads %s", (x, text) => {
+    expect(oddsPercent(x)).toBe(text);
+  });
+});
+
+describe("odds move", () => {
+  it.each([
+    [0.42, 0.3, "↑12", "good"],
+    [0.3, 0.42, "↓12", "bad"],
+    [0.304, 0.296, "—", "faint"],
+  ])("%s from %s", (now, opening, text, tone) => {
+    expect(oddsMove(now, opening)).toEqual({ text, tone });
   });
 });

@@ -96,3 +96,19 @@ export const isPlayedGame = (g: Pick<ScheduleGame, "runs_for" | "runs_against">)
 export function lastTen(schedule: readonly ScheduleGame[]): ScheduleGame[] {
   return schedule.filter(isPlayedGame).slice(-10);
 }
+
+/** A chance as the standings show it: "—" for none, "<1%" and ">99%" near the ends. */
+export function oddsPercent(x: number): string {
+  if (x <= 0) return "—";
+  if (x >= 1) return "100%";
+  if (x < 0.005) return "<1%";
+  if (x > 0.995) return ">99%";
+  return `${Math.round(x * 100)}%`;
+}
+
+/** The move from the opening line in whole points: "↑4", "↓2", or "—". */
+export function oddsMove(now: number, opening: number) {
+  const m = Math.round(now * 100) - Math.round(opening * 100);
+  if (m === 0) return { text: "—", tone: "faint" };
+  return m > 0 ? { text: `↑${m}`, tone: "good" } : { text: `↓${-m}`, tone: "bad" };
+}

@@ -1,0 +1,113 @@
+#include "app/history/program_seasons_store.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/achievements/rank_classes.hpp"
+#include "app/db/rows.hpp"
+#include "app/error.hpp"
+#include "app/history/finish_field.hpp"
+
+namespace app::history {
+namespace {
+
+constexpr const char* kSelect =
+    "SELECT s.program_id, p.school, c.abbrev, s.year, s.w, s.l, s.conf_w, s.conf_l, "
+    "s.conf_rank, s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, "
+    "(SELECT COALESCE(SUM(CASE WHEN g.home_id = s.program_id THEN g.home_runs "
+    "ELSE g.away_runs END), 0) FROM games g WHERE g.year = s.year AND g.home_runs IS NOT NULL "
+    "AND (g.home_id = s.program_id OR g.away_id = s.program_id)), "
+    "(SELECT COALESCE(SUM(CASE WHEN g.home_id = s.program_id THEN g.away_runs "
+    "ELSE g.home_runs END), 0) FROM games g WHERE g.year = s.year AND g.home_runs IS NOT NULL "
+    "AND (g.home_id = s.program_id OR g.away_id = s.program_id)), "
+    "e.coach_id, co.first_name || ' ' || co.last_name "
+    "FROM seasons s JOIN programs p ON p.id = s.program_id "
+    "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id) "
+    "LEFT JOIN evaluations e ON e.program_id = s.program_id AND e.year = s.year "
+    "LEFT JOIN coaches co ON co.id = e.coach_id ";
+
+std::uint32_t count(const db::Statement& statement, int column) {
+  const std::int64_t value = db::strict_int(statement, column);
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
+    throw AppError::db("column " + std::to_string(column) +
+                       " out of range: " + std::to_string(value));
+  return static_cast<std::uint32_t>(value);
+}
+
+SeasonRow read_row(const db::Statement& statement) {
+  SeasonRow row;
+  row.program_id = db::strict_int(statement, 0);
+  row.school = db::strict_text(statement, 1);
+  row.conference = db::strict_text(statement, 2);
+  row.year = db::strict_int(statement, 3);
+  row.w = count(statement, 4);
+  row.l = count(statement, 5);
+  row.conf_w = count(statement, 6);
+  row.conf_l = count(statement, 7);
+  row.conf_rank = count(statement, 8);
+  if (!statement.is_null(9)) row.rpi_rank = count(statement, 9);
+  row.finish = engine::history::read_stored_finish(db::strict_text(statement, 10));
+  row.prestige_before = db::strict_int(statement, 11);
+  row.prestige_after = db::strict_int(statement, 12);
+  row.runs_for = db::strict_int(statement, 13);
+  row.runs_against = db::strict_int(statement, 14);
+  if (!statement.is_null(15)) {
+    row.coach_id = db::strict_int(statement, 15);
+    row.coach = statement.column_optional_text(16);
+  }
+  return row;
+}
+
+}  // namespace
+
+std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter filter,
+                                        std::int64_t value) {
+  auto statement = connection.cached(std::string(kSelect) + (filter == SeasonFilter::Program
+                                                                 ? "WHERE s.program_id = ?1"
+                                                                 : "WHERE s.year = ?1"));
+  statement->bind(1, value);
+  std::vector<SeasonRow> rows;
+  while (statement->step()) rows.push_back(read_row(*statement));
+  return rows;
+}
+
+std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id) {
+  std::vector<SeasonRow> rows = load_season_rows(connection, SeasonFilter::Program, program_id);
+  for (SeasonRow& row : rows) {
+    const auto ranks = achievements::rank_classes(connection, row.year);
+    if (const auto found = ranks.find(program_id); found != ranks.end())
+      row.class_rank = static_cast<std::uint64_t>(found->second);
+  }
+  sort_program_seasons(rows);
+  return rows;
+}
+
+void sort_program_seasons(std::vector<SeasonRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
+}
+
+Json season_row_json(const SeasonRow& row) {
+  Json json = Json::object();
+  json["program_id"] = row.program_id;
+  json["school"] = row.school;
+  json["conference"] = row.conference;
+  json["year"] = row.year;
+  json["w"] = row.w;
+  json["l"] = row.l;
+  json["conf_w"] = row.conf_w;
+  json["conf_l"] = row.conf_l;
+  json["conf_rank"] = row.conf_rank;
+  json["rpi_rank"] = or_null(row.rpi_rank);
+  json["class_rank"] = or_null(row.class_rank);
+  write_finish_field(json, "finish", row.finish);
+  json["prestige_before"] = row.prestige_before;
+  json["prestige_after"] = row.prestige_after;
+  json["runs_for"] = row.runs_for;
+  json["runs_against"] = row.runs_against;
+  json["coach_id"] = or_null(row.coach_id);
+  json["coach"] = or_null(row.coach);
+  return json;
+}
+
+}  // namespace app::history

@@ -1,0 +1,73 @@
+// standings_odds: each program's conference-title, field and final-site odds, now and on opening
+// day. Preseason: projected afresh, never cached; regular season: cached per count of played
+// games; any other phase: null.
+#include "app/db/rows.hpp"
+#include "app/dispatch/command.hpp"
+#include "app/projection/project_standings.hpp"
+#include "app/projection/projection_json.hpp"
+#include "app/projection/team_strengths.hpp"
+
+namespace app::projection {
+namespace {
+
+OddsMap odds_map(const ProjectionMap& projections) {
+  OddsMap odds;
+  for (const auto& [program, projection] : projections)
+    odds.emplace_hint(odds.end(), program, odds_of(projection));
+  return odds;
+}
+
+std::int64_t played_regular_games(db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(
+      "SELECT COUNT(*) FROM games WHERE year = ?1 AND stage = 'regular' "
+      "AND home_runs IS NOT NULL");
+  statement->bind(1, year);
+  statement->step();
+  return db::strict_int(*statement, 0);
+}
+
+Json rows_json(const OddsMap& now, const OddsMap* opening) {
+  Json rows = Json::array();
+  for (const auto& [program, odds] : now) {
+    Json row = Json::object();
+    row["program_id"] = program;
+    row["now"] = standings_odds_json(odds);
+    const auto found = opening ? opening->find(program) : OddsMap::const_iterator{};
+    row["opening"] =
+        opening && found != opening->end() ? standings_odds_json(found->second) : Json(nullptr);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Json regular_season_odds(db::Connection& connection, const save::GameRow& game) {
+  const std::int64_t played = played_regular_games(connection, game.year);
+  OddsMap opening = load_cached_odds(connection, game.year, kOpeningPlayed);
+  OddsMap now = load_cached_odds(connection, game.year, played);
+  if (opening.empty() || now.empty()) {
+    const StrengthsMap strengths = team_strengths(connection, game.user_program_id);
+    if (opening.empty()) {
+      opening = odds_map(project_standings(connection, game, strengths, kOpeningCutoff));
+      store_cached_odds(connection, game.year, kOpeningPlayed, opening);
+    }
+    if (now.empty()) {
+      now = odds_map(project_standings(connection, game, strengths, std::nullopt));
+      store_cached_odds(connection, game.year, played, now);
+    }
+  }
+  return rows_json(now, &opening);
+}
+
+Json standings_odds(OpenSave& save) {
+  const save::GameRow game = save::load_game_row(save.connection);
+  if (game.phase == engine::Phase::RegularSeason) return regular_season_odds(save.connection, game);
+  if (game.phase != engine::Phase::Preseason) return nullptr;
+  const StrengthsMap strengths = team_strengths(save.connection, game.user_program_id);
+  return rows_json(odds_map(project_standings(save.connection, game, strengths, std::nullopt)),
+                   nullptr);
+}
+
+const dispatch::Command<"standings_odds"> standings_odds_cmd(standings_odds);
+
+}  // namespace
+}  // namespace app::projection

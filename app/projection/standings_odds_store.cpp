@@ -1,0 +1,43 @@
+#include "app/projection/standings_odds_store.hpp"
+
+#include "app/db/rows.hpp"
+
+namespace app::projection {
+
+OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played) {
+  auto statement = connection.cached(
+      "SELECT program_id, conf_title, field, cws FROM standings_odds "
+      "WHERE year = ?1 AND played = ?2");
+  statement->bind_all(year, played);
+  OddsMap odds;
+  while (statement->step())
+    odds[db::strict_int(*statement, 0)] = {db::strict_real(*statement, 1),
+                                           db::strict_real(*statement, 2),
+                                           db::strict_real(*statement, 3)};
+  return odds;
+}
+
+void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
+                       const OddsMap& odds) {
+  db::Transaction transaction(connection);
+  auto earlier = connection.cached("DELETE FROM standings_odds WHERE year < ?1");
+  earlier->bind(1, year);
+  earlier->run();
+  auto insert = connection.cached(
+      "INSERT OR REPLACE INTO standings_odds (year, played, program_id, conf_title, field, cws) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  for (const auto& [program, row] : odds) {
+    insert->reset();
+    insert->bind_all(year, played, program, row.conf_title, row.field, row.cws);
+    insert->run();
+  }
+  auto older = connection.cached(
+      "DELETE FROM standings_odds WHERE year = ?1 AND played >= 0 AND played NOT IN "
+      "(SELECT DISTINCT played FROM standings_odds WHERE year = ?1 AND played >= 0 "
+      "ORDER BY played DESC LIMIT 2)");
+  older->bind(1, year);
+  older->run();
+  transaction.commit();
+}
+
+}  // namespace app::projection

@@ -1,0 +1,115 @@
+// The season projection on a 310-program league (8,680 games, field 64): the engine's 1,000
+// runs before the season and at mid-season, and on a save the standings odds (cold: opening
+// line and current odds projected and stored; warm: read from the cache) and the season preview.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/app_context.hpp"
+#include "app/db/open_save_db.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "bench/full_league.hpp"
+#include "engine/season/schedule.hpp"
+#include "tests/app/db/save_file_fixture.hpp"
+#include "tests/engine/projection/projection_league.hpp"
+
+namespace {
+
+using namespace corvane_bench;
+using engine::projection::ProjectedResult;
+
+engine::projection::test::League engine_league(bool half_played) {
+  auto league = engine::projection::test::drawn_league(31, 10, 310);
+  if (half_played) {
+    engine::Rng rng = engine::rng_from_seed(1);
+    for (std::size_t g = 0; g < league.games.size() / 2; ++g)
+      league.games[g].result =
+          engine::rng_uniform(rng) < 0.54 ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
+  }
+  return league;
+}
+
+void BM_ProjectSeason(benchmark::State& state) {
+  const auto league = engine_league(state.range(0) != 0);
+  if (league.games.size() != 8680) state.SkipWithError("not a full season");
+  for (auto _ : state) {
+    engine::Rng rng = engine::rng_from_seed(44);
+    benchmark::DoNotOptimize(
+        engine::projection::project_season(league.teams, league.games, engine::Rules{}, rng));
+  }
+}
+BENCHMARK(BM_ProjectSeason)->ArgName("played_half")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full league with rosters and its drawn regular season, half of it played, the player at
+// program 5, open in a session.
+struct ProjectionSave {
+  app::db::testing::TempDir dir;
+  app::AppContext context;
+
+  ProjectionSave() {
+    app::db::Connection connection = app::db::open_save_db(dir.file("league.sqlite"));
+    engine::Rng rng = engine::rng_from_seed(310);
+    app::test::LeagueBuilder builder(connection);
+    connection.exec("BEGIN");
+    add_rosters(builder, rng);
+    builder.add(league::GameRow{.phase = "regular_season", .user_program_id = 5});
+    connection.exec("UPDATE programs SET primary_color = '#1f3a5f', secondary_color = '#f2f2f2'");
+    add_cards(builder);
+    std::vector<engine::season::ScheduleProgram> programs;
+    for (std::int64_t p = 1; p <= kPrograms; ++p)
+      programs.push_back({p, (p - 1) / 10 + 1, 30.0 + p * 0.05, -100.0 + (p % 10) * 0.5});
+    const auto games = engine::season::generate_season_games(programs, 10, true, rng);
+    for (std::size_t g = 0; g < games.size(); ++g) {
+      league::Game game{.year = 2027,
+                        .day = games[g].day,
+                        .home_id = games[g].home_id,
+                        .away_id = games[g].away_id,
+                        .conference = games[g].conference};
+      if (g < games.size() / 2) {
+        game.home_runs = engine::rng_range_inclusive(rng, 0, 9);
+        game.away_runs = *game.home_runs == 9 ? 3 : *game.home_runs + 1;
+      }
+      builder.add(game);
+    }
+    connection.exec("COMMIT");
+    context.session.open.emplace("league", std::move(connection));
+  }
+
+  app::Json call(const char* command) {
+    auto reply = app::dispatch::invoke(context, command, app::Json::object());
+    return reply.value;
+  }
+};
+
+ProjectionSave& projection_save() {
+  static const std::unique_ptr<ProjectionSave> save = std::make_unique<ProjectionSave>();
+  return *save;
+}
+
+void BM_StandingsOddsCold(benchmark::State& state) {
+  ProjectionSave& save = projection_save();
+  for (auto _ : state) {
+    state.PauseTiming();
+    save.context.session.open->connection.exec("DELETE FROM standings_odds");
+    state.ResumeTiming();
+    if (save.call("standings_odds").size() != kPrograms) state.SkipWithError("no odds");
+  }
+}
+BENCHMARK(BM_StandingsOddsCold)->Unit(benchmark::kMillisecond);
+
+void BM_StandingsOddsWarm(benchmark::State& state) {
+  ProjectionSave& save = projection_save();
+  save.call("standings_odds");
+  for (auto _ : state)
+    if (save.call("standings_odds").size() != kPrograms) state.SkipWithError("no odds");
+}
+BENCHMARK(BM_StandingsOddsWarm)->Unit(benchmark::kMillisecond);
+
+void BM_SeasonPreview(benchmark::State& state) {
+  ProjectionSave& save = projection_save();
+  for (auto _ : state)
+    if (save.call("season_preview").is_null()) state.SkipWithError("no preview");
+}
+BENCHMARK(BM_SeasonPreview)->Unit(benchmark::kMillisecond);
+
+}  // namespace

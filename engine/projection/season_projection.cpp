@@ -1,0 +1,439 @@
+#include "engine/projection/season_projection.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "engine/numeric.hpp"
+#include "engine/projection/bracket_play.hpp"
+#include "engine/season/rounds.hpp"
+
+namespace engine::projection {
+namespace {
+
+using Team = std::uint32_t;
+using season::RoundKind;
+using season::TournamentMode;
+
+// Everything that stays fixed across the runs, built once per call.
+struct League {
+  std::size_t team_count = 0;
+  std::vector<double> strength;
+  std::vector<std::uint32_t> games_of;
+  std::vector<double> home_chance;  // per game
+  // Meetings: every pair of teams that met, with the games between them.
+  std::vector<std::uint32_t> game_pair;     // per game: its pair
+  std::vector<std::uint8_t> home_is_first;  // per game: the home team is its pair's first
+  std::vector<std::uint32_t> pair_games;    // per pair: games between the two
+  // Per team its pairs ordered by opponent: [meet_start[k], meet_start[k + 1]).
+  std::vector<std::uint32_t> meet_start, meet_pair, meet_opponent;
+  std::vector<std::uint8_t> meet_is_first;
+  // Conferences by ascending id, members in team order, with the pods of their tournament as
+  // standings places (conference_tournament_pods over places 0, 1, 2, ...).
+  std::vector<std::uint32_t> group_start, group_members;
+  std::vector<TournamentMode> group_mode;
+  std::vector<std::array<std::uint32_t, 4>> pod_places;  // one or two per tournament group
+  std::vector<std::uint32_t> group_pod_start;
+  // National rounds, each bracket's entrants as positions of the round's entrant list.
+  std::vector<RoundKind> rounds;
+  std::vector<std::vector<season::RoundBracket>> round_layouts;
+  std::uint32_t national_seeds = 0;
+  std::uint32_t max_games = 0;
+};
+
+void build_meetings(League& league, std::span<const ProjectionGame> games) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(games.size());
+  for (std::uint32_t g = 0; g < games.size(); ++g) {
+    const auto lo = std::min(games[g].home, games[g].away);
+    const auto hi = std::max(games[g].home, games[g].away);
+    keyed[g] = {(std::uint64_t{lo} << 32) | hi, g};
+  }
+  std::sort(keyed.begin(), keyed.end());
+  league.game_pair.assign(games.size(), 0);
+  league.home_is_first.assign(games.size(), 0);
+  std::vector<std::pair<Team, Team>> pairs;
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    if (i == 0 || keyed[i].first != keyed[i - 1].first) {
+      pairs.emplace_back(static_cast<Team>(keyed[i].first >> 32),
+                         static_cast<Team>(keyed[i].first & 0xffffffffu));
+      league.pair_games.push_back(0);
+    }
+    const auto pair = static_cast<std::uint32_t>(pairs.size() - 1);
+    const std::uint32_t g = keyed[i].second;
+    league.game_pair[g] = pair;
+    league.home_is_first[g] = games[g].home == pairs[pair].first;
+    ++league.pair_games[pair];
+  }
+  // Per team its pairs, by opponent (pairs are sorted by (first, second)).
+  std::vector<std::vector<std::uint32_t>> per_team(league.team_count);
+  for (std::uint32_t p = 0; p < pairs.size(); ++p) {
+    per_team[pairs[p].first].push_back(p);
+    per_team[pairs[p].second].push_back(p);
+  }
+  league.meet_start.push_back(0);
+  for (Team k = 0; k < league.team_count; ++k) {
+    auto& list = per_team[k];
+    auto opponent = [&](std::uint32_t p) {
+      return pairs[p].first == k ? pairs[p].second : pairs[p].first;
+    };
+    std::sort(list.begin(), list.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return opponent(a) < opponent(b); });
+    for (std::uint32_t p : list) {
+      league.meet_pair.push_back(p);
+      league.meet_opponent.push_back(opponent(p));
+      league.meet_is_first.push_back(pairs[p].first == k);
+    }
+    league.meet_start.push_back(static_cast<std::uint32_t>(league.meet_pair.size()));
+  }
+}
+
+void build_conferences(League& league, std::span<const ProjectionTeam> teams, const Rules& rules) {
+  std::vector<Team> order(teams.size());
+  std::iota(order.begin(), order.end(), Team{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](Team a, Team b) { return teams[a].conference_id < teams[b].conference_id; });
+  league.group_members = order;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (i == 0 || teams[order[i]].conference_id != teams[order[i - 1]].conference_id)
+      league.group_start.push_back(static_cast<std::uint32_t>(i));
+  league.group_start.push_back(static_cast<std::uint32_t>(order.size()));
+  for (std::size_t c = 0; c + 1 < league.group_start.size(); ++c) {
+    const std::size_t size = league.group_start[c + 1] - league.group_start[c];
+    const TournamentMode mode = season::tournament_mode(rules.conference_tournaments, size);
+    league.group_mode.push_back(mode);
+    league.group_pod_start.push_back(static_cast<std::uint32_t>(league.pod_places.size()));
+    if (mode == TournamentMode::None) continue;
+    std::vector<std::int64_t> places(size);
+    std::iota(places.begin(), places.end(), std::int64_t{0});
+    for (const auto& pod : season::conference_tournament_pods(mode, places))
+      league.pod_places.push_back(
+          {static_cast<std::uint32_t>(pod[0]), static_cast<std::uint32_t>(pod[1]),
+           static_cast<std::uint32_t>(pod[2]), static_cast<std::uint32_t>(pod[3])});
+  }
+  league.group_pod_start.push_back(static_cast<std::uint32_t>(league.pod_places.size()));
+}
+
+void build_rounds(League& league, std::uint64_t field) {
+  league.rounds = season::field_rounds(field);
+  const bool regional_first = league.rounds.front() == RoundKind::Regional;
+  league.national_seeds =
+      static_cast<std::uint32_t>(regional_first ? field / 4 : std::min<std::uint64_t>(field, 8));
+  std::size_t entrants = field;
+  for (RoundKind kind : league.rounds) {
+    std::vector<std::int64_t> positions(entrants);
+    std::iota(positions.begin(), positions.end(), std::int64_t{0});
+    league.round_layouts.push_back(season::round_pairings(kind, positions));
+    entrants = league.round_layouts.back().size();
+  }
+}
+
+League build_league(std::span<const ProjectionTeam> teams, std::span<const ProjectionGame> games,
+                    const Rules& rules) {
+  League league;
+  league.team_count = teams.size();
+  for (const ProjectionTeam& team : teams) league.strength.push_back(team.strength);
+  league.games_of.assign(teams.size(), 0);
+  for (const ProjectionGame& game : games) {
+    ++league.games_of[game.home];
+    ++league.games_of[game.away];
+    league.home_chance.push_back(
+        first_team_win_chance(league.strength[game.home], league.strength[game.away]));
+  }
+  for (std::uint32_t count : league.games_of) league.max_games = std::max(league.max_games, count);
+  build_meetings(league, games);
+  build_conferences(league, teams, rules);
+  if (teams.size() >= rules.field) build_rounds(league, rules.field);
+  return league;
+}
+
+// Counts over the runs, divided by the number of runs at the end.
+struct Tallies {
+  std::vector<std::uint64_t> wins, conf_wins, conf_losses, conf_place;
+  std::vector<std::uint32_t> win_counts;  // team_count x (max_games + 1)
+  std::vector<std::uint32_t> conf_title, conf_tournament, field, national_seed, super_regional, cws,
+      champion;
+
+  explicit Tallies(const League& league)
+      : wins(league.team_count),
+        conf_wins(league.team_count),
+        conf_losses(league.team_count),
+        conf_place(league.team_count),
+        win_counts(league.team_count * (league.max_games + 1)),
+        conf_title(league.team_count),
+        conf_tournament(league.team_count),
+        field(league.team_count),
+        national_seed(league.team_count),
+        super_regional(league.team_count),
+        cws(league.team_count),
+        champion(league.team_count) {}
+};
+
+// One simulated season at a time; every buffer is sized once, so a run allocates nothing.
+class Runner {
+ public:
+  Runner(const League& league, std::span<const ProjectionGame> games,
+         std::span<const ProjectionTeam> teams, const Rules& rules, Rng& rng)
+      : league_(league),
+        games_(games),
+        teams_(teams),
+        rules_(rules),
+        rng_(rng),
+        tallies_(league),
+        wins_(league.team_count),
+        conf_wins_(league.team_count),
+        conf_losses_(league.team_count),
+        pair_wins_(2 * league.pair_games.size()),
+        owp_(league.team_count),
+        rpi_(league.team_count),
+        order_(league.team_count),
+        rpi_order_(league.team_count),
+        in_field_(league.team_count) {
+    bids_.reserve(league.group_start.size());
+    entrants_.reserve(league.team_count);
+    winners_.reserve(league.team_count);
+  }
+
+  void run() {
+    play_regular_season();
+    compute_rpi();
+    bids_.clear();
+    for (std::size_t c = 0; c + 1 < league_.group_start.size(); ++c) play_conference(c);
+    if (league_.team_count >= rules_.field) play_postseason();
+  }
+
+  const Tallies& tallies() const { return tallies_; }
+
+ private:
+  bool decide(Team first, Team second) {
+    const double p = first_team_win_chance(league_.strength[first], league_.strength[second]);
+    return p > rng_uniform(rng_);
+  }
+
+  void play_regular_season() {
+    std::fill(wins_.begin(), wins_.end(), 0);
+    std::fill(conf_wins_.begin(), conf_wins_.end(), 0);
+    std::fill(conf_losses_.begin(), conf_losses_.end(), 0);
+    std::fill(pair_wins_.begin(), pair_wins_.end(), 0);
+    for (std::size_t g = 0; g < games_.size(); ++g) {
+      const ProjectionGame& game = games_[g];
+      bool home_won = game.result == ProjectedResult::HomeWon;
+      if (game.result == ProjectedResult::Unplayed)
+        home_won = league_.home_chance[g] > rng_uniform(rng_);
+      const Team winner = home_won ? game.home : game.away;
+      const Team loser = home_won ? game.away : game.home;
+      ++wins_[winner];
+      // Added rather than branched on: the flag follows no pattern a predictor could learn.
+      conf_wins_[winner] += game.conference;
+      conf_losses_[loser] += game.conference;
+      const bool first_won = home_won == (league_.home_is_first[g] != 0);
+      ++pair_wins_[2 * league_.game_pair[g] + (first_won ? 0 : 1)];
+    }
+    for (Team k = 0; k < league_.team_count; ++k) {
+      tallies_.wins[k] += wins_[k];
+      tallies_.conf_wins[k] += conf_wins_[k];
+      tallies_.conf_losses[k] += conf_losses_[k];
+      ++tallies_.win_counts[k * (league_.max_games + 1) + wins_[k]];
+    }
+  }
+
+  // A term over every opponent j met c times: c x value(j, wins of j against k).
+  template <class Value>
+  double sum_over_opponents(Team k, Value&& value) const {
+    double sum = 0;
+    for (std::uint32_t m = league_.meet_start[k]; m < league_.meet_start[k + 1]; ++m) {
+      const std::uint32_t pair = league_.meet_pair[m];
+      const std::uint32_t opponent_wins = pair_wins_[2 * pair + (league_.meet_is_first[m] ? 1 : 0)];
+      sum += value(league_.meet_opponent[m], league_.pair_games[pair], opponent_wins);
+    }
+    return sum;
+  }
+
+  void compute_rpi() {
+    for (Team k = 0; k < league_.team_count; ++k) {
+      const double c_games = std::max<std::uint32_t>(league_.games_of[k], 1);
+      owp_[k] = sum_over_opponents(k,
+                                   [&](Team j, std::uint32_t c, std::uint32_t wins_vs_k) {
+                                     if (league_.games_of[j] == c) return 0.0;
+                                     return c * static_cast<double>(wins_[j] - wins_vs_k) /
+                                            static_cast<double>(league_.games_of[j] - c);
+                                   }) /
+                c_games;
+    }
+    for (Team k = 0; k < league_.team_count; ++k) {
+      const double games = std::max<std::uint32_t>(league_.games_of[k], 1);
+      const double oowp = sum_over_opponents(k, [&](Team j, std::uint32_t c,
+                                                    std::uint32_t) { return c * owp_[j]; }) /
+                          games;
+      const double won = 0.6 * wins_[k];
+      const double weight = won + 1.4 * (league_.games_of[k] - wins_[k]);
+      const double wp = weight > 0 ? won / weight : 0.0;
+      rpi_[k] = 0.25 * wp + 0.5 * owp_[k] + 0.25 * oowp;
+    }
+  }
+
+  double share(std::uint32_t won, std::uint32_t lost) const {
+    return won + lost == 0 ? 0.0 : static_cast<double>(won) / (won + lost);
+  }
+
+  double conf_share(Team k) const { return share(conf_wins_[k], conf_losses_[k]); }
+
+  void play_conference(std::size_t c) {
+    const auto first = order_.begin();
+    const auto last = first + (league_.group_start[c + 1] - league_.group_start[c]);
+    std::copy(league_.group_members.begin() + league_.group_start[c],
+              league_.group_members.begin() + league_.group_start[c + 1], first);
+    std::sort(first, last, [&](Team a, Team b) {
+      if (auto o = total_order(conf_share(a), conf_share(b)); o != 0) return o > 0;
+      const double overall_a = share(wins_[a], league_.games_of[a] - wins_[a]);
+      const double overall_b = share(wins_[b], league_.games_of[b] - wins_[b]);
+      if (auto o = total_order(overall_a, overall_b); o != 0) return o > 0;
+      if (auto o = total_order(rpi_[a], rpi_[b]); o != 0) return o > 0;
+      return a < b;
+    });
+    const double top = conf_share(*first);
+    for (auto it = first; it != last; ++it) {
+      tallies_.conf_place[*it] += static_cast<std::uint64_t>(it - first) + 1;
+      if (conf_share(*it) == top) ++tallies_.conf_title[*it];
+    }
+    Team champion = *first;
+    if (league_.group_mode[c] != TournamentMode::None) {
+      champion = play_conference_tournament(c);
+      ++tallies_.conf_tournament[champion];
+    }
+    if (rules_.automatic_bids) bids_.push_back(champion);
+  }
+
+  Team play_pod(const std::array<Team, 4>& pod) {
+    return play_double_elim(pod, [&](Team a, Team b) { return decide(a, b); });
+  }
+
+  Team play_conference_tournament(std::size_t c) {
+    Team pod_winners[2] = {0, 0};
+    const std::uint32_t pods = league_.group_pod_start[c + 1] - league_.group_pod_start[c];
+    for (std::uint32_t p = 0; p < pods; ++p) {
+      const auto& places = league_.pod_places[league_.group_pod_start[c] + p];
+      pod_winners[p] =
+          play_pod({order_[places[0]], order_[places[1]], order_[places[2]], order_[places[3]]});
+    }
+    if (pods == 1) return pod_winners[0];
+    return decide(pod_winners[0], pod_winners[1]) ? pod_winners[0] : pod_winners[1];
+  }
+
+  bool rpi_before(Team a, Team b) const {
+    if (auto o = total_order(rpi_[a], rpi_[b]); o != 0) return o > 0;
+    return teams_[a].program_id < teams_[b].program_id;
+  }
+
+  // The field in seed order, into entrants_.
+  void select_field() {
+    auto before = [&](Team a, Team b) { return rpi_before(a, b); };
+    std::iota(rpi_order_.begin(), rpi_order_.end(), Team{0});
+    std::sort(rpi_order_.begin(), rpi_order_.end(), before);
+    std::fill(in_field_.begin(), in_field_.end(), 0);
+    std::sort(bids_.begin(), bids_.end(), before);
+    std::size_t taken = 0;
+    for (Team bid : bids_) {
+      if (taken == rules_.field) break;
+      if (!in_field_[bid]) ++taken;
+      in_field_[bid] = 1;
+    }
+    for (Team team : rpi_order_) {
+      if (taken == rules_.field) break;
+      if (!in_field_[team]) ++taken;
+      in_field_[team] = 1;
+    }
+    entrants_.clear();
+    for (Team team : rpi_order_)
+      if (in_field_[team]) entrants_.push_back(team);
+  }
+
+  void tally_entrants(std::vector<std::uint32_t>& tally) {
+    for (Team team : entrants_) ++tally[team];
+  }
+
+  void play_postseason() {
+    select_field();
+    tally_entrants(tallies_.field);
+    for (std::uint32_t s = 0; s < league_.national_seeds; ++s)
+      ++tallies_.national_seed[entrants_[s]];
+    if (league_.rounds.front() == RoundKind::Super) tally_entrants(tallies_.super_regional);
+    if (league_.rounds.front() == RoundKind::Cws) tally_entrants(tallies_.cws);
+    for (std::size_t r = 0; r < league_.rounds.size(); ++r) {
+      winners_.clear();
+      for (const season::RoundBracket& bracket : league_.round_layouts[r]) {
+        auto at = [&](std::size_t i) {
+          return entrants_[static_cast<std::size_t>(bracket.teams[i])];
+        };
+        if (bracket.format == season::BracketFormat::DoubleElim)
+          winners_.push_back(play_pod({at(0), at(1), at(2), at(3)}));
+        else
+          winners_.push_back(
+              play_series(at(0), at(1), [&](Team a, Team b) { return decide(a, b); }));
+      }
+      entrants_.swap(winners_);
+      if (r + 1 < league_.rounds.size()) {
+        if (league_.rounds[r + 1] == RoundKind::Super) tally_entrants(tallies_.super_regional);
+        if (league_.rounds[r + 1] == RoundKind::Cws) tally_entrants(tallies_.cws);
+      }
+    }
+    const Team champion =
+        play_series(entrants_[0], entrants_[1], [&](Team a, Team b) { return decide(a, b); });
+    ++tallies_.champion[champion];
+  }
+
+  const League& league_;
+  std::span<const ProjectionGame> games_;
+  std::span<const ProjectionTeam> teams_;
+  const Rules& rules_;
+  Rng& rng_;
+  Tallies tallies_;
+  std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
+  std::vector<std::uint32_t> pair_wins_;  // per pair: its first team's wins, then the second's
+  std::vector<double> owp_, rpi_;
+  std::vector<Team> order_, rpi_order_;
+  std::vector<std::uint8_t> in_field_;
+  std::vector<Team> bids_, entrants_, winners_;
+};
+
+std::vector<SeasonProjection> averages(const League& league, const Tallies& t) {
+  constexpr double kRuns = kProjectionRuns;
+  std::vector<SeasonProjection> result(league.team_count);
+  const std::size_t width = league.max_games + 1;
+  for (std::size_t k = 0; k < league.team_count; ++k) {
+    SeasonProjection& p = result[k];
+    const auto games = static_cast<double>(league.games_of[k]) * kRuns;
+    p.wins = static_cast<double>(t.wins[k]) / kRuns;
+    p.losses = (games - static_cast<double>(t.wins[k])) / kRuns;
+    p.conf_wins = static_cast<double>(t.conf_wins[k]) / kRuns;
+    p.conf_losses = static_cast<double>(t.conf_losses[k]) / kRuns;
+    p.conf_place = static_cast<double>(t.conf_place[k]) / kRuns;
+    p.win_counts.resize(width);
+    for (std::size_t w = 0; w < width; ++w) p.win_counts[w] = t.win_counts[k * width + w] / kRuns;
+    p.conf_title = t.conf_title[k] / kRuns;
+    p.conf_tournament = t.conf_tournament[k] / kRuns;
+    p.field = t.field[k] / kRuns;
+    p.national_seed = t.national_seed[k] / kRuns;
+    p.super_regional = t.super_regional[k] / kRuns;
+    p.cws = t.cws[k] / kRuns;
+    p.champion = t.champion[k] / kRuns;
+  }
+  return result;
+}
+
+}  // namespace
+
+double first_team_win_chance(double strength_a, double strength_b) {
+  return 1.0 / (1.0 + std::exp(-((strength_a - strength_b) * 0.226 + 0.149)));
+}
+
+std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> teams,
+                                             std::span<const ProjectionGame> games,
+                                             const Rules& rules, Rng& rng) {
+  const League league = build_league(teams, games, rules);
+  Runner runner(league, games, teams, rules, rng);
+  for (std::uint32_t run = 0; run < kProjectionRuns; ++run) runner.run();
+  return averages(league, runner.tallies());
+}
+
+}  // namespace engine::projection

@@ -1,0 +1,133 @@
+// season_preview over a small league: the shape of the reply, a first season, last season's
+// sections, the staff of a saved card and the refusals.
+#include <gtest/gtest.h>
+
+#include "tests/app/projection/projection_save.hpp"
+
+namespace app::preview {
+namespace {
+
+namespace league = test::league;
+
+class SeasonPreviewCmd : public test::ProjectionSave {};
+
+TEST_F(SeasonPreviewCmd, AFirstSeasonWithoutPollHasNoLastSeasonSections) {
+  add_league("preseason", 103);
+  const Json reply = call("season_preview");
+  const char* keys[] = {"year",          "school",           "conference",
+                        "poll_rank",     "conf_poll_rank",   "conf_size",
+                        "power",         "power_rank",       "units",
+                        "projection",    "conference_table", "last",
+                        "last_regular",  "last_poll_rank",   "schedule",
+                        "sos_rank",      "home_games",       "away_games",
+                        "ranked_series", "returning",        "newcomers",
+                        "departures",    "war_returning",    "lineup",
+                        "staff",         "breakouts",        "outlook"};
+  std::vector<std::string> got;
+  for (const auto& [key, value] : reply.items()) got.push_back(key);
+  EXPECT_EQ(got, std::vector<std::string>(std::begin(keys), std::end(keys)));
+  EXPECT_EQ(reply["year"], 2027);
+  EXPECT_EQ(reply["school"], "School 103");
+  EXPECT_TRUE(reply["poll_rank"].is_null());
+  EXPECT_EQ(reply["conf_poll_rank"], 1);
+  EXPECT_EQ(reply["conf_size"], 5);
+  EXPECT_EQ(reply["power_rank"], 5);  // 105 and 104 in both conferences are stronger
+  for (const char* key : {"last", "last_regular", "last_poll_rank", "war_returning"})
+    EXPECT_TRUE(reply[key].is_null()) << key;
+  ASSERT_EQ(reply["units"].size(), 4u);
+  for (const Json& unit : reply["units"]) EXPECT_TRUE(unit["last"].is_null());
+  EXPECT_EQ(reply["units"][0]["label"], "Lineup");
+  EXPECT_EQ(reply["units"][3]["label"], "Bullpen");
+  EXPECT_EQ(reply["schedule"].size(), 4u);  // one game against each conference rival
+  EXPECT_EQ(reply["home_games"].get<int>() + reply["away_games"].get<int>(), 4);
+  EXPECT_EQ(reply["conference_table"].size(), 5u);
+  EXPECT_EQ(reply["projection"]["win_counts"].size(), 5u);
+  EXPECT_EQ(reply["lineup"].size(), 9u);
+  EXPECT_EQ(reply["lineup"][0]["slot"], "1");
+  // Every rostered player is of last year's class: a newcomer, a freshman in the lineup.
+  EXPECT_EQ(reply["newcomers"].size(), 19u);
+  EXPECT_EQ(reply["returning"], 0);
+  EXPECT_EQ(reply["lineup"][0]["player"]["line"], "Freshman");
+  EXPECT_EQ(reply["outlook"][0], "Unranked in the preseason poll, picked 1st in the C1.");
+}
+
+TEST_F(SeasonPreviewCmd, LastSeasonGivesRecordDeparturesAndPollRank) {
+  add_league("preseason", 101);
+  test::LeagueBuilder builder = build();
+  builder.add(league::Season{.program_id = 101, .year = 2026, .w = 30, .l = 25});
+  builder.add(league::PreseasonRank{.year = 2026, .program_id = 101, .rank = 7});
+  builder.add(league::PreseasonRank{.year = 2027, .program_id = 102, .rank = 3});
+  builder.add(league::PreseasonRank{.year = 2027, .program_id = 101, .rank = 9});
+  // 2026: 101 beat 102, lost to 103 and tied 104 (counts for neither).
+  builder.add(league::Game{
+      .id = 501, .year = 2026, .home_id = 101, .away_id = 102, .home_runs = 6, .away_runs = 2});
+  builder.add(league::Game{.id = 502,
+                           .year = 2026,
+                           .day = 1,
+                           .home_id = 103,
+                           .away_id = 101,
+                           .home_runs = 4,
+                           .away_runs = 1});
+  builder.add(league::Game{.id = 503,
+                           .year = 2026,
+                           .day = 2,
+                           .home_id = 104,
+                           .away_id = 101,
+                           .home_runs = 3,
+                           .away_runs = 3});
+  league::Player gone = lineup::testing::rated_player(9001, 101, "CF", "R", 600, "departed");
+  gone.hs_class = 2023;
+  builder.add(gone);
+  builder.add(league::BattingLine{.game_id = 501,
+                                  .player_id = 9001,
+                                  .program_id = 101,
+                                  .position = "CF",
+                                  .pa = 4,
+                                  .ab = 4,
+                                  .h = 2,
+                                  .hr = 1,
+                                  .rbi = 3});
+  const Json reply = call("season_preview");
+  EXPECT_EQ(reply["last_regular"], Json::array({1, 1}));
+  EXPECT_EQ(reply["last"]["year"], 2026);
+  EXPECT_EQ(reply["last"]["w"], 30);
+  EXPECT_EQ(reply["last_poll_rank"], 7);
+  EXPECT_EQ(reply["poll_rank"], 9);
+  EXPECT_EQ(reply["conf_poll_rank"], 2);
+  ASSERT_EQ(reply["departures"].size(), 1u);
+  const Json& departed = reply["departures"][0];
+  EXPECT_EQ(departed["id"], 9001);
+  EXPECT_EQ(departed["position"], "CF");
+  EXPECT_EQ(departed["class"], "JR");
+  EXPECT_EQ(departed["ovr"], 60);
+  EXPECT_EQ(departed["line"], ".500 \u00b7 1 HR \u00b7 3 RBI");
+  EXPECT_EQ(reply["war_returning"].is_null(), departed["war"].get<double>() <= 0.5);
+}
+
+TEST_F(SeasonPreviewCmd, StaffFollowsTheSavedCard) {
+  add_league("preseason", 101);
+  test::LeagueBuilder builder = build();
+  const char* positions[] = {"C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"};
+  for (int i = 0; i < 9; ++i)
+    builder.add(league::LineupCardRow{101, "order", i, 10101 + i, std::string(positions[i])});
+  for (int i = 0; i < 4; ++i)
+    builder.add(league::LineupCardRow{101, "rotation", i, 10151 + i, std::nullopt});
+  builder.add(league::LineupCardRow{101, "setup", 0, 10155, std::nullopt});
+  const Json reply = call("season_preview");
+  std::vector<std::string> slots;
+  for (const Json& slot : reply["staff"]) slots.push_back(slot["slot"]);
+  EXPECT_EQ(slots, (std::vector<std::string>{"Fri", "Sat", "Sun", "Tue", "SU"}));
+  EXPECT_EQ(reply["staff"][4]["player"]["id"], 10155);
+  EXPECT_EQ(reply["staff"][4]["player"]["position"], "RP");
+}
+
+TEST_F(SeasonPreviewCmd, RefusesWithoutProgramOrRoster) {
+  add_league("preseason");
+  EXPECT_EQ(refusal("season_preview"), "choose a program first");
+  db().exec("UPDATE game SET user_program_id = 101");
+  db().exec("UPDATE players SET status = 'departed' WHERE program_id = 101");
+  EXPECT_EQ(refusal("season_preview"), "no roster");
+}
+
+}  // namespace
+}  // namespace app::preview

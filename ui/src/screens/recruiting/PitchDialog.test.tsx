@@ -1,0 +1,82 @@
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import type { Pitch } from "../../api/replies/recruiting";
+import { PitchDialog } from "./PitchDialog";
+
+const card = { cost: { min: 2, max: 4 }, effect: { min: 3, max: 6 } };
+const pitch = (over: Partial<Pitch>): Pitch => ({
+  recruit_id: 1,
+  coach_id: 1,
+  budget: 12,
+  remaining: 12,
+  gained: 0,
+  status: "open",
+  hand: [card, card, card],
+  plays: [],
+  result: null,
+  ...over,
+});
+const snapshot = {
+  interest: 50,
+  rank: 2,
+  rows: [
+    { program_id: 1, school: "First", total: 60 },
+    { program_id: 9, school: "Mine", total: 50 },
+    { program_id: 2, school: "Third", total: 40 },
+  ],
+};
+
+function show(p: Pitch) {
+  const onPlay = vi.fn();
+  const onClose = vi.fn();
+  render(
+    <PitchDialog
+      pitch={p}
+      name="Cade Rollins"
+      coach="Ann Head"
+      snapshot={snapshot}
+      programId={9}
+      busy={false}
+      onPlay={onPlay}
+      onClose={onClose}
+    />,
+  );
+  return { onPlay, onClose };
+}
+
+afterEach(cleanup);
+
+describe("PitchDialog", () => {
+  it("cannot be closed while the pitch is open; number keys play and B banks", () => {
+    const { onPlay, onClose } = show(pitch({}));
+    expect(screen.getByRole("dialog", { name: "Pitch to Cade Rollins" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: /End Pitch/ })).toBeTruthy();
+    fireEvent.keyDown(document, { key: "Escape" });
+    fireEvent.mouseDown(document.querySelector(".modal-backdrop")!);
+    fireEvent.keyDown(document, { key: "Enter" });
+    expect(onClose).not.toHaveBeenCalled();
+    fireEvent.keyDown(document, { key: "2" });
+    fireEvent.keyDown(document, { key: "b" });
+    expect(onPlay.mock.calls).toEqual([[1], [null]]);
+    expect(screen.getAllByText("Phone Call")).toHaveLength(3);
+  });
+
+  it("shows the standing and the bank amount while something is at stake", () => {
+    show(pitch({ gained: 11, remaining: 8, plays: [{ card, cost: 4, effect: 11 }] }));
+    expect(screen.getByRole("button", { name: /Bank \+11/ })).toBeTruthy();
+    expect(document.querySelector(".pitch-standing")!.textContent).toContain("Leads First by 1");
+  });
+
+  it("closes on Enter or Escape once over and ignores B", () => {
+    const { onPlay, onClose } = show(
+      pitch({ status: "busted", remaining: -2, gained: 9, hand: null }),
+    );
+    expect(screen.getByText("Busted")).toBeTruthy();
+    expect(screen.getByText(/holds 2nd/)).toBeTruthy();
+    fireEvent.keyDown(document, { key: "b" });
+    expect(onPlay).not.toHaveBeenCalled();
+    fireEvent.keyDown(document, { key: "Enter" });
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect(onClose).toHaveBeenCalledTimes(2);
+  });
+});

@@ -1,0 +1,99 @@
+import { cleanup, render, screen, waitFor } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { installBridge } from "../../testBridge";
+import { testState } from "../shell/testState";
+import { Recruiting } from "./Recruiting";
+import { recruit, recruitingState } from "./testRecruits";
+
+afterEach(() => {
+  cleanup();
+  delete window.__corvane__;
+  localStorage.clear();
+});
+
+const report = {
+  week: 3,
+  targets: 0,
+  leading_before: 0,
+  leading_after: 0,
+  open_slots: 4,
+  pitches: 0,
+  gained: 0,
+  busts: 0,
+  moves: [],
+  rivals: [],
+  rival_pitches: 0,
+};
+
+function mount(week: number, sent: string[], onUnused = vi.fn()) {
+  const props = {
+    school: "Mine",
+    colors: null,
+    programId: 7,
+    eyebrow: "",
+    actions: null,
+    version: 0,
+    applyState: () => {},
+    onUnused,
+  };
+  installBridge(
+    {
+      recruits: [recruit({ id: 1, target: true })],
+      recruiting_state: (() => recruitingState({ week })) as unknown,
+      roster: { program: {}, players: [] },
+      recruit: {
+        recruit: recruit({ id: 1, target: true }),
+        bats: "R",
+        throws: "R",
+        ratings: null,
+        top: [],
+        mine: null,
+        reach: 100,
+        pitches: [],
+      },
+      list_programs: [],
+      recruiting_week_report: report,
+    },
+    sent,
+  );
+  const view = render(
+    <Recruiting
+      {...props}
+      state={testState({ phase: "recruiting", recruiting_week: week, year: 2030 })}
+    />,
+  );
+  return {
+    onUnused,
+    to: (w: number) =>
+      view.rerender(
+        <Recruiting
+          {...props}
+          state={testState({ phase: "recruiting", recruiting_week: w, year: 2030 })}
+        />,
+      ),
+  };
+}
+
+describe("Recruiting", () => {
+  it("shows no report on the first look after a load, then the report of each week closed", async () => {
+    localStorage.setItem("recruiting-primer-seen", "1");
+    const sent: string[] = [];
+    const screenOf = mount(3, sent);
+    await screen.findByText("Leading 0 of 1 target");
+    expect(sent).not.toContain("recruiting_week_report");
+    screenOf.to(4);
+    expect(await screen.findByRole("dialog", { name: "Week 3 report" })).toBeTruthy();
+  });
+
+  it("reports the week's unused pitches and scouts to the shell", async () => {
+    localStorage.setItem("recruiting-primer-seen", "1");
+    const { onUnused } = mount(2, []);
+    await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 3, scouts: 2 }));
+  });
+
+  it("opens the recruiting primer in a pitching week until it is seen", async () => {
+    mount(1, []);
+    const primer = await screen.findByRole("dialog", { name: "How recruiting works" });
+    expect(primer.textContent).toContain("How recruiting works · 1/6");
+  });
+});

@@ -1,0 +1,83 @@
+// The pitch dialog's rules: card names and where the stake would put the player.
+import type { IntRange, Pitch, ProgramInterest } from "../../api/replies/recruiting";
+
+export function pitchName(cost: IntRange): string {
+  const m = (cost.min + cost.max) / 2;
+  if (m < 3.5) return "Phone Call";
+  if (m < 5) return "Film Session";
+  if (m < 6.5) return "Campus Visit";
+  if (m < 8) return "Home Visit";
+  return "Official Visit";
+}
+
+/** What the screen keeps when a pitch starts. */
+export interface PitchSnapshot {
+  interest: number;
+  rank: number;
+  rows: readonly Pick<ProgramInterest, "program_id" | "school" | "total">[];
+}
+
+export interface LadderRow {
+  school: string;
+  total: number;
+  you: boolean;
+  place: number;
+}
+
+export interface Standing {
+  r: number;
+  rank: number | null;
+  next: { school: string; need: number } | null;
+  lead: { school: string; by: number } | null;
+  passed: number;
+  rows: LadderRow[];
+}
+
+export function standingAfter(snap: PitchSnapshot, programId: number, added: number): Standing {
+  const r = snap.interest + added;
+  const others = snap.rows
+    .filter((x) => x.program_id !== programId)
+    .sort((a, b) => b.total - a.total);
+  const ahead = others.filter((x) => x.total >= r);
+  const lowest = others.length > 0 ? others[others.length - 1].total : -Infinity;
+  const known = snap.rank <= 10 || others.length < 10 || r > lowest;
+  const last = ahead[ahead.length - 1];
+  const below = others.find((x) => x.total < r);
+  const rows: LadderRow[] = [];
+  if (known) {
+    let placed = false;
+    for (const o of others) {
+      if (!placed && o.total < r) {
+        rows.push({ school: "You", total: r, you: true, place: rows.length + 1 });
+        placed = true;
+      }
+      rows.push({ school: o.school, total: o.total, you: false, place: rows.length + 1 });
+    }
+    if (!placed) rows.push({ school: "You", total: r, you: true, place: rows.length + 1 });
+  }
+  return {
+    r,
+    rank: known ? ahead.length + 1 : null,
+    next: last ? { school: last.school, need: last.total - r + 1 } : null,
+    lead: ahead.length === 0 && below ? { school: below.school, by: r - below.total } : null,
+    passed: others.filter((x) => x.total >= snap.interest && x.total < r).length,
+    rows,
+  };
+}
+
+/** The interest a pitch adds to the standing: its stake, nothing once busted. */
+export function pitchAdded(pitch: Pitch): number {
+  return pitch.status === "busted" ? 0 : pitch.gained;
+}
+
+export const pitchOver = (pitch: Pitch) => pitch.status !== "open";
+
+/** The ladder rows the result shows: the one above the player, him, those passed and one more. */
+export function ladderWindow(rows: readonly LadderRow[], passed: number): LadderRow[] {
+  const at = rows.findIndex((x) => x.you);
+  if (at < 0) return [];
+  return rows.slice(Math.max(0, at - 1), at + passed + 2);
+}
+
+/** Cubic ease-out. */
+export const easeOut = (t: number) => 1 - (1 - t) ** 3;
