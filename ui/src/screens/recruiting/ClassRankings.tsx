@@ -5,13 +5,12 @@ import { StatTile, Tiles } from "../../charts/tiles";
 import { GradeBadge, PosTag, Rating, Stars } from "../../components/badges";
 import { DetailPane, FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
-import { capMark, classIndex, faceKey } from "../../faces/makeFace";
-import { PlayerFace } from "../../faces/PlayerFace";
 import { ordinal } from "../../format/ordinal";
 import { ConferenceLink, PlayerLink, ProgramLink } from "../../links/links";
 import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { recruitingData } from "./recruiting.data";
+import { RecruitPortrait } from "./recruitCells";
 import { conferencePlace, detailSigneeLimit, signeesOf, starFigures } from "./classRankingsMath";
 import "./recruiting.css";
 
@@ -76,20 +75,11 @@ const classColumns: Column<ClassRow>[] = [
 function RecruitFace({ r, programId, size }: { r: RecruitRow; programId: number; size: number }) {
   const school = useSchool(programId);
   return (
-    <PlayerFace
-      faceKey={faceKey({
-        id: r.id,
-        first: r.first_name,
-        last: r.last_name,
-        hometown: r.hometown,
-        home_state: r.home_state,
-      })}
-      year={classIndex("IN")}
+    <RecruitPortrait
+      r={r}
       size={size}
       colors={school?.colors ?? null}
-      mark={typeof school?.school === "string" ? capMark(school.school) : undefined}
-      backdrop
-      title={`${r.first_name} ${r.last_name} portrait`}
+      school={typeof school?.school === "string" ? school.school : undefined}
     />
   );
 }

@@ -11,8 +11,6 @@ import { Button } from "../../components/Button";
 import { GradeBadge, PosTag, Rating, Stars } from "../../components/badges";
 import { DetailPane, Section } from "../../components/frame";
 import { Toggle } from "../../components/inputs";
-import { capMark, classIndex, faceKey } from "../../faces/makeFace";
-import { PlayerFace } from "../../faces/PlayerFace";
 import { formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
 import { ProgramLink } from "../../links/links";
@@ -22,7 +20,7 @@ import { DataTable, type Column } from "../../tables/DataTable";
 import type { ProgramInterest } from "../../api/replies/recruiting";
 import { LineChain } from "./LineChain";
 import { coachesByRecruiting, reachPenalty } from "./recruitingMath";
-import { TargetToggle } from "./recruitCells";
+import { RecruitPortrait, TargetToggle } from "./recruitCells";
 
 export type Receipt =
   | { kind: "scout"; recruitId: number; left: number; max: number }
@@ -256,20 +254,11 @@ export function RecruitDetail(props: RecruitDetailProps) {
   return (
     <DetailPane foot={foot}>
       <div className="recruit-hero">
-        <PlayerFace
-          faceKey={faceKey({
-            id: r.id,
-            first: r.first_name,
-            last: r.last_name,
-            hometown: r.hometown,
-            home_state: r.home_state,
-          })}
-          year={classIndex("IN")}
+        <RecruitPortrait
+          r={r}
           size={92}
           colors={signedHere ? colors : null}
-          mark={signedHere ? capMark(school) : undefined}
-          backdrop
-          title={`${r.first_name} ${r.last_name} portrait`}
+          school={signedHere ? school : undefined}
         />
         <div className="recruit-hero-text">
           <span className="recruit-hero-tags">

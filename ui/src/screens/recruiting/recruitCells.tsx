@@ -1,9 +1,12 @@
 // The small cells the recruiting tables share.
 import type { RecruitRow, RatingWindow } from "../../api/replies/recruiting";
 import { Rating } from "../../components/badges";
+import { capMark, classIndex, faceKey } from "../../faces/makeFace";
+import { PlayerFace } from "../../faces/PlayerFace";
 import { MINUS } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
 import { SchoolSwatch } from "../../schools/schools";
+import type { SchoolColors } from "../../theme/teamPalette";
 import { countText, needLabels, needLevel } from "./recruitingMath";
 import { linePlaceText } from "./signingMath";
 
@@ -11,6 +14,39 @@ const range = (r: RatingWindow | null) => (r ? ([r.lo, r.hi] as const) : null);
 
 export function OvrCell({ row }: { row: RecruitRow }) {
   return <Rating value={range(row.ovr)} />;
+}
+
+type FacedRecruit = Pick<RecruitRow, "id" | "first_name" | "last_name" | "hometown" | "home_state">;
+
+/** A recruit's portrait as an incoming player, in a school's colours once he has signed there. */
+export function RecruitPortrait({
+  r,
+  size,
+  colors,
+  school,
+}: {
+  r: FacedRecruit;
+  size: number;
+  colors: SchoolColors | null;
+  school?: string;
+}) {
+  return (
+    <PlayerFace
+      faceKey={faceKey({
+        id: r.id,
+        first: r.first_name,
+        last: r.last_name,
+        hometown: r.hometown,
+        home_state: r.home_state,
+      })}
+      year={classIndex("IN")}
+      size={size}
+      colors={colors}
+      mark={school ? capMark(school) : undefined}
+      backdrop
+      title={`${r.first_name} ${r.last_name} portrait`}
+    />
+  );
 }
 
 export function TargetToggle({
