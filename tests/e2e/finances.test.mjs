@@ -63,11 +63,12 @@ test(
     // One move: each pause saves, so two steps apart by more than the pause on a busy machine
     // would measure the second against the first.
     await page.getByRole("slider", { name: "Player development" }).fill("450000");
+    // The change beside the rating shows only until the pause saves it, so it is awaited rather
+    // than read afterwards.
     await programs
       .locator(".slider-sub", { hasText: "Development rating" })
-      .filter({ hasText: "64" })
+      .filter({ hasText: /64\s*\+2/ })
       .waitFor(wait);
-    assert.match(await programs.locator(".slider-sub").first().textContent(), /64\s*\+2/);
     await page.waitForTimeout(700);
     assert.equal((await invoke("budget")).current.development, 450_000, "saved after the move");
     await shoot(page, "budget", 1900);

@@ -144,9 +144,13 @@ test(
       .getByRole("button", { name: /^All/ })
       .click();
     await page.getByRole("searchbox", { name: "Search" }).fill(scouted.last_name);
-    const shown = board.locator("tbody tr").filter({ hasText: scouted.first_name }).first();
-    await shown.locator(".rating.range").first().waitFor(wait);
-    assert.match(await shown.textContent(), new RegExp(`${scouted.ovr.lo}–${scouted.ovr.hi}`));
+    // The row shows the scouted window once the board has reloaded.
+    await board
+      .locator("tbody tr")
+      .filter({ hasText: scouted.first_name })
+      .filter({ hasText: `${scouted.ovr.lo}–${scouted.ovr.hi}` })
+      .first()
+      .waitFor(wait);
     await shoot(page, "recruiting-pane");
     await page.getByRole("searchbox", { name: "Search" }).fill("");
   },
@@ -160,8 +164,11 @@ test(
     const coaches = [...rs.coaches].sort((a, b) => b.recruiting - a.recruiting);
     const board = page.getByRole("table", { name: "Recruits" });
     const row = board.locator("tbody tr").nth(2);
+    const title = (await row.locator(".recruit-name-line").textContent())
+      .replace(/\s+/g, " ")
+      .trim();
     await row.click();
-    const title = (await page.locator(".detail h2").textContent()).trim();
+    await page.locator(".detail h2", { hasText: title }).waitFor(wait);
     await page.locator("body").focus();
     await page.keyboard.press("1");
     const pitch = dialog(`Pitch to ${title}`);
@@ -297,10 +304,11 @@ test(
     const recruits = await invoke("recruits");
     const leads = recruits.filter((r) => r.leading && r.signed_with === null);
     const view = page.getByRole("group", { name: "Signing Day view" });
-    assert.match(
-      await view.getByRole("button", { name: /Your Leads/ }).textContent(),
-      new RegExp(`Your Leads${leads.length}`),
-    );
+    // The count settles once the screen's own replies are in.
+    await view
+      .getByRole("button", { name: /Your Leads/ })
+      .filter({ hasText: new RegExp(`Your Leads\\s*${leads.length}(?!\\d)`) })
+      .waitFor(wait);
     if (leads.length > 0) {
       const ticked = page.locator(".lead-table [role=checkbox][aria-checked=true]");
       assert.equal(await ticked.count(), rs.recommended_signings.length);
