@@ -115,7 +115,7 @@ test("the Postseason as it opens", { timeout: 600000 }, async () => {
     await picker.filter({ hasText: abbrev }).first().click();
     const left = list.length === 1 ? "4 left" : "8 left";
     assert.match(await picker.filter({ hasText: abbrev }).first().textContent(), new RegExp(left));
-    const cards = page.locator(".conference-tab .bracket-card h3");
+    const cards = page.locator(".conference-tab .bracket-card-head > h3");
     await cards.first().waitFor(wait);
     assert.deepEqual(
       await cards.allTextContents(),
@@ -180,12 +180,12 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
   const champion = final.teams.find((t) => t.program_id === final.champion_id);
   assert.match(await band.textContent(), new RegExp(champion.school));
   assert.deepEqual(await stageTabs(page), ["Field of 32", "Conf Tourneys", "Regionals", "Classic"]);
-  await shoot(page, "postseason-classic");
+  await shoot(page, "postseason-classic", 1200, { hideToasts: true });
 
   // Every national bracket stands in the tree under its name, decided by its champion.
   await page
     .getByRole("group", { name: "Stage" })
-    .getByRole("button", { name: "Field of 32" })
+    .getByRole("button", { name: "Field of 32", exact: true })
     .click();
   const tree = page.getByRole("group", { name: "National field" });
   await tree.waitFor(wait);
@@ -195,7 +195,7 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
     assert.match(await slot.textContent(), new RegExp(winner.school), b.name);
   }
   assert.equal(await tree.locator(".tree-slot.empty").count(), 0);
-  await shoot(page, "postseason-field");
+  await shoot(page, "postseason-field", 1200, { hideToasts: true });
 
   // The player's run reads as his standing says.
   const mine = brackets.filter((b) => b.teams.some((t) => t.program_id === state.user_program_id));
@@ -210,12 +210,12 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
   // A regional row opens to its full bracket.
   await page
     .getByRole("group", { name: "Stage" })
-    .getByRole("button", { name: "Regionals" })
+    .getByRole("button", { name: "Regionals", exact: true })
     .click();
   const row = page.locator(".bracket-row").first();
   await row.getByRole("button", { expanded: false }).click();
   await row.locator(".full-bracket").waitFor(wait);
-  await shoot(page, "postseason-regionals");
+  await shoot(page, "postseason-regionals", 1200, { hideToasts: true });
   await page.close();
 });
 

@@ -96,7 +96,6 @@ export function FullBracket({ bracket, ...inputs }: BracketInputs & { bracket: B
               style={styleOf(t.program_id)}
               className={
                 [
-                  "school-edge",
                   t.program_id === bracket.champion_id && "champion",
                   t.program_id === inputs.programId && "mine",
                   isOut(bracket, t.l) && "out",
