@@ -1,6 +1,7 @@
 // The Season Review's conference commands and the reply shapes their screens read.
 import type { ReactNode } from "react";
 import { api } from "../../api";
+import type { SeasonRow } from "../history/history.data";
 
 export interface ConferenceSummaryRow {
   conference_id: number;
@@ -69,4 +70,5 @@ export const reviewData = {
   revenue: (programId: number) =>
     api.conferenceRevenueReview(programId) as Promise<RevenueReview | null>,
   promotions: (programId: number) => api.promotions(programId) as Promise<PromotionsView>,
+  seasonReview: () => api.seasonReview() as Promise<SeasonRow[]>,
 };

@@ -64,9 +64,9 @@ import {
   type ViewKey,
 } from "./shellMath";
 
-// Only the season's screens, the record book's, Career, Evaluation, the conference review,
-// Finances, the recruiting screens and the preseason's own pages are built so far; the navigation
-// offers nothing else yet.
+// Only the season's screens, the season's end, the record book's, Career, Evaluation, the conference
+// review, Finances, the recruiting screens and the preseason's own pages are built so far; the
+// navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "game" ||

@@ -1,7 +1,10 @@
-// The season's end as the shell shows it for its view keys: the postseason and the rankings.
+// The season's end as the shell shows it for its view keys: the postseason, the rankings and
+// Season Review's national review.
 import type { ReactNode } from "react";
+import { FrameBody } from "../../components/frame";
 import { Postseason } from "../postseason/Postseason";
 import { RankingsPage } from "../rankings/RankingsPage";
+import { NationalReview } from "../review/NationalReview";
 import type { SaveState } from "./GameShell.data";
 import type { ViewKey } from "./shellMath";
 
@@ -17,7 +20,7 @@ export interface SeasonEndInputs {
 }
 
 /** The views of this module; each screen draws its own frame body. */
-export const seasonEndViews: readonly ViewKey[] = ["postseason", "rankings"];
+export const seasonEndViews: readonly ViewKey[] = ["postseason", "rankings", "national"];
 
 export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonEndInputs }) {
   const { programId, conference, eyebrow, actions, version } = inputs;
@@ -41,6 +44,18 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
           actions={actions}
           version={version}
         />
+      );
+    case "national":
+      return (
+        <FrameBody>
+          <NationalReview
+            programId={programId}
+            year={inputs.state.year}
+            eyebrow={eyebrow}
+            actions={actions}
+            version={version}
+          />
+        </FrameBody>
       );
     default:
       return null;
