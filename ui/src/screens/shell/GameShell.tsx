@@ -48,6 +48,7 @@ import { ProfileProvider } from "../../players/ProfileProvider";
 import { DevelopmentPage } from "../development/DevelopmentPage";
 import { ProgramPage } from "../program/ProgramPage";
 import { RosterPage } from "../roster/RosterPage";
+import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
@@ -73,8 +74,8 @@ import {
 } from "./shellMath";
 
 // Only the season's screens, the record book's, Career, Evaluation, the conference review,
-// Finances, the recruiting screens, the roster and program pages, Development and the
-// preseason's own pages are built so far; the navigation offers nothing else yet.
+// Finances, the recruiting screens, the roster and program pages, Development and the preseason's
+// own pages are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
   item.key === "roster" ||
@@ -86,6 +87,7 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "conference-summary" ||
   item.key === "promotion" ||
   seasonViews.includes(item.key) ||
+  seasonEndViews.includes(item.key) ||
   item.key === "finances" ||
   (phase === "program_investment" && item.key === "phase") ||
   ((phase === "recruiting" || phase === "class_rankings") && item.key === "phase") ||
@@ -365,6 +367,19 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                       version,
                       onScoreboard: () => setView("scoreboard"),
                       onGame: applyState,
+                    }}
+                  />
+                ) : seasonEndViews.includes(shown) ? (
+                  <SeasonEndView
+                    view={shown}
+                    inputs={{
+                      state: game,
+                      programId,
+                      conference: program?.conference ?? "",
+                      eyebrow: heading,
+                      plainEyebrow: eyebrow(game, null),
+                      actions: bar,
+                      version,
                     }}
                   />
                 ) : shown === "roster" ? (
