@@ -12,6 +12,7 @@ import "./screens/gameday/gameday.css";
 import "./screens/review/review.css";
 import "./screens/records/records.css";
 import "./screens/players.css";
+import "./screens/history/history.css";
 
 installWindowErrorLogging();
 
