@@ -1,7 +1,9 @@
 #pragma once
-// LeagueBuilder rows of the growth tables: development records, growth factors and training
-// picks. Kept beside league_builder.hpp so suites that never write them do not rebuild with them.
+// Rows of the growth tables (development records, growth factors and training picks), written
+// with add_growth. Kept beside league_builder.hpp so suites that never write them do not
+// rebuild with them.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,15 @@ struct Training {
 std::vector<Insert> inserts(const Development& row);
 std::vector<Insert> inserts(const GrowthFactor& row);
 std::vector<Insert> inserts(const Training& row);
+
+// Writes growth rows into a save through their SQL text.
+template <class Row>
+void add_growth(db::Connection& connection, std::initializer_list<Row> rows) {
+  for (const Row& row : rows) connection.exec(sql(inserts(row)));
+}
+template <class Row>
+void add_growth(db::Connection& connection, const Row& row) {
+  connection.exec(sql(inserts(row)));
+}
 
 }  // namespace app::test::league

@@ -34,22 +34,24 @@ TEST(DevelopmentReport, ListsThisYearsGrowthLargestFirst) {
   departed.status = "departed";
   test::LeagueBuilder(connection)
       .add({graded(1, 1, "SS", "A+"), graded(2, 1, "SP", "D-"), graded(3, 1, "C", "C"), unreadable,
-            departed, graded(6, 2, "SS", "B")})
-      .add({Development{.player_id = 1,
-                        .year = kSaveYear,
-                        .ovr_before = 50,
-                        .ovr_after = 53,
-                        .ratings_before = "50,50,50,50,50,50,50,50",
-                        .ratings_after = "53,52,51,50,50,50,50,50"},
-            Development{.player_id = 2, .year = kSaveYear, .ovr_before = 40, .ovr_after = 45},
-            Development{.player_id = 3, .year = kSaveYear, .ovr_before = 60, .ovr_after = 63},
-            Development{.player_id = 4, .year = kSaveYear, .ovr_before = 30, .ovr_after = 31},
-            Development{.player_id = 5, .year = kSaveYear, .ovr_before = 30, .ovr_after = 40},
-            Development{.player_id = 6, .year = kSaveYear, .ovr_before = 30, .ovr_after = 40},
-            Development{.player_id = 1, .year = kSaveYear - 1, .ovr_before = 10, .ovr_after = 50}});
+            departed, graded(6, 2, "SS", "B")});
+  test::league::add_growth(
+      connection,
+      {Development{.player_id = 1,
+                   .year = kSaveYear,
+                   .ovr_before = 50,
+                   .ovr_after = 53,
+                   .ratings_before = "50,50,50,50,50,50,50,50",
+                   .ratings_after = "53,52,51,50,50,50,50,50"},
+       Development{.player_id = 2, .year = kSaveYear, .ovr_before = 40, .ovr_after = 45},
+       Development{.player_id = 3, .year = kSaveYear, .ovr_before = 60, .ovr_after = 63},
+       Development{.player_id = 4, .year = kSaveYear, .ovr_before = 30, .ovr_after = 31},
+       Development{.player_id = 5, .year = kSaveYear, .ovr_before = 30, .ovr_after = 40},
+       Development{.player_id = 6, .year = kSaveYear, .ovr_before = 30, .ovr_after = 40},
+       Development{.player_id = 1, .year = kSaveYear - 1, .ovr_before = 10, .ovr_after = 50}});
   const Json report = report_of(context, 1);
   std::vector<std::int64_t> ids;
-  for (const auto& entry : report["players"]) ids.push_back(entry["player_id"]);
+  for (const auto& entry : report["players"]) ids.push_back(entry["player_id"].get<std::int64_t>());
   // Gains 5, 3 (players 1 and 3, by id), 1; departed and other programs' players are left out.
   EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 1, 3, 4}));
   EXPECT_EQ(
@@ -78,9 +80,8 @@ TEST(DevelopmentReport, ClassCountsYearsSinceHighSchool) {
   for (const auto& [hs_class, label] : cases) {
     AppContext context;
     db::Connection& connection = test::open_program_save(context);
-    test::LeagueBuilder(connection)
-        .add(graded(1, 1, "SS", "B", hs_class))
-        .add(Development{.year = kSaveYear});
+    test::LeagueBuilder(connection).add(graded(1, 1, "SS", "B", hs_class));
+    test::league::add_growth(connection, Development{.year = kSaveYear});
     EXPECT_EQ(report_of(context, 1)["players"][0]["class"], label) << hs_class;
   }
 }
@@ -90,27 +91,30 @@ TEST(DevelopmentReport, TakesGrowthApartWhereFactorsWereRecorded) {
   db::Connection& connection = test::open_program_save(context, "preseason", 1);
   test::LeagueBuilder(connection)
       .add({graded(1, 1, "SS", "B"), graded(2, 1, "RP", "C"), graded(3, 1, "CF", "Z"),
-            graded(4, 2, "SS", "B")})
-      .add({Development{.player_id = 1, .year = kSaveYear, .ovr_before = 50, .ovr_after = 55},
-            Development{.player_id = 2, .year = kSaveYear, .ovr_before = 50, .ovr_after = 54},
-            Development{.player_id = 3, .year = kSaveYear, .ovr_before = 50, .ovr_after = 53},
-            Development{.player_id = 4, .year = kSaveYear, .ovr_before = 50, .ovr_after = 53}})
-      .add({GrowthFactor{.player_id = 1,
-                         .year = kSaveYear,
-                         .staff = 80,
-                         .budget = 0,
-                         .facility = 7,
-                         .share = 0.06,
-                         .roll = 1.2,
-                         .ceiling = -0.5},
-            GrowthFactor{.player_id = 2,
-                         .year = kSaveYear,
-                         .staff = 80,
-                         .budget = 0,
-                         .facility = 3,
-                         .share = -1.0},
-            GrowthFactor{
-                .player_id = 3, .year = kSaveYear, .staff = 80, .budget = 0, .facility = 2}});
+            graded(4, 2, "SS", "B")});
+  test::league::add_growth(
+      connection,
+      {Development{.player_id = 1, .year = kSaveYear, .ovr_before = 50, .ovr_after = 55},
+       Development{.player_id = 2, .year = kSaveYear, .ovr_before = 50, .ovr_after = 54},
+       Development{.player_id = 3, .year = kSaveYear, .ovr_before = 50, .ovr_after = 53},
+       Development{.player_id = 4, .year = kSaveYear, .ovr_before = 50, .ovr_after = 53}});
+  test::league::add_growth(
+      connection,
+      {GrowthFactor{.player_id = 1,
+                    .year = kSaveYear,
+                    .staff = 80,
+                    .budget = 0,
+                    .facility = 7,
+                    .share = 0.06,
+                    .roll = 1.2,
+                    .ceiling = -0.5},
+       GrowthFactor{.player_id = 2,
+                    .year = kSaveYear,
+                    .staff = 80,
+                    .budget = 0,
+                    .facility = 3,
+                    .share = -1.0},
+       GrowthFactor{.player_id = 3, .year = kSaveYear, .staff = 80, .budget = 0, .facility = 2}});
   const Json report = report_of(context, 1);
   const Json& factors = report["players"][0]["factors"];
   EXPECT_NEAR(factors["staff"].get<double>(), 1.14, 1e-12);
@@ -144,9 +148,9 @@ TEST(DevelopmentReport, TakesGrowthApartWhereFactorsWereRecorded) {
 TEST(DevelopmentReport, OnlyPitchersWithFactorsLeaveNoIndoorFacility) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context, "preseason", 1);
-  test::LeagueBuilder(connection)
-      .add(graded(1, 1, "SP", "B"))
-      .add(GrowthFactor{.player_id = 1, .year = kSaveYear, .budget = -5, .facility = 4});
+  test::LeagueBuilder(connection).add(graded(1, 1, "SP", "B"));
+  test::league::add_growth(
+      connection, GrowthFactor{.player_id = 1, .year = kSaveYear, .budget = -5, .facility = 4});
   const Json program = report_of(context, 1)["program"];
   EXPECT_TRUE(program["indoor"].is_null());
   EXPECT_EQ(program["dev_center"]["level"], 4);
@@ -156,12 +160,14 @@ TEST(DevelopmentReport, OnlyPitchersWithFactorsLeaveNoIndoorFacility) {
 TEST(DevelopmentReport, RebuildsRatingsBeforeFromLastYearAndTraining) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
-  test::LeagueBuilder(connection)
-      .add(graded(1, 1, "SP", "B"))
-      .add({Development{.year = kSaveYear - 1, .ratings_after = "40,41,42,43,44"},
-            Development{
-                .year = kSaveYear, .ratings_before = "oops", .ratings_after = "45,45,45,45,45"}})
-      .add(Training{.year = kSaveYear, .rating = "Fastball", .gain = 3});
+  test::LeagueBuilder(connection).add(graded(1, 1, "SP", "B"));
+  test::league::add_growth(
+      connection,
+      {Development{.year = kSaveYear - 1, .ratings_after = "40,41,42,43,44"},
+       Development{
+           .year = kSaveYear, .ratings_before = "oops", .ratings_after = "45,45,45,45,45"}});
+  test::league::add_growth(connection,
+                           Training{.year = kSaveYear, .rating = "Fastball", .gain = 3});
   const Json ratings = report_of(context, 1)["players"][0]["ratings"];
   ASSERT_EQ(ratings.size(), 5u);
   EXPECT_EQ(ratings[1].dump(), R"({"name":"fastball","before":44,"after":45})");
@@ -171,10 +177,10 @@ TEST(DevelopmentReport, RebuildsRatingsBeforeFromLastYearAndTraining) {
 TEST(PlayerHistory, OneEntryMoreThanDevelopmentRows) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
-  test::LeagueBuilder(connection)
-      .add({rated(1, 1, "SS", 500), rated(2, 1, "SS", 500)})
-      .add({Development{.year = 2028, .ovr_before = 51, .ovr_after = 54},
-            Development{.year = 2027, .ovr_before = 48, .ovr_after = 51}});
+  test::LeagueBuilder(connection).add({rated(1, 1, "SS", 500), rated(2, 1, "SS", 500)});
+  test::league::add_growth(connection,
+                           {Development{.year = 2028, .ovr_before = 51, .ovr_after = 54},
+                            Development{.year = 2027, .ovr_before = 48, .ovr_after = 51}});
   const dispatch::Reply reply = test::ask(context, "player_history", {{"playerId", 1}});
   ASSERT_TRUE(reply.ok) << reply.error;
   EXPECT_EQ(reply.value.dump(),

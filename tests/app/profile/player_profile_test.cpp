@@ -143,7 +143,16 @@ TEST(PlayerProfile, DesignatedHitterLinesCountInWarButNotInFielding) {
   test::add_lines_at(builder, 1, 1, 10, "DH");
   test::add_lines_at(builder, 2, 1, 10, "");
   for (int game = 1; game <= 10; ++game)
-    builder.add(PitchingLine{.game_id = game, .player_id = 3, .program_id = 2, .outs = 24});
+    builder.add(PitchingLine{.game_id = game,
+                             .player_id = 3,
+                             .program_id = 2,
+                             .outs = 24,
+                             .h = 8,
+                             .r = 4,
+                             .er = 3,
+                             .bb = 2,
+                             .so = 6,
+                             .hr = 1});
 
   const Json hitter = profile_of(context, 1);
   const Json other = profile_of(context, 2);

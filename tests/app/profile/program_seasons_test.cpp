@@ -1,6 +1,7 @@
 // program_history and season_review through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/app/profile/profile_league.hpp"

@@ -73,27 +73,27 @@ TEST(RatingHistory, RebuildsEachYearFromTheDevelopmentRows) {
   db::Connection& connection = test::open_program_save(context);
   Player player = rated(1, 1, "SP", 600);
   player.hs_class = 2024;
-  test::LeagueBuilder(connection)
-      .add(player)
-      .add({Development{.year = 2025,
-                        .ovr_before = 40,
-                        .ovr_after = 45,
-                        .ratings_before = "40,41,42,43,44",
-                        .ratings_after = "45,45,45,45,45"},
-            // Carried in from 2025's ratings after plus this year's training.
-            Development{.year = 2026,
-                        .ovr_before = 45,
-                        .ovr_after = 50,
-                        .ratings_before = "",
-                        .ratings_after = "50,50,50,50,50"},
-            // No 2027 row, so 2028 has no previous text to rebuild from.
-            Development{.year = 2028,
-                        .ovr_before = 50,
-                        .ovr_after = 55,
-                        .ratings_before = "",
-                        .ratings_after = R"({"stamina":55,"fastball":56,"offspeed":57,)"
-                                         R"("control":58,"iq":59})"}})
-      .add(Training{.year = 2026, .rating = "Control", .gain = 2});
+  test::LeagueBuilder(connection).add(player);
+  test::league::add_growth(
+      connection, {Development{.year = 2025,
+                               .ovr_before = 40,
+                               .ovr_after = 45,
+                               .ratings_before = "40,41,42,43,44",
+                               .ratings_after = "45,45,45,45,45"},
+                   // Carried in from 2025's ratings after plus this year's training.
+                   Development{.year = 2026,
+                               .ovr_before = 45,
+                               .ovr_after = 50,
+                               .ratings_before = "",
+                               .ratings_after = "50,50,50,50,50"},
+                   // No 2027 row, so 2028 has no previous text to rebuild from.
+                   Development{.year = 2028,
+                               .ovr_before = 50,
+                               .ovr_after = 55,
+                               .ratings_before = "",
+                               .ratings_after = R"({"stamina":55,"fastball":56,"offspeed":57,)"
+                                                R"("control":58,"iq":59})"}});
+  test::league::add_growth(connection, Training{.year = 2026, .rating = "Control", .gain = 2});
   EXPECT_EQ(profile_of(context, 1)["rating_history"].dump(),
             R"([{"year":2025,"class":"FR","ovr":40,"ratings":[40,41,42,43,44]},)"
             R"({"year":2026,"class":"SO","ovr":45,"ratings":[45,45,45,47,45]},)"
@@ -104,10 +104,10 @@ TEST(RatingHistory, RebuildsEachYearFromTheDevelopmentRows) {
 TEST(RatingHistory, ConsecutiveRowsGiveOneEntryMoreThanRows) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
-  test::LeagueBuilder(connection)
-      .add(rated(1, 1, "SS", 500))
-      .add({Development{.year = 2027, .ovr_before = 48, .ovr_after = 51},
-            Development{.year = 2028, .ovr_before = 51, .ovr_after = 54}});
+  test::LeagueBuilder(connection).add(rated(1, 1, "SS", 500));
+  test::league::add_growth(connection,
+                           {Development{.year = 2027, .ovr_before = 48, .ovr_after = 51},
+                            Development{.year = 2028, .ovr_before = 51, .ovr_after = 54}});
   const Json history = profile_of(context, 1)["rating_history"];
   EXPECT_EQ(column(history, "year"), (std::vector<std::int64_t>{2027, 2028, 2029}));
   EXPECT_EQ(column(history, "ovr"), (std::vector<std::int64_t>{48, 51, 54}));
@@ -131,7 +131,8 @@ TEST(RatingHistory, AGraduateEndsWithHisLastSeasonUnlessThatLeavesNothing) {
     player.status = "departed";
     test::LeagueBuilder builder(connection);
     builder.add(player).add({PlayerSeason{.year = 2030}, PlayerSeason{.year = 2031}});
-    for (std::int64_t year : c.development_years) builder.add(Development{.year = year});
+    for (std::int64_t year : c.development_years)
+      test::league::add_growth(connection, Development{.year = year});
     EXPECT_EQ(column(profile_of(context, 1)["rating_history"], "year"), c.history_years)
         << c.development_years.front();
   }
