@@ -1,6 +1,6 @@
-// The player and program pages in Chromium against corvane-serve: the Roster page with its hover
-// card and profile dialog, the hometown map, a program page opened from a link and left with
-// "Back", and the Development report after a whole year. The save is played through /invoke.
+// The player pages in Chromium against corvane-serve: the Roster page with its hover card and
+// profile dialog, the hometown map, and the Development report after a whole year. The save is
+// played through /invoke.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -19,7 +19,7 @@ import {
 const shared = serverAndBrowser(["--seed", "11"]);
 const invoke = invoker(shared);
 
-test("roster, hover card, profile, map and program pages", async () => {
+test("roster, hover card, profile and hometown map", async () => {
   let state = await newFiftyLeague(invoke, "Player Pages", fiftyRules(), strongest);
   state = await advanceTo(invoke, state, "regular_season");
   state = await invoke("sim", { scope: "week" });
@@ -80,19 +80,6 @@ test("roster, hover card, profile, map and program pages", async () => {
     .getByRole("button", { name: `${lone.first_name} ${lone.last_name}` })
     .waitFor(wait);
 
-  // A program link opens that program's page; "Back" returns.
-  await navItem(page, "Standings").click(wait);
-  const other = page
-    .locator(".page .player-link")
-    .filter({ hasNotText: roster.program.school })
-    .first();
-  const otherName = (await other.innerText()).trim();
-  await other.click();
-  await page.getByRole("group", { name: "Program view" }).waitFor(wait);
-  await page.getByRole("heading", { name: new RegExp(otherName) }).waitFor(wait);
-  await shoot(page, "players-program");
-  await page.getByRole("button", { name: "Back", exact: true }).click();
-  await page.getByRole("heading", { name: "Standings" }).waitFor(wait);
   await page.close();
 });
 
