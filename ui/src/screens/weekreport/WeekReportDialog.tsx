@@ -281,6 +281,7 @@ export function WeekReportDialog({
 }) {
   const { data, error } = useLoad(() => api.seasonWeekReport(from, to), `${from}-${to}`);
 
+  // The weeks asked may run past the last one played: the reply names the weeks covered.
   // Enter closes the report, unless it presses a button or a link.
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {
@@ -295,7 +296,11 @@ export function WeekReportDialog({
   }, [onClose]);
 
   return (
-    <Modal label={reportLabel(from, to)} className="season-report" onClose={onClose}>
+    <Modal
+      label={data ? reportLabel(data.from_week, data.to_week) : reportLabel(from, to)}
+      className="season-report"
+      onClose={onClose}
+    >
       {data ? (
         <>
           <Body r={data} programId={programId} roster={roster} />
