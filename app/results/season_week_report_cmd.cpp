@@ -41,7 +41,8 @@ Span clamp_span(const WeekSpan& asked, std::int64_t latest) {
   const auto current = engine::day_number(engine::floor_div<std::int64_t>(latest, 7) + 1);
   Span span;
   span.to = std::min(asked.to, current);
-  span.from = std::clamp(asked.from, 1, span.to);
+  span.from =
+      std::min(std::max(asked.from, 1), span.to);  // no clamp: `to` may be < 1 in a damaged save
   span.first_day = engine::day_number(std::int64_t{7} * span.from - 7);
   span.end_day = engine::day_number(std::int64_t{7} * span.to);
   return span;
