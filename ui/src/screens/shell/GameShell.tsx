@@ -43,6 +43,7 @@ import { noneUnused, type Unused } from "../recruiting/recruitingMath";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
+import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
@@ -74,6 +75,7 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "conference-summary" ||
   item.key === "promotion" ||
   seasonViews.includes(item.key) ||
+  seasonEndViews.includes(item.key) ||
   item.key === "finances" ||
   (phase === "program_investment" && item.key === "phase") ||
   ((phase === "recruiting" || phase === "class_rankings") && item.key === "phase") ||
@@ -317,6 +319,19 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   version,
                   onScoreboard: () => setView("scoreboard"),
                   onGame: applyState,
+                }}
+              />
+            ) : seasonEndViews.includes(shown) ? (
+              <SeasonEndView
+                view={shown}
+                inputs={{
+                  state: game,
+                  programId,
+                  conference: program?.conference ?? "",
+                  eyebrow: heading,
+                  plainEyebrow: eyebrow(game, null),
+                  actions: bar,
+                  version,
                 }}
               />
             ) : shown === "game" ? (
