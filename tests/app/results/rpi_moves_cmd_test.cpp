@@ -44,10 +44,11 @@ TEST_F(RpiMoves, RanksBeforeAndAfterTheWeekInRankOrder) {
   const Json& first = moves[0];
   EXPECT_EQ(std::vector<std::string>({first.begin().key(), std::next(first.begin(), 5).key()}),
             (std::vector<std::string>{"program_id", "prior"}));
-  for (const Json& move : moves)
-    if (move["program_id"] == 101)
-      EXPECT_EQ((std::array{move["w"], move["l"]}), (std::array<Json, 2>{1, 2}))
-          << "the week's games count";
+  for (const Json& move : moves) {
+    if (move["program_id"] != 101) continue;
+    EXPECT_EQ((std::array{move["w"], move["l"]}), (std::array<Json, 2>{1, 2}))
+        << "the week's games count";
+  }
 }
 
 }  // namespace

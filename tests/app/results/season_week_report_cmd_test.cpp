@@ -97,12 +97,15 @@ TEST_F(SeasonWeekReport, OneWeekReportSections) {
   EXPECT_EQ(week["odds"]["after"].size(), 3u);
   EXPECT_EQ(count("SELECT COUNT(DISTINCT played) FROM standings_odds"), 2);
   EXPECT_EQ(count("SELECT MAX(played) FROM standings_odds"), 6);
-  // The coming week: three games with 103, one record for it.
+  // The coming week is the next with an unplayed game: three games with 104, one record.
   EXPECT_EQ(week["next"].size(), 3u);
+  EXPECT_EQ(week["next"][0]["week"], 4);
   EXPECT_EQ(week["next"][0]["weekday"], "Fri");
   ASSERT_EQ(week["next_records"].size(), 1u);
-  EXPECT_EQ(week["next_records"][0][0], 103);
-  EXPECT_EQ(week["next_records"][0][1], 1);
+  EXPECT_EQ(week["next_records"][0][0], 104);
+  EXPECT_EQ((std::array{week["next_records"][0][1], week["next_records"][0][2]}),
+            (std::array<Json, 2>{0, 1}));
+  EXPECT_TRUE(week["next_records"][0][3].is_number());
   EXPECT_EQ(week["last"], false);
 }
 
@@ -128,8 +131,9 @@ TEST_F(SeasonWeekReport, NotesKeepOnlyTheOwnConferencesRace) {
   ASSERT_EQ(league_notes.size(), 1u);
   EXPECT_EQ(league_notes[0]["title"], "School 202 takes first in the C2");
   // The report drops it and adds the weekend's upsets of ranked programs.
+  const Json week = report(2, 2);
   std::vector<std::string> titles;
-  for (const Json& note : report(2, 2)["notes"]) {
+  for (const Json& note : week["notes"]) {
     EXPECT_EQ(note["label"], "Upset");
     titles.push_back(note["title"]);
   }
@@ -150,8 +154,11 @@ TEST_F(SeasonWeekReport, TheFinalWeekHasNoComingGames) {
 }
 
 TEST_F(SeasonWeekReport, PlayersOfTheWeekComeFromTheOwnConference) {
-  build().add(league::Player{.id = 1, .program_id = 101, .first_name = "Ada", .last_name = "Ames"});
-  build().add(league::Player{.id = 2, .program_id = 201, .first_name = "Bo", .last_name = "Burr"});
+  league::Player ada = lineup::testing::rated_player(1, 101, "SS", "R", 500, "rostered");
+  ada.first_name = "Ada";
+  ada.last_name = "Ames";
+  build().add(ada);
+  build().add(lineup::testing::rated_player(2, 201, "SS", "R", 500, "rostered"));
   for (league::Id game : {2, 3, 4})
     build().add(league::BattingLine{.game_id = game,
                                     .player_id = 1,
