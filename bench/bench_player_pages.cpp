@@ -21,6 +21,11 @@ constexpr std::int64_t kSenior = kProgram * 10000 + 23 * 10;
 void add_year_in_play(app::db::Connection& db) {
   db.exec(R"(
     UPDATE game SET year = 2027, phase = 'regular_season';
+    UPDATE programs SET primary_color = '#1F3A5F', secondary_color = '#C8A951';
+    UPDATE players SET contact = 550, power = 520, eye = 500, speed = 480, c_glove = 450,
+                       if_glove = 600, of_glove = 430, arm = 570 WHERE position = 'SS';
+    UPDATE players SET stamina = 600, fastball = 580, offspeed = 540, control = 510, iq = 500
+     WHERE position = 'SP';
     INSERT INTO player_fielding (player_id, year, program_id, position, g, pa, outs, po, a, e,
                                  oaa, fld, rng, arm, frm)
       SELECT ps.player_id, ps.year, ps.program_id, pl.position, 40, ps.pa, 300, 60, 90, 4,
