@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/results/week_players.hpp"
+#include "app/results/week_race.hpp"
 
 namespace app::results {
 namespace {
@@ -154,6 +155,27 @@ TEST(WeekPlayers, ColdHitterComesFromThirdOnWithEightPlateAppearances) {
   EXPECT_EQ(week.hitters[1].player_id, 9);
   ASSERT_TRUE(week.cold);
   EXPECT_EQ(week.cold->player_id, 6) << "equal OPS: the better-scored one stays";
+}
+
+}  // namespace
+}  // namespace app::results
+
+namespace app::results {
+namespace {
+
+TEST(ConferenceBerths, FollowTheRuleAndTheConferenceSize) {
+  using engine::ConferenceTournaments;
+  const struct {
+    ConferenceTournaments rule;
+    std::size_t programs;
+    std::uint32_t berths;
+  } cases[] = {{ConferenceTournaments::Standard, 9, 4},
+               {ConferenceTournaments::Standard, 10, 8},
+               {ConferenceTournaments::Standard, 3, 0},
+               {ConferenceTournaments::None, 12, 0},
+               {ConferenceTournaments::FourTeam, 12, 4}};
+  for (const auto& c : cases)
+    EXPECT_EQ(conference_berths(c.rule, c.programs), c.berths) << c.programs;
 }
 
 }  // namespace
