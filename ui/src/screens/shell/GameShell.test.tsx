@@ -81,7 +81,8 @@ describe("the in-game shell", () => {
     expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
     expect(screen.getByRole("button", { name: "Schedule" })).toBeTruthy();
     expect(screen.getByRole("button", { name: "Standings" })).toBeTruthy();
-    expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Lineup" })).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "Stats" })).toBeNull();
     expect(screen.getByText("Regular season")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
     expect(await screen.findByText("Went 1-1")).toBeTruthy();

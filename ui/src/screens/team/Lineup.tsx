@@ -127,30 +127,7 @@ export function Lineup({
       onSaved?.();
     });
 
-  const header = (
-    <PageHeader
-      eyebrow={eyebrow}
-      title="Lineup"
-      actions={
-        <>
-          <Segmented<LineupTab>
-            label="Lineup card"
-            value={tab}
-            onChange={(t) => {
-              setTab(t);
-              setPick(firstPick[t]);
-            }}
-            options={[
-              { value: "hitting", label: "Batting Order" },
-              { value: "depth", label: "Depth Chart" },
-              { value: "pitching", label: "Pitching Staff" },
-            ]}
-          />
-          {actions}
-        </>
-      }
-    />
-  );
+  const header = <PageHeader eyebrow={eyebrow} title="Lineup" actions={actions} />;
 
   if (!view || !card)
     return (
@@ -179,6 +156,19 @@ export function Lineup({
       <Page className="view-lineup">
         {header}
         <div className="lineup-bar">
+          <Segmented<LineupTab>
+            label="Lineup card"
+            value={tab}
+            onChange={(t) => {
+              setTab(t);
+              setPick(firstPick[t]);
+            }}
+            options={[
+              { value: "hitting", label: "Batting Order" },
+              { value: "depth", label: "Depth Chart" },
+              { value: "pitching", label: "Pitching Staff" },
+            ]}
+          />
           <span className={dirty ? "lineup-state dirty" : "lineup-state"}>
             {dirty ? "Unsaved changes" : view.custom ? "Your lineup" : "Staff lineup"}
           </span>

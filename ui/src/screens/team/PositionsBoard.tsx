@@ -217,28 +217,22 @@ export function PositionsBoard({
   return (
     <FrameBody detail={pane}>
       <Page className="view-positions">
-        <PageHeader
-          eyebrow={eyebrow}
-          title="Positions"
-          actions={
-            <>
-              <Segmented<Group>
-                label="Roster group"
-                value={group}
-                onChange={(g) => {
-                  setGroup(g);
-                  setChosen(null);
-                }}
-                options={[
-                  { value: "hitters", label: "Hitters", count: count("hitters") },
-                  { value: "pitchers", label: "Pitchers", count: count("pitchers") },
-                ]}
-              />
-              {actions}
-            </>
-          }
-        />
-        {board && <PositionStrip rows={rows} group={group} />}
+        <PageHeader eyebrow={eyebrow} title="Positions" actions={actions} />
+        <div className="toolbar">
+          <Segmented<Group>
+            label="Roster group"
+            value={group}
+            onChange={(g) => {
+              setGroup(g);
+              setChosen(null);
+            }}
+            options={[
+              { value: "hitters", label: "Hitters", count: count("hitters") },
+              { value: "pitchers", label: "Pitchers", count: count("pitchers") },
+            ]}
+          />
+          {board && <PositionStrip rows={rows} group={group} />}
+        </div>
         <ErrorText error={error} />
         {board ? (
           <DataTable

@@ -212,27 +212,21 @@ export function Training({
   return (
     <FrameBody detail={pane}>
       <Page className="view-training">
-        <PageHeader
-          eyebrow={eyebrow}
-          title="Training"
-          actions={
-            <>
-              <Segmented<Group>
-                label="Roster group"
-                value={group}
-                onChange={(g) => {
-                  setGroup(g);
-                  setChosen(null);
-                }}
-                options={[
-                  { value: "hitters", label: "Hitters", count: count("hitters") },
-                  { value: "pitchers", label: "Pitchers", count: count("pitchers") },
-                ]}
-              />
-              {actions}
-            </>
-          }
-        />
+        <PageHeader eyebrow={eyebrow} title="Training" actions={actions} />
+        <div className="toolbar">
+          <Segmented<Group>
+            label="Roster group"
+            value={group}
+            onChange={(g) => {
+              setGroup(g);
+              setChosen(null);
+            }}
+            options={[
+              { value: "hitters", label: "Hitters", count: count("hitters") },
+              { value: "pitchers", label: "Pitchers", count: count("pitchers") },
+            ]}
+          />
+        </div>
         {training && (
           <Meter label="Training picks" value={training.used} max={training.max} ticks />
         )}
