@@ -51,6 +51,11 @@ export const finishLabels: Readonly<Record<string, string>> = relabelAll({
   champion: "National Champion",
 });
 
+// Finishes from the earliest exit to the title; a finish's index is its place here.
+export const finishOrder = ["none", "conference", "regional", "super", "cws", "finals", "champion"];
+
+export const finishIndex = (finish: string) => Math.max(0, finishOrder.indexOf(finish));
+
 export type HitterRating =
   "contact" | "power" | "eye" | "speed" | "c_glove" | "if_glove" | "of_glove" | "arm";
 export type PitcherRating = "stamina" | "fastball" | "offspeed" | "control" | "iq";

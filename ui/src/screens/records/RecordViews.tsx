@@ -1,6 +1,7 @@
 // The record book's screens as the shell shows them for their view keys.
 import type { ReactNode } from "react";
 import type { ViewKey } from "../shell/shellMath";
+import { HistoryPage } from "../history/HistoryPage";
 import { AwardCeremony } from "./AwardCeremony";
 import { LeaderboardsPage } from "./LeaderboardsPage";
 
@@ -15,10 +16,11 @@ export interface RecordViewInputs {
 }
 
 /** The views of this module; each screen draws its own frame body. */
-export const recordViews: readonly ViewKey[] = ["leaderboards", "awards"];
+export const recordViews: readonly ViewKey[] = ["leaderboards", "awards", "history"];
 
 export function RecordView({ view, inputs }: { view: ViewKey; inputs: RecordViewInputs }) {
   if (view === "leaderboards") return <LeaderboardsPage {...inputs} />;
   if (view === "awards") return <AwardCeremony {...inputs} />;
+  if (view === "history") return <HistoryPage {...inputs} />;
   return null;
 }

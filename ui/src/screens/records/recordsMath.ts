@@ -165,7 +165,7 @@ export const teamAwardLabels = relabelAll({
   silver_slugger: "Silver Sluggers",
 });
 
-const honorLabels: Record<AwardKind, string> = {
+export const honorLabels: Readonly<Record<AwardKind, string>> = {
   player_of_year: "Player of the Year",
   pitcher_of_year: "Pitcher of the Year",
   freshman_of_year: "Freshman of the Year",
@@ -176,7 +176,7 @@ const honorLabels: Record<AwardKind, string> = {
 };
 
 export const teamNames = ["First team", "Second team", "Third team"];
-const longOrdinals = ["first", "second", "third"];
+export const longOrdinals = ["first", "second", "third"];
 
 export const isSingleAward = (kind: string) =>
   kind === "player_of_year" || kind === "pitcher_of_year" || kind === "freshman_of_year";

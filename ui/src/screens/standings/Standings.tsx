@@ -5,17 +5,16 @@ import type { ProgramOdds, StandingsRow, StandingsTable } from "../../api/replie
 import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Select } from "../../components/Select";
 import { ErrorText, Skeleton } from "../../components/states";
-import { formatSigned } from "../../format/numbers";
 import { ConferenceLink, ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
+import { DiffCell } from "./DiffCell";
 import { OddsCell } from "./OddsCell";
 import { StandingsDetail } from "./StandingsDetail";
 import {
   cutPlace,
-  diffBar,
   gamesBehind,
   rpiMove,
   runDiff,
@@ -34,27 +33,6 @@ const oddsColumns: ReadonlyArray<{ key: OddsKey; label: string; title: string }>
   { key: "field", label: "Field", title: "Makes the NCAA field" },
   { key: "cws", label: "Omaha", title: "Reaches the College World Series" },
 ];
-
-function DiffCell({ diff, widest }: { diff: number; widest: number }) {
-  const bar = diffBar(diff, widest);
-  return (
-    <span className="diff-cell">
-      <span className="num">{formatSigned(diff)}</span>
-      <span className="diff-track" aria-hidden="true">
-        {bar && (
-          <span
-            className={bar.left ? "diff-bar bad" : "diff-bar good"}
-            style={
-              bar.left
-                ? { right: "50%", width: `${bar.width}%` }
-                : { left: "50%", width: `${bar.width}%` }
-            }
-          />
-        )}
-      </span>
-    </span>
-  );
-}
 
 function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
   const leader = table.rows[0];

@@ -1,5 +1,6 @@
 // Season figures of a hitter and a pitcher as the Lineup screen shows them.
 import { formatInnings, formatPer9, formatRate } from "../../format/numbers";
+import { ratio, totalBases } from "../../stats/statFormulas";
 import type { BattingLine, FieldingLine, Hitter, Pitcher } from "./lineup.data";
 import { fieldingRuns, formatAverage, ops } from "./lineupFigures";
 
@@ -10,12 +11,8 @@ export function hittingNumbers(h: Hitter): [string, string, string] {
   return [formatRate(s.h, s.ab), formatAverage(ops(s)), String(s.hr)];
 }
 
-const obp = (s: BattingLine) => {
-  const d = s.ab + s.bb + s.hbp + s.sf;
-  return d === 0 ? null : (s.h + s.bb + s.hbp) / d;
-};
-const slg = (s: BattingLine) =>
-  s.ab === 0 ? null : (s.h + s.doubles + 2 * s.triples + 3 * s.hr) / s.ab;
+const obp = (s: BattingLine) => ratio(s.h + s.bb + s.hbp, s.ab + s.bb + s.hbp + s.sf);
+const slg = (s: BattingLine) => ratio(totalBases(s), s.ab);
 
 function Figures({ pairs }: { pairs: readonly (readonly [string, string])[] }) {
   return (

@@ -4,21 +4,14 @@ import { useEffect, useState, type ReactNode } from "react";
 import type { Roster } from "../../api/replies/programs";
 import { Button } from "../../components/Button";
 import { GradeBadge, PosTag } from "../../components/badges";
-import {
-  DetailPane,
-  EmptyPane,
-  FrameBody,
-  Page,
-  PageHeader,
-  Section,
-} from "../../components/frame";
+import { EmptyPane, FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { useToast } from "../../components/Toasts";
 import { PlayerLink } from "../../links/links";
 import { classRank } from "../../naming/playerTables";
 import { DataTable, type Column } from "../../tables/DataTable";
-import { PlayerHead } from "./PlayerHead";
+import { PlayerDetail } from "../roster/PlayerDetail";
 import {
   bestPosition,
   groupOf,
@@ -173,7 +166,10 @@ export function PositionsBoard({
   const count = (g: Group) => (board ?? []).filter((r) => groupOf(r) === g).length;
   const pane =
     shown && player && roster ? (
-      <DetailPane
+      <PlayerDetail
+        player={player}
+        program={roster.program}
+        showRatings={false}
         foot={
           shown.listed !== shown.original &&
           !shown.trained && (
@@ -187,7 +183,6 @@ export function PositionsBoard({
           )
         }
       >
-        <PlayerHead roster={roster} player={player} />
         <Section label={shown.trained ? `Trained at ${shown.listed}` : "Move to"}>
           <div className="position-grid" role="group" aria-label="Position">
             {groupPositions(group).map((p) => {
@@ -209,7 +204,7 @@ export function PositionsBoard({
             })}
           </div>
         </Section>
-      </DetailPane>
+      </PlayerDetail>
     ) : (
       board && <EmptyPane title="No players" />
     );

@@ -4,25 +4,17 @@ import type { Roster, RosterPlayer } from "../../api/replies/programs";
 import { Meter } from "../../charts/tiles";
 import { Button } from "../../components/Button";
 import { GradeBadge, PosTag, Rating } from "../../components/badges";
-import {
-  DetailPane,
-  EmptyPane,
-  FrameBody,
-  Page,
-  PageHeader,
-  Section,
-} from "../../components/frame";
+import { EmptyPane, FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { useToast } from "../../components/Toasts";
 import { PlayerLink } from "../../links/links";
 import { hitterRatings, isPitcher, pitcherRatings } from "../../naming/labels";
-import { classRank, gradeScore, positionOrder } from "../../naming/playerTables";
+import { classRank, gradeScore, positionOrder, positionRatings } from "../../naming/playerTables";
 import { DataTable, type Column } from "../../tables/DataTable";
-import { PlayerHead } from "./PlayerHead";
+import { PlayerDetail } from "../roster/PlayerDetail";
 import { teamData, type TrainingReply } from "./team.data";
 import {
-  countsAt,
   pickOf,
   picksLeft,
   signedGain,
@@ -155,7 +147,10 @@ export function Training({
   const labels = shown && isPitcher(shown.position) ? pitcherRatings : hitterRatings;
   const pane =
     shown && roster ? (
-      <DetailPane
+      <PlayerDetail
+        player={shown}
+        program={roster.program}
+        showRatings={false}
         foot={
           training && (
             <>
@@ -176,12 +171,11 @@ export function Training({
           )
         }
       >
-        <PlayerHead roster={roster} player={shown} />
         <Section label="Train">
           <div className="train-grid" role="group" aria-label="Rating to train">
             {names.map((name, i) => {
               const pick = pickOf(training, shown.id, name);
-              const counts = countsAt(shown.position, i);
+              const counts = positionRatings(shown.position)?.includes(i) ?? true;
               return (
                 <button
                   key={name}
@@ -204,7 +198,7 @@ export function Training({
             })}
           </div>
         </Section>
-      </DetailPane>
+      </PlayerDetail>
     ) : (
       roster && <EmptyPane title="No players" />
     );

@@ -5,13 +5,15 @@ import type { Roster, RosterPlayer } from "../../api/replies/programs";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ConfirmButton } from "../../components/Button";
 import { GradeBadge, PosTag, Rating } from "../../components/badges";
-import { DetailPane, EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
+import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { useToast } from "../../components/Toasts";
 import { PlayerLink } from "../../links/links";
+import { isPitcher } from "../../naming/labels";
 import { classRank, positionOrder } from "../../naming/playerTables";
 import { DataTable, type Column } from "../../tables/DataTable";
-import { PlayerHead } from "./PlayerHead";
+import { PlayerDetail } from "../roster/PlayerDetail";
+import { CareerSummary } from "./CareerSummary";
 import { teamData } from "./team.data";
 import {
   legacyMarks,
@@ -102,7 +104,6 @@ export function TurnoverPage({
   actions,
   onChange,
   onBusy,
-  summary,
 }: {
   roster: Roster | null;
   form: TurnoverForm;
@@ -110,8 +111,6 @@ export function TurnoverPage({
   actions: ReactNode;
   onChange: () => Promise<void> | void;
   onBusy: (busy: boolean) => void;
-  /** The departing form's career figures of the shown player. */
-  summary?: (player: RosterPlayer) => ReactNode;
 }) {
   const showToast = useToast();
   const [chosen, setChosen] = useState<number | null>(null);
@@ -162,7 +161,10 @@ export function TurnoverPage({
   const leaving = form === "leaving";
   const pane =
     shown && roster ? (
-      <DetailPane
+      <PlayerDetail
+        player={shown}
+        program={roster.program}
+        status={leaving ? "Graduating" : undefined}
         foot={
           !leaving && (
             <ConfirmButton
@@ -178,14 +180,9 @@ export function TurnoverPage({
           )
         }
       >
-        <PlayerHead
-          roster={roster}
-          player={shown}
-          chip={leaving && <span className="tag">Graduating</span>}
-        />
-        {leaving && summary?.(shown)}
+        {leaving && <CareerSummary playerId={shown.id} pitcher={isPitcher(shown.position)} />}
         <ErrorText error={error} />
-      </DetailPane>
+      </PlayerDetail>
     ) : (
       roster && <EmptyPane title={leaving ? "No departing players" : "No returning players"} />
     );

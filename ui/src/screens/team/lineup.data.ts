@@ -29,6 +29,7 @@ export interface BattingLine {
   hr: number;
   rbi: number;
   bb: number;
+  so: number;
   hbp: number;
   sf: number;
   sb: number;

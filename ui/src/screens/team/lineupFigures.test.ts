@@ -99,7 +99,18 @@ describe("starts and rest lines", () => {
 });
 
 describe("formats", () => {
-  const line = { ab: 20, h: 10, doubles: 3, triples: 1, hr: 2, bb: 4, hbp: 1, sf: 0 };
+  const line = {
+    pa: 25,
+    ab: 20,
+    h: 10,
+    doubles: 3,
+    triples: 1,
+    hr: 2,
+    bb: 4,
+    so: 3,
+    hbp: 1,
+    sf: 0,
+  };
 
   it("shows OPS with its integer part and --- on a zero divisor", () => {
     expect(formatAverage(ops(line))).toBe("1.650");

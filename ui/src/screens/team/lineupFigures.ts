@@ -1,6 +1,7 @@
 // What the Lineup screen works out from a card: who sits next game, how often each starter
 // plays, the rest-line marks and the formats of its figures.
 import { formatTenth, trueMinus } from "../../format/numbers";
+import { ratio, totalBases, type BattingCounts } from "../../stats/statFormulas";
 import type { Depth, Hitter, LineupCard, Pitcher } from "./lineup.data";
 import { cardPositions, depthOf } from "./lineupMath";
 
@@ -65,21 +66,11 @@ export function formatAverage(value: number | null): string {
   return trueMinus(value.toFixed(3).replace(/^(-?)0\./, "$1."));
 }
 
-export interface BattingCounts {
-  ab: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  bb: number;
-  hbp: number;
-  sf: number;
-}
-
+/** OBP + SLG, or none when either has no divisor. */
 export function ops(s: BattingCounts): number | null {
-  const onBase = s.ab + s.bb + s.hbp + s.sf;
-  if (onBase === 0 || s.ab === 0) return null;
-  return (s.h + s.bb + s.hbp) / onBase + (s.h + s.doubles + 2 * s.triples + 3 * s.hr) / s.ab;
+  const obp = ratio(s.h + s.bb + s.hbp, s.ab + s.bb + s.hbp + s.sf);
+  const slg = ratio(totalBases(s), s.ab);
+  return obp === null || slg === null ? null : obp + slg;
 }
 
 export const fieldingRuns = (x: number) => (x >= 0.05 ? `+${formatTenth(x)}` : formatTenth(x));

@@ -45,19 +45,3 @@ export function trainToast(rating: string, gain: number, name: string) {
     tone: gain > 0 ? ("good" as const) : undefined,
   };
 }
-
-// Indexes of the ratings that count at each position.
-const counting: Readonly<Record<string, readonly number[]>> = {
-  C: [0, 1, 2, 4, 7],
-  "1B": [0, 1, 2, 5],
-  "2B": [0, 1, 2, 3, 5, 7],
-  SS: [0, 1, 2, 3, 5, 7],
-  "3B": [0, 1, 2, 3, 5, 7],
-  LF: [0, 1, 2, 3, 6, 7],
-  CF: [0, 1, 2, 3, 6, 7],
-  RF: [0, 1, 2, 3, 6, 7],
-  DH: [0, 1, 2],
-};
-
-export const countsAt = (position: string, index: number) =>
-  counting[position]?.includes(index) ?? true;

@@ -1,0 +1,103 @@
+// The honors a program's players won: the all-time trophy case and the list, national or all.
+import { useState } from "react";
+import { Icon } from "../../components/Icon";
+import { PosTag } from "../../components/badges";
+import { Section } from "../../components/frame";
+import { Segmented } from "../../components/inputs";
+import { EmptyState } from "../../components/states";
+import { LoadRetry, useLoad } from "../../components/useLoad";
+import { PlayerLink } from "../../links/links";
+import { DataTable, type Column } from "../../tables/DataTable";
+import { isSingleAward } from "../records/recordsMath";
+import { historyApi, type ProgramHonor } from "./history.data";
+import { honorTrophies, listedHonors, programHonorText } from "./historyMath";
+
+type Scope = "national" | "all";
+
+const columns: Column<ProgramHonor>[] = [
+  {
+    key: "year",
+    label: "Year",
+    width: 60,
+    sort: (h) => h.year,
+    render: (h) => <span className="num">{h.year}</span>,
+  },
+  {
+    key: "honor",
+    label: "Honor",
+    render: (h) =>
+      isSingleAward(h.kind) ? <strong>{programHonorText(h)}</strong> : programHonorText(h),
+  },
+  {
+    key: "player",
+    label: "Player",
+    sort: (h) => h.name,
+    render: (h) => <PlayerLink id={h.player_id}>{h.name}</PlayerLink>,
+  },
+  {
+    key: "pos",
+    label: "Pos",
+    width: 52,
+    render: (h) => <PosTag quiet position={h.slot ?? h.position} />,
+  },
+  { key: "yr", label: "Yr", width: 44, render: (h) => <span className="muted">{h.class}</span> },
+  {
+    key: "season",
+    label: "Season",
+    hide: 1,
+    render: (h) => <span className="muted">{h.line}</span>,
+  },
+];
+
+export function ProgramHonors({ programId, version }: { programId: number; version: number }) {
+  const { data, error, retry } = useLoad(
+    () => historyApi.programHonors(programId),
+    `${programId}:${version}`,
+  );
+  const [scope, setScope] = useState<Scope>("national");
+  if (!data) return <LoadRetry error={error} retry={retry} />;
+  const listed = listedHonors(data, scope);
+  return (
+    <Section
+      label="Honors"
+      count={listed.length}
+      actions={
+        <Segmented<Scope>
+          label="Honors scope"
+          size="sm"
+          value={scope}
+          onChange={setScope}
+          options={[
+            { value: "national", label: "National" },
+            { value: "all", label: "All" },
+          ]}
+        />
+      }
+    >
+      <span className="eyebrow">All-time honors</span>
+      <ul className="trophy-case">
+        {honorTrophies(data).map((t) => (
+          <li
+            key={t.label}
+            className={t.count === 0 ? "trophy is-empty" : "trophy"}
+            aria-label={`${t.count} ${t.label} honors`}
+          >
+            <Icon name="trophy" />
+            <span className="trophy-label">{t.label}</span>
+            <span className="trophy-count num">x{t.count}</span>
+          </li>
+        ))}
+      </ul>
+      {listed.length > 0 ? (
+        <DataTable
+          compact
+          columns={columns}
+          rows={listed}
+          rowKey={(h) => `${h.year}-${h.kind}-${h.conference ?? ""}-${h.player_id}`}
+        />
+      ) : (
+        <EmptyState title={scope === "national" ? "No national honors yet" : "No honors yet"} />
+      )}
+    </Section>
+  );
+}

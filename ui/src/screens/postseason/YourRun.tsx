@@ -1,0 +1,88 @@
+// The player's run through the postseason: his status, a step per bracket of his, and the chosen
+// step's bracket in full.
+import { useState } from "react";
+import type { ScheduleGame } from "../../api/replies/results";
+import { Section } from "../../components/frame";
+import { ProgramLink } from "../../links/links";
+import { stageLabels } from "../../naming/labels";
+import { relabel } from "../../naming/naming";
+import { BracketCard, type CardInputs } from "./BracketCards";
+import {
+  runBrackets,
+  runStatus,
+  shortStageLabel,
+  stepState,
+  teamRecord,
+  type RunStatus,
+} from "./bracketMath";
+
+function StatusText({ status }: { status: RunStatus }) {
+  switch (status.kind) {
+    case "champion":
+      return <span className="good">National Champions</span>;
+    case "eliminated":
+      return <span className="bad">Eliminated — {relabel(status.bracket)}</span>;
+    case "missed":
+      return <span className="bad">Missed the Field</span>;
+    case "next":
+      return (
+        <span>
+          Next: {status.game.home ? "vs" : "at"}{" "}
+          <ProgramLink id={status.game.opponent_id}>{status.game.opponent}</ProgramLink>
+          <span className="muted"> · {stageLabels[status.game.stage] ?? status.game.stage}</span>
+        </span>
+      );
+    case "won":
+      return <span className="good">Won the {relabel(status.bracket)}</span>;
+    case "tbd":
+      return <span className="muted">Next round TBD</span>;
+    case "awaiting":
+      return <span className="muted">Awaiting the Field</span>;
+  }
+}
+
+export function YourRun({
+  standing,
+  schedule,
+  ...inputs
+}: CardInputs & { standing: string | null; schedule: readonly ScheduleGame[] }) {
+  const [chosen, setChosen] = useState<number | null>(null);
+  const run = runBrackets([...inputs.all], inputs.programId);
+  const latest = run.at(-1);
+  const school = latest?.teams.find((t) => t.program_id === inputs.programId)?.school;
+  const shown = run.find((b) => b.id === chosen) ?? latest;
+  const status = runStatus(standing, inputs.all, schedule, inputs.programId);
+  return (
+    <Section label={school ?? "Your run"} actions={<StatusText status={status} />}>
+      {run.length > 0 && (
+        <div className="your-run">
+          <div className="run-steps" role="group" aria-label="Your run">
+            {run.map((b) => {
+              const state = stepState(b, inputs.programId);
+              return (
+                <button
+                  key={b.id}
+                  type="button"
+                  className="run-step"
+                  aria-pressed={b === shown}
+                  onClick={() => setChosen(b.id)}
+                >
+                  <span className="eyebrow">
+                    {b.stage === "conference" ? relabel(b.name) : shortStageLabel(b.stage)}
+                  </span>
+                  <span>
+                    <span className="num">{teamRecord(b, inputs.programId)}</span>{" "}
+                    <span className={state === "Won" ? "good" : state === "Out" ? "bad" : "muted"}>
+                      {state}
+                    </span>
+                  </span>
+                </button>
+              );
+            })}
+          </div>
+          {shown && <BracketCard bracket={shown} {...inputs} />}
+        </div>
+      )}
+    </Section>
+  );
+}
