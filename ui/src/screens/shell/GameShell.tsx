@@ -52,6 +52,14 @@ import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { TeamView, teamScreen } from "./TeamViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
+import { WeekReportDialog } from "../weekreport/WeekReportDialog";
+import {
+  reportActionWeek,
+  reportMemory,
+  reportToOpen,
+  reportWillOpen,
+  type ReportRange,
+} from "./weekReportTrigger";
 import {
   backPlace,
   eyebrow,
@@ -152,6 +160,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [budgetDirty, setBudgetDirty] = useState(false);
   const [coachPoints, setCoachPoints] = useState(0);
   const [recruitingUnused, setRecruitingUnused] = useState<Unused>(noneUnused);
+  const [weekReport, setWeekReport] = useState<ReportRange | null>(null);
 
   const programId = game.user_program_id!;
   const phase = game.phase;
@@ -212,6 +221,13 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   }, [phase, showToast]);
 
   const shown = shownView(view, game);
+
+  // A new view closes the week report; a state past an unreported week opens it.
+  useEffect(() => setWeekReport(null), [shown]);
+  useEffect(() => {
+    const range = reportToOpen(reportMemory, game);
+    if (range) setWeekReport(range);
+  }, [game]);
 
   useEffect(() => {
     if (phase !== "preseason") return;
@@ -281,9 +297,11 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     setActionError(null);
     try {
       const before = action.sim ? await shellData.schedule(programId) : null;
+      const was = current.current;
       const next = await runCommand(command);
       applyState(next);
-      if (before) {
+      // The results toast stands in for a week report that does not open.
+      if (before && !reportWillOpen(was, next)) {
         const after = await shellData.schedule(programId);
         setSchedule(after);
         const toast = resultsToast(before, after);
@@ -305,6 +323,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     coachPoints,
     schedule,
     recruitingUnused: phase === "recruiting" ? recruitingUnused : noneUnused,
+    reportWeek: reportActionWeek(game, schedule),
   });
   const bar = (
     <PhaseBar
@@ -314,6 +333,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
       blocked={childBusy}
       onRun={run}
       onGo={(a) => a.go && setView(a.go)}
+      onOpen={(a) => a.open && setWeekReport(a.open)}
     />
   );
 
@@ -539,6 +559,15 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
           </GamePreviewProvider>
         </LinkContext.Provider>
       </Frame>
+      {weekReport && phase === "regular_season" && (
+        <WeekReportDialog
+          from={weekReport.from}
+          to={weekReport.to}
+          programId={programId}
+          roster={roster}
+          onClose={() => setWeekReport(null)}
+        />
+      )}
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>
   );
