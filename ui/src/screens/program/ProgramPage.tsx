@@ -16,12 +16,15 @@ import { programData, type ProgramLoads } from "./program.data";
 import { programRosterColumns } from "./programColumns";
 import { conferencePlace, rosterLines } from "./programMath";
 import { ProgramOverview } from "./ProgramOverview";
+import { ProgramStatsView } from "./ProgramStatsView";
+import type { StatDetail, StatGroup } from "../../stats/StatTables";
 
-type ProgramView = "overview" | "roster" | "schedule";
+type ProgramView = "overview" | "roster" | "stats" | "schedule";
 
 const views: { value: ProgramView; label: string }[] = [
   { value: "overview", label: "Overview" },
   { value: "roster", label: "Roster" },
+  { value: "stats", label: "Stats" },
   { value: "schedule", label: "Schedule" },
 ];
 
@@ -46,6 +49,8 @@ export function ProgramPage({
   const [view, setView] = useState<ProgramView>("overview");
   const [group, setGroup] = useState<"hitters" | "pitchers">("hitters");
   const [selectedGame, setSelectedGame] = useState<number | null>(null);
+  const [statGroup, setStatGroup] = useState<StatGroup>("batting");
+  const [statDetail, setStatDetail] = useState<StatDetail>("standard");
 
   useEffect(() => {
     let live = true;
@@ -126,7 +131,17 @@ export function ProgramPage({
         />
       </>
     );
-  } else
+  } else if (view === "stats")
+    body = (
+      <ProgramStatsView
+        stats={loads.stats}
+        group={statGroup}
+        detail={statDetail}
+        onGroup={setStatGroup}
+        onDetail={setStatDetail}
+      />
+    );
+  else
     body = rows.length ? (
       <DataTable
         compact

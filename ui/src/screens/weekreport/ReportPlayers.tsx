@@ -42,7 +42,10 @@ function Spotlight({
 }) {
   return (
     <div className={["sr-spot sr-in", tone].filter(Boolean).join(" ")} style={delay(at)}>
-      <RosterFace roster={roster} playerId={playerId} size={56} />
+      {/* The slot keeps its width when the roster has no face for him. */}
+      <span className="sr-face">
+        <RosterFace roster={roster} playerId={playerId} size={56} />
+      </span>
       <div className="sr-spot-text">
         <span className="eyebrow">{label}</span>
         <b>
