@@ -1,6 +1,7 @@
-// roster: one program's card and its rated players by position; player_ratings: every rostered
-// player of the league by name.
+// roster: one program's card, its rated players by position and its roster limit;
+// player_ratings: every rostered player of the league by name.
 #include "app/dispatch/command.hpp"
+#include "app/recruiting/roster_store.hpp"
 #include "app/roster/roster_json.hpp"
 #include "app/roster/roster_ratings_store.hpp"
 #include "app/save/game_row_store.hpp"
@@ -15,6 +16,8 @@ Json roster(OpenSave& save, const std::int64_t& program_id) {
   Json reply = Json::object();
   reply["program"] = program_card_json(loaded.program);
   reply["players"] = roster_players_json(loaded.players);
+  // The same limit recruiting and walk-ons obey, so the turnover screens count open slots by it.
+  reply["roster_limit"] = recruiting::program_roster_limit(save.connection, program_id);
   return reply;
 }
 

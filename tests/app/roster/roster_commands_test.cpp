@@ -3,7 +3,10 @@
 
 #include <vector>
 
+#include "engine/universe/universe_json.hpp"
 #include "tests/app/roster/program_save.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/test_universe.hpp"
 
 namespace app::roster {
 namespace {
@@ -73,6 +76,27 @@ TEST(RosterCommand, EmptyRosterAndUnknownProgram) {
   const dispatch::Reply unknown = test::ask(context, "roster", {{"programId", 9999}});
   EXPECT_FALSE(unknown.ok);
   EXPECT_EQ(unknown.error, "save file is damaged: no program 9999");
+}
+
+TEST(RosterCommand, AnswersTheProgramsOwnRosterLimit) {
+  test::ScopedDataDir data;
+  AppContext context;
+  context.seed_source = [] { return std::uint64_t{7}; };
+  const dispatch::Reply created =
+      test::ask(context, "create_save",
+                {{"name", "Limits"},
+                 {"universe", engine::universe::universe_json(test::test_universe(8, 2))},
+                 {"rules", {{"field", 8}}}});
+  ASSERT_TRUE(created.ok) << created.error;
+  const Json fresh = roster_of(context, 1);
+  EXPECT_EQ(fresh["roster_limit"], 34);
+  EXPECT_EQ(fresh.back(), fresh["roster_limit"]) << "roster_limit closes the reply";
+  {
+    std::lock_guard lock(context.session.mutex);
+    context.session.open->connection.exec("UPDATE programs SET roster_limit = 36 WHERE id = 1");
+  }
+  EXPECT_EQ(roster_of(context, 1)["roster_limit"], 36);
+  EXPECT_EQ(roster_of(context, 2)["roster_limit"], 34);
 }
 
 TEST(PlayerRatingsCommand, ListsEveryRosteredPlayerByNameBytewise) {

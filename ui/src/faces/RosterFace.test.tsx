@@ -32,6 +32,7 @@ const roster: Roster = {
     colors: { primary: "#224466", secondary: "#ffcc00" },
   },
   players: [player(5, "Sam", "FR"), player(6, "Tom", "SR")],
+  roster_limit: 34,
 };
 
 describe("RosterFace", () => {

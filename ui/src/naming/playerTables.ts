@@ -12,6 +12,9 @@ export const classNames: Readonly<Record<string, string>> = {
   "--": "",
 };
 
+/** The place of a class code in the order of years, incoming first. */
+export const classRank = (code: string) => Object.keys(classNames).indexOf(code);
+
 /** A 12 for A+ down to 1 for D-; anything that is no grade 0 or less. */
 export function gradeScore(grade: string | null | undefined): number {
   if (!grade) return -1;

@@ -32,4 +32,6 @@ export interface RosterPlayer {
 export interface Roster {
   program: ProgramCard;
   players: RosterPlayer[];
+  /** The most players the program may carry (recruiting and walk-ons obey it too). */
+  roster_limit: number;
 }

@@ -41,6 +41,7 @@ export const shellData = {
   schedule: (programId: number): Promise<ScheduleGame[]> => api.schedule(programId),
   standings: (): Promise<StandingsTable[]> => api.standings(),
   training: () => api.training() as Promise<{ max: number; used: number }>,
+  lineup: () => api.lineup() as Promise<{ custom: boolean }>,
   takeUnlocks: () => api.takeUnlocks() as Promise<Achievement[]>,
   advance: () => api.advance() as Promise<SaveState>,
   sim: (scope: SimScope) => api.sim(scope) as Promise<SaveState>,

@@ -82,11 +82,12 @@ describe("the in-game shell", () => {
     expect(await screen.findByText("Lake State")).toBeTruthy();
     expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
     expect(screen.getByRole("heading", { name: "Home" })).toBeTruthy();
-    // Screens still to come stay out of the navigation; the season's own are in it.
+    // The season's screens and the team's are in the navigation.
     expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
     expect(screen.getByRole("button", { name: "Schedule" })).toBeTruthy();
     expect(screen.getByRole("button", { name: "Standings" })).toBeTruthy();
-    expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Lineup" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Stats" })).toBeTruthy();
     expect(screen.getByText("Regular season")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
     expect(await screen.findByRole("dialog", { name: "Week 1 report" })).toBeTruthy();

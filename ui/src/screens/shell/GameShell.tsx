@@ -50,6 +50,7 @@ import { ProgramPage } from "../program/ProgramPage";
 import { RosterPage } from "../roster/RosterPage";
 import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
+import { TeamView, teamScreen } from "./TeamViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import { WeekReportDialog } from "../weekreport/WeekReportDialog";
 import {
@@ -100,6 +101,9 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   (phase === "program_investment" && item.key === "phase") ||
   ((phase === "recruiting" || phase === "class_rankings") && item.key === "phase") ||
   item.key === "class-rankings" ||
+  item.key === "cuts" ||
+  item.key === "lineup" ||
+  (phase === "roster_attrition" && item.key === "phase") ||
   recordViews.includes(item.key) ||
   (phase === "preseason" &&
     item.task &&
@@ -147,6 +151,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
   const [standingRow, setStandingRow] = useState<StandingRow | null>(null);
   const [picksLeft, setPicksLeft] = useState(0);
+  const [lineupSet, setLineupSet] = useState(false);
+  const [childBusy, setChildBusy] = useState(false);
   const [seenTasks, setSeenTasks] = useState<PreseasonTask[]>([]);
   const [busyLabel, setBusyLabel] = useState<string | null>(null);
   const [actionError, setActionError] = useState<string | null>(null);
@@ -183,9 +189,11 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   useEffect(() => {
     if (phase !== "preseason") {
       setPicksLeft(0);
+      setLineupSet(false);
       return;
     }
     shellData.training().then((t) => setPicksLeft(Math.max(0, t.max - t.used)), fail);
+    shellData.lineup().then((l) => setLineupSet(l.custom), fail);
   }, [phase, version, fail]);
 
   useEffect(() => {
@@ -249,6 +257,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   };
 
   const raise = () => setVersion((v) => v + 1);
+  const reloadRoster = async () => {
+    try {
+      setRoster(await shellData.roster(programId));
+    } catch (e) {
+      fail(e);
+    }
+    raise();
+  };
 
   const here = useRef<Place>({ view, programTarget });
   here.current = { view, programTarget };
@@ -301,7 +317,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const actions = phaseActions(game, {
     view: shown,
     picksLeft,
-    lineupSet: false,
+    lineupSet,
     seenTasks,
     budgetDirty,
     coachPoints,
@@ -314,7 +330,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
       actions={actions}
       busyLabel={busyLabel}
       error={actionError}
-      blocked={false}
+      blocked={childBusy}
       onRun={run}
       onGo={(a) => a.go && setView(a.go)}
       onOpen={(a) => a.open && setWeekReport(a.open)}
@@ -325,7 +341,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     view,
     seenTasks,
     picksLeft,
-    lineupSet: false,
+    lineupSet,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
   const heading = eyebrow(game, standingRow);
@@ -374,7 +390,20 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                 navigationKey={navigationKey}
                 previews={!(shown === "phase" && phase === "recruiting")}
               >
-                {seasonViews.includes(shown) ? (
+                {teamScreen(shown, phase) ? (
+                  <TeamView
+                    screen={teamScreen(shown, phase)!}
+                    inputs={{
+                      roster,
+                      eyebrow: heading,
+                      actions: bar,
+                      version,
+                      onChange: reloadRoster,
+                      onBusy: setChildBusy,
+                      onLineupSaved: () => setLineupSet(phase === "preseason"),
+                    }}
+                  />
+                ) : seasonViews.includes(shown) ? (
                   <SeasonView
                     view={shown}
                     inputs={{
