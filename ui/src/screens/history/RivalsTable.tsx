@@ -1,5 +1,5 @@
 // A program's rivals with the head-to-head summary of each; the page holds the selection.
-import { useEffect } from "react";
+import { useEffect, useRef } from "react";
 import { MiniBar } from "../../charts/tiles";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { useLoad } from "../../components/useLoad";
@@ -107,9 +107,11 @@ export function RivalsTable({
 }) {
   const { data, error } = useLoad(() => historyApi.rivals(programId), `${programId}:${version}`);
   const want = selectedRival(data, selected);
+  const select = useRef(onSelect);
+  select.current = onSelect;
   useEffect(() => {
-    if (want !== selected && want !== null) onSelect(want);
-  }, [want, selected, onSelect]);
+    if (want !== selected && want !== null) select.current(want);
+  }, [want, selected]);
 
   if (error) return <ErrorText error={error} />;
   if (!data) return <Skeleton />;
