@@ -1,0 +1,113 @@
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, describe, expect, it } from "vitest";
+import { defaultRules } from "../../api";
+import { setNaming } from "../../naming/naming";
+import { installBridge } from "../../testBridge";
+import { bracket } from "./bracketFixtures";
+import { Postseason } from "./Postseason";
+
+// jsdom draws no layout: a jump to a bracket scrolls it into view.
+const scrolled: string[] = [];
+Element.prototype.scrollIntoView = function (this: Element) {
+  scrolled.push(this.id);
+};
+
+afterEach(() => {
+  cleanup();
+  setNaming(null);
+  scrolled.length = 0;
+  delete window.__corvane__;
+});
+
+function show(brackets: unknown, change: Record<string, unknown> = {}, standing = "alive") {
+  installBridge({
+    brackets,
+    schedule: [],
+    league_rules: { ...defaultRules, field: 16 },
+    ...change,
+  });
+  return render(
+    <Postseason
+      programId={3}
+      conference="AAA"
+      standing={standing}
+      eyebrow="2027"
+      actions={null}
+      version={0}
+    />,
+  );
+}
+
+const tabs = () =>
+  within(screen.getByRole("group", { name: "Stage" }))
+    .getAllByRole("button")
+    .filter((b) => !b.classList.contains("infotip-trigger"))
+    .map((b) => [b.textContent, b.getAttribute("aria-pressed")]);
+
+describe("Postseason", () => {
+  it("says so before any bracket exists", async () => {
+    show([]);
+    expect(await screen.findByText("Postseason not started")).toBeTruthy();
+  });
+
+  it("draws a field of 16 from supers and jumps from a tree slot to its open row", async () => {
+    const supers = [1, 4, 5, 8, 2, 3, 6, 7].map((n) =>
+      bracket("super", n, {
+        name: `Town ${n} Super Regional`,
+        records: [
+          [n * 10, 0, 0],
+          [n * 10 + 1, 0, 0],
+        ],
+      }),
+    );
+    const conf = bracket("conference", 10, {
+      name: "AAA Tournament",
+      champion_id: 3,
+      records: [[3, 3, 0]],
+    });
+    setNaming({ series_short: "CWS" });
+    show([conf, ...supers]);
+    await screen.findByRole("group", { name: "Stage" });
+    expect(tabs()).toEqual([
+      ["Field of 16", "false"],
+      ["Conf Tourneys", "false"],
+      ["Supers", "true"],
+    ]);
+    // No super has a winner yet, so the player's latest bracket is his title.
+    expect(screen.getByText("Won the AAA Tournament")).toBeTruthy();
+
+    fireEvent.click(screen.getByRole("button", { name: "Field of 16" }));
+    const tree = screen.getByRole("group", { name: "National field" });
+    expect(within(tree).getAllByText(/Super$/)).toHaveLength(8);
+    expect(within(tree).getByText("CWS 1")).toBeTruthy();
+    const heads = [...tree.querySelectorAll(".tree-head .eyebrow")].map((h) => h.textContent);
+    expect(heads).toHaveLength(3);
+    expect(heads[0]).toBe("Supers");
+
+    fireEvent.click(within(tree).getByTitle("Town 5 Super Regional"));
+    const row = await screen.findByRole("button", { expanded: true });
+    expect(row.textContent).toContain("Town 5 Super Regional");
+    expect(scrolled).toEqual([`bracket-${supers[2].id}`]);
+  });
+
+  it("reads Missed the Field for a program out without a bracket of its own", async () => {
+    const { container } = show(
+      [bracket("conference", 20, { name: "BBB Tournament", records: [[9, 0, 0]] })],
+      {},
+      "out",
+    );
+    expect(await screen.findByText("Missed the Field")).toBeTruthy();
+    expect(screen.getByText("Your run")).toBeTruthy();
+    expect(container.textContent).not.toMatch(/undefined|Eliminated/);
+  });
+
+  it("keeps the brackets shown when the rules fail and says why", async () => {
+    show([bracket("conference", 10, { name: "AAA Tournament", records: [[3, 0, 0]] })], {
+      league_rules: () => {
+        throw "database error: disk I/O error";
+      },
+    });
+    expect(await screen.findByText("database error: disk I/O error")).toBeTruthy();
+    expect(screen.getAllByText("AAA Tournament").length).toBeGreaterThan(0);
+  });
+});
