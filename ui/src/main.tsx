@@ -11,6 +11,7 @@ import "./screens/season.css";
 import "./screens/gameday/gameday.css";
 import "./screens/review/review.css";
 import "./screens/records/records.css";
+import "./screens/players.css";
 import "./screens/history/history.css";
 
 installWindowErrorLogging();

@@ -1,5 +1,6 @@
 // What the links open. The shell provides the openers; a link under no provider opens nothing.
 import { createContext, useContext } from "react";
+import type { PlayerCard } from "../api/replies/players";
 
 export interface LinkOpeners {
   /** Shows a program's page. */
@@ -8,6 +9,8 @@ export interface LinkOpeners {
   openConference?: (target: number | string) => void;
   /** Opens a player's profile dialog. */
   openProfile?: (playerId: number) => void;
+  /** Loads the hover card's profile; absent while previews are off or a profile is open. */
+  loadProfile?: ((playerId: number) => Promise<PlayerCard>) | null;
 }
 
 export const LinkContext = createContext<LinkOpeners>({});

@@ -2,6 +2,7 @@
 // button that keeps its click from reaching the row beneath it.
 import type { MouseEvent, ReactNode } from "react";
 import { SchoolDot } from "../schools/schools";
+import { HoverProfileLink } from "./HoverProfileLink";
 import { useLinkOpeners, useOpenProfile } from "./linkContext";
 
 function stopped(action: () => void) {
@@ -13,10 +14,11 @@ function stopped(action: () => void) {
 
 export function PlayerLink({ id, children }: { id: number; children: ReactNode }) {
   const open = useOpenProfile();
+  const { loadProfile } = useLinkOpeners();
   return (
-    <button type="button" className="player-link" onClick={stopped(() => open(id))}>
+    <HoverProfileLink id={id} load={loadProfile ?? null} onOpen={() => open(id)}>
       {children}
-    </button>
+    </HoverProfileLink>
   );
 }
 

@@ -13,7 +13,8 @@ import { useLoad } from "../useLoad";
 import { scheduleData } from "./Schedule.data";
 import { scheduleRows, shownGame, type ScheduleRow } from "./scheduleMath";
 
-const columns: Column<ScheduleRow>[] = [
+/** The schedule table's columns, which the program page shows too. */
+export const scheduleColumns: Column<ScheduleRow>[] = [
   {
     key: "week",
     label: "Wk",
@@ -120,7 +121,7 @@ export function ScheduleGames({ programId, eyebrow, actions, version, onGame }: 
         {rows ? (
           <DataTable
             compact
-            columns={[...columns, playColumn(saving, (g, on) => void onPlay(g, on))]}
+            columns={[...scheduleColumns, playColumn(saving, (g, on) => void onPlay(g, on))]}
             rows={rows}
             rowKey={(g) => g.id}
             selectedKey={shown}

@@ -1,5 +1,5 @@
 // The in-game frame: navigation, phase strip, phase actions and the screen of the chosen view.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { Button } from "../../components/Button";
 import { Icon } from "../../components/Icon";
 import { ScaleControl } from "../../components/ScaleControl";
@@ -43,15 +43,23 @@ import { noneUnused, type Unused } from "../recruiting/recruitingMath";
 import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
+import { LinkContext } from "../../links/linkContext";
+import { ProfileProvider } from "../../players/ProfileProvider";
+import { DevelopmentPage } from "../development/DevelopmentPage";
+import { ProgramPage } from "../program/ProgramPage";
+import { RosterPage } from "../roster/RosterPage";
 import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
 import {
+  backPlace,
   eyebrow,
   firstView,
   homeWeek,
   navItems,
+  openProgramPlace,
   parseSeenTasks,
+  prestigeRank,
   phaseTasks,
   preseasonTasks,
   programRow,
@@ -59,16 +67,20 @@ import {
   shownView,
   startView,
   type NavItem,
+  type Place,
   type PreseasonTask,
   type StandingRow,
   type ViewKey,
 } from "./shellMath";
 
 // Only the season's screens, the record book's, Career, Evaluation, the conference review,
-// Finances, the recruiting screens and the preseason's own pages are built so far; the navigation
-// offers nothing else yet.
+// Finances, the recruiting screens, the roster and program pages, Development and the preseason's
+// own pages are built so far; the navigation offers nothing else yet.
 const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "home" ||
+  item.key === "roster" ||
+  item.key === "my-program" ||
+  (phase === "development" && item.key === "phase") ||
   item.key === "game" ||
   item.key === "career" ||
   item.key === "evaluation" ||
@@ -120,6 +132,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [game, setGame] = useState(state);
   const [version, setVersion] = useState(0);
   const [view, setView] = useState<ViewKey>(() => firstView(state));
+  const [programTarget, setProgramTarget] = useState<number | null>(null);
+  const [backStack, setBackStack] = useState<Place[]>([]);
   const [roster, setRoster] = useState<RosterReply | null>(null);
   const [programs, setPrograms] = useState<ProgramCard[]>([]);
   const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
@@ -220,6 +234,32 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
 
   const raise = () => setVersion((v) => v + 1);
 
+  const here = useRef<Place>({ view, programTarget });
+  here.current = { view, programTarget };
+  const stack = useRef(backStack);
+  stack.current = backStack;
+  const goTo = useCallback((next: { place: Place; stack: Place[] } | null) => {
+    if (!next) return;
+    setBackStack(next.stack);
+    setView(next.place.view);
+    setProgramTarget(next.place.programTarget);
+  }, []);
+  const openers = useMemo(
+    () => ({
+      openProgram: (id: number) =>
+        goTo(openProgramPlace(here.current, stack.current, id, programId)),
+    }),
+    [goTo, programId],
+  );
+  const back = () => goTo(backPlace(backStack));
+  const pick = (key: ViewKey) => {
+    if (key === "my-program" && view !== "my-program") {
+      setBackStack([{ view, programTarget }]);
+      setProgramTarget(programId);
+    }
+    setView(key);
+  };
+
   const run = async (action: PhaseAction, command: Run) => {
     setBusyLabel(action.label);
     setActionError(null);
@@ -269,7 +309,9 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
   const heading = eyebrow(game, standingRow);
-  const nav = <ShellNav items={items} current={shown} position={position} onPick={setView} />;
+  const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
+  const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-`;
+  const shownProgram = shown === "program" ? programTarget : programId;
   const program = roster?.program;
   const foot = (
     <SidebarFoot>
@@ -304,130 +346,169 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
           </Sidebar>
         }
       >
-        <GamePreviewProvider version={version} navigationKey={shown}>
-          <CoachHistoryProvider navKey={shown}>
-            {seasonViews.includes(shown) ? (
-              <SeasonView
-                view={shown}
-                inputs={{
-                  state: game,
-                  programId,
-                  conference: program?.conference ?? "",
-                  homeWeek: homeWeek(game),
-                  eyebrow: heading,
-                  actions: bar,
-                  version,
-                  onScoreboard: () => setView("scoreboard"),
-                  onGame: applyState,
-                }}
-              />
-            ) : seasonEndViews.includes(shown) ? (
-              <SeasonEndView
-                view={shown}
-                inputs={{
-                  state: game,
-                  programId,
-                  conference: program?.conference ?? "",
-                  eyebrow: heading,
-                  plainEyebrow: eyebrow(game, null),
-                  actions: bar,
-                  version,
-                }}
-              />
-            ) : shown === "game" ? (
-              <GameDayScreen
-                eyebrow={heading}
-                onGame={applyState}
-                onDone={() => {
-                  setView("home");
-                  raise();
-                }}
-              />
-            ) : shown === "phase" && phase === "preseason" ? (
-              <SeasonPreview
-                programId={programId}
-                eyebrow={heading}
-                actions={bar}
+        <LinkContext.Provider value={openers}>
+          <GamePreviewProvider version={version} navigationKey={navigationKey}>
+            <CoachHistoryProvider navKey={navigationKey}>
+              <ProfileProvider
                 version={version}
-                onLineup={() => setView("lineup")}
-              />
-            ) : shown === "finances" || (shown === "phase" && phase === "program_investment") ? (
-              <Finances
-                eyebrow={heading}
-                actions={bar}
-                version={version}
-                editable={shown === "phase"}
-                onDirty={setBudgetDirty}
-              />
-            ) : shown === "phase" && phase === "recruiting" ? (
-              <Recruiting
-                state={game}
-                school={program?.school ?? ""}
-                colors={program?.colors ?? null}
-                programId={programId}
-                eyebrow={heading}
-                actions={bar}
-                version={version}
-                applyState={applyState}
-                onUnused={setRecruitingUnused}
-              />
-            ) : (shown === "phase" && phase === "class_rankings") || shown === "class-rankings" ? (
-              <ClassRankings
-                programId={programId}
-                eyebrow={heading}
-                actions={bar}
-                version={version}
-              />
-            ) : recordViews.includes(shown) ? (
-              <RecordView
-                view={shown}
-                inputs={{
-                  programId,
-                  conference: program?.conference ?? "",
-                  saveId: game.save_id,
-                  year: game.year,
-                  eyebrow: heading,
-                  actions: bar,
-                  version,
-                }}
-              />
-            ) : (
-              <FrameBody>
-                {shown === "career" ? (
-                  <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
-                ) : shown === "conference-summary" ? (
-                  <ConferenceSummary
+                navigationKey={navigationKey}
+                previews={!(shown === "phase" && phase === "recruiting")}
+              >
+                {seasonViews.includes(shown) ? (
+                  <SeasonView
+                    view={shown}
+                    inputs={{
+                      state: game,
+                      programId,
+                      conference: program?.conference ?? "",
+                      homeWeek: homeWeek(game),
+                      eyebrow: heading,
+                      actions: bar,
+                      version,
+                      onScoreboard: () => setView("scoreboard"),
+                      onGame: applyState,
+                    }}
+                  />
+                ) : seasonEndViews.includes(shown) ? (
+                  <SeasonEndView
+                    view={shown}
+                    inputs={{
+                      state: game,
+                      programId,
+                      conference: program?.conference ?? "",
+                      eyebrow: heading,
+                      plainEyebrow: eyebrow(game, null),
+                      actions: bar,
+                      version,
+                    }}
+                  />
+                ) : shown === "roster" ? (
+                  <RosterPage
+                    roster={roster}
+                    eyebrow={heading}
+                    actions={bar}
+                    prestigeRank={program ? prestigeRank(program.prestige, programs) : null}
+                    version={version}
+                  />
+                ) : (shown === "program" || shown === "my-program") && shownProgram !== null ? (
+                  <ProgramPage
+                    key={shownProgram}
+                    programId={shownProgram}
+                    userProgramId={programId}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                    onBack={back}
+                  />
+                ) : shown === "phase" && phase === "development" ? (
+                  <DevelopmentPage
                     programId={programId}
-                    year={game.year}
                     eyebrow={heading}
                     actions={bar}
                     version={version}
                   />
-                ) : shown === "promotion" ? (
-                  <PromotionRelegation
-                    programId={programId}
-                    year={game.year}
+                ) : shown === "game" ? (
+                  <GameDayScreen
                     eyebrow={heading}
-                    actions={bar}
-                    version={version}
-                  />
-                ) : shown === "evaluation" ? (
-                  <Evaluation
-                    eyebrow={heading}
-                    actions={bar}
-                    version={version}
                     onGame={applyState}
-                    onSpent={raise}
+                    onDone={() => {
+                      setView("home");
+                      raise();
+                    }}
+                  />
+                ) : shown === "phase" && phase === "preseason" ? (
+                  <SeasonPreview
+                    programId={programId}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                    onLineup={() => setView("lineup")}
+                  />
+                ) : shown === "finances" ||
+                  (shown === "phase" && phase === "program_investment") ? (
+                  <Finances
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                    editable={shown === "phase"}
+                    onDirty={setBudgetDirty}
+                  />
+                ) : shown === "phase" && phase === "recruiting" ? (
+                  <Recruiting
+                    state={game}
+                    school={program?.school ?? ""}
+                    colors={program?.colors ?? null}
+                    programId={programId}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                    applyState={applyState}
+                    onUnused={setRecruitingUnused}
+                  />
+                ) : (shown === "phase" && phase === "class_rankings") ||
+                  shown === "class-rankings" ? (
+                  <ClassRankings
+                    programId={programId}
+                    eyebrow={heading}
+                    actions={bar}
+                    version={version}
+                  />
+                ) : recordViews.includes(shown) ? (
+                  <RecordView
+                    view={shown}
+                    inputs={{
+                      programId,
+                      conference: program?.conference ?? "",
+                      saveId: game.save_id,
+                      year: game.year,
+                      eyebrow: heading,
+                      actions: bar,
+                      version,
+                    }}
                   />
                 ) : (
-                  <Page className={`view-${shown}`}>
-                    <PageHeader eyebrow={heading} title={viewTitle(shown, game)} actions={bar} />
-                  </Page>
+                  <FrameBody>
+                    {shown === "career" ? (
+                      <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
+                    ) : shown === "conference-summary" ? (
+                      <ConferenceSummary
+                        programId={programId}
+                        year={game.year}
+                        eyebrow={heading}
+                        actions={bar}
+                        version={version}
+                      />
+                    ) : shown === "promotion" ? (
+                      <PromotionRelegation
+                        programId={programId}
+                        year={game.year}
+                        eyebrow={heading}
+                        actions={bar}
+                        version={version}
+                      />
+                    ) : shown === "evaluation" ? (
+                      <Evaluation
+                        eyebrow={heading}
+                        actions={bar}
+                        version={version}
+                        onGame={applyState}
+                        onSpent={raise}
+                      />
+                    ) : (
+                      <Page className={`view-${shown}`}>
+                        <PageHeader
+                          eyebrow={heading}
+                          title={viewTitle(shown, game)}
+                          actions={bar}
+                        />
+                      </Page>
+                    )}
+                  </FrameBody>
                 )}
-              </FrameBody>
-            )}
-          </CoachHistoryProvider>
-        </GamePreviewProvider>
+              </ProfileProvider>
+            </CoachHistoryProvider>
+          </GamePreviewProvider>
+        </LinkContext.Provider>
       </Frame>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>

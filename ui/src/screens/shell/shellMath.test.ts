@@ -3,14 +3,17 @@ import type { SaveState, ScheduleGame } from "./GameShell.data";
 import { testState } from "./testState";
 import { phaseActions, resultsToast, simToMenu, type ActionInputs } from "./phaseActions";
 import {
+  backPlace,
   eyebrow,
   homeWeek,
   navItemName,
   navItems,
+  openProgramPlace,
   parseSeenTasks,
   prestigeRank,
   shownView,
   type NavInputs,
+  type Place,
 } from "./shellMath";
 
 const state = testState;
@@ -79,7 +82,10 @@ describe("the shell's heading and weeks", () => {
   });
 
   it("ranks prestige among all programs", () => {
-    expect(prestigeRank(70, [{ prestige: 80 }, { prestige: 70 }, { prestige: 90 }])).toBe("3 of 3");
+    expect(prestigeRank(70, [{ prestige: 80 }, { prestige: 70 }, { prestige: 90 }])).toEqual({
+      rank: 3,
+      of: 3,
+    });
   });
 });
 
@@ -294,5 +300,36 @@ describe("the results toast", () => {
     const even = [played(1, 5, 2), played(2, 6, 1), played(3, 2, 3), game(4, 2)];
     expect(resultsToast(before, even)?.tone).toBeUndefined();
     expect(resultsToast(before, before)).toBeNull();
+  });
+});
+
+describe("program pages and the back stack", () => {
+  const at = (view: Place["view"], programTarget: number | null = null): Place => ({
+    view,
+    programTarget,
+  });
+  const mine = 1;
+
+  it.each([
+    // From another view the stack becomes that one place.
+    [at("standings"), [at("home")], 5, at("program", 5), [at("standings")]],
+    // From a program page the place is appended.
+    [at("program", 5), [at("home")], 6, at("program", 6), [at("home"), at("program", 5)]],
+    [at("program", 5), [], mine, at("my-program", mine), [at("program", 5)]],
+  ])("from %j opening %i goes to %j", (here, stack, id, place, after) => {
+    expect(openProgramPlace(here, stack, id, mine)).toEqual({ place, stack: after });
+  });
+
+  it("does nothing when the program is already shown", () => {
+    expect(openProgramPlace(at("program", 5), [], 5, mine)).toBeNull();
+    expect(openProgramPlace(at("my-program", mine), [], mine, mine)).toBeNull();
+  });
+
+  it("goes back to the last place, and Home from an empty stack", () => {
+    expect(backPlace([at("home"), at("program", 5)])).toEqual({
+      place: at("program", 5),
+      stack: [at("home")],
+    });
+    expect(backPlace([])).toEqual({ place: at("home"), stack: [] });
   });
 });

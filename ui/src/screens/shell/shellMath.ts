@@ -88,8 +88,11 @@ export function homeWeek(state: Pick<SaveState, "week" | "phase">): number {
   return Math.min(14, Math.max(1, w));
 }
 
-export function prestigeRank(prestige: number, all: readonly { prestige: number }[]): string {
-  return `${1 + all.filter((p) => p.prestige > prestige).length} of ${all.length}`;
+export function prestigeRank(
+  prestige: number,
+  all: readonly { prestige: number }[],
+): { rank: number; of: number } {
+  return { rank: 1 + all.filter((p) => p.prestige > prestige).length, of: all.length };
 }
 
 export function startView(phase: PhaseId): ViewKey {
@@ -212,3 +215,34 @@ export function parseSeenTasks(text: string | null): PreseasonTask[] {
 }
 
 export const seenTasksKey = (saveId: string, year: number) => `preseason.seen.${saveId}.${year}`;
+
+/** A place the back button returns to. */
+export interface Place {
+  view: ViewKey;
+  programTarget: number | null;
+}
+
+const onPage = (view: ViewKey) =>
+  view === "program" || view === "my-program" || view === "conference";
+
+/** The place and back stack after opening a program's page, or null when it is already shown. */
+export function openProgramPlace(
+  here: Place,
+  stack: readonly Place[],
+  programId: number,
+  userProgramId: number,
+): { place: Place; stack: Place[] } | null {
+  const view: ViewKey = programId === userProgramId ? "my-program" : "program";
+  if (view === here.view && (view === "my-program" || here.programTarget === programId))
+    return null;
+  return {
+    place: { view, programTarget: programId },
+    stack: onPage(here.view) ? [...stack, here] : [here],
+  };
+}
+
+/** Back pops the last place; with none left it goes Home. */
+export function backPlace(stack: readonly Place[]): { place: Place; stack: Place[] } {
+  if (!stack.length) return { place: { view: "home", programTarget: null }, stack: [] };
+  return { place: stack[stack.length - 1], stack: stack.slice(0, -1) };
+}
