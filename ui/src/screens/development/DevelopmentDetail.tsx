@@ -1,6 +1,7 @@
 // The development report's detail pane: one player's gain, how he got there and his ratings.
 import type { DevelopmentEntry, GrowthBreakdown } from "../../api/replies/players";
 import type { Roster } from "../../api/replies/programs";
+import { useWidth } from "../../charts/useWidth";
 import { Waterfall } from "../../charts/Waterfall";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { PosTag, GradeBadge, Rating, Signed } from "../../components/badges";
@@ -48,9 +49,18 @@ export function HowHeGotThere({
     { label: "Ceiling", value: pts.ceiling },
   ];
   const m = formatMultiplier;
+  const [ref, width] = useWidth<HTMLDivElement>();
   return (
     <Section label="How he got there">
-      <Waterfall steps={steps} total={{ label: "Gain", value: f.gain }} />
+      <div ref={ref}>
+        {width > 0 && (
+          <Waterfall
+            steps={steps}
+            total={{ label: "Gain", value: f.gain }}
+            width={Math.min(width, 420)}
+          />
+        )}
+      </div>
       <p className="formula">
         <strong>{pts.grade.toFixed(1)}</strong> {player.potential} · <strong>{m(f.staff)}</strong>{" "}
         staff · {m(f.budget)} budget · {m(f.facility)} {facilityName(player.position)} L

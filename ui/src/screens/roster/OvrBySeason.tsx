@@ -1,6 +1,7 @@
 // A player's overall rating season by season, drawn once he has two seasons.
 import { useEffect, useState } from "react";
 import type { OvrYear } from "../../api/replies/players";
+import { useWidth } from "../../charts/useWidth";
 import { OvrBars } from "../../charts/Waterfall";
 import { Section } from "../../components/frame";
 import { playersData } from "../../players/players.data";
@@ -20,7 +21,21 @@ export function OvrBySeason({ playerId, version }: { playerId: number; version: 
   if (!shown || shown.id !== playerId || shown.list.length < 2) return null;
   return (
     <Section label="OVR by season">
-      <OvrBars points={shown.list.map((e) => ({ label: String(e.year), value: e.ovr }))} />
+      <OvrChart list={shown.list} />
     </Section>
+  );
+}
+
+function OvrChart({ list }: { list: OvrYear[] }) {
+  const [ref, width] = useWidth<HTMLDivElement>();
+  return (
+    <div ref={ref}>
+      {width > 0 && (
+        <OvrBars
+          points={list.map((e) => ({ label: String(e.year), value: e.ovr }))}
+          width={Math.min(width, 420)}
+        />
+      )}
+    </div>
   );
 }
