@@ -26,6 +26,10 @@ constexpr const char* kSelect =
     "LEFT JOIN evaluations e ON e.program_id = s.program_id AND e.year = s.year "
     "LEFT JOIN coaches co ON co.id = e.coach_id ";
 
+// Rows equal on what callers sort by keep one order, whatever plan the database picks.
+constexpr const char* kByProgram = "WHERE s.program_id = ?1 ORDER BY s.year, s.program_id";
+constexpr const char* kByYear = "WHERE s.year = ?1 ORDER BY s.year, s.program_id";
+
 std::uint32_t count(const db::Statement& statement, int column) {
   const std::int64_t value = db::strict_int(statement, column);
   if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
@@ -62,9 +66,8 @@ SeasonRow read_row(const db::Statement& statement) {
 
 std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter filter,
                                         std::int64_t value) {
-  auto statement = connection.cached(std::string(kSelect) + (filter == SeasonFilter::Program
-                                                                 ? "WHERE s.program_id = ?1"
-                                                                 : "WHERE s.year = ?1"));
+  auto statement = connection.cached(std::string(kSelect) +
+                                     (filter == SeasonFilter::Program ? kByProgram : kByYear));
   statement->bind(1, value);
   std::vector<SeasonRow> rows;
   while (statement->step()) rows.push_back(read_row(*statement));
@@ -85,6 +88,14 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 void sort_program_seasons(std::vector<SeasonRow>& rows) {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
+}
+
+void sort_review_seasons(std::vector<SeasonRow>& rows) {
+  const auto rank = [](const SeasonRow& row) { return row.rpi_rank.value_or(999u); };
+  std::stable_sort(rows.begin(), rows.end(), [&](const SeasonRow& a, const SeasonRow& b) {
+    if (a.finish != b.finish) return a.finish > b.finish;
+    return rank(a) < rank(b);
+  });
 }
 
 Json season_row_json(const SeasonRow& row) {

@@ -30,7 +30,7 @@ struct SeasonRow {
 
 enum class SeasonFilter { Program, Year };
 
-// The rows of one program (Program) or one year (Year), in the database's order, class_rank
+// The rows of one program (Program) or one year (Year), by year then program id, class_rank
 // null. A count that is negative or beyond 32 bits, like any database failure, is AppError::db.
 std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter filter,
                                         std::int64_t value);
@@ -40,6 +40,9 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 
 // Stable, larger years first.
 void sort_program_seasons(std::vector<SeasonRow>& rows);
+
+// Stable, the furthest finish first, then the better RPI rank (none counts as 999).
+void sort_review_seasons(std::vector<SeasonRow>& rows);
 
 // The 18 keys in record order; finish as its text.
 Json season_row_json(const SeasonRow& row);

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "app/dispatch/call.hpp"
 #include "app/dispatch/command_table.hpp"
@@ -59,10 +61,15 @@ TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
 
-  // With a save open, a command whose implementation has not landed says so, unlogged.
+  // With a save open, a save command whose implementation has not landed says so, unlogged.
+  std::optional<std::string> pending;
+  for (const dispatch::CommandInfo& info : dispatch::command_table())
+    if (info.kind == dispatch::CommandKind::Save && !dispatch::find_handler(info.name))
+      pending = std::string(info.name);
+  if (!pending) GTEST_SKIP() << "every save command has landed";
   context.session.open.emplace("save-1", db::Connection::open_memory());
-  dispatch::Reply reply = dispatch::invoke(context, "season_review", Json::object());
-  EXPECT_EQ(reply.error, "season_review isn't available yet");
+  dispatch::Reply reply = dispatch::invoke(context, *pending, Json::object());
+  EXPECT_EQ(reply.error, *pending + " isn't available yet");
   EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
 }
 

@@ -203,6 +203,7 @@ export function HometownMap({
           return (
             <circle
               key={t.key}
+              data-town={t.key}
               className={dotClass(t)}
               cx={x}
               cy={y}

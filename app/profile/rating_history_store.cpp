@@ -1,0 +1,94 @@
+#include "app/profile/rating_history_store.hpp"
+
+#include <limits>
+
+#include "app/db/rows.hpp"
+#include "app/error.hpp"
+#include "app/training/training_store.hpp"
+#include "engine/class_label.hpp"
+
+namespace app::profile {
+namespace {
+
+struct DevelopmentRow {
+  std::int64_t year = 0;
+  std::int32_t ovr_before = 0;
+  std::int32_t ovr_after = 0;
+  std::string ratings_before;
+  std::string ratings_after;
+};
+
+std::int32_t read_overall(const db::Statement& row, int column) {
+  const std::int64_t value = db::strict_int(row, column);
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    throw AppError::db("overall out of range: " + std::to_string(value));
+  return static_cast<std::int32_t>(value);
+}
+
+std::vector<DevelopmentRow> load_development_rows(db::Connection& connection,
+                                                  std::int64_t player_id) {
+  auto statement = connection.cached(
+      "SELECT year, ovr_before, ovr_after, ratings_before, ratings_after FROM development "
+      "WHERE player_id = ?1 ORDER BY year");
+  statement->bind(1, player_id);
+  std::vector<DevelopmentRow> rows;
+  while (statement->step())
+    rows.push_back({db::strict_int(*statement, 0), read_overall(*statement, 1),
+                    read_overall(*statement, 2), db::strict_text(*statement, 3),
+                    db::strict_text(*statement, 4)});
+  return rows;
+}
+
+std::vector<std::optional<std::int32_t>> known(const std::optional<engine::RatingList>& list,
+                                               std::size_t count) {
+  std::vector<std::optional<std::int32_t>> out(count);
+  if (list)
+    for (std::size_t i = 0; i < count && i < list->size(); ++i) out[i] = (*list)[i];
+  return out;
+}
+
+}  // namespace
+
+std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
+                                                    const RatingHistoryInput& input,
+                                                    const std::vector<PlayerSeasonLine>& seasons) {
+  const bool pitcher = engine::is_pitcher(input.listed);
+  const std::size_t count = engine::rating_count(input.listed);
+  const std::vector<DevelopmentRow> rows = load_development_rows(connection, input.player_id);
+  std::vector<RatingHistoryEntry> history;
+  auto add = [&](std::int64_t year, std::int32_t ovr,
+                 const std::optional<engine::RatingList>& list) {
+    history.push_back(
+        {year, std::string(engine::class_label(year, input.hs_class)), ovr, known(list, count)});
+  };
+  if (rows.empty()) {
+    add(input.year, input.ovr, input.ratings);
+    return history;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::optional<std::string_view> previous;
+    if (i > 0 && rows[i - 1].year == rows[i].year - 1) previous = rows[i - 1].ratings_after;
+    add(rows[i].year, rows[i].ovr_before,
+        training::rating_changes(connection, input.player_id, rows[i].year, pitcher,
+                                 rows[i].ratings_before, previous));
+  }
+  add(rows.back().year + 1, rows.back().ovr_after,
+      engine::parse_rating_list(rows.back().ratings_after, pitcher));
+  if (input.departed && !seasons.empty())
+    while (history.size() > 1 && history.back().year > seasons.back().year) history.pop_back();
+  return history;
+}
+
+Json rating_history_entry_json(const RatingHistoryEntry& entry) {
+  Json json = Json::object();
+  json["year"] = entry.year;
+  json["class"] = entry.class_label;
+  json["ovr"] = entry.ovr;
+  Json ratings = Json::array();
+  for (const auto& rating : entry.ratings) ratings.push_back(or_null(rating));
+  json["ratings"] = std::move(ratings);
+  return json;
+}
+
+}  // namespace app::profile
