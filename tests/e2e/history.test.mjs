@@ -250,7 +250,7 @@ test("the History page", { timeout: 900000 }, async (t) => {
     const value = (label) =>
       page
         .locator(".program-history .stat")
-        .filter({ hasText: label })
+        .filter({ has: page.locator(".stat-label", { hasText: new RegExp(`^${label}$`) }) })
         .locator(".stat-value")
         .textContent();
     const w = seasons.reduce((s, r) => s + r.w, 0);
