@@ -1,0 +1,110 @@
+// The player pages in Chromium against corvane-serve: the Roster page with its hover card and
+// profile dialog, the hometown map, and the Development report after a whole year. The save is
+// played through /invoke.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { serverAndBrowser } from "./harness.mjs";
+import {
+  advanceTo,
+  fiftyRules,
+  invoker,
+  navItem,
+  newFiftyLeague,
+  openSave,
+  shoot,
+  strongest,
+  wait,
+} from "./league.mjs";
+
+const shared = serverAndBrowser(["--seed", "11"]);
+const invoke = invoker(shared);
+
+test("roster, hover card, profile and hometown map", async () => {
+  let state = await newFiftyLeague(invoke, "Player Pages", fiftyRules(), strongest);
+  state = await advanceTo(invoke, state, "regular_season");
+  state = await invoke("sim", { scope: "week" });
+  const roster = await invoke("roster", { programId: state.user_program_id });
+  const pitchers = roster.players.filter((p) => p.position === "SP" || p.position === "RP");
+  const hitters = roster.players.length - pitchers.length;
+
+  const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
+  await openSave(shared, page);
+  await navItem(page, "Roster").click(wait);
+  const group = page.getByRole("group", { name: "Roster group" });
+  await group.getByRole("button", { name: new RegExp(`^Hitters\\s*${hitters}$`) }).waitFor(wait);
+  await group
+    .getByRole("button", { name: new RegExp(`^Pitchers\\s*${pitchers.length}$`) })
+    .waitFor(wait);
+  await shoot(page, "players-roster");
+
+  // Resting on a name shows the card; a click opens the dialog under his name.
+  const first = roster.players.find((p) => p.position !== "SP" && p.position !== "RP");
+  const name = `${first.first_name} ${first.last_name}`;
+  const link = page.getByRole("table", { name: "Hitters" }).getByRole("button", { name });
+  await link.hover();
+  const card = page.getByRole("tooltip");
+  await card.getByText("Click name for full profile").waitFor(wait);
+  await shoot(page, "players-hover", 900, { fullPage: false });
+  await link.click();
+  const dialog = page.getByRole("dialog", { name });
+  await dialog.getByRole("group", { name: "Career stats" }).waitFor(wait);
+  await shoot(page, "players-profile", 900, { fullPage: false });
+  await page.keyboard.press("Escape");
+  await dialog.waitFor({ state: "detached", ...wait });
+
+  // The map draws every current player; a town of one player selects him.
+  await page
+    .getByRole("group", { name: "Roster view" })
+    .getByRole("button", { name: "Map" })
+    .click();
+  const map = page.getByRole("img", {
+    name: `Hometowns of ${roster.players.length} ${roster.program.school} players`,
+  });
+  await map.waitFor(wait);
+  await shoot(page, "players-map");
+  const hometowns = await invoke("hometown_map", { programId: state.user_program_id });
+  const current = hometowns.players.filter((x) => x.current);
+  const key = (p) => `${p.hometown}|${p.home_state}`;
+  // A town of one player, well away from every other town, so the click cannot land on another.
+  const lone = current.find(
+    (p) =>
+      current.filter((q) => key(q) === key(p)).length === 1 &&
+      current.every((q) => q === p || Math.hypot(q.lat - p.lat, q.lon - p.lon) > 1.5),
+  );
+  assert.ok(lone, "some town has a single player far from the others");
+  const dot = page.locator(`circle[data-town="${key(lone)}"]`);
+  const box = await dot.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await page
+    .locator(".detail")
+    .getByRole("button", { name: `${lone.first_name} ${lone.last_name}` })
+    .waitFor(wait);
+
+  await page.close();
+});
+
+// Plays on to the development phase: games by phase, recruiting by weeks and signing waves,
+// everything else by advancing.
+async function toDevelopment(state) {
+  while (state.phase !== "development") {
+    if (state.can_advance) state = await invoke("advance");
+    else if (state.phase === "recruiting")
+      state =
+        state.recruiting_week <= 4
+          ? await invoke("end_recruiting_week")
+          : await invoke("finish_signing");
+    else state = await invoke("sim", { scope: "phase" });
+  }
+  return state;
+}
+
+test("the Development page after a whole year", async () => {
+  await toDevelopment(await invoke("game_state"));
+  const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
+  await openSave(shared, page);
+  await page.getByRole("heading", { name: "Development" }).waitFor(wait);
+  await page.getByRole("table", { name: "Development" }).waitFor(wait);
+  await page.locator(".detail svg.waterfall").waitFor(wait);
+  await shoot(page, "players-development");
+  await page.close();
+});
