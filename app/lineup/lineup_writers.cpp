@@ -116,6 +116,28 @@ Json write_season_pitching_line(const projection::SeasonPitchingLine& line) {
   return json;
 }
 
+Json write_season_fielding_row(const projection::SeasonFieldingRow& row) {
+  const engine::stats::FieldingLine& f = row.line;
+  Json json = Json::object();
+  json["player_id"] = row.player_id;
+  json["name"] = row.name;
+  json["year"] = f.year;
+  json["program_id"] = f.program_id;
+  recruiting::write_position_field(json, "position", f.position);
+  json["g"] = f.g;
+  json["pa"] = f.pa;
+  json["outs"] = f.outs;
+  json["po"] = f.po;
+  json["a"] = f.a;
+  json["e"] = f.e;
+  json["oaa"] = finite_or_null(f.oaa);
+  json["fld"] = finite_or_null(f.fld);
+  json["rng"] = finite_or_null(f.rng);
+  json["arm"] = finite_or_null(f.arm);
+  json["frm"] = finite_or_null(f.frm);
+  return json;
+}
+
 void write_batting_stats_field(Json& object, std::string_view key,
                                const std::optional<projection::SeasonBattingLine>& line) {
   object[std::string(key)] = line ? write_season_batting_line(*line) : Json(nullptr);

@@ -34,6 +34,9 @@ Json write_depth_rows(std::span<const engine::sim::Depth> rows);
 // then the reals (fip_base for pitchers, war), each null when not finite.
 Json write_season_batting_line(const projection::SeasonBattingLine& line);
 Json write_season_pitching_line(const projection::SeasonPitchingLine& line);
+// One fielding row: player_id, name, year, program_id, position, the six counts, then oaa, fld,
+// rng, arm and frm, each null when not finite.
+Json write_season_fielding_row(const projection::SeasonFieldingRow& row);
 
 // Appends `key`: the line, or null when there is none.
 void write_batting_stats_field(Json& object, std::string_view key,

@@ -1,30 +1,13 @@
 // standings_odds: each program's conference-title, field and final-site odds, now and on opening
 // day. Preseason: projected afresh, never cached; regular season: cached per count of played
 // games; any other phase: null.
-#include "app/db/rows.hpp"
 #include "app/dispatch/command.hpp"
-#include "app/projection/project_standings.hpp"
+#include "app/projection/odds_at_day.hpp"
 #include "app/projection/projection_json.hpp"
 #include "app/projection/team_strengths.hpp"
 
 namespace app::projection {
 namespace {
-
-OddsMap odds_map(const ProjectionMap& projections) {
-  OddsMap odds;
-  for (const auto& [program, projection] : projections)
-    odds.emplace_hint(odds.end(), program, odds_of(projection));
-  return odds;
-}
-
-std::int64_t played_regular_games(db::Connection& connection, std::int64_t year) {
-  auto statement = connection.cached(
-      "SELECT COUNT(*) FROM games WHERE year = ?1 AND stage = 'regular' "
-      "AND home_runs IS NOT NULL");
-  statement->bind(1, year);
-  statement->step();
-  return db::strict_int(*statement, 0);
-}
 
 Json rows_json(const OddsMap& now, const OddsMap* opening) {
   Json rows = Json::array();

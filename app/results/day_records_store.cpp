@@ -8,16 +8,7 @@
 namespace app::results {
 namespace {
 
-// Before `day`, taken in 64 bits so a day worked out from an outside week never wraps.
-DayStandings snapshot(db::Connection& connection, std::int64_t year, std::int64_t day) {
-  auto statement = connection.cached(
-      "SELECT home_id, away_id, home_runs > away_runs, conference FROM games WHERE year = ?1 AND "
-      "stage = 'regular' AND home_runs IS NOT NULL AND day < ?2");
-  statement->bind_all(year, day);
-  season::SeasonResults counted;
-  while (statement->step())
-    season::add_played_game(counted, db::strict_int(*statement, 0), db::strict_int(*statement, 1),
-                            db::strict_int(*statement, 2) != 0, db::strict_int(*statement, 3) != 0);
+DayStandings standings_of(season::SeasonResults counted) {
   DayStandings standings;
   standings.records = std::move(counted.records);
   standings.rpi = engine::season::rpi_values(counted.played);
@@ -25,10 +16,44 @@ DayStandings snapshot(db::Connection& connection, std::int64_t year, std::int64_
   return standings;
 }
 
+// Played "regular" games before `end_day`, in id order so the sums inside the RPI never hang on
+// the store's order; each also counts into `earlier` when before `first_day`.
+season::SeasonResults count_games(db::Connection& connection, std::int64_t year,
+                                  std::int64_t first_day, std::int64_t end_day,
+                                  season::SeasonResults* earlier) {
+  auto statement = connection.cached(
+      "SELECT home_id, away_id, home_runs > away_runs, conference, day FROM games WHERE "
+      "year = ?1 AND stage = 'regular' AND home_runs IS NOT NULL AND day < ?2 ORDER BY id");
+  statement->bind_all(year, end_day);
+  season::SeasonResults counted;
+  while (statement->step()) {
+    const db::Statement& row = *statement;
+    const std::int64_t home = db::strict_int(row, 0), away = db::strict_int(row, 1);
+    const bool home_won = db::strict_int(row, 2) != 0, conference = db::strict_int(row, 3) != 0;
+    season::add_played_game(counted, home, away, home_won, conference);
+    if (earlier && db::strict_int(row, 4) < first_day)
+      season::add_played_game(*earlier, home, away, home_won, conference);
+  }
+  return counted;
+}
+
+// Before `day`, taken in 64 bits so a day worked out from an outside week never wraps.
+DayStandings snapshot(db::Connection& connection, std::int64_t year, std::int64_t day) {
+  return standings_of(count_games(connection, year, day, day, nullptr));
+}
+
 }  // namespace
 
 DayStandings records_before_day(db::Connection& connection, std::int64_t year, std::int32_t day) {
   return snapshot(connection, year, day);
+}
+
+std::pair<DayStandings, DayStandings> records_before_days(db::Connection& connection,
+                                                          std::int64_t year, std::int64_t first_day,
+                                                          std::int64_t end_day) {
+  season::SeasonResults before;
+  season::SeasonResults after = count_games(connection, year, first_day, end_day, &before);
+  return {standings_of(std::move(before)), standings_of(std::move(after))};
 }
 
 RankMap ranks_at_week_start(db::Connection& connection, std::int64_t year, std::int32_t week,

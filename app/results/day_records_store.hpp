@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "app/db/connection.hpp"
 #include "engine/season/standings_order.hpp"
@@ -22,6 +23,11 @@ struct DayStandings {
 
 // Played "regular" games of `year` with day < `day`. Equal scores are an away win.
 DayStandings records_before_day(db::Connection& connection, std::int64_t year, std::int32_t day);
+
+// The snapshots before `first_day` and before `end_day` (first_day <= end_day) from one read.
+std::pair<DayStandings, DayStandings> records_before_days(db::Connection& connection,
+                                                          std::int64_t year, std::int64_t first_day,
+                                                          std::int64_t end_day);
 
 // The RPI ranks as week `week` began (before day 7 x week - 7, worked out in 64 bits): a copy of
 // `known` when it was taken before that very day, else read anew.

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { invoker, shoot as shootAt, wait } from "./league.mjs";
+import { closeWeekReport, invoker, shoot as shootAt, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "21"]);
 
@@ -369,12 +369,14 @@ test("Game Day", async (t) => {
       );
       if (await page.locator(".view-game").count()) break;
       // The week report opens after a whole week.
-      await page.keyboard.press("Escape");
+      await closeWeekReport(page);
     }
     await heading().filter({ hasText: " at " }).waitFor(wait);
     assert.equal((await gameDay()).game_id, next.id);
     await header("Play Ball").click(wait);
     await finish();
+    // With the game played the week's report is due: it opens over the final.
+    await closeWeekReport(page);
     await header("Done").click();
     await page
       .locator(".sidebar")

@@ -96,3 +96,15 @@ export const toast = (page, title) =>
 
 export const tile = (page, label) =>
   page.locator(".stat").filter({ has: page.locator(".stat-label", { hasText: label }) });
+
+/** The season week report that a simulated week opens ("Week 3 report", "Weeks 2–4 report"). */
+export const weekReport = (page, name = /^Weeks? [\d–]+ report$/) =>
+  page.getByRole("dialog", { name });
+
+/** Waits for the week report a simulation opens and closes it with Escape. */
+export async function closeWeekReport(page, name) {
+  const dialog = weekReport(page, name);
+  await dialog.waitFor(wait);
+  await page.keyboard.press("Escape");
+  await dialog.waitFor({ state: "detached", ...wait });
+}

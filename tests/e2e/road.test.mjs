@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { toast, wait } from "./league.mjs";
+import { closeWeekReport, toast, wait } from "./league.mjs";
 
 // A fixed seed: the league's draws (and so the week conference play starts) are the same each run.
 const shared = serverAndBrowser(["--seed", "7"]);
@@ -79,12 +79,10 @@ test("the road from a new league to the end of the regular season", async () => 
   assert.equal(labels.at(-1)[0], "Sim to End of Season");
   await page.keyboard.press("Escape");
 
+  // A simulated week opens its report in place of the results toast.
   await week1.click();
-  const result = page.locator(".toast-title", { hasText: /^Went \d+-\d+$/ });
-  await result.waitFor(wait);
-  const [, record] = /^Went (\d+-\d+)$/.exec(await result.textContent());
-  const body = page.locator(".toast", { has: result }).locator(".toast-body");
-  assert.equal(await body.textContent(), `${record} overall`);
+  await closeWeekReport(page, "Week 1 report");
+  assert.equal(await page.locator(".toast-title", { hasText: /^Went / }).count(), 0);
   await phaseButton(page, "Sim Week 2").waitFor(wait);
 
   // A failing action says why above the buttons, which work again.
@@ -106,6 +104,7 @@ test("the road from a new league to the end of the regular season", async () => 
   await rest.filter({ hasText: "Sim to End of Season" }).click();
   await phaseButton(page, "Start Postseason").waitFor({ timeout: 60000 });
   assert.equal(await alert.count(), 0);
+  await closeWeekReport(page);
 
   // The Main Menu offers the save to continue, and deleting it asks first.
   await page.getByRole("button", { name: "Main Menu" }).click();

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { invoker, shoot as shootAt, wait } from "./league.mjs";
+import { closeWeekReport, invoker, shoot as shootAt, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "11"]);
 
@@ -123,6 +123,7 @@ test("the season's screens", async (t) => {
     await page.getByRole("button", { name: /^Start With / }).click(wait);
     await phaseButton("Sim Week 1").click(wait);
     await phaseButton("Sim Week 2").waitFor(wait);
+    await closeWeekReport(page, "Week 1 report");
     await nav("Home").click();
 
     // Home: the record of the standings row and the played games newest first.
@@ -242,6 +243,7 @@ test("the season's screens", async (t) => {
     await page.locator(".standings-table").waitFor(wait);
     await phaseButton("Sim Week 2").click();
     await phaseButton("Sim Week 3").waitFor(wait);
+    await closeWeekReport(page, "Week 2 report");
     const later = await ourRow();
     const mine = page.locator(".standings-table tr.mine td:nth-child(6)");
     await page.waitForFunction(

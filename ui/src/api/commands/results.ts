@@ -9,21 +9,30 @@ import type {
   ScheduleGame,
   StandingsTable,
 } from "../replies/results";
+import type {
+  LeagueTeamStats,
+  MetricRank,
+  RpiMove,
+  TeamStats,
+  WeekNote,
+  WeekReport,
+} from "../replies/weekReport";
 
 export const resultsCommands = {
   schedule: (programId: number) => call<ScheduleGame[]>("schedule", { programId }),
   nationalGames: (week: number) => call<NationalGame[]>("national_games", { week }),
-  weekNotes: (week: number) => call("week_notes", { week }),
-  rpiMoves: (week: number) => call("rpi_moves", { week }),
+  weekNotes: (week: number) => call<WeekNote[]>("week_notes", { week }),
+  rpiMoves: (week: number) => call<RpiMove[]>("rpi_moves", { week }),
   standings: () => call<StandingsTable[]>("standings"),
   standingsOdds: () => call<ProgramOdds[] | null>("standings_odds"),
   boxScore: (gameId: number) => call<BoxScore>("box_score", { gameId }),
   gamePreview: (gameId: number) => call<GamePreview | null>("game_preview", { gameId }),
-  teamStats: (programId: number) => call("team_stats", { programId }),
-  leagueTeamStats: (season: number) => call("league_team_stats", { season }),
-  teamRanks: (programId: number) => call("team_ranks", { programId }),
+  teamStats: (programId: number) => call<TeamStats>("team_stats", { programId }),
+  leagueTeamStats: (season: number | null) =>
+    call<LeagueTeamStats>("league_team_stats", { season }),
+  teamRanks: (programId: number) => call<MetricRank[]>("team_ranks", { programId }),
   homeWeek: (programId: number) => call<HomeWeek>("home_week", { programId }),
   seasonWeekReport: (fromWeek: number, toWeek: number) =>
-    call("season_week_report", { fromWeek, toWeek }),
+    call<WeekReport>("season_week_report", { fromWeek, toWeek }),
   brackets: () => call("brackets"),
 };

@@ -7,4 +7,7 @@ export const homeData = {
   homeWeek: (programId: number) => api.homeWeek(programId),
   roster: (programId: number) => api.roster(programId),
   boxScore: (gameId: number) => api.boxScore(gameId),
+  rpiMoves: (week: number) => api.rpiMoves(week),
+  weekNotes: (week: number) => api.weekNotes(week),
+  teamRanks: (programId: number) => api.teamRanks(programId),
 };

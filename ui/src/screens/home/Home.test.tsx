@@ -4,6 +4,30 @@ import type { WeekGame } from "../../api/replies/results";
 import { installBridge } from "../../testBridge";
 import { boxScore, scheduleGame, standingsRow, standingsTable, starter } from "../testFixtures";
 import { Home } from "./Home";
+import type { MetricRank, RpiMove } from "../../api/replies/weekReport";
+
+const metric = (key: string, kind: MetricRank["kind"], value: number, national: number) => ({
+  key,
+  label: key.toUpperCase(),
+  title: `${key} title`,
+  group: "batting",
+  kind,
+  value,
+  league: value,
+  national,
+  teams: 20,
+  conference: 1,
+  conference_teams: 5,
+});
+
+const move = (program_id: number, rank: number, prior: number): RpiMove => ({
+  program_id,
+  school: `School ${program_id}`,
+  w: 1,
+  l: 1,
+  rank,
+  prior,
+});
 
 afterEach(() => {
   cleanup();
@@ -29,7 +53,7 @@ const schedule = [
   scheduleGame(3, { week: 3, opponent_id: 4, opponent: "School 4" }),
 ];
 
-function show() {
+function show(extra: Record<string, unknown> = {}) {
   installBridge({
     schedule,
     standings: [
@@ -56,6 +80,7 @@ function show() {
       players: [],
     },
     box_score: boxScore(2, 8, 1),
+    ...extra,
   });
   return render(
     <Home
@@ -97,5 +122,82 @@ describe("Home", () => {
     expect(screen.getByRole("img", { name: "Run differential by game, −3 overall" })).toBeTruthy();
     fireEvent.click(container.querySelector(".recent-game")!);
     expect(await screen.findByRole("button", { name: "Close" })).toBeTruthy();
+  });
+});
+
+describe("Home's league panels", () => {
+  const league = {
+    team_ranks: (a: Record<string, unknown>) =>
+      a.programId === 1
+        ? [
+            metric("avg", "rate", 0.3, 2),
+            metric("era", "per", 3.456, 20),
+            metric("hr", "count", 12, 5),
+          ]
+        : [
+            metric("era", "per", 4.1, 11),
+            metric("avg", "rate", 0.25, 15),
+            metric("k9", "per", 9.04, 3),
+          ],
+    week_notes: [
+      {
+        program_id: 9,
+        school: "School 9",
+        label: "Conference race",
+        title: "School 9 takes first in the B",
+      },
+      {
+        program_id: 8,
+        school: "School 8",
+        label: "Winning streak",
+        title: "School 8 has won 7 straight",
+      },
+    ],
+    rpi_moves: [move(9, 3, 9), move(1, 12, 20), move(8, 30, 22), move(4, 31, 23), move(5, 40, 40)],
+  };
+
+  it("compares both teams' national ranks on the metrics they share", async () => {
+    show(league);
+    await screen.findByText("National rank");
+    const rows = [...document.querySelectorAll(".rank-row")];
+    expect(rows.map((r) => r.getAttribute("title"))).toEqual(["avg title", "era title"]);
+    expect(rows.map((r) => r.textContent)).toEqual([
+      ".300 2ndAVG.250 15th",
+      "3.46 20thERA4.10 11th",
+    ]);
+    const fills = [...rows[1].querySelectorAll<HTMLElement>(".rank-fill")].map(
+      (f) => f.style.width,
+    );
+    // The last of 20 still shows a sliver; 11th of 20 is round(10 / 20 × 100).
+    expect(fills).toEqual(["5%", "50%"]);
+  });
+
+  it("lists the week's notes and the risers and fallers, with our move on the RPI tile", async () => {
+    show(league);
+    const notes = await screen.findByText("School 9 takes first in the B");
+    expect(notes.closest("li")!.textContent).toBe("Conference race School 9 takes first in the B");
+    expect(screen.getByText("School 8 has won 7 straight")).toBeTruthy();
+    expect(document.querySelector(".rpi-move")!.textContent).toBe(" ▲8 this week");
+    fireEvent.click(screen.getByRole("button", { name: "Risers" }));
+    const rows = () => [...document.querySelectorAll(".rpi-list tr")].map((r) => r.textContent);
+    expect(rows()).toEqual(["12School 1▲81-1", "3School 9▲61-1"]);
+    fireEvent.click(screen.getByRole("button", { name: "Fallers" }));
+    // Equal moves: the better current rank first.
+    expect(rows()).toEqual(["30School 8▼81-1", "31School 4▼81-1"]);
+  });
+
+  it("shows only the top list without moves, and leaves out a failed notes panel", async () => {
+    show({
+      ...league,
+      rpi_moves: [],
+      week_notes: () => {
+        throw "no notes";
+      },
+    });
+    await screen.findByText("Recent");
+    expect(screen.queryByRole("group", { name: "RPI list" })).toBeNull();
+    expect(document.querySelectorAll(".rpi-list tr")).toHaveLength(2);
+    expect(screen.queryByText("Around the league")).toBeNull();
+    expect(screen.queryByText("no notes")).toBeNull();
   });
 });

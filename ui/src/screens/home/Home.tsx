@@ -23,6 +23,8 @@ import { LastGame } from "./LastGame";
 import { RecordTile, RpiTile } from "./PulseTiles";
 import { TeamLeaders } from "./TeamLeaders";
 import { WeekAhead } from "./WeekAhead";
+import { AroundTheLeague, NationalRank } from "./HomeLeague";
+import { weekMove } from "./leagueMath";
 
 function Recent({
   games,
@@ -84,7 +86,16 @@ export function Home({
   const standings = useLoad(() => homeData.standings(), key);
   const ahead = useLoad(() => homeData.homeWeek(programId), key);
   const roster = useLoad(() => homeData.roster(programId), key);
-  const error = schedule.error ?? standings.error ?? ahead.error ?? roster.error;
+  // The moves of an older week never show; the notes leave their panel out when they fail.
+  const rpi = useLoad(() => homeData.rpiMoves(week), key);
+  const notes = useLoad(() => homeData.weekNotes(week), key);
+  const moves = rpi.current ? rpi.data : null;
+  const error =
+    schedule.error ??
+    standings.error ??
+    ahead.error ??
+    roster.error ??
+    (rpi.current ? rpi.error : null);
 
   const games = schedule.data;
   const tables = standings.data;
@@ -129,7 +140,11 @@ export function Home({
         )}
         <div className="tiles pulse-tiles">
           <RecordTile row={row} games={played} />
-          <RpiTile rank={row?.rpi_rank ?? null} ranks={ahead.data?.rpi.map((r) => r.rank) ?? []} />
+          <RpiTile
+            rank={row?.rpi_rank ?? null}
+            ranks={ahead.data?.rpi.map((r) => r.rank) ?? []}
+            move={weekMove(moves, programId)}
+          />
           <MandateTile version={version} programs={tables.reduce((n, t) => n + t.rows.length, 0)} />
         </div>
         <div className="home-columns">
@@ -149,7 +164,13 @@ export function Home({
           </div>
           <div className="home-column">
             <HomeConference tables={tables} conference={conference} programId={programId} />
-            <RpiList tables={tables} programId={programId} onScoreboard={onScoreboard} />
+            <RpiList
+              tables={tables}
+              moves={moves}
+              programId={programId}
+              onScoreboard={onScoreboard}
+            />
+            <AroundTheLeague notes={notes.current && !notes.error ? notes.data : null} />
           </div>
         </div>
       </Page>
@@ -211,16 +232,22 @@ function HomeWeekAhead({
   rowOf: (id: number) => StandingsRow | null;
 }) {
   const opponentId = splitWeek(week).series[0].opponent_id;
-  // The opponent's record at home or on the road is a nicety: its failure is dropped.
+  // The opponent's record at home or on the road and both teams' ranks are niceties: their
+  // failures are dropped.
   const theirs = useLoad(() => homeData.schedule(opponentId), `${opponentId}|${aheadKey}`);
+  const ourRanks = useLoad(() => homeData.teamRanks(programId), aheadKey);
+  const theirRanks = useLoad(() => homeData.teamRanks(opponentId), `${opponentId}|${aheadKey}`);
+  const usable = <T,>(l: { data: T | null; error: string | null; current: boolean }) =>
+    l.current && !l.error ? l.data : null;
   return (
     <WeekAhead
       games={week}
       programId={programId}
       school={rowOf(programId)?.school ?? ""}
       rowOf={rowOf}
-      opponentSchedule={theirs.current && !theirs.error ? theirs.data : null}
+      opponentSchedule={usable(theirs)}
       schedule={games}
+      ranks={<NationalRank ours={usable(ourRanks)} theirs={usable(theirRanks)} />}
     />
   );
 }

@@ -2,6 +2,7 @@
 import type { StandingsRow } from "../../api/replies/results";
 import { formatSigned } from "../../format/numbers";
 import { gameLabel } from "../games/gamesMath";
+import { moveText } from "./leagueMath";
 import { diffColumns, isWin, recordText, sparkPoints, streak, type PlayedGame } from "./homeMath";
 
 function DiffChart({ games }: { games: PlayedGame[] }) {
@@ -88,11 +89,26 @@ function Sparkline({ ranks }: { ranks: number[] }) {
   );
 }
 
-export function RpiTile({ rank, ranks }: { rank: number | null; ranks: number[] }) {
+export function RpiTile({
+  rank,
+  ranks,
+  move,
+}: {
+  rank: number | null;
+  ranks: number[];
+  /** Places gained this week (prior − rank), or none. */
+  move: number | null;
+}) {
+  const text = move === null ? null : moveText(move);
   return (
     <div className="stat pulse">
       <span className="stat-label">RPI</span>
-      <span className="stat-value num">{rank ?? "—"}</span>
+      <span className="stat-value num">
+        {rank ?? "—"}
+        {text && (
+          <span className={`rpi-move ${move! > 0 ? "good" : "bad"}`}> {text} this week</span>
+        )}
+      </span>
       {ranks.length > 0 && <Sparkline ranks={ranks} />}
     </div>
   );

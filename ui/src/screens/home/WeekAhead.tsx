@@ -1,5 +1,6 @@
 // The week ahead: the main opponent's series with both probable starters, and the rest of the
 // week's games.
+import type { ReactNode } from "react";
 import type {
   ProbableStarter,
   ScheduleGame,
@@ -72,6 +73,7 @@ export function WeekAhead({
   rowOf,
   opponentSchedule,
   schedule,
+  ranks,
 }: {
   games: WeekGame[];
   programId: number;
@@ -79,6 +81,8 @@ export function WeekAhead({
   rowOf: (id: number) => StandingsRow | null;
   opponentSchedule: ScheduleGame[] | null;
   schedule: ScheduleGame[];
+  /** The national rank panel, drawn under the probable starters. */
+  ranks?: ReactNode;
 }) {
   const styleOf = useSchoolStyle();
   const { series, others } = splitWeek(games);
@@ -135,6 +139,7 @@ export function WeekAhead({
           ))}
         </div>
       </Section>
+      {ranks}
       <p className="faint home-road">
         {theirs &&
           `${opponentName} ${atHome ? `${theirs.road} on the road` : `${theirs.home} at home`} · `}

@@ -1,10 +1,12 @@
-// The "Leaderboards" page: the leaders panel over the records menus.
-import type { ReactNode } from "react";
+// The "Leaderboards" page: the leaders panel or the leaderboard of teams over the records menus.
+import { useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
 import { FrameBody, Page, PageHeader } from "../../components/frame";
+import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { LeadersPanel } from "./LeadersPanel";
 import { conferenceIdOf, useRecordsMeta } from "./records.data";
+import { TeamLeaderboard } from "./TeamLeaderboard";
 
 export function LeaderboardsPage({
   programId,
@@ -20,6 +22,18 @@ export function LeaderboardsPage({
   version: number;
 }) {
   const { meta, error, retry } = useRecordsMeta(version);
+  const [view, setView] = useState<"players" | "teams">("players");
+  const toggle = (
+    <Segmented
+      label="Leaderboard"
+      value={view}
+      onChange={setView}
+      options={[
+        { value: "players", label: "Players" },
+        { value: "teams", label: "Teams" },
+      ]}
+    />
+  );
   return (
     <FrameBody>
       <Page className="view-leaderboards">
@@ -34,15 +48,31 @@ export function LeaderboardsPage({
         )}
         <>
           {meta ? (
-            <LeadersPanel
-              meta={meta}
-              programId={programId}
-              conferenceId={conferenceIdOf(meta, conference)}
-              version={version}
-              mode="leaderboards"
-            />
+            view === "teams" ? (
+              <TeamLeaderboard
+                meta={meta}
+                programId={programId}
+                conferenceId={conferenceIdOf(meta, conference)}
+                version={version}
+                lead={toggle}
+              />
+            ) : (
+              <LeadersPanel
+                meta={meta}
+                programId={programId}
+                conferenceId={conferenceIdOf(meta, conference)}
+                version={version}
+                mode="leaderboards"
+                lead={toggle}
+              />
+            )
           ) : (
-            !error && <Skeleton />
+            !error && (
+              <>
+                {toggle}
+                <Skeleton />
+              </>
+            )
           )}
         </>
       </Page>

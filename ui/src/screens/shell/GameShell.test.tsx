@@ -5,11 +5,14 @@ import { installBridge } from "../../testBridge";
 import { GameShell } from "./GameShell";
 import { scheduleGame } from "../testFixtures";
 import { testState } from "./testState";
+import { weekReport } from "../weekreport/reportFixture";
+import { reportMemory } from "./weekReportTrigger";
 
 afterEach(() => {
   cleanup();
   delete window.__corvane__;
   localStorage.clear();
+  reportMemory.clear();
 });
 
 const week = (w: number) =>
@@ -31,6 +34,7 @@ const roster = {
     colors: { primary: "#224466", secondary: "#ffcc00" },
     prestige: 50,
   },
+  players: [],
 };
 
 function renderShell(sim: () => unknown) {
@@ -40,6 +44,7 @@ function renderShell(sim: () => unknown) {
     list_programs: [],
     take_unlocks: [],
     home_week: { games: [], rpi: [] },
+    season_week_report: weekReport({ from_week: 1, to_week: 1, title: "Split with Hill" }),
     // The heading line carries the record of the program's row, wherever its table stands.
     standings: () => [
       { rows: [{ program_id: 8, w: 9, l: 0, conf_w: 0, conf_l: 0 }] },
@@ -72,7 +77,7 @@ function renderShell(sim: () => unknown) {
 }
 
 describe("the in-game shell", () => {
-  it("sims a week, reports its games and offers the next week", async () => {
+  it("sims a week, opens its report and offers the next week", async () => {
     renderShell(() => week(2));
     expect(await screen.findByText("Lake State")).toBeTruthy();
     expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
@@ -84,10 +89,24 @@ describe("the in-game shell", () => {
     expect(screen.queryByRole("button", { name: "Lineup" })).toBeNull();
     expect(screen.getByText("Regular season")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
-    expect(await screen.findByText("Went 1-1")).toBeTruthy();
-    expect(screen.getByText("1-1 overall")).toBeTruthy();
+    expect(await screen.findByRole("dialog", { name: "Week 1 report" })).toBeTruthy();
+    expect(await screen.findByText("Split with Hill")).toBeTruthy();
+    // The report stands in for the results toast.
+    expect(screen.queryByText("1-1 overall")).toBeNull();
     expect(await screen.findByRole("button", { name: "Sim Week 2" })).toBeTruthy();
     expect(await screen.findByText("2027 · Regular Season · 1-1 (0-1)")).toBeTruthy();
+    fireEvent.keyDown(screen.getByRole("dialog"), { key: "Enter" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    fireEvent.click(await screen.findByRole("button", { name: "Week 1 Report" }));
+    expect(await screen.findByRole("dialog", { name: "Week 1 report" })).toBeTruthy();
+  });
+
+  it("toasts the results of a sim that stays in the week", async () => {
+    renderShell(() => week(1));
+    fireEvent.click(await screen.findByRole("button", { name: "Sim Week 1" }));
+    expect(await screen.findByText("Went 1-1")).toBeTruthy();
+    expect(screen.getByText("1-1 overall")).toBeTruthy();
+    expect(screen.queryByRole("dialog")).toBeNull();
   });
 
   it("shows a failing action's message above the buttons, which work again", async () => {

@@ -51,6 +51,14 @@ import { RosterPage } from "../roster/RosterPage";
 import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
+import { WeekReportDialog } from "../weekreport/WeekReportDialog";
+import {
+  reportActionWeek,
+  reportMemory,
+  reportToOpen,
+  reportWillOpen,
+  type ReportRange,
+} from "./weekReportTrigger";
 import {
   backPlace,
   eyebrow,
@@ -146,6 +154,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [budgetDirty, setBudgetDirty] = useState(false);
   const [coachPoints, setCoachPoints] = useState(0);
   const [recruitingUnused, setRecruitingUnused] = useState<Unused>(noneUnused);
+  const [weekReport, setWeekReport] = useState<ReportRange | null>(null);
 
   const programId = game.user_program_id!;
   const phase = game.phase;
@@ -204,6 +213,13 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   }, [phase, showToast]);
 
   const shown = shownView(view, game);
+
+  // A new view closes the week report; a state past an unreported week opens it.
+  useEffect(() => setWeekReport(null), [shown]);
+  useEffect(() => {
+    const range = reportToOpen(reportMemory, game);
+    if (range) setWeekReport(range);
+  }, [game]);
 
   useEffect(() => {
     if (phase !== "preseason") return;
@@ -265,9 +281,11 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     setActionError(null);
     try {
       const before = action.sim ? await shellData.schedule(programId) : null;
+      const was = current.current;
       const next = await runCommand(command);
       applyState(next);
-      if (before) {
+      // The results toast stands in for a week report that does not open.
+      if (before && !reportWillOpen(was, next)) {
         const after = await shellData.schedule(programId);
         setSchedule(after);
         const toast = resultsToast(before, after);
@@ -289,6 +307,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     coachPoints,
     schedule,
     recruitingUnused: phase === "recruiting" ? recruitingUnused : noneUnused,
+    reportWeek: reportActionWeek(game, schedule),
   });
   const bar = (
     <PhaseBar
@@ -298,6 +317,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
       blocked={false}
       onRun={run}
       onGo={(a) => a.go && setView(a.go)}
+      onOpen={(a) => a.open && setWeekReport(a.open)}
     />
   );
 
@@ -510,6 +530,15 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
           </GamePreviewProvider>
         </LinkContext.Provider>
       </Frame>
+      {weekReport && phase === "regular_season" && (
+        <WeekReportDialog
+          from={weekReport.from}
+          to={weekReport.to}
+          programId={programId}
+          roster={roster}
+          onClose={() => setWeekReport(null)}
+        />
+      )}
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>
   );

@@ -10,6 +10,7 @@ export function PhaseBar({
   blocked,
   onRun,
   onGo,
+  onOpen,
 }: {
   actions: readonly PhaseAction[];
   busyLabel: string | null;
@@ -17,6 +18,7 @@ export function PhaseBar({
   blocked: boolean;
   onRun: (action: PhaseAction, run: Run) => void;
   onGo: (action: PhaseAction) => void;
+  onOpen: (action: PhaseAction) => void;
 }) {
   return (
     <div className="phase-bar">
@@ -36,7 +38,7 @@ export function PhaseBar({
               {a.label}
             </>
           );
-          const press = () => (a.run ? onRun(a, a.run) : onGo(a));
+          const press = () => (a.run ? onRun(a, a.run) : a.open ? onOpen(a) : onGo(a));
           if (a.menu) {
             const menu = a.menu;
             return (

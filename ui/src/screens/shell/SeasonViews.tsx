@@ -5,6 +5,7 @@ import { ScheduleGames } from "../schedule/ScheduleGames";
 import { ScheduleSwaps } from "../schedule/ScheduleSwaps";
 import { Scoreboard } from "../scoreboard/Scoreboard";
 import { Standings } from "../standings/Standings";
+import { StatsPage } from "../stats/StatsPage";
 import type { SaveState } from "./GameShell.data";
 import type { ViewKey } from "./shellMath";
 
@@ -21,7 +22,13 @@ export interface SeasonViewInputs {
 }
 
 /** The views of this module; each screen draws its own frame body. */
-export const seasonViews: readonly ViewKey[] = ["home", "scoreboard", "standings", "schedule"];
+export const seasonViews: readonly ViewKey[] = [
+  "home",
+  "scoreboard",
+  "standings",
+  "schedule",
+  "stats",
+];
 
 export function SeasonView({ view, inputs }: { view: ViewKey; inputs: SeasonViewInputs }) {
   const { programId, conference, homeWeek, eyebrow, actions, version } = inputs;
@@ -59,6 +66,10 @@ export function SeasonView({ view, inputs }: { view: ViewKey; inputs: SeasonView
           actions={actions}
           version={version}
         />
+      );
+    case "stats":
+      return (
+        <StatsPage programId={programId} eyebrow={eyebrow} actions={actions} version={version} />
       );
     case "schedule": {
       const Screen = inputs.state.phase === "preseason" ? ScheduleSwaps : ScheduleGames;

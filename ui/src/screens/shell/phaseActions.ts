@@ -4,6 +4,7 @@ import type { IconName } from "../../components/Icon";
 import type { ToastInput } from "../../components/Toasts";
 import type { SaveState, ScheduleGame } from "./GameShell.data";
 import { preseasonTasks, type PreseasonTask, type ViewKey } from "./shellMath";
+import type { ReportRange } from "./weekReportTrigger";
 
 export type Run =
   | { command: "advance" }
@@ -23,6 +24,8 @@ export interface PhaseAction {
   label: string;
   run?: Run;
   go?: ViewKey;
+  /** Opens the season week report for these weeks. */
+  open?: ReportRange;
   primary?: boolean;
   icon?: IconName;
   title?: string;
@@ -41,6 +44,8 @@ export interface ActionInputs {
   coachPoints: number;
   schedule: readonly ScheduleGame[];
   recruitingUnused: { pitches: number; scouts: number };
+  /** The week of the week report action, or none (built by the shell). */
+  reportWeek?: number | null;
 }
 
 const advance = (label: string): PhaseAction => ({
@@ -162,8 +167,12 @@ export function phaseActions(state: SaveState, inputs: ActionInputs): PhaseActio
     case "preseason":
       return preseasonActions(inputs);
     case "regular_season": {
-      if (state.can_advance) return [advance("Start Postseason")];
+      const r = inputs.reportWeek ?? null;
+      const report: PhaseAction[] =
+        r === null ? [] : [{ label: `Week ${r} Report`, open: { from: r, to: r }, icon: "news" }];
+      if (state.can_advance) return [...report, advance("Start Postseason")];
       return [
+        ...report,
         playNextGame(),
         {
           label: `Sim Week ${state.week ?? ""}`,

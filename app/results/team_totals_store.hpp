@@ -1,0 +1,17 @@
+#pragma once
+// Every program's team totals of a year from the per-game lines, in two grouped reads. Games of
+// every stage count; unplayed games have no lines. Only reads; failures are AppError::db.
+#include <cstdint>
+#include <unordered_map>
+
+#include "app/db/connection.hpp"
+#include "engine/season/team_metrics.hpp"
+
+namespace app::results {
+
+// One entry per program with a batting or a pitching line in a game of `year`; a program with
+// pitching lines only has `games` 0.
+std::unordered_map<std::int64_t, engine::season::TeamTotals> load_team_totals(
+    db::Connection& connection, std::int64_t year);
+
+}  // namespace app::results
