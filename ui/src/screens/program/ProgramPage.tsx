@@ -20,12 +20,15 @@ import { programData, type ProgramLoads } from "./program.data";
 import { programRosterColumns } from "./programColumns";
 import { conferencePlace, rosterLines } from "./programMath";
 import { ProgramOverview } from "./ProgramOverview";
+import { ProgramStatsView } from "./ProgramStatsView";
+import type { StatDetail, StatGroup } from "../../stats/StatTables";
 
-type ProgramView = "overview" | "roster" | "schedule" | "rivalries" | "history";
+type ProgramView = "overview" | "roster" | "stats" | "schedule" | "rivalries" | "history";
 
 const views: { value: ProgramView; label: string }[] = [
   { value: "overview", label: "Overview" },
   { value: "roster", label: "Roster" },
+  { value: "stats", label: "Stats" },
   { value: "schedule", label: "Schedule" },
   { value: "rivalries", label: "Rivalries" },
   { value: "history", label: "Program History" },
@@ -53,6 +56,8 @@ export function ProgramPage({
   const [group, setGroup] = useState<"hitters" | "pitchers">("hitters");
   const [selectedGame, setSelectedGame] = useState<number | null>(null);
   const [rival, setRival] = useState<number | null>(null);
+  const [statGroup, setStatGroup] = useState<StatGroup>("batting");
+  const [statDetail, setStatDetail] = useState<StatDetail>("standard");
 
   useEffect(() => {
     let live = true;
@@ -143,7 +148,17 @@ export function ProgramPage({
         />
       </>
     );
-  } else
+  } else if (view === "stats")
+    body = (
+      <ProgramStatsView
+        stats={loads.stats}
+        group={statGroup}
+        detail={statDetail}
+        onGroup={setStatGroup}
+        onDetail={setStatDetail}
+      />
+    );
+  else
     body = rows.length ? (
       <DataTable
         compact

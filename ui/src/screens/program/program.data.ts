@@ -1,56 +1,12 @@
-// The program page's four loads and the season lines it reads from `team_stats`.
+// The program page's four loads.
 import { api } from "../../api";
 import type { Roster } from "../../api/replies/programs";
 import type { ScheduleGame, StandingsTable } from "../../api/replies/results";
+import type { SeasonBattingRow, SeasonPitchingRow, TeamStats } from "../../api/replies/weekReport";
 
-export interface TeamBattingLine {
-  player_id: number;
-  name: string;
-  position: string;
-  g: number;
-  pa: number;
-  ab: number;
-  r: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  rbi: number;
-  bb: number;
-  so: number;
-  hbp: number;
-  sb: number;
-  cs: number;
-  sf: number;
-  war: number | null;
-}
-
-export interface TeamPitchingLine {
-  player_id: number;
-  name: string;
-  position: string;
-  g: number;
-  gs: number;
-  w: number;
-  l: number;
-  sv: number;
-  outs: number;
-  h: number;
-  r: number;
-  er: number;
-  bb: number;
-  so: number;
-  hr: number;
-  hbp: number;
-  fip_base: number | null;
-  war: number | null;
-}
-
-export interface ProgramStats {
-  batting: TeamBattingLine[];
-  pitching: TeamPitchingLine[];
-  fielding: unknown[];
-}
+export type TeamBattingLine = SeasonBattingRow;
+export type TeamPitchingLine = SeasonPitchingRow;
+export type ProgramStats = TeamStats;
 
 export interface ProgramLoads {
   roster: Roster;
@@ -64,7 +20,7 @@ export const programData = {
     const [roster, schedule, stats, standings] = await Promise.all([
       api.roster(programId),
       api.schedule(programId),
-      api.teamStats(programId) as Promise<ProgramStats>,
+      api.teamStats(programId),
       api.standings(),
     ]);
     return { roster, schedule, stats, standings };
