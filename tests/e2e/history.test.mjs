@@ -214,6 +214,17 @@ test("the History page", { timeout: 900000 }, async (t) => {
     await page.getByRole("searchbox", { name: "School" }).fill("zzzz none");
     await page.getByText("No matching programs").waitFor(wait);
     await page.getByText("0 programs · 3 seasons").waitFor(wait);
+
+    // The map tab of another helper's view: drawn when its command answers, else its refusal.
+    const map = await invoke("hometown_map", { programId: me.id }).catch((e) => e);
+    await historyTab(page, "Hometowns").click();
+    if (map instanceof Error)
+      await page
+        .locator(".hometowns-tab .load-retry")
+        .getByText("isn't available yet")
+        .waitFor(wait);
+    else await page.locator(".hometowns-tab .stat").first().waitFor(wait);
+    await shoot(page, "history-hometowns");
   });
 
   await t.test("program history sums its seasons and switches trend and honors", async (t) => {
@@ -239,7 +250,7 @@ test("the History page", { timeout: 900000 }, async (t) => {
     const value = (label) =>
       page
         .locator(".program-history .stat")
-        .filter({ hasText: label })
+        .filter({ has: page.locator(".stat-label", { hasText: new RegExp(`^${label}$`) }) })
         .locator(".stat-value")
         .textContent();
     const w = seasons.reduce((s, r) => s + r.w, 0);
@@ -318,5 +329,55 @@ test("the History page", { timeout: 900000 }, async (t) => {
     const poy = awards.find((a) => a.kind === "player_of_year" && a.conference_id === null);
     await page.locator(".awards-view").getByText(poy.name).first().waitFor(wait);
     await shoot(page, "history-awards");
+  });
+  await t.test("a program's rivalries follow rivals and rivalry_series", async () => {
+    const programs = await invoke("list_programs");
+    let hot = null;
+    for (const p of programs) {
+      const rivals = await invoke("rivals", { programId: p.id });
+      if (rivals.length > 0) {
+        hot = { program: p, rivals };
+        break;
+      }
+    }
+    assert.ok(hot, "three seasons of short conferences leave some program with rivals");
+    assert.deepEqual(await invoke("rivals", { programId: me.id }), []);
+    const series = await invoke("rivalry_series", {
+      programId: hot.program.id,
+      rivalId: hot.rivals[0].program_id,
+    });
+
+    await historyTab(page, "League").click();
+    await page
+      .locator(".ledger-table")
+      .getByRole("button", { name: hot.program.school, exact: true })
+      .click();
+    await page
+      .getByRole("group", { name: "Program view" })
+      .getByRole("button", { name: "Rivalries" })
+      .click();
+    const table = page.getByRole("table", { name: "Rivals" });
+    await table.locator("tbody tr").first().waitFor(wait);
+    assert.deepEqual(
+      await texts(table.locator("tbody tr td:first-child strong")),
+      hot.rivals.map((r) => r.school),
+    );
+    assert.equal(await table.locator("tbody tr").first().getAttribute("aria-selected"), "true");
+    const pane = page.locator(".detail");
+    const bySeason = pane.locator(".section").filter({ hasText: "By season" }).locator("li");
+    await bySeason.first().waitFor(wait);
+    assert.deepEqual(
+      await texts(bySeason),
+      series.seasons.map((x) => `${x.year} ${x.w}-${x.l} ${x.runs_for}-${x.runs_against}`),
+    );
+    await shoot(page, "program-rivalries");
+
+    await page.getByRole("button", { name: "Back", exact: true }).click();
+    await navItem(page, "Program").click(wait);
+    await page
+      .getByRole("group", { name: "Program view" })
+      .getByRole("button", { name: "Rivalries" })
+      .click();
+    await page.getByText("No rivals yet").first().waitFor(wait);
   });
 });

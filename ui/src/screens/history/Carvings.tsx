@@ -52,6 +52,7 @@ export function Carvings({
   const [reply, setReply] = useState<Carving[] | null>(null);
   useEffect(() => {
     let live = true;
+    setReply(null);
     historyApi.carvings(year).then(
       (r) => live && setReply(r),
       () => {},

@@ -3,6 +3,7 @@ import { useState, type ReactNode } from "react";
 import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { LoadRetry, useLoad } from "../../components/useLoad";
+import { HometownsTab } from "../hometowns/HometownsTab";
 import { AwardsView } from "../records/AwardsView";
 import { LeadersPanel } from "../records/LeadersPanel";
 import { conferenceIdOf, useRecordsMeta, type RecordsMeta } from "../records/records.data";
@@ -12,12 +13,13 @@ import { ProgramHistoryTab } from "./ProgramHistory";
 import { RushmoreTab } from "./RushmoreTab";
 import { Timeline } from "./Timeline";
 
-type Tab = "timeline" | "league" | "program" | "rushmore" | "records" | "awards";
+type Tab = "timeline" | "league" | "program" | "hometowns" | "rushmore" | "records" | "awards";
 
 const tabs: { value: Tab; label: string }[] = [
   { value: "timeline", label: "Timeline" },
   { value: "league", label: "League" },
   { value: "program", label: "Program History" },
+  { value: "hometowns", label: "Hometowns" },
   { value: "rushmore", label: "Rushmore" },
   { value: "records", label: "Record Book" },
   { value: "awards", label: "Awards" },
@@ -55,6 +57,8 @@ function TabBody({
       return <LeagueLedger meta={meta} programId={programId} version={version} />;
     case "program":
       return <ProgramHistoryTab meta={meta} programId={programId} version={version} />;
+    case "hometowns":
+      return <HometownsTab meta={meta} programId={programId} version={version} />;
     case "rushmore":
       return (
         <RushmoreTab

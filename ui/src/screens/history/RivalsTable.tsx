@@ -1,5 +1,5 @@
 // A program's rivals with the head-to-head summary of each; the page holds the selection.
-import { useEffect } from "react";
+import { useEffect, useRef } from "react";
 import { MiniBar } from "../../charts/tiles";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { useLoad } from "../../components/useLoad";
@@ -48,14 +48,14 @@ const columns: Column<Rival>[] = [
     label: "L10",
     title: "Last 10 meetings",
     align: "right",
-    hide: 2,
+    hide: 1,
     render: (r) => pairText(r.last10_w, r.last10_l),
   },
   {
     key: "strk",
     label: "Strk",
     title: "Streak",
-    hide: 2,
+    hide: 1,
     render: (r) => {
       const s = streakCell(r.streak);
       return <span className={s.tone}>{s.text}</span>;
@@ -65,14 +65,14 @@ const columns: Column<Rival>[] = [
     key: "post",
     label: "Post",
     title: "Postseason meetings",
-    hide: 1,
+    hide: 2,
     render: (r) => pairText(r.post_w, r.post_l),
   },
   {
     key: "close",
     label: "1-Run",
     title: "One-run games",
-    hide: 1,
+    hide: 2,
     render: (r) => pairText(r.close_w, r.close_l),
   },
   {
@@ -107,9 +107,11 @@ export function RivalsTable({
 }) {
   const { data, error } = useLoad(() => historyApi.rivals(programId), `${programId}:${version}`);
   const want = selectedRival(data, selected);
+  const select = useRef(onSelect);
+  select.current = onSelect;
   useEffect(() => {
-    if (want !== selected && want !== null) onSelect(want);
-  }, [want, selected, onSelect]);
+    if (want !== selected && want !== null) select.current(want);
+  }, [want, selected]);
 
   if (error) return <ErrorText error={error} />;
   if (!data) return <Skeleton />;

@@ -1,4 +1,5 @@
-// Any program's page in its own colours: overview, roster, statistics and schedule.
+// Any program's page in its own colours: overview, roster, statistics, schedule, rivalries and
+// its history.
 import { useEffect, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
@@ -11,6 +12,9 @@ import { DataTable } from "../../tables/DataTable";
 import { BoxScorePane } from "../games/BoxScorePane";
 import { useOpenGamePreview } from "../games/previewContext";
 import { scheduleColumns } from "../schedule/ScheduleGames";
+import { ProgramHistory } from "../history/ProgramHistory";
+import { RivalrySeriesPane } from "../history/RivalrySeriesPane";
+import { RivalsTable } from "../history/RivalsTable";
 import { scheduleRows, shownGame } from "../schedule/scheduleMath";
 import { programData, type ProgramLoads } from "./program.data";
 import { programRosterColumns } from "./programColumns";
@@ -19,13 +23,15 @@ import { ProgramOverview } from "./ProgramOverview";
 import { ProgramStatsView } from "./ProgramStatsView";
 import type { StatDetail, StatGroup } from "../../stats/StatTables";
 
-type ProgramView = "overview" | "roster" | "stats" | "schedule";
+type ProgramView = "overview" | "roster" | "stats" | "schedule" | "rivalries" | "history";
 
 const views: { value: ProgramView; label: string }[] = [
   { value: "overview", label: "Overview" },
   { value: "roster", label: "Roster" },
   { value: "stats", label: "Stats" },
   { value: "schedule", label: "Schedule" },
+  { value: "rivalries", label: "Rivalries" },
+  { value: "history", label: "Program History" },
 ];
 
 export function ProgramPage({
@@ -49,6 +55,7 @@ export function ProgramPage({
   const [view, setView] = useState<ProgramView>("overview");
   const [group, setGroup] = useState<"hitters" | "pitchers">("hitters");
   const [selectedGame, setSelectedGame] = useState<number | null>(null);
+  const [rival, setRival] = useState<number | null>(null);
   const [statGroup, setStatGroup] = useState<StatGroup>("batting");
   const [statDetail, setStatDetail] = useState<StatDetail>("standard");
 
@@ -97,7 +104,17 @@ export function ProgramPage({
   );
 
   let body: ReactNode;
-  if (!loads) body = !error && <Skeleton />;
+  if (view === "rivalries")
+    body = (
+      <RivalsTable programId={programId} version={version} selected={rival} onSelect={setRival} />
+    );
+  else if (view === "history")
+    body = program ? (
+      <ProgramHistory programId={programId} school={program.school} version={version} />
+    ) : (
+      <Skeleton />
+    );
+  else if (!loads) body = !error && <Skeleton />;
   else if (view === "overview")
     body = (
       <ProgramOverview
@@ -158,7 +175,9 @@ export function ProgramPage({
     );
 
   const detail =
-    view === "overview" || view === "schedule" ? (
+    view === "rivalries" ? (
+      <RivalrySeriesPane programId={programId} rivalId={rival} version={version} />
+    ) : view === "overview" || view === "schedule" ? (
       shown !== null ? (
         <BoxScorePane key={shown} gameId={shown} programId={programId} />
       ) : (
@@ -171,7 +190,7 @@ export function ProgramPage({
       <Page className="view-program">
         {header}
         <Segmented label="Program view" value={view} onChange={setView} options={views} />
-        <ErrorText error={error} />
+        {view !== "history" && <ErrorText error={error} />}
         {program ? <SchoolScope colors={program.colors}>{body}</SchoolScope> : body}
       </Page>
     </FrameBody>
