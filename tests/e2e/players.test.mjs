@@ -1,6 +1,6 @@
-// The player pages in Chromium against corvane-serve: the Roster page with its hover card and
-// profile dialog, the hometown map, and the Development report after a whole year. The save is
-// played through /invoke.
+// The player and program pages in Chromium against corvane-serve: the Roster page with its hover
+// card and profile dialog, the hometown map, a program page opened from a link and left with
+// "Back", and the Development report after a whole year. The save is played through /invoke.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -80,6 +80,26 @@ test("roster, hover card, profile and hometown map", async () => {
     .getByRole("button", { name: `${lone.first_name} ${lone.last_name}` })
     .waitFor(wait);
 
+  await page.close();
+});
+
+test("a program link opens the program page and Back returns", async () => {
+  const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
+  await openSave(shared, page);
+  const state = await invoke("game_state");
+  const roster = await invoke("roster", { programId: state.user_program_id });
+  await navItem(page, "Standings").click(wait);
+  const other = page
+    .locator(".page .player-link")
+    .filter({ hasNotText: roster.program.school })
+    .first();
+  const otherName = (await other.innerText()).trim();
+  await other.click();
+  await page.getByRole("group", { name: "Program view" }).waitFor(wait);
+  await page.getByRole("heading", { name: new RegExp(otherName) }).waitFor(wait);
+  await shoot(page, "players-program");
+  await page.getByRole("button", { name: "Back", exact: true }).click();
+  await page.getByRole("heading", { name: "Standings" }).waitFor(wait);
   await page.close();
 });
 
