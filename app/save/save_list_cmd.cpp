@@ -27,19 +27,32 @@ struct SaveSummary {
   std::optional<std::string> conference;
   std::optional<std::string> universe;
   std::uint64_t last_played = 0;
+  std::int64_t last_write_ns = 0;  // orders saves written within the same second
 };
 
-// Whole seconds of the file's own modification time (not its -wal companion's); 0 before 1970.
-std::uint64_t modified_seconds(const std::filesystem::path& path) {
+std::int64_t modified_ns(const struct stat& info) {
+  return std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+// When the save was last written, in nanoseconds: the later of the file and its -wal companion,
+// since a save in play writes to the log and reaches the file itself only at a checkpoint.
+std::int64_t last_write_ns(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw AppError::io(std::generic_category().message(errno));
-  return info.st_mtim.tv_sec > 0 ? static_cast<std::uint64_t>(info.st_mtim.tv_sec) : 0;
+  std::int64_t latest = modified_ns(info);
+  const std::string wal = path.string() + "-wal";
+  if (::stat(wal.c_str(), &info) == 0) latest = std::max(latest, modified_ns(info));
+  return latest;
 }
 
 SaveSummary read_summary(const SaveFile& file) {
   SaveSummary summary;
   summary.id = file.id;
-  summary.last_played = modified_seconds(file.path);
+  summary.last_write_ns = last_write_ns(file.path);
+  // Whole seconds; 0 before 1970.
+  summary.last_played = summary.last_write_ns > 0
+                            ? static_cast<std::uint64_t>(summary.last_write_ns / 1'000'000'000)
+                            : 0;
   auto connection = open_save_read_only(file.path);
   // game.universe arrived with a later schema; older saves answer null.
   const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
@@ -82,7 +95,7 @@ Json list_saves(AppContext&) {
   }
   std::stable_sort(
       summaries.begin(), summaries.end(),
-      [](const SaveSummary& a, const SaveSummary& b) { return a.last_played > b.last_played; });
+      [](const SaveSummary& a, const SaveSummary& b) { return a.last_write_ns > b.last_write_ns; });
   Json reply = Json::array();
   for (const auto& s : summaries) {
     Json row = Json::object();

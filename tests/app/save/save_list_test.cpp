@@ -88,6 +88,22 @@ TEST_F(SaveListTest, NewestFirstWithEveryMember) {
       R"("conference":null,"universe":null,"last_played":100})");
 }
 
+// A save in play writes to its -wal file; the file itself changes only at a checkpoint.
+TEST_F(SaveListTest, AWriteStillInTheLogCountsAsTheLatest) {
+  test::make_fixture_save(saves() / "closed.sqlite", "preseason", std::nullopt, "Closed");
+  test::make_fixture_save(saves() / "open.sqlite", "recruiting", 20, "Open");
+  auto open = db::open_save_db((saves() / "open.sqlite").string());
+  open.exec("UPDATE game SET name = 'Open'");
+  ASSERT_TRUE(fs::exists(saves() / "open.sqlite-wal"));
+  set_mtime(saves() / "closed.sqlite", 300);
+  set_mtime(saves() / "open.sqlite", 200);
+  set_mtime(saves() / "open.sqlite-wal", 400);
+
+  Json rows = list();
+  EXPECT_EQ(ids(rows), (std::vector<std::string>{"open", "closed"}));
+  EXPECT_EQ(rows[0]["last_played"], 400);
+}
+
 TEST_F(SaveListTest, SaveFromBeforeUniversesListsANullUniverse) {
   test::make_old_save(saves() / "old.sqlite", 23, "regular_season", 11, "Old");
   Json rows = list();
