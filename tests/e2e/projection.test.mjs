@@ -62,7 +62,7 @@ test("the season preview and the standings odds", async () => {
   await shoot(page, "season-preview", 2400);
 
   await page.getByRole("button", { name: "Edit" }).first().click();
-  await page.getByRole("heading", { name: "Lineup & Staff" }).waitFor(wait);
+  await page.getByRole("heading", { name: "Lineup", exact: true }).waitFor(wait);
 
   // The regular season: the odds arrive after the standings.
   await invoke("advance");
