@@ -1,4 +1,5 @@
 // Reply shapes of the week report, the league's notes and moves, and the team statistics.
+import type { SeasonBatting, SeasonPitching } from "./players";
 import type { StandingsOdds, WonLost } from "./results";
 
 export interface WeekNote {
@@ -173,48 +174,17 @@ export interface LeagueTeamStats {
   teams: LeagueTeamRow[];
 }
 
-export interface SeasonBattingRow {
+// A player's season line in the team tables: the profile's season totals with who he is.
+interface PlayerRow {
   player_id: number;
   name: string;
   position: string;
-  g: number;
-  pa: number;
-  ab: number;
-  r: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  rbi: number;
-  bb: number;
-  so: number;
-  hbp: number;
-  sb: number;
-  cs: number;
-  sf: number;
   war: number | null;
 }
 
-export interface SeasonPitchingRow {
-  player_id: number;
-  name: string;
-  position: string;
-  g: number;
-  gs: number;
-  w: number;
-  l: number;
-  sv: number;
-  outs: number;
-  h: number;
-  r: number;
-  er: number;
-  bb: number;
-  so: number;
-  hr: number;
-  hbp: number;
-  fip_base: number;
-  war: number | null;
-}
+export interface SeasonBattingRow extends SeasonBatting, PlayerRow {}
+
+export interface SeasonPitchingRow extends SeasonPitching, PlayerRow {}
 
 export interface SeasonFieldingRow {
   player_id: number;
