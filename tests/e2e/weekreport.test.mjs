@@ -68,11 +68,49 @@ test("the week report, the Stats page and Home's league panels", async (t) => {
     await report.waitFor({ state: "detached", ...wait });
   });
 
+  // Sim to Week 4 plays through the day before week 4 begins: weeks 2 and 3.
+  await t.test("a span: Sim to Week 4 reports weeks 2 and 3 at once", async () => {
+    await page.getByRole("button", { name: "More sims" }).click();
+    await page
+      .getByRole("listbox", { name: "More sims" })
+      .getByRole("option", { name: /^Sim to Week 4/ })
+      .click();
+    const report = weekReport(page, "Weeks 2–3 report");
+    await report.locator(".sr-band h2").waitFor(wait);
+    await report.getByText("in the span", { exact: false }).first().waitFor(wait);
+    await page.keyboard.press("Escape");
+    await report.waitFor({ state: "detached", ...wait });
+  });
+
   await t.test("a reopened save reports no week already seen", async () => {
     await openSave(shared, page);
-    await phaseButton(page, "Sim Week 2").waitFor(wait);
+    await phaseButton(page, "Sim Week 4").waitFor(wait);
     await page.getByRole("heading", { name: "Home" }).waitFor(wait);
     assert.equal(await weekReport(page).count(), 0);
+  });
+
+  await t.test("Home's notes, national ranks and RPI risers", async () => {
+    state = await invoke("game_state");
+    const homeWeek = state.week - 1;
+    const notes = await invoke("week_notes", { week: homeWeek });
+    // A note reads its label, then its title.
+    for (const n of notes) await page.getByText(n.title).first().waitFor(wait);
+    const ahead = await invoke("home_week", { programId });
+    if (ahead.games.length) {
+      await page.getByText("National rank", { exact: true }).waitFor(wait);
+      assert.ok((await page.locator(".rank-row").count()) >= 4);
+    }
+    const moves = await invoke("rpi_moves", { week: homeWeek });
+    const risers = moves.filter((m) => m.prior > m.rank);
+    if (risers.length) {
+      await page.getByRole("button", { name: "Risers" }).click();
+      const first = risers.sort(
+        (a, b) => b.prior - b.rank - (a.prior - a.rank) || a.rank - b.rank,
+      )[0];
+      const rows = await texts(page.locator(".rpi-list tr td:nth-child(2)"));
+      assert.equal(rows[0], first.school);
+    }
+    await shoot(page, "home-league", 2000);
   });
 
   await t.test("Stats lists each group in its default sort", async () => {
