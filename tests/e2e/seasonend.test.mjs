@@ -43,6 +43,12 @@ const tableSchools = (table) =>
       rows.map((r) => r.querySelector("td:nth-child(2) .player-link")?.textContent?.trim()),
     );
 
+const ordinal = (n) => {
+  const s = ["th", "st", "nd", "rd"];
+  const v = n % 100;
+  return n + (s[(v - 20) % 10] || s[v] || s[0]);
+};
+
 const stageTabs = (page) =>
   page
     .getByRole("group", { name: "Stage" })
@@ -219,8 +225,43 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
   await page.close();
 });
 
-test("Season Review's rankings and postseason", { timeout: 300000 }, async () => {
+test("Season Review's team and national reviews", { timeout: 300000 }, async () => {
   state = await advanceTo(invoke, state, "postseason_wrap");
+  const seasons = await invoke("season_review");
+  const mine = seasons.find((r) => r.program_id === state.user_program_id);
+  const page = await openPage();
+  await page.getByRole("heading", { name: "Team Review" }).waitFor(wait);
+  const hero = page.getByRole("region", { name: "Season" });
+  await hero.waitFor(wait);
+  const heroText = await hero.textContent();
+  assert.ok(heroText.includes(`${mine.w}-${mine.l} · ${mine.conf_w}-${mine.conf_l} in`), heroText);
+  assert.ok(heroText.includes(`(${ordinal(mine.conf_rank)})`), heroText);
+  if (mine.rpi_rank !== null) assert.ok(heroText.includes(`RPI ${mine.rpi_rank}`), heroText);
+  assert.ok(heroText.includes(`${mine.prestige_before} → ${mine.prestige_after}`), heroText);
+  await page.locator(".standout").first().waitFor(wait);
+  assert.equal(await page.locator(".standout").count(), 6);
+  await shoot(page, "team-review", 1200, { hideToasts: true });
+
+  const brackets = await invoke("brackets");
+  const final = brackets.find((b) => b.stage === "final");
+  const champion = final.teams.find((t) => t.program_id === final.champion_id);
+  await navItem(page, "National Review").click();
+  await page.getByRole("heading", { name: "National Review" }).waitFor(wait);
+  const banner = page.getByRole("region", { name: "National champion" });
+  await banner.waitFor(wait);
+  assert.match(await banner.textContent(), new RegExp(champion.school));
+  await page.getByText("50 of 50 schools").waitFor(wait);
+  await page.getByRole("button", { name: "Postseason finish" }).click();
+  await page
+    .getByRole("listbox", { name: "Postseason finish" })
+    .getByRole("option", { name: "Classic teams" })
+    .click();
+  await page.getByText("8 of 50 schools").waitFor(wait);
+  await shoot(page, "national-review", 1200, { hideToasts: true });
+  await page.close();
+});
+
+test("Season Review's rankings and postseason", { timeout: 300000 }, async () => {
   const tables = await invoke("standings");
   const ranked = tables
     .flatMap((t) => t.rows)

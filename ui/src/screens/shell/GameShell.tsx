@@ -48,7 +48,7 @@ import { ProfileProvider } from "../../players/ProfileProvider";
 import { DevelopmentPage } from "../development/DevelopmentPage";
 import { ProgramPage } from "../program/ProgramPage";
 import { RosterPage } from "../roster/RosterPage";
-import { SeasonEndView, seasonEndViews } from "./SeasonEndViews";
+import { isSeasonEndView, SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { TeamView, teamScreen } from "./TeamViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
@@ -101,6 +101,7 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   (phase === "program_investment" && item.key === "phase") ||
   ((phase === "recruiting" || phase === "class_rankings") && item.key === "phase") ||
   item.key === "class-rankings" ||
+  (phase === "postseason_wrap" && item.key === "phase") ||
   item.key === "cuts" ||
   item.key === "lineup" ||
   (phase === "roster_attrition" && item.key === "phase") ||
@@ -418,7 +419,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                       onGame: applyState,
                     }}
                   />
-                ) : seasonEndViews.includes(shown) ? (
+                ) : isSeasonEndView(shown, game) ? (
                   <SeasonEndView
                     view={shown}
                     inputs={{

@@ -1,10 +1,11 @@
 // The season's end as the shell shows it for its view keys: the postseason, the rankings and
-// Season Review's national review.
+// Season Review's team and national reviews.
 import type { ReactNode } from "react";
 import { FrameBody } from "../../components/frame";
 import { Postseason } from "../postseason/Postseason";
 import { RankingsPage } from "../rankings/RankingsPage";
 import { NationalReview } from "../review/NationalReview";
+import { TeamReview } from "../review/TeamReview";
 import type { SaveState } from "./GameShell.data";
 import type { ViewKey } from "./shellMath";
 
@@ -21,6 +22,10 @@ export interface SeasonEndInputs {
 
 /** The views of this module; each screen draws its own frame body. */
 export const seasonEndViews: readonly ViewKey[] = ["postseason", "rankings", "national"];
+
+/** Whether this module draws the view: its own keys, and Season Review's phase screen. */
+export const isSeasonEndView = (view: ViewKey, state: Pick<SaveState, "phase">) =>
+  seasonEndViews.includes(view) || (view === "phase" && state.phase === "postseason_wrap");
 
 export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonEndInputs }) {
   const { programId, conference, eyebrow, actions, version } = inputs;
@@ -49,6 +54,18 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
       return (
         <FrameBody>
           <NationalReview
+            programId={programId}
+            year={inputs.state.year}
+            eyebrow={eyebrow}
+            actions={actions}
+            version={version}
+          />
+        </FrameBody>
+      );
+    case "phase":
+      return (
+        <FrameBody>
+          <TeamReview
             programId={programId}
             year={inputs.state.year}
             eyebrow={eyebrow}
