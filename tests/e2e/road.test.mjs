@@ -45,12 +45,14 @@ test("the road from a new league to the end of the regular season", async () => 
   // Hints turned off and on again make the preseason hint due once more.
   await toast(page, "Preseason").waitFor(wait);
   await page.getByRole("button", { name: "Main Menu" }).click();
+  // The game's sidebar has a Settings button too: wait until the menu has replaced the game.
+  const continueButton = page.getByRole("button", { name: "Continue", exact: true });
+  await continueButton.waitFor(wait);
   await page.getByRole("button", { name: "Settings" }).click(wait);
   const hints = page.locator(".settings-row", { hasText: "Hints" }).getByRole("switch");
   await hints.click();
   await hints.click();
   await page.keyboard.press("Escape");
-  const continueButton = page.getByRole("button", { name: "Continue", exact: true });
   await continueButton.click(wait);
   await toast(page, "Preseason").waitFor(wait);
 
