@@ -82,7 +82,12 @@ async function training(page) {
   await shoot(page, "training");
   await pane(page).getByRole("button", { name: "Train Contact" }).click();
 
-  const after = await invoke("training");
+  // The pick is saved when its request returns, which the click does not wait for.
+  let after = await invoke("training");
+  for (let i = 0; i < 100 && after.used === before.used; i++) {
+    await page.waitForTimeout(100);
+    after = await invoke("training");
+  }
   assert.equal(after.used, before.used + 1);
   const gain = after.picks.at(-1).gain;
   const title = `Contact ${gain < 0 ? "\u2212" + -gain : "+" + gain}`;
