@@ -35,13 +35,15 @@ std::int64_t modified_ns(const struct stat& info) {
 }
 
 // When the save was last written, in nanoseconds: the later of the file and its -wal companion,
-// since a save in play writes to the log and reaches the file itself only at a checkpoint.
+// since a save in play writes to the log and reaches the file itself only at a checkpoint. An empty
+// log holds no writes: reading a closed save, as this listing does, creates one stamped "now".
 std::int64_t last_write_ns(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw AppError::io(std::generic_category().message(errno));
   std::int64_t latest = modified_ns(info);
   const std::string wal = path.string() + "-wal";
-  if (::stat(wal.c_str(), &info) == 0) latest = std::max(latest, modified_ns(info));
+  if (::stat(wal.c_str(), &info) == 0 && info.st_size > 0)
+    latest = std::max(latest, modified_ns(info));
   return latest;
 }
 

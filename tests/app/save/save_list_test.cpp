@@ -93,8 +93,9 @@ TEST_F(SaveListTest, AWriteStillInTheLogCountsAsTheLatest) {
   test::make_fixture_save(saves() / "closed.sqlite", "preseason", std::nullopt, "Closed");
   test::make_fixture_save(saves() / "open.sqlite", "recruiting", 20, "Open");
   auto open = db::open_save_db((saves() / "open.sqlite").string());
-  open.exec("UPDATE game SET name = 'Open'");
+  open.exec("UPDATE game SET year = year + 1");
   ASSERT_TRUE(fs::exists(saves() / "open.sqlite-wal"));
+  ASSERT_GT(fs::file_size(saves() / "open.sqlite-wal"), 0u);
   set_mtime(saves() / "closed.sqlite", 300);
   set_mtime(saves() / "open.sqlite", 200);
   set_mtime(saves() / "open.sqlite-wal", 400);
@@ -102,6 +103,20 @@ TEST_F(SaveListTest, AWriteStillInTheLogCountsAsTheLatest) {
   Json rows = list();
   EXPECT_EQ(ids(rows), (std::vector<std::string>{"open", "closed"}));
   EXPECT_EQ(rows[0]["last_played"], 400);
+}
+
+// Listing opens each closed save read-only, which leaves an empty -wal behind stamped with the
+// listing's time; the next listing must not take that for a write.
+TEST_F(SaveListTest, AnEmptyLogLeftByReadingIsNoWrite) {
+  test::make_fixture_save(saves() / "older.sqlite", "preseason", std::nullopt, "Older");
+  test::make_fixture_save(saves() / "newer.sqlite", "preseason", std::nullopt, "Newer");
+  set_mtime(saves() / "older.sqlite", 100);
+  set_mtime(saves() / "newer.sqlite", 200);
+  EXPECT_EQ(ids(list()), (std::vector<std::string>{"newer", "older"}));
+  ASSERT_TRUE(fs::exists(saves() / "older.sqlite-wal"));
+  ASSERT_EQ(fs::file_size(saves() / "older.sqlite-wal"), 0u);
+  set_mtime(saves() / "older.sqlite-wal", 300);
+  EXPECT_EQ(ids(list()), (std::vector<std::string>{"newer", "older"}));
 }
 
 TEST_F(SaveListTest, SaveFromBeforeUniversesListsANullUniverse) {
