@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { invoker, navItem, openSave, shoot as shootAt, wait } from "./league.mjs";
+import { invoker, navItem, openSave, settled, shoot as shootAt, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "5"]);
 const invoke = invoker(shared);
@@ -358,9 +358,10 @@ test("the History page", { timeout: 900000 }, async (t) => {
       .click();
     const table = page.getByRole("table", { name: "Rivals" });
     await table.locator("tbody tr").first().waitFor(wait);
+    const schools = hot.rivals.map((r) => r.school);
     assert.deepEqual(
-      await texts(table.locator("tbody tr td:first-child strong")),
-      hot.rivals.map((r) => r.school),
+      await settled(() => texts(table.locator("tbody tr td:first-child strong")), schools),
+      schools,
     );
     assert.equal(await table.locator("tbody tr").first().getAttribute("aria-selected"), "true");
     const pane = page.locator(".detail");

@@ -89,6 +89,18 @@ export async function shoot(
   await page.setViewportSize({ width: 1280, height: fullPage ? 900 : height });
 }
 
+// Reads until the screen shows what is expected (or the wait runs out) and returns the last read,
+// for the test to assert: a table can redraw between the first row appearing and its reading.
+export async function settled(read, expected, timeout = wait.timeout) {
+  const want = JSON.stringify(expected);
+  const end = Date.now() + timeout;
+  for (;;) {
+    const got = await read();
+    if (JSON.stringify(got) === want || Date.now() > end) return got;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 export const navItem = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
 
 export const toast = (page, title) =>

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { closeWeekReport, invoker, shoot as shootAt, wait } from "./league.mjs";
+import { closeWeekReport, invoker, shoot as shootAt, tile, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "11"]);
 
@@ -252,6 +252,72 @@ test("the season's screens", async (t) => {
       record(later.row),
     );
     assert.equal(await mine.textContent(), record(later.row));
+  });
+  await t.test("the conference page from a conference link", async () => {
+    const { table, tables } = await ourRow();
+    await page.locator(".standings-legend").getByRole("button", { name: table.name }).click();
+    await page.getByRole("heading", { name: table.name }).waitFor(wait);
+    const tabs = page.getByRole("group", { name: "Conference view" });
+    const tabButton = (name) => tabs.getByRole("button", { name, exact: true });
+
+    // Overview: the four tiles from the conference's standings and the program list.
+    const ranks = table.rows.map((r) => r.rpi_rank).filter((r) => r !== null);
+    const average = ranks.length ? ranks.reduce((a, b) => a + b, 0) / ranks.length : null;
+    const tileValue = (label) => tile(page, label).locator(".stat-value").textContent();
+    await tile(page, "Average OVR").waitFor(wait);
+    assert.equal(await tileValue("Programs"), String(table.rows.length));
+    assert.equal(await tileValue("Average RPI"), average === null ? "—" : average.toFixed(1));
+    assert.equal(await tileValue("RPI Top 25"), String(ranks.filter((r) => r <= 25).length));
+    await shoot("conference-overview");
+
+    await page.getByRole("button", { name: "Full standings" }).click();
+    assert.equal(await tabButton("Standings").getAttribute("aria-pressed"), "true");
+    const standings = page.getByRole("table", { name: `${table.name} standings` });
+    await standings.waitFor(wait);
+    assert.deepEqual(
+      await texts(standings.locator("tbody tr td:first-child button")),
+      table.rows.map((r) => r.school),
+    );
+
+    await tabButton("Programs").click();
+    const search = page.getByRole("searchbox", { name: "Find a program" });
+    await search.fill("no such school");
+    await page.getByText("No matching programs").waitFor(wait);
+    await search.fill("");
+    await page.getByRole("table", { name: "Member programs" }).waitFor(wait);
+    await shoot("conference-programs");
+
+    // The scoreboard keeps the header and tabs; a new week shows all its days again.
+    await tabButton("Scoreboard").click();
+    await page.locator(".score-card").first().waitFor(wait);
+    assert.equal(await page.getByRole("heading", { name: table.name }).count(), 1);
+    const daySelect = page.getByRole("button", { name: "Day", exact: true });
+    await daySelect.click();
+    const dayOption = page.getByRole("option").nth(1);
+    const weekday = (await dayOption.textContent()).trim();
+    await dayOption.click();
+    assert.equal(await daySelect.getAttribute("title"), weekday);
+    const weekSelect = page.getByRole("button", { name: "Week", exact: true });
+    const otherWeek = (await weekSelect.getAttribute("title")) === "Week 1" ? "Week 2" : "Week 1";
+    await weekSelect.click();
+    await page.getByRole("option", { name: otherWeek, exact: true }).click();
+    await page.waitForFunction(
+      () => document.querySelector("button[aria-label=Day]")?.getAttribute("title") === "All days",
+    );
+    await page.locator(".score-card").first().waitFor(wait);
+    await shoot("conference-scoreboard");
+
+    // Another conference from the select opens on its overview; Back returns through both.
+    const other = tables.find((x) => x.abbrev !== table.abbrev);
+    await page.getByRole("button", { name: "Conference", exact: true }).click();
+    await page.getByRole("option", { name: other.name }).click();
+    await page.getByRole("heading", { name: other.name }).waitFor(wait);
+    assert.equal(await tabButton("Overview").getAttribute("aria-pressed"), "true");
+    await page.getByRole("button", { name: "Back", exact: true }).click();
+    await page.getByRole("heading", { name: table.name }).waitFor(wait);
+    assert.equal(await tabButton("Scoreboard").getAttribute("aria-pressed"), "true");
+    await page.getByRole("button", { name: "Back", exact: true }).click();
+    await page.locator(".standings-table").waitFor(wait);
   });
   await page.close();
 });

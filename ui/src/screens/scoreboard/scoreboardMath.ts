@@ -11,12 +11,18 @@ export function conferenceOf(tables: readonly StandingsTable[]): Map<number, str
   return map;
 }
 
-/** The weekday names of a week's games in day order, each once. */
-export function weekdays(games: readonly NationalGame[]): string[] {
+/** A week's days in day order, each once, with its weekday name. */
+export function gameDays(games: readonly NationalGame[]): { day: number; weekday: string }[] {
   const byDay = new Map<number, string>();
   for (const g of games) if (!byDay.has(g.day)) byDay.set(g.day, g.weekday);
-  return [...byDay.entries()].sort((a, b) => a[0] - b[0]).map(([, name]) => name);
+  return [...byDay.entries()]
+    .sort((a, b) => a[0] - b[0])
+    .map(([day, weekday]) => ({ day, weekday }));
 }
+
+/** The weekday names of a week's games in day order, each once. */
+export const weekdays = (games: readonly NationalGame[]): string[] =>
+  gameDays(games).map((d) => d.weekday);
 
 export interface ScoreFilter {
   day: string;

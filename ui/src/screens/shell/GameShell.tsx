@@ -44,9 +44,12 @@ import { PhaseBar } from "./PhaseBar";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
 import { LinkContext } from "../../links/linkContext";
+import { ConferenceLink } from "../../links/links";
 import { ProfileProvider } from "../../players/ProfileProvider";
 import { DevelopmentPage } from "../development/DevelopmentPage";
 import { ProgramPage } from "../program/ProgramPage";
+import { ConferencePage } from "../conference/ConferencePage";
+import { recordsApi } from "../records/records.data";
 import { RosterPage } from "../roster/RosterPage";
 import { isSeasonEndView, SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
@@ -62,10 +65,12 @@ import {
 } from "./weekReportTrigger";
 import {
   backPlace,
+  conferenceAbbrev,
   eyebrow,
   firstView,
   homeWeek,
   navItems,
+  openConferencePlace,
   openProgramPlace,
   parseSeenTasks,
   prestigeRank,
@@ -75,6 +80,7 @@ import {
   seenTasksKey,
   shownView,
   startView,
+  type ConferenceTab,
   type NavItem,
   type Place,
   type PreseasonTask,
@@ -146,6 +152,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [version, setVersion] = useState(0);
   const [view, setView] = useState<ViewKey>(() => firstView(state));
   const [programTarget, setProgramTarget] = useState<number | null>(null);
+  const [conferenceTarget, setConferenceTarget] = useState<string | null>(null);
+  const [conferenceTab, setConferenceTab] = useState<ConferenceTab>("overview");
   const [backStack, setBackStack] = useState<Place[]>([]);
   const [roster, setRoster] = useState<RosterReply | null>(null);
   const [programs, setPrograms] = useState<ProgramCard[]>([]);
@@ -223,8 +231,8 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
 
   const shown = shownView(view, game);
 
-  // A new view closes the week report; a state past an unreported week opens it.
-  useEffect(() => setWeekReport(null), [shown]);
+  // A new view or target closes the week report; a state past an unreported week opens it.
+  useEffect(() => setWeekReport(null), [shown, programTarget, conferenceTarget]);
   useEffect(() => {
     const range = reportToOpen(reportMemory, game);
     if (range) setWeekReport(range);
@@ -267,8 +275,9 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     raise();
   };
 
-  const here = useRef<Place>({ view, programTarget });
-  here.current = { view, programTarget };
+  const place: Place = { view, programTarget, conferenceTarget, conferenceTab };
+  const here = useRef(place);
+  here.current = place;
   const stack = useRef(backStack);
   stack.current = backStack;
   const goTo = useCallback((next: { place: Place; stack: Place[] } | null) => {
@@ -276,18 +285,31 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     setBackStack(next.stack);
     setView(next.place.view);
     setProgramTarget(next.place.programTarget);
+    setConferenceTarget(next.place.conferenceTarget);
+    setConferenceTab(next.place.conferenceTab);
   }, []);
   const openers = useMemo(
     () => ({
       openProgram: (id: number) =>
         goTo(openProgramPlace(here.current, stack.current, id, programId)),
+      openConference: (target: number | string) => {
+        const open = (abbrev: string | null) =>
+          abbrev === null
+            ? setActionError("Conference unavailable")
+            : goTo(openConferencePlace(here.current, stack.current, abbrev));
+        if (typeof target === "string") open(target);
+        else
+          recordsApi
+            .recordsMeta()
+            .then((meta) => open(conferenceAbbrev(target, meta.conferences)), fail);
+      },
     }),
-    [goTo, programId],
+    [goTo, programId, fail],
   );
   const back = () => goTo(backPlace(backStack));
   const pick = (key: ViewKey) => {
     if (key === "my-program" && view !== "my-program") {
-      setBackStack([{ view, programTarget }]);
+      setBackStack([place]);
       setProgramTarget(programId);
     }
     setView(key);
@@ -347,7 +369,9 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   }).filter((i) => inNavigation(i, phase));
   const heading = eyebrow(game, standingRow);
   const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
-  const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-`;
+  const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-${
+    shown === "conference" ? (conferenceTarget ?? "") : ""
+  }`;
   const shownProgram = shown === "program" ? programTarget : programId;
   const program = roster?.program;
   const foot = (
@@ -365,25 +389,25 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
 
   return (
     <SchoolRegistry programs={programs}>
-      <Frame
-        navigation={position}
-        sidebar={
-          <Sidebar>
-            {program ? (
-              <TeamBlock
-                conference={program.conference}
-                school={program.school}
-                nickname={program.nickname}
-              />
-            ) : (
-              <TeamBlock conference="" school={game.name} nickname="" />
-            )}
-            {nav}
-            {foot}
-          </Sidebar>
-        }
-      >
-        <LinkContext.Provider value={openers}>
+      <LinkContext.Provider value={openers}>
+        <Frame
+          navigation={position}
+          sidebar={
+            <Sidebar>
+              {program ? (
+                <TeamBlock
+                  conference={<ConferenceLink abbrev={program.conference} />}
+                  school={program.school}
+                  nickname={program.nickname}
+                />
+              ) : (
+                <TeamBlock conference="" school={game.name} nickname="" />
+              )}
+              {nav}
+              {foot}
+            </Sidebar>
+          }
+        >
           <GamePreviewProvider version={version} navigationKey={navigationKey}>
             <CoachHistoryProvider navKey={navigationKey}>
               <ProfileProvider
@@ -439,6 +463,20 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                     actions={bar}
                     prestigeRank={program ? prestigeRank(program.prestige, programs) : null}
                     version={version}
+                  />
+                ) : shown === "conference" && conferenceTarget !== null ? (
+                  <ConferencePage
+                    key={conferenceTarget}
+                    conference={conferenceTarget}
+                    userProgramId={programId}
+                    year={game.year}
+                    week={homeWeek(game)}
+                    actions={bar}
+                    version={version}
+                    tab={conferenceTab}
+                    onTab={setConferenceTab}
+                    onConference={openers.openConference}
+                    onBack={back}
                   />
                 ) : (shown === "program" || shown === "my-program") && shownProgram !== null ? (
                   <ProgramPage
@@ -555,20 +593,21 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                     )}
                   </FrameBody>
                 )}
+                {/* Inside the providers so the report's links open pages and profiles. */}
+                {weekReport && phase === "regular_season" && (
+                  <WeekReportDialog
+                    from={weekReport.from}
+                    to={weekReport.to}
+                    programId={programId}
+                    roster={roster}
+                    onClose={() => setWeekReport(null)}
+                  />
+                )}
               </ProfileProvider>
             </CoachHistoryProvider>
           </GamePreviewProvider>
-        </LinkContext.Provider>
-      </Frame>
-      {weekReport && phase === "regular_season" && (
-        <WeekReportDialog
-          from={weekReport.from}
-          to={weekReport.to}
-          programId={programId}
-          roster={roster}
-          onClose={() => setWeekReport(null)}
-        />
-      )}
+        </Frame>
+      </LinkContext.Provider>
       {settingsOpen && <SettingsDialog onClose={() => setSettingsOpen(false)} />}
     </SchoolRegistry>
   );

@@ -9,6 +9,8 @@ import {
   navItemName,
   navItems,
   openProgramPlace,
+  openConferencePlace,
+  conferenceAbbrev,
   parseSeenTasks,
   prestigeRank,
   shownView,
@@ -304,10 +306,12 @@ describe("the results toast", () => {
 });
 
 describe("program pages and the back stack", () => {
-  const at = (view: Place["view"], programTarget: number | null = null): Place => ({
-    view,
-    programTarget,
-  });
+  const at = (
+    view: Place["view"],
+    programTarget: number | null = null,
+    conferenceTarget: string | null = null,
+    conferenceTab: Place["conferenceTab"] = "overview",
+  ): Place => ({ view, programTarget, conferenceTarget, conferenceTab });
   const mine = 1;
 
   it.each([
@@ -323,6 +327,39 @@ describe("program pages and the back stack", () => {
   it("does nothing when the program is already shown", () => {
     expect(openProgramPlace(at("program", 5), [], 5, mine)).toBeNull();
     expect(openProgramPlace(at("my-program", mine), [], mine, mine)).toBeNull();
+  });
+
+  it("opens a conference on its overview, pushing the place it was opened from", () => {
+    const onStandings = at("conference", null, "SEC", "standings");
+    // From a program page the place is appended; the tab the page was on comes back with it.
+    expect(openConferencePlace(at("program", 5), [at("home")], "ACC")).toEqual({
+      place: at("conference", 5, "ACC"),
+      stack: [at("home"), at("program", 5)],
+    });
+    expect(openConferencePlace(onStandings, [], "ACC")).toEqual({
+      place: at("conference", null, "ACC"),
+      stack: [onStandings],
+    });
+    expect(openConferencePlace(at("scoreboard"), [at("program", 5)], "ACC")?.stack).toEqual([
+      at("scoreboard"),
+    ]);
+    expect(openConferencePlace(onStandings, [], "SEC")).toBeNull();
+    expect(backPlace([at("home"), onStandings])).toEqual({
+      place: onStandings,
+      stack: [at("home")],
+    });
+  });
+
+  it.each([
+    ["SEC", "SEC"],
+    [2, "ACC"],
+    [9, null],
+  ])("a conference link to %j opens %j", (target, abbrev) => {
+    const known = [
+      { id: 1, abbrev: "SEC" },
+      { id: 2, abbrev: "ACC" },
+    ];
+    expect(conferenceAbbrev(target, known)).toBe(abbrev);
   });
 
   it("goes back to the last place, and Home from an empty stack", () => {

@@ -216,14 +216,32 @@ export function parseSeenTasks(text: string | null): PreseasonTask[] {
 
 export const seenTasksKey = (saveId: string, year: number) => `preseason.seen.${saveId}.${year}`;
 
+/** The tabs of the conference page. */
+export type ConferenceTab =
+  "overview" | "standings" | "programs" | "scoreboard" | "leaders" | "history" | "awards";
+
 /** A place the back button returns to. */
 export interface Place {
   view: ViewKey;
   programTarget: number | null;
+  conferenceTarget: string | null;
+  conferenceTab: ConferenceTab;
 }
+
+export const homePlace: Place = {
+  view: "home",
+  programTarget: null,
+  conferenceTarget: null,
+  conferenceTab: "overview",
+};
 
 const onPage = (view: ViewKey) =>
   view === "program" || view === "my-program" || view === "conference";
+
+/** The stack once `here` is left for a program or conference page: appended from such a page,
+ * otherwise only `here`. */
+const pushed = (here: Place, stack: readonly Place[]) =>
+  onPage(here.view) ? [...stack, here] : [here];
 
 /** The place and back stack after opening a program's page, or null when it is already shown. */
 export function openProgramPlace(
@@ -236,13 +254,37 @@ export function openProgramPlace(
   if (view === here.view && (view === "my-program" || here.programTarget === programId))
     return null;
   return {
-    place: { view, programTarget: programId },
-    stack: onPage(here.view) ? [...stack, here] : [here],
+    place: { ...here, view, programTarget: programId },
+    stack: pushed(here, stack),
   };
+}
+
+/** The place and back stack after opening a conference's page on its overview, or null when
+ * that conference is already shown. */
+export function openConferencePlace(
+  here: Place,
+  stack: readonly Place[],
+  abbrev: string,
+): { place: Place; stack: Place[] } | null {
+  if (here.view === "conference" && here.conferenceTarget === abbrev) return null;
+  return {
+    place: { ...here, view: "conference", conferenceTarget: abbrev, conferenceTab: "overview" },
+    stack: pushed(here, stack),
+  };
+}
+
+/** A conference link's target as an abbreviation: a number is a conference id, looked up among
+ * the known conferences; null when no conference has it. */
+export function conferenceAbbrev(
+  target: number | string,
+  conferences: readonly { id: number; abbrev: string }[],
+): string | null {
+  if (typeof target === "string") return target;
+  return conferences.find((c) => c.id === target)?.abbrev ?? null;
 }
 
 /** Back pops the last place; with none left it goes Home. */
 export function backPlace(stack: readonly Place[]): { place: Place; stack: Place[] } {
-  if (!stack.length) return { place: { view: "home", programTarget: null }, stack: [] };
+  if (!stack.length) return { place: homePlace, stack: [] };
   return { place: stack[stack.length - 1], stack: stack.slice(0, -1) };
 }
