@@ -89,8 +89,9 @@ test("a program link opens the program page and Back returns", async () => {
   const state = await invoke("game_state");
   const roster = await invoke("roster", { programId: state.user_program_id });
   await navItem(page, "Standings").click(wait);
+  // A program link in the table, not the conference link above it.
   const other = page
-    .locator(".page .player-link")
+    .locator(".page tbody .player-link")
     .filter({ hasNotText: roster.program.school })
     .first();
   const otherName = (await other.innerText()).trim();
