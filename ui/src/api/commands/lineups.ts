@@ -6,5 +6,6 @@ export const lineupsCommands = {
   lineup: () => call("lineup"),
   saveLineup: (card: LineupCard) => call("save_lineup", { card }),
   resetLineup: () => call("reset_lineup"),
-  autoDepth: (order: number[]) => call("auto_depth", { order }),
+  autoDepth: (order: readonly { player_id: number; position: string }[]) =>
+    call("auto_depth", { order }),
 };

@@ -124,5 +124,5 @@ export interface LineupView {
 export const lineupData = {
   lineup: () => api.lineup() as Promise<LineupView>,
   saveLineup: (card: LineupCard) => api.saveLineup(card as never) as Promise<LineupView>,
-  autoDepth: (order: Slot[]) => api.autoDepth(order as never) as Promise<Depth[]>,
+  autoDepth: (order: Slot[]) => api.autoDepth(order) as Promise<Depth[]>,
 };
