@@ -3,21 +3,14 @@
 import { useEffect, useState, type ReactNode } from "react";
 import type { NationalGame, StandingsTable } from "../../api/replies/results";
 import { Button } from "../../components/Button";
-import { EmptyPane, FrameBody, Page } from "../../components/frame";
+import { FrameBody, Page } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { Select } from "../../components/Select";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
-import { BoxScorePane } from "../games/BoxScorePane";
-import { regularSeasonWeeks } from "../games/gamesMath";
-import { ScoreCard } from "../scoreboard/ScoreCard";
+import { ScoreDetail, ScoreGrid, weekOptions } from "../scoreboard/ScoreGrid";
 import { detailGame, gameDays } from "../scoreboard/scoreboardMath";
 import { conferenceData } from "./conference.data";
 import { memberGames, type GamesFilter } from "./conferenceMath";
-
-const weekOptions = Array.from({ length: regularSeasonWeeks }, (_, i) => ({
-  value: i + 1,
-  label: `Week ${i + 1}`,
-}));
 
 export function ConferenceScoreboard({
   table,
@@ -72,29 +65,11 @@ export function ConferenceScoreboard({
   else if (!shown.length) body = <EmptyState title="No games in view" />;
   else
     body = (
-      <div className="score-grid">
-        {shown.map((g) => (
-          <ScoreCard
-            key={g.id}
-            game={g}
-            programId={programId}
-            selected={g.id === detail}
-            onSelect={setSelected}
-          />
-        ))}
-      </div>
+      <ScoreGrid games={shown} programId={programId} selected={detail} onSelect={setSelected} />
     );
 
   return (
-    <FrameBody
-      detail={
-        detail !== null ? (
-          <BoxScorePane key={detail} gameId={detail} programId={programId} />
-        ) : (
-          <EmptyPane title="No results in view" />
-        )
-      }
-    >
+    <FrameBody detail={<ScoreDetail gameId={detail} programId={programId} />}>
       <Page className="view-conference">
         {top}
         <div className="toolbar">

@@ -1,23 +1,16 @@
 // Every regular-season game of a chosen week as score cards, filtered by day, conference and
 // team; a played game's box score in the detail pane.
 import { useState } from "react";
-import { FrameBody, EmptyPane, Page, PageHeader } from "../../components/frame";
+import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Segmented, SearchInput } from "../../components/inputs";
 import { Select } from "../../components/Select";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
-import { BoxScorePane } from "../games/BoxScorePane";
-import { regularSeasonWeeks } from "../games/gamesMath";
 import { ConferencePageLink } from "../ConferencePageLink";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
-import { ScoreCard } from "./ScoreCard";
+import { ScoreDetail, ScoreGrid, weekOptions } from "./ScoreGrid";
 import { scoreboardData } from "./Scoreboard.data";
 import { conferenceOf, detailGame, filterGames, weekdays } from "./scoreboardMath";
-
-const weekOptions = Array.from({ length: regularSeasonWeeks }, (_, i) => ({
-  value: i + 1,
-  label: `Week ${i + 1}`,
-}));
 
 export function Scoreboard({
   programId,
@@ -85,15 +78,7 @@ export function Scoreboard({
   ];
 
   return (
-    <FrameBody
-      detail={
-        detail !== null ? (
-          <BoxScorePane key={detail} gameId={detail} programId={programId} />
-        ) : (
-          <EmptyPane title="No results in view" />
-        )
-      }
-    >
+    <FrameBody detail={<ScoreDetail gameId={detail} programId={programId} />}>
       <Page className="view-scoreboard">
         {header}
         <ErrorText error={loaded.error} />
@@ -124,17 +109,7 @@ export function Scoreboard({
         {shown.length === 0 ? (
           <EmptyState title="No games match" />
         ) : (
-          <div className="score-grid">
-            {shown.map((g) => (
-              <ScoreCard
-                key={g.id}
-                game={g}
-                programId={programId}
-                selected={g.id === detail}
-                onSelect={setSelected}
-              />
-            ))}
-          </div>
+          <ScoreGrid games={shown} programId={programId} selected={detail} onSelect={setSelected} />
         )}
       </Page>
     </FrameBody>
