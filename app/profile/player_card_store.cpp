@@ -65,7 +65,7 @@ engine::SeasonUsage load_season_usage(db::Connection& connection, std::int64_t p
   engine::SeasonUsage usage;
   auto batting = connection.cached(
       "SELECT b.player_id, b.position, COUNT(*) FROM batting_lines b "
-      "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND (?2 IS NULL OR b.player_id = ?2) "
+      "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.player_id = ?2 "
       "GROUP BY b.player_id, b.position");
   batting->bind(1, year).bind(2, player_id);
   while (batting->step()) {
@@ -76,7 +76,7 @@ engine::SeasonUsage load_season_usage(db::Connection& connection, std::int64_t p
   }
   auto pitching = connection.cached(
       "SELECT l.player_id, COUNT(*), SUM(l.seq = 0) FROM pitching_lines l "
-      "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 AND (?2 IS NULL OR l.player_id = ?2) "
+      "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 AND l.player_id = ?2 "
       "GROUP BY l.player_id");
   pitching->bind(1, year).bind(2, player_id);
   if (pitching->step()) {
