@@ -271,9 +271,9 @@ test("the season's screens", async (t) => {
     await shoot("conference-overview");
 
     await page.getByRole("button", { name: "Full standings" }).click();
-    assert.equal(await tabButton("Standings").getAttribute("aria-pressed"), "true");
     const standings = page.getByRole("table", { name: `${table.name} standings` });
     await standings.waitFor(wait);
+    assert.equal(await tabButton("Standings").getAttribute("aria-pressed"), "true");
     assert.deepEqual(
       await texts(standings.locator("tbody tr td:first-child button")),
       table.rows.map((r) => r.school),
@@ -296,7 +296,7 @@ test("the season's screens", async (t) => {
     const dayOption = page.getByRole("option").nth(1);
     const weekday = (await dayOption.textContent()).trim();
     await dayOption.click();
-    assert.equal(await daySelect.getAttribute("title"), weekday);
+    await page.locator(`button[aria-label=Day][title="${weekday}"]`).waitFor(wait);
     const weekSelect = page.getByRole("button", { name: "Week", exact: true });
     const otherWeek = (await weekSelect.getAttribute("title")) === "Week 1" ? "Week 2" : "Week 1";
     await weekSelect.click();
