@@ -69,6 +69,15 @@ export function serverAndBrowser(serverArgs = []) {
   before(async () => {
     shared.server = await startServer(serverArgs);
     shared.browser = await launchBrowser();
+    // A page's uncaught errors and console errors go to stderr, so a failed wait in a run
+    // elsewhere says what the page went through.
+    const newPage = shared.browser.newPage.bind(shared.browser);
+    shared.browser.newPage = async (...args) => {
+      const page = await newPage(...args);
+      page.on("pageerror", (e) => console.error(`[page error] ${e.stack ?? e}`));
+      page.on("console", (m) => m.type() === "error" && console.error(`[console] ${m.text()}`));
+      return page;
+    };
   });
   after(async () => {
     await shared.browser?.close();

@@ -5,7 +5,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { invoker, navItem, openSave, settled, shoot as shootAt, wait } from "./league.mjs";
+import {
+  explained,
+  invoker,
+  navItem,
+  openSave,
+  settled,
+  shoot as shootAt,
+  wait,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "5"]);
 const invoke = invoker(shared);
@@ -156,9 +164,8 @@ test("the History page", { timeout: 900000 }, async (t) => {
 
   state = await playCloses(state, 2);
 
-  await t.test(
-    "after three closes the timeline and conference history follow their replies",
-    async () => {
+  await t.test("after three closes the timeline and conference history follow their replies", () =>
+    explained(page, async () => {
       const timeline = await invoke("history_timeline");
       await openSave(shared, page);
       await navItem(page, "History").click(wait);
@@ -197,7 +204,7 @@ test("the History page", { timeout: 900000 }, async (t) => {
         else assert.match(deepest, new RegExp(`^${years[i].deepest.school}`));
       }
       await shoot(page, "history-conference");
-    },
+    }),
   );
 
   await t.test("the league ledger lists every program in reply order and filters", async () => {

@@ -101,6 +101,20 @@ export async function settled(read, expected, timeout = wait.timeout) {
   }
 }
 
+// Runs a test's steps; a failure also says what the page showed, for runs that leave no picture.
+export async function explained(page, steps) {
+  try {
+    await steps();
+  } catch (error) {
+    const text = await page
+      .locator("body")
+      .innerText({ timeout: 2000 })
+      .catch(() => "(the page did not answer)");
+    error.message += `\n--- the page showed:\n${text.slice(0, 1500)}`;
+    throw error;
+  }
+}
+
 export const navItem = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
 
 export const toast = (page, title) =>
