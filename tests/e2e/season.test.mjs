@@ -307,6 +307,21 @@ test("the season's screens", async (t) => {
     await page.locator(".score-card").first().waitFor(wait);
     await shoot("conference-scoreboard");
 
+    // The embedded panels: the season's leaders so far; no closed season, so no history or awards.
+    await tabButton("Leaders").click();
+    await page.locator(".leader-board").first().waitFor(wait);
+    await page
+      .getByRole("group", { name: "Conference leaders" })
+      .getByRole("button", { name: "Record book" })
+      .waitFor(wait);
+    await shoot("conference-leaders");
+    await tabButton("History").click();
+    await page.getByText("No completed seasons").waitFor(wait);
+    await tabButton("Awards").click();
+    await page.getByText("No awards yet").waitFor(wait);
+    await tabButton("Scoreboard").click();
+    await page.locator(".score-card").first().waitFor(wait);
+
     // Another conference from the select opens on its overview; Back returns through both.
     const other = tables.find((x) => x.abbrev !== table.abbrev);
     await page.getByRole("button", { name: "Conference", exact: true }).click();
