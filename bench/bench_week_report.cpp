@@ -15,6 +15,7 @@
 #include "app/results/week_notes.hpp"
 #include "app/results/week_players.hpp"
 #include "app/save/game_row_store.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "bench/full_league.hpp"
 #include "engine/season/schedule.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
@@ -84,6 +85,12 @@ struct WeekSave {
       }
     }
     connection.exec("COMMIT");
+    {
+      // The day sums the day loop keeps beside the box lines it writes.
+      app::db::Transaction sums(connection);
+      app::stats::refresh_year_day_totals(sums, 2027);
+      sums.commit();
+    }
     context.session.open.emplace("league", std::move(connection));
   }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Every program's team totals of a year from the per-game lines, in two grouped reads. Games of
+// Every program's team totals of a year. Games of
 // every stage count; unplayed games have no lines. Only reads; failures are AppError::db.
 #include <cstdint>
 #include <unordered_map>
@@ -10,8 +10,13 @@
 namespace app::results {
 
 // One entry per program with a batting or a pitching line in a game of `year`; a program with
-// pitching lines only has `games` 0.
+// pitching lines only has `games` 0. Read from the stored program days; a year without them
+// (closed before a save kept them) from its box lines.
 std::unordered_map<std::int64_t, engine::season::TeamTotals> load_team_totals(
+    db::Connection& connection, std::int64_t year);
+
+// The same sums straight from the box lines of the year.
+std::unordered_map<std::int64_t, engine::season::TeamTotals> team_totals_from_lines(
     db::Connection& connection, std::int64_t year);
 
 }  // namespace app::results

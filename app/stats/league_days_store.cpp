@@ -32,10 +32,26 @@ std::string batting_sql(const char* games) {
 
 std::string program_sql(const char* games) {
   return std::string(
-             "INSERT INTO program_days (year, program_id, day, h, hr, sb) SELECT g.year, "
-             "b.program_id, g.day, SUM(b.h), SUM(b.hr), SUM(b.sb) "
-             "FROM games g JOIN batting_lines b ON b.game_id = g.id WHERE ") +
+             "INSERT INTO program_days (year, program_id, day, games, ab, h, doubles, triples, "
+             "hr, bb, hbp, sf, sb, r, po, a, e) SELECT g.year, b.program_id, g.day, "
+             "COUNT(DISTINCT b.game_id), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), "
+             "SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sf), SUM(b.sb), SUM(b.r), SUM(b.po), "
+             "SUM(b.a), SUM(b.e) FROM games g JOIN batting_lines b ON b.game_id = g.id WHERE ") +
          games + " GROUP BY g.year, b.program_id, g.day";
+}
+
+// A program that batted that day has its row already; one that only pitched gets one.
+std::string program_pitching_sql(const char* games) {
+  return std::string(
+             "INSERT INTO program_days (year, program_id, day, p_outs, p_h, p_r, p_er, p_bb, "
+             "p_so, p_hr) SELECT g.year, p.program_id, g.day, SUM(p.outs), SUM(p.h), SUM(p.r), "
+             "SUM(p.er), SUM(p.bb), SUM(p.so), SUM(p.hr) "
+             "FROM games g JOIN pitching_lines p ON p.game_id = g.id WHERE ") +
+         games +
+         " GROUP BY g.year, p.program_id, g.day ON CONFLICT (year, program_id, day) DO UPDATE "
+         "SET p_outs = excluded.p_outs, p_h = excluded.p_h, p_r = excluded.p_r, "
+         "p_er = excluded.p_er, p_bb = excluded.p_bb, p_so = excluded.p_so, "
+         "p_hr = excluded.p_hr";
 }
 
 // A day with pitching lines has its batting row already; the upsert also covers one without.
@@ -67,7 +83,6 @@ constexpr std::array<const char*, 20> kDayColumns = {
     "p_g", "p_gs", "p_outs", "p_r",     "p_er",    "p_hr", "p_bb", "p_hbp", "p_so", "p_def"};
 constexpr std::array<const char*, 7> kFieldingColumns = {"pa",  "outs", "oaa", "fld",
                                                          "rng", "arm",  "frm"};
-constexpr std::array<const char*, 3> kProgramColumns = {"h", "hr", "sb"};
 
 // INSERT of the keys and the columns (parameters in order), adding to a stored row.
 template <std::size_t N>
@@ -87,10 +102,11 @@ std::string add_sql(const char* table, const char* keys, int key_count,
 
 void refresh(db::Transaction& transaction, std::int64_t year, std::optional<std::int64_t> day) {
   const char* games = day ? kOneDay : kWholeYear;
-  for (const std::string& sql : {delete_sql("league_days", day.has_value()),
-                                 delete_sql("league_day_fielding", day.has_value()),
-                                 delete_sql("program_days", day.has_value()), batting_sql(games),
-                                 pitching_sql(games), fielding_sql(games), program_sql(games)}) {
+  for (const std::string& sql :
+       {delete_sql("league_days", day.has_value()),
+        delete_sql("league_day_fielding", day.has_value()),
+        delete_sql("program_days", day.has_value()), batting_sql(games), pitching_sql(games),
+        fielding_sql(games), program_sql(games), program_pitching_sql(games)}) {
     auto statement = transaction.connection().cached(sql);
     statement->bind(1, year);
     if (day) statement->bind(2, *day);
@@ -117,14 +133,15 @@ void add_game(DaySums& sums, const season::DayGame& game, const engine::sim::Gam
   const std::array<std::int64_t, 2> program_ids = {game.away_id, game.home_id};
   for (std::size_t side = 0; side < result.teams.size(); ++side) {
     const engine::sim::TeamResult& team = result.teams[side];
+    std::array<std::int64_t, 21>& program = sums.programs[program_ids[side]];
+    if (!team.batting.empty()) ++program[0];
     for (const engine::sim::BattingLine& b : team.batting) {
       const std::array<std::uint32_t, 10> batting = {b.pa, b.ab, b.h,   b.doubles, b.triples,
                                                      b.hr, b.bb, b.hbp, b.sb,      b.cs};
       for (std::size_t i = 0; i < batting.size(); ++i) c[i] += batting[i];
-      std::array<std::int64_t, 3>& program = sums.programs[program_ids[side]];
-      program[0] += b.h;
-      program[1] += b.hr;
-      program[2] += b.sb;
+      const std::array<std::uint32_t, 13> team_batting = {
+          b.ab, b.h, b.doubles, b.triples, b.hr, b.bb, b.hbp, b.sf, b.sb, b.r, b.po, b.a, b.e};
+      for (std::size_t i = 0; i < team_batting.size(); ++i) program[1 + i] += team_batting[i];
       const std::string_view position = engine::position_name(b.position);
       if (position.empty()) continue;
       auto found = sums.fielding.find(position);
@@ -144,6 +161,8 @@ void add_game(DaySums& sums, const season::DayGame& game, const engine::sim::Gam
       const std::array<std::int64_t, 10> pitching = {
           1, seq == 0, p.outs, p.r, p.er, p.hr, p.bb, p.hbp, p.so, season::thousandths(p.def)};
       for (std::size_t i = 0; i < pitching.size(); ++i) c[10 + i] += pitching[i];
+      const std::array<std::uint32_t, 7> team_pitching = {p.outs, p.h, p.r, p.er, p.bb, p.so, p.hr};
+      for (std::size_t i = 0; i < team_pitching.size(); ++i) program[14 + i] += team_pitching[i];
     }
   }
 }
@@ -171,7 +190,7 @@ void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_
   }
 
   static const std::string program_sql =
-      add_sql("program_days", "year, program_id, day", 3, kProgramColumns);
+      add_sql("program_days", "year, program_id, day", 3, kProgramDayColumns);
   auto insert_program = connection.cached(program_sql);
   for (const auto& [program_id, values] : sums.programs) {
     insert_program->reset();
@@ -198,7 +217,7 @@ std::unordered_map<std::int64_t, ProgramBatting> program_batting_totals(db::Conn
                                                                         std::int64_t year) {
   auto statement = connection.cached(
       "SELECT program_id, SUM(h), SUM(hr), SUM(sb) FROM program_days WHERE year = ?1 "
-      "GROUP BY program_id");
+      "GROUP BY program_id HAVING SUM(games) > 0");
   statement->bind(1, year);
   std::unordered_map<std::int64_t, ProgramBatting> totals;
   while (statement->step()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The league sums of each played day of a year, kept so the totals of the year in play are read
-// from one row a day instead of every box line, and each program's hits, home runs and stolen
-// bases of the day beside them. Whatever writes a day's box lines adds them here in the same
+// from one row a day instead of every box line, and each program's team sums of the day beside
+// them. Whatever writes a day's box lines adds them here in the same
 // transaction (the day loop does, once a day's games are written).
 #include <array>
 #include <cstdint>
@@ -26,8 +26,9 @@ struct DaySums {
   std::array<std::int64_t, 20> counts{};
   // By position text: pa, outs, oaa, fld, rng, arm, frm.
   std::map<std::string, std::array<std::int64_t, 7>, std::less<>> fielding;
-  // By program id: h, hr, sb.
-  std::map<std::int64_t, std::array<std::int64_t, 3>> programs;
+  // By program id, in the order of kProgramDayColumns: games batted in, the batting and
+  // fielding counts, then the program's pitchers' counts.
+  std::map<std::int64_t, std::array<std::int64_t, 21>> programs;
 };
 
 // Adds a finished game's lines, as write_game_result stores them, to the day's sums.
@@ -55,6 +56,11 @@ struct ProgramBatting {
   std::uint32_t stolen_bases = 0;
   bool operator==(const ProgramBatting&) const = default;
 };
+
+// The columns of a program's stored day, in the order of DaySums::programs.
+inline constexpr std::array<const char*, 21> kProgramDayColumns = {
+    "games", "ab", "h", "doubles", "triples", "hr",  "bb",   "hbp",  "sf",   "sb",  "r",
+    "po",    "a",  "e", "p_outs",  "p_h",     "p_r", "p_er", "p_bb", "p_so", "p_hr"};
 
 // Each program's sums of its batting lines of the year, every stage, from its stored days; a
 // program without lines has no entry.

@@ -13,6 +13,7 @@ struct TeamTotals {
   double po = 0, a = 0, e = 0;
   double outs = 0;
   double hits_allowed = 0, runs_allowed = 0, er = 0, walks_allowed = 0, so = 0, hr_allowed = 0;
+  bool operator==(const TeamTotals&) const = default;
 };
 
 struct TeamMetric {

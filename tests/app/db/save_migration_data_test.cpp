@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "app/db/open_save_db.hpp"
+#include "app/results/team_totals_store.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/sql_rows.hpp"
@@ -234,6 +235,35 @@ TEST(SaveMigrationData, Version43SaveSumsTheProgramDaysOfTheShownYearEvenWhenClo
   EXPECT_EQ(stats::program_batting_totals(save, 2030),
             (std::unordered_map<std::int64_t, stats::ProgramBatting>{{1, {3, 1, 1}}}));
   EXPECT_TRUE(stats::program_batting_totals(save, 2029).empty());
+}
+
+TEST(SaveMigrationData, Version44SaveSumsItsProgramDaysAgainWithTheTeamColumns) {
+  // Version 44 kept hits, home runs and stolen bases only, for the year in play.
+  TempDir dir;
+  const std::string path = dir.file("v44.sqlite");
+  const std::string rows = std::string(kVersion42Rows) +
+                           "INSERT INTO program_days (year, program_id, day, h, hr, sb) "
+                           "VALUES (2030, 1, 3, 2, 1, 1), (2030, 1, 5, 1, 0, 0);";
+  make_old_save(path, 44, rows.c_str());
+  Connection save = open_save_db(path);
+
+  // Program 2 only pitched: its rows bat in no game.
+  EXPECT_EQ(
+      (rows_of<Int, Int, Int, Int, Int, Int, Int>(
+          save,
+          "SELECT year, program_id, day, games, ab, h, p_outs FROM program_days "
+          "ORDER BY 1, 2, 3")),
+      (std::vector<std::tuple<Int, Int, Int, Int, Int, Int, Int>>{{2030, 1, 3, 1, 4, 2, 0},
+                                                                  {2030, 1, 5, 1, 3, 1, 0},
+                                                                  {2030, 2, 3, 0, 0, 0, 24},
+                                                                  {2030, 2, 5, 0, 0, 0, 27}}));
+  EXPECT_EQ(results::load_team_totals(save, 2030), results::team_totals_from_lines(save, 2030));
+  EXPECT_EQ(results::load_team_totals(save, 2030).at(2).outs, 51);
+  // The closed year was never summed by day: its team totals come from its box lines.
+  EXPECT_EQ(results::load_team_totals(save, 2029).size(), 2u);
+  EXPECT_EQ(results::load_team_totals(save, 2029), results::team_totals_from_lines(save, 2029));
+  EXPECT_EQ(stats::program_batting_totals(save, 2030),
+            (std::unordered_map<std::int64_t, stats::ProgramBatting>{{1, {3, 1, 1}}}));
 }
 
 }  // namespace

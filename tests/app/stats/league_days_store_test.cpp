@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "app/results/team_totals_store.hpp"
 #include "app/season/day_loop.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
 #include "app/stats/league_context_store.hpp"
@@ -76,6 +77,11 @@ TEST(LeagueDays, TheDayLoopKeepsTheTotalsOfTheYearsBoxLines) {
   EXPECT_EQ(programs.size(), 4u);  // the managed game's programs have no lines yet
   EXPECT_EQ(programs, summed_from_lines(save.connection));
   EXPECT_GT(programs.at(1).hits + programs.at(2).hits, 0u);
+  const auto teams = results::load_team_totals(save.connection, kYear);
+  EXPECT_EQ(teams, results::team_totals_from_lines(save.connection, kYear));
+  EXPECT_EQ(teams.at(1).games, 3);
+  EXPECT_GT(teams.at(1).outs, 0);
+  EXPECT_GT(teams.at(1).po, 0);
   EXPECT_EQ(load_league_contexts(save.connection, kYear).at(kYear),
             engine::stats::build_league_context(kept));
 
@@ -85,6 +91,7 @@ TEST(LeagueDays, TheDayLoopKeepsTheTotalsOfTheYearsBoxLines) {
   refresh_again(save.connection, 3);  // a day without games
   EXPECT_EQ(in_play_totals(save.connection, kYear), kept);
   EXPECT_EQ(program_batting_totals(save.connection, kYear), programs);
+  EXPECT_EQ(results::load_team_totals(save.connection, kYear), teams);
   {
     db::Transaction transaction(save.connection);
     refresh_year_day_totals(transaction, kYear);
@@ -92,6 +99,7 @@ TEST(LeagueDays, TheDayLoopKeepsTheTotalsOfTheYearsBoxLines) {
   }
   EXPECT_EQ(in_play_totals(save.connection, kYear), kept);
   EXPECT_EQ(program_batting_totals(save.connection, kYear), programs);
+  EXPECT_EQ(results::load_team_totals(save.connection, kYear), teams);
 }
 
 TEST(LeagueDays, ADayPlayedInTwoCallsAddsBothPartsAsStored) {
