@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/db/rows.hpp"
+#include "app/db/sql_text.hpp"
 #include "app/error.hpp"
 #include "app/save/stored_position.hpp"
 
@@ -63,8 +64,8 @@ std::map<std::int64_t, std::string> load_rostered_names(db::Connection& connecti
 
 RosterMap load_rostered_players(db::Connection& connection, std::optional<std::int64_t> program) {
   // One program's players come through the program index.
-  static const std::string league = std::string(kRosteredPlayers) + " ORDER BY id";
-  static const std::string one = std::string(kRosteredPlayers) + " AND program_id = ?1 ORDER BY id";
+  static const std::string league = db::join_sql(kRosteredPlayers, " ORDER BY id");
+  static const std::string one = db::join_sql(kRosteredPlayers, " AND program_id = ?1 ORDER BY id");
   auto statement = connection.cached(program ? one : league);
   if (program) statement->bind(1, *program);
   RosterMap rosters;

@@ -83,7 +83,8 @@ void season_rows_step(db::Transaction& transaction, std::int64_t year) {
   auto update = connection.cached("UPDATE programs SET prestige = ?1 WHERE id = ?2");
   for (const auto& [id, prestige, conference_id] : programs) {
     const auto place = find_value(national_ranks, id);
-    const auto rpi_rank = place ? std::optional<std::int64_t>(*place) : std::nullopt;
+    std::optional<std::int64_t> rpi_rank;
+    if (place) rpi_rank = *place;
     const Finish finish = find_value(finishes, id).value_or(Finish::None);
     const double score = engine::season::prestige_score(finish, standing(rpi_rank, n));
     const auto moved = static_cast<std::int64_t>(

@@ -48,8 +48,8 @@ void run_signing_waves(db::Connection& connection,
   const engine::recruiting::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
   CommitmentState state = commitment_state(snapshot, connection);
   auto committed = engine::recruiting::committed_by_position(snapshot, state.signings);
-  const std::optional<std::int64_t> deciding =
-      player == PlayerSigning::Decides ? game.user_program_id : std::nullopt;
+  std::optional<std::int64_t> deciding;
+  if (player == PlayerSigning::Decides) deciding = game.user_program_id;
   std::optional<std::vector<std::int64_t>> pending = player_list;
 
   db::Transaction transaction(connection);

@@ -1,6 +1,7 @@
 #include "app/season/games_store.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/db/sql_text.hpp"
 #include "app/error.hpp"
 
 namespace app::season {
@@ -51,7 +52,7 @@ std::optional<DayGame> query_games(db::Connection& connection, std::string_view 
 }
 
 std::optional<DayGame> find_game(db::Connection& connection, std::int64_t id) {
-  auto cached = connection.cached(std::string(kDayGameColumns) + "id = ?1");
+  auto cached = connection.cached(db::join_sql(kDayGameColumns, "id = ?1"));
   cached->bind(1, id);
   return read_day_game(*cached);
 }

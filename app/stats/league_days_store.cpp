@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/db/rows.hpp"
+#include "app/db/sql_text.hpp"
 #include "app/season/write_game_result.hpp"
 #include "app/stats/league_totals_store.hpp"
 #include "app/stats/stat_columns.hpp"
@@ -89,15 +90,17 @@ template <std::size_t N>
 std::string add_sql(const char* table, const char* keys, int key_count,
                     const std::array<const char*, N>& columns) {
   std::string names = keys, values, sums;
-  for (int i = 1; i <= key_count; ++i) values += (i > 1 ? ", ?" : "?") + std::to_string(i);
-  for (std::size_t i = 0; i < N; ++i) {
-    names += std::string(", ") + columns[i];
-    values += ", ?" + std::to_string(key_count + 1 + static_cast<int>(i));
-    sums += std::string(i > 0 ? ", " : "") + columns[i] + " = " + columns[i] + " + excluded." +
-            columns[i];
+  for (int i = 1; i <= key_count; ++i) {
+    values.append(i > 1 ? ", ?" : "?").append(std::to_string(i));
   }
-  return std::string("INSERT INTO ") + table + " (" + names + ") VALUES (" + values +
-         ") ON CONFLICT (" + keys + ") DO UPDATE SET " + sums;
+  for (std::size_t i = 0; i < N; ++i) {
+    names.append(", ").append(columns[i]);
+    values.append(", ?").append(std::to_string(key_count + 1 + static_cast<int>(i)));
+    sums.append(i > 0 ? ", " : "")
+        .append(db::join_sql(columns[i], " = ", columns[i], " + excluded.", columns[i]));
+  }
+  return db::join_sql("INSERT INTO ", table, " (", names, ") VALUES (", values, ") ON CONFLICT (",
+                      keys, ") DO UPDATE SET ", sums);
 }
 
 void refresh(db::Transaction& transaction, std::int64_t year, std::optional<std::int64_t> day) {

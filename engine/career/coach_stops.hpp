@@ -33,9 +33,9 @@ struct CareerSeason {
 // One tenure at a program; `last` and `ended` are none for the stop he holds now.
 struct CoachStop {
   std::int64_t program_id = 0;
-  std::string school;
+  std::string school = {};
   std::int64_t first = 0;
-  std::optional<std::int64_t> last;
+  std::optional<std::int64_t> last = std::nullopt;
   std::int32_t w = 0;
   std::int32_t l = 0;
   std::int32_t titles = 0;
@@ -43,7 +43,7 @@ struct CoachStop {
   std::int32_t tournaments = 0;
   std::int64_t prestige_start = 0;
   std::int64_t prestige_end = 0;
-  std::optional<Departure> ended;
+  std::optional<Departure> ended = std::nullopt;
 
   friend bool operator==(const CoachStop&, const CoachStop&) = default;
 };
@@ -59,7 +59,7 @@ using SeasonPrestigeMap = std::map<std::pair<std::int64_t, std::int64_t>, Season
 // The program a coach holds now and where a stop there starts when no graded season opened it.
 struct CurrentJob {
   std::int64_t program_id = 0;
-  std::string school;
+  std::string school = {};
   std::int64_t prestige = 0;
   std::int64_t first = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +24,8 @@ std::string years_text(std::int64_t first, std::int64_t last) {
   std::string text = std::to_string(first) + std::string(kEnDash);
   if (floor_div<std::int64_t>(first, 100) != floor_div<std::int64_t>(last, 100))
     return text + std::to_string(last);
-  char two_digits[3];
-  std::snprintf(two_digits, sizeof two_digits, "%02d",
-                static_cast<int>(floor_mod<std::int64_t>(last, 100)));
-  return text + two_digits;
+  const std::int64_t two_digits = floor_mod<std::int64_t>(last, 100);
+  return text + (two_digits < 10 ? "0" : "") + std::to_string(two_digits);
 }
 
 std::string times_prefix(std::size_t count, std::int64_t single_year) {

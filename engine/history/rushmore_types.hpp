@@ -22,7 +22,7 @@ struct SeasonAward {
 
 // One player's season at one program.
 struct RushmoreSeason {
-  std::vector<SeasonAward> awards;  // in the order the award rows were stored
+  std::vector<SeasonAward> awards = {};  // in the order the award rows were stored
   std::int64_t player_id = 0;
   std::int64_t year = 0;
   std::int64_t program_id = 0;

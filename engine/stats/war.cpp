@@ -66,7 +66,7 @@ LeagueContext build_league_context(const LeagueTotals& totals) {
     const double outs_made = p.outs;
     context.ra9 = 27.0 * p.r / outs_made;
     context.def_per_out = p.def / outs_made;
-    const double raw = 13.0 * p.hr + 3.0 * (double{p.bb} + p.hbp) - 2.0 * p.so;
+    const double raw = 13.0 * p.hr + 3.0 * (static_cast<double>(p.bb) + p.hbp) - 2.0 * p.so;
     context.fip_constant = (27.0 * p.er - 3.0 * raw) / outs_made;
   }
   return context;

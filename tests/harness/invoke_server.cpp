@@ -5,6 +5,7 @@
 #include "app/dispatch/call.hpp"
 #include "app/dispatch/call_message.hpp"
 #include "engine/json_read.hpp"
+#include "tests/harness/send_as_is.hpp"
 
 namespace harness {
 
@@ -52,7 +53,7 @@ void add_invoke_route(httplib::Server& server, app::AppContext& context,
                       app::dispatch::TaskRuntime& runtime) {
   server.Post("/invoke", [&context, &runtime](const httplib::Request& request,
                                               httplib::Response& response) {
-    response.set_content(answer_invoke(request.body, context, runtime), "application/json");
+    send_as_is(response, answer_invoke(request.body, context, runtime), "application/json");
   });
 }
 

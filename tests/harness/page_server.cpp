@@ -1,5 +1,7 @@
 #include "tests/harness/page_server.hpp"
 
+#include "tests/harness/send_as_is.hpp"
+
 namespace harness {
 
 std::string_view bridge_shim() {
@@ -22,12 +24,25 @@ std::string with_bridge_shim(std::string html) {
   return html;
 }
 
+bool accepts_brotli(const httplib::Request& request) {
+  const std::string accepted = request.get_header_value("Accept-Encoding");
+  return accepted.find("br") != std::string::npos && accepted.find("br;q=0") == std::string::npos;
+}
+
 void add_page_routes(httplib::Server& server, const assets::AssetStore& store) {
   server.Get(R"(/.*)", [&store](const httplib::Request& request, httplib::Response& response) {
     try {
       assets::Asset asset = store.serve(request.path);
-      if (asset.content_type == "text/html") asset.body = with_bridge_shim(std::move(asset.body));
-      response.set_content(std::move(asset.body), asset.content_type);
+      const assets::AssetEntry* stored = store.find(asset.path);
+      if (asset.content_type == "text/html") {
+        send_as_is(response, with_bridge_shim(std::move(asset.body)), asset.content_type);
+      } else if (stored != nullptr && accepts_brotli(request)) {
+        response.set_header("Content-Encoding", "br");
+        send_as_is(response, std::string(reinterpret_cast<const char*>(stored->data), stored->size),
+                   asset.content_type);
+      } else {
+        send_as_is(response, std::move(asset.body), asset.content_type);
+      }
     } catch (const std::exception& failure) {
       response.status = 404;
       response.set_content(failure.what(), "text/plain");

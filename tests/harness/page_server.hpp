@@ -17,7 +17,8 @@ std::string_view bridge_shim();
 // The page with the bridge script placed first in its head (before the bundle's module).
 std::string with_bridge_shim(std::string html);
 
-// Answers every GET from `store`; an HTML answer carries the bridge script.
+// Answers every GET from `store`; an HTML answer carries the bridge script. Files go out in the
+// store's own Brotli form to a client that accepts it, so nothing is compressed per request.
 void add_page_routes(httplib::Server& server, const assets::AssetStore& store);
 
 // Refuses POST /invoke from a browser page of any origin but `own_origin`

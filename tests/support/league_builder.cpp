@@ -441,7 +441,12 @@ std::vector<Insert> inserts(const Budget& row) {
 std::vector<Insert> inserts(const PlayerSeason& row) {
   Insert insert{"player_seasons",
                 {{"player_id", row.player_id}, {"year", row.year}, {"program_id", row.program_id}}};
-  for (const auto& [name, value] : row.counts) insert.columns.push_back({name.c_str(), value});
+  // Filled in place: moving a Column confuses GCC 12's uninitialised-use check.
+  for (const auto& [name, value] : row.counts) {
+    Column& column = insert.columns.emplace_back();
+    column.name = name.c_str();
+    column.value = value;
+  }
   return {insert};
 }
 

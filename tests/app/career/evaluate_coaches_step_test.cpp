@@ -175,11 +175,12 @@ TEST(EvaluateCoaches, RetirementDrawIsEachCoachsOwnStream) {
                                               {static_cast<std::uint64_t>(kCareerYear), 2});
       const std::string expected = engine::rng_uniform(rng) < 0.5 ? "retired" : "kept";
       EXPECT_EQ(evaluation(connection, 2)->outcome, expected) << seed;
-      if (expected == "retired")
+      if (expected == "retired") {
         EXPECT_EQ(query(connection,
                         "SELECT COUNT(*) FROM coaches WHERE id = 2 AND "
                         "program_id IS NULL AND retired = 1 AND role = 'head'"),
                   1);
+      }
     }
   }
 }

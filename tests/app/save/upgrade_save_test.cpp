@@ -63,7 +63,9 @@ TEST(UpgradeSave, HeadCoachesGetAHireYear) {
   const std::int64_t prestige[] = {10, 40, 70};
   for (std::int64_t id = 1; id <= 3; ++id) {
     ASSERT_TRUE(rows.step());
-    if (id == 1) EXPECT_EQ(rows.column_int(1), 2030);
+    if (id == 1) {
+      EXPECT_EQ(rows.column_int(1), 2030);
+    }
     EXPECT_GE(rows.column_int(1), 2018) << id;
     EXPECT_LE(rows.column_int(1), 2030) << id;
     EXPECT_EQ(rows.column_int(2), prestige[id - 1]);

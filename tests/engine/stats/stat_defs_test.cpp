@@ -61,8 +61,11 @@ TEST(StatDefs, PitchingRatesPerOuts) {
   EXPECT_DOUBLE_EQ(*value_of("IP", true, row), 1.0);
 
   StatRow none;
-  for (const StatDef& def : kStatDefs)
-    if (def.pitching) EXPECT_FALSE(def.accessor(none).has_value()) << def.key;
+  for (const StatDef& def : kStatDefs) {
+    if (def.pitching) {
+      EXPECT_FALSE(def.accessor(none).has_value()) << def.key;
+    }
+  }
 }
 
 TEST(StatDefs, FipStaysSignedForAStrikeoutPitcher) {

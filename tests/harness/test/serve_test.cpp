@@ -10,6 +10,7 @@
 
 #include "app/json.hpp"
 #include "app/platform/file_io.hpp"
+#include "assets/asset_store.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 extern char** environ;
@@ -140,6 +141,41 @@ TEST(CorvaneServe, RefusesRepeatedMembersAndTextArgumentsAsTheWindowDoes) {
     EXPECT_EQ(serve.invoke(c.body), app::Json({{"ok", false}, {"error", c.error}})) << c.body;
   EXPECT_EQ(serve.invoke("app_info", app::Json::object())["ok"], true) << "nothing quit";
   EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing ran";
+}
+
+// Compressing per request took seconds for the bundle on a busy machine, long enough to time
+// out a browser test's page load: files go out in their stored Brotli form, replies as they are.
+TEST(CorvaneServe, SendsStoredBrotliAndCompressesNothingPerRequest) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  ASSERT_GT(serve.port(), 0);
+  httplib::Client client("127.0.0.1", serve.port());
+  client.set_decompress(false);
+  const httplib::Headers brotli = {{"Accept-Encoding", "gzip, deflate, br"}};
+
+  for (const auto& entry : assets::embedded_assets().entries()) {
+    if (entry.path == "/index.html") continue;
+    auto packed = client.Get(std::string(entry.path), brotli);
+    ASSERT_TRUE(packed) << entry.path;
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "br") << entry.path;
+    EXPECT_EQ(packed->body, std::string(reinterpret_cast<const char*>(entry.data), entry.size))
+        << entry.path;
+    auto plain = client.Get(std::string(entry.path));
+    ASSERT_TRUE(plain) << entry.path;
+    EXPECT_FALSE(plain->has_header("Content-Encoding")) << entry.path;
+    EXPECT_EQ(plain->body, assets::brotli_decompress(entry.data, entry.size)) << entry.path;
+  }
+
+  auto page = client.Get("/", brotli);
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->has_header("Content-Encoding"));
+  EXPECT_NE(page->body.find("__corvane__"), std::string::npos) << "the page carries the bridge";
+
+  auto reply =
+      client.Post("/invoke", brotli, R"({"cmd":"app_info","args":{}})", "application/json");
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->has_header("Content-Encoding"));
+  EXPECT_EQ(app::Json::parse(reply->body)["ok"], true);
 }
 
 TEST(CorvaneServe, QuitAppEndsTheServerWithStatusZero) {
