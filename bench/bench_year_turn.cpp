@@ -1,9 +1,11 @@
 // The year's turn on the shipped 310-program universe: every transition of advance over one
-// year (the regular season and postseason played, recruiting resolved by the computer), the
+// year (the regular season and postseason played, recruiting resolved by the computer) and
+// every call of the year together, the
 // season close split into its steps, then the four history backfills of the upgrade pass on
 // the same save after three closed seasons with the history tables emptied.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -96,12 +98,18 @@ void BM_YearTurn(benchmark::State& state) {
   for (auto _ : state) {
     Year year;
     int transition = 0;
+    double whole_year = 0.0, slowest_advance = 0.0;
     do {
-      year.resolve();
+      whole_year += seconds_of([&] { year.resolve(); });
       if (year.phase() == "postseason") year.time_season_close(state);
       const std::string from = year.phase();
-      state.counters[std::to_string(transition++) + "." + from + "_s"] = year.advance();
+      const double advance = year.advance();
+      whole_year += advance;
+      slowest_advance = std::max(slowest_advance, advance);
+      state.counters[std::to_string(transition++) + "." + from + "_s"] = advance;
     } while (year.phase() != "preseason");
+    state.counters["year_s"] = whole_year;
+    state.counters["slowest_advance_s"] = slowest_advance;
 
     // Two more closed seasons, then the history tables emptied and rebuilt.
     for (int closes = 0; closes < 2; ++closes) do

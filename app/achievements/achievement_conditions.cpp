@@ -12,6 +12,8 @@ namespace app::achievements {
 namespace {
 
 // `me`: the head coach of the player's program. `mine`: his seasons, as (program_id, year).
+// `my_wins`: the games won in them, a game going to the away side unless the home side scored
+// more; read through the programs' game indexes, never the whole league's games.
 constexpr std::string_view kCoachSeasons = R"sql(
 WITH me(id) AS (
   SELECT c.id FROM coaches c JOIN game g ON c.program_id = g.user_program_id WHERE c.role = 'head'
@@ -21,11 +23,15 @@ mine(program_id, year) AS (
   UNION
   SELECT user_program_id, year FROM game WHERE user_program_id IS NOT NULL
 ),
-wins(program_id, year, managed) AS (
-  SELECT CASE WHEN home_runs > away_runs THEN home_id ELSE away_id END, year, managed
-  FROM games WHERE home_runs IS NOT NULL
+my_wins(program_id, year, managed) AS (
+  SELECT g.home_id, g.year, g.managed FROM mine m
+  JOIN games g ON g.home_id = m.program_id AND g.year = m.year
+  WHERE g.home_runs > g.away_runs
+  UNION ALL
+  SELECT g.away_id, g.year, g.managed FROM mine m
+  JOIN games g ON g.away_id = m.program_id AND g.year = m.year
+  WHERE g.home_runs IS NOT NULL AND (g.home_runs > g.away_runs) IS NOT 1
 ),
-my_wins AS (SELECT w.* FROM wins w JOIN mine m USING (program_id, year)),
 titles(program_id, year) AS (
   SELECT b.champion_id, b.year FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year
   WHERE b.stage = 'final'

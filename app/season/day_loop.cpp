@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/db/foreign_keys_off.hpp"
 #include "app/gameday/game_sides.hpp"
 #include "app/lineup/lineup_store.hpp"
 #include "app/lineup/roster_store.hpp"
@@ -15,7 +16,9 @@
 #include "engine/day_number.hpp"
 #include "engine/rng.hpp"
 #include "engine/sim/condition.hpp"
+#include "engine/sim/day_fitness.hpp"
 #include "engine/sim/game.hpp"
+#include "engine/sim/side_builder.hpp"
 
 namespace app::season {
 namespace {
@@ -47,6 +50,14 @@ void add_workloads(gameday::SideContext& context, const DayGame& game,
   }
 }
 
+// Each program's side is built with its valid saved card, else the staff's plan for its
+// roster, worked out here once for every game of the call.
+void add_staff_plans(gameday::SideContext& context) {
+  for (const auto& [program, roster] : context.rosters)
+    if (!roster.pitchers.empty() && roster.hitters.size() >= 9)
+      context.cards.try_emplace(program, engine::sim::staff_plan(roster));
+}
+
 }  // namespace
 
 void remove_managed_game(std::vector<DayGame>& games, std::optional<std::int64_t> program) {
@@ -54,20 +65,33 @@ void remove_managed_game(std::vector<DayGame>& games, std::optional<std::int64_t
 }
 
 void simulate_through_day(db::Connection& connection, std::int32_t last_day,
-                          const std::optional<std::string>& stage, DayLoopTimes* times) {
+                          const std::optional<std::string>& stage, DayLoopTimes* times,
+                          DayCache* cache) {
   auto start = Clock::now();
   const save::GameRow row = save::load_game_row(connection);
   const auto seed = static_cast<std::uint64_t>(row.seed);
+  std::optional<gameday::SideContext> kept =
+      cache ? cache->take(connection, row.year) : std::nullopt;
   gameday::SideContext context;
-  context.rosters = lineup::load_rostered_players(connection, std::nullopt);
-  context.cards = lineup::load_valid_cards(connection, context.rosters);
+  if (kept) {
+    context = std::move(*kept);
+  } else {
+    context.rosters = lineup::load_rostered_players(connection, std::nullopt);
+    context.cards = lineup::load_valid_cards(connection, context.rosters);
+    add_staff_plans(context);
+  }
   const auto first = next_unplayed_day(connection, row.year);
   if (!first) return;
-  const std::int32_t since = engine::day_number(*first - 6);
-  context.pitch_counts = lineup::load_recent_pitch_counts(connection, row.year, since);
-  context.batting_usage = lineup::load_recent_batting_usage(connection, row.year, since);
+  if (!kept) {
+    const std::int32_t since = engine::day_number(*first - 6);
+    context.pitch_counts = lineup::load_recent_pitch_counts(connection, row.year, since);
+    context.batting_usage = lineup::load_recent_batting_usage(connection, row.year, since);
+  }
   start = lap(times, &DayLoopTimes::loads, start);
 
+  // Every row the loop writes names the day's games, their programs and the players of rosters
+  // read from this save, so checking each box line's references again only costs time.
+  db::ForeignKeysOff references_known(connection);
   db::Transaction transaction(connection);
   GameResultWriter writer(transaction);
   while (true) {
@@ -79,6 +103,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
     });
     remove_managed_game(games, row.user_program_id);
     context.day = engine::day_number(*day);
+    engine::sim::drop_stale_workloads(context.pitch_counts, context.batting_usage, context.day);
     start = lap(times, &DayLoopTimes::loads, start);
 
     stats::DaySums day_sums;
@@ -111,6 +136,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
     if (managed_stop || stage_decided) break;
   }
   transaction.commit();
+  if (cache) cache->keep(connection, row.year, std::move(context));
   lap(times, &DayLoopTimes::writes, start);
 }
 

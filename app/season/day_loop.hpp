@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
+#include "app/season/day_cache.hpp"
 #include "app/season/games_store.hpp"
 
 namespace app::season {
@@ -23,9 +24,11 @@ struct DayLoopTimes {
 // the first day at whose end no bracket of that stage is open. One transaction for the call:
 // on any failure (AppError, "no roster" for a program without rostered players, or a side the
 // builder refuses) nothing of the call remains. Without an unplayed game nothing is written
-// and no transaction is opened.
+// and no transaction is opened. With `cache`, what it still holds is used instead of a reload
+// and what the call ends with is kept in it once committed.
 void simulate_through_day(db::Connection& connection, std::int32_t last_day,
-                          const std::optional<std::string>& stage, DayLoopTimes* times = nullptr);
+                          const std::optional<std::string>& stage, DayLoopTimes* times = nullptr,
+                          DayCache* cache = nullptr);
 
 // Drops the managed games that the player's program plays; keeps the rest in order.
 void remove_managed_game(std::vector<DayGame>& games, std::optional<std::int64_t> program);

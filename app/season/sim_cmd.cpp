@@ -45,7 +45,7 @@ Json sim(OpenSave& save, const SimScope& scope) {
     const std::int32_t last_day = scope_last_day(scope, *day, row.phase == Phase::RegularSeason);
     std::optional<std::string> stage;
     if (scope == SimScope{SimSpan::Round}) stage = next_unplayed_stage(connection, row.year);
-    simulate_through_day(connection, last_day, stage);
+    simulate_through_day(connection, last_day, stage, nullptr, &day_cache_of(connection));
   }
   achievements::evaluate_achievements(save);
   return save::save_state_json(save::load_save_state(save.save_id, connection));

@@ -1,5 +1,7 @@
 #include "engine/sim/day_fitness.hpp"
 
+#include <vector>
+
 namespace engine::sim {
 
 std::vector<Pitcher> pitcher_readiness(std::span<const Pitcher> pitchers,
@@ -12,6 +14,23 @@ std::vector<Pitcher> pitcher_readiness(std::span<const Pitcher> pitchers,
     pitcher.readiness = compute_readiness(history, day, pitcher.ratings[kStamina]);
   }
   return ready;
+}
+
+namespace {
+
+template <class History>
+void drop_before(std::unordered_map<int64_t, History>& histories, int64_t first_kept) {
+  for (auto& [_, history] : histories)
+    std::erase_if(history, [&](const auto& line) { return line.day < first_kept; });
+}
+
+}  // namespace
+
+void drop_stale_workloads(PitchCounts& pitch_counts, BattingUsage& batting_usage, int32_t day) {
+  // The window is the day and the six before it; 64-bit so no day near the limits wraps.
+  const int64_t first_kept = int64_t{day} - 6;
+  drop_before(pitch_counts, first_kept);
+  drop_before(batting_usage, first_kept);
 }
 
 DayLineup lineup_for_day(std::span<const Hitter> hitters, const ResolvedCard* card,

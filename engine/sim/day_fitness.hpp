@@ -19,6 +19,11 @@ namespace engine::sim {
 std::vector<Pitcher> pitcher_readiness(std::span<const Pitcher> pitchers,
                                        const PitchCounts& pitch_counts, int32_t day);
 
+// Drops the pitch counts and appearances older than the week that readiness and condition
+// read for `day` (the day and the six before), so histories kept over a season stay a week
+// long; what the builders give for `day` and any later day is unchanged.
+void drop_stale_workloads(PitchCounts& pitch_counts, BattingUsage& batting_usage, int32_t day);
+
 struct DayLineup {
   std::vector<Hitter> hitters;     // the roster's hitters, same order, with the day's condition
   std::vector<LineupSpot> lineup;  // nine, indices into `hitters`

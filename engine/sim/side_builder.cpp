@@ -84,6 +84,14 @@ std::vector<size_t> order_relievers(std::span<const Pitcher> staff,
 
 }  // namespace
 
+ResolvedCard staff_plan(const Roster& roster) {
+  ResolvedCard plan;
+  plan.lineup = auto_lineup(roster.hitters);
+  plan.depth = build_depth_chart(roster.hitters, plan.lineup);
+  plan.rotation = rotation_of(roster, nullptr);
+  return plan;
+}
+
 Hitter hitter_for_game(const Hitter& hitter) {
   Hitter playing = hitter;
   const double lowered = 0.12 * (100 - hitter.condition);

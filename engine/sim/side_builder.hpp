@@ -41,6 +41,13 @@ inline constexpr std::string_view kNoPitchers = "no pitchers";
 std::variant<Side, std::string_view> build_side(const Roster& roster, const ResolvedCard* card,
                                                 const SideDay& day, const SidePicks& picks = {});
 
+// The staff's plan for a program without a saved card, which depends on its roster alone: the
+// automatic lineup and depth chart and the best four starters (all when fewer), without closer
+// or setup man. build_side with it as the card gives the same side as with none, so a caller
+// that builds many sides of an unchanged roster works it out once. The roster holds at least
+// nine hitters (auto_lineup's precondition).
+ResolvedCard staff_plan(const Roster& roster);
+
 // The hitter with each rating lowered by 0.12 per point of condition below 100.
 Hitter hitter_for_game(const Hitter& hitter);
 

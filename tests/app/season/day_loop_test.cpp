@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "app/error.hpp"
 #include "tests/app/lineup/lineup_save_fixture.hpp"
@@ -65,6 +67,7 @@ TEST_F(DayLoop, PlaysTheDayAroundThePlayersManagedGameAndStopsAfterIt) {
 
   simulate_through_day(save.connection, kNoLimit, std::nullopt);
   EXPECT_EQ(played(), (std::vector<std::int64_t>{1, 2, 4})) << "a second call plays nothing";
+  EXPECT_EQ(save.connection.query_int("PRAGMA foreign_keys"), 1);
 }
 
 TEST_F(DayLoop, OnlyThePlayersGamesKeepTheirPlays) {
@@ -102,6 +105,12 @@ TEST_F(DayLoop, AProgramWithoutPlayersFailsTheCallAndNothingOfItRemains) {
   }
   EXPECT_TRUE(played().empty()) << "day 4's game was rolled back";
   EXPECT_EQ(save.connection.query_int("SELECT COUNT(*) FROM batting_lines"), 0);
+  EXPECT_EQ(save.connection.query_int("PRAGMA foreign_keys"), 1) << "checks are back on";
+  EXPECT_THROW(save.connection.exec("INSERT INTO batting_lines (game_id, player_id, program_id, "
+                                    "slot, position, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
+                                    "so, hbp, sb, cs, sf) VALUES (1, 999999, 1, 0, 'C', 0, 0, 0, "
+                                    "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+               AppError);
 }
 
 // Stored box scores of a save, for comparing two runs.
@@ -140,6 +149,73 @@ TEST_F(DayLoop, AWeekInOneCallLeavesWhatDayByDayCallsLeave) {
     simulate_through_day(other.connection, day, std::nullopt);
   EXPECT_EQ(played().size(), 24u);
   EXPECT_EQ(dump(save.connection), dump(other.connection));
+}
+
+// Day-by-day calls through one cache against one call without: the week's workloads, rosters
+// and plans the cache carries over must be those a reload gives. Between days 5 and 6 each
+// save's program 1 gets much stronger, which only a dropped cache sees.
+TEST_F(DayLoop, DayByDayCallsThroughTheCacheLeaveWhatReloadsLeave) {
+  LineupSave other;
+  for (std::int64_t id = 1; id <= 8; ++id) full_program(other, id);
+  lineup::testing::full_card(save, 3);
+  lineup::testing::full_card(other, 3);
+  std::int64_t id = 0;
+  for (std::int64_t day : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15}) {
+    for (auto* target : {&save, &other}) {
+      game(*target, id + 1, day, 1, 2);
+      game(*target, id + 2, day, 3, 4);
+      game(*target, id + 3, day, 5, 6, false, "conference");
+    }
+    id += 3;
+  }
+  const std::string stronger =
+      "UPDATE players SET contact = 800, power = 800, eye = 800 WHERE program_id = 1";
+  DayCache cache;
+  for (std::int32_t day = 0; day <= 15; ++day) {
+    if (day == 6) {
+      save.connection.exec(stronger);
+      other.connection.exec(stronger);
+    }
+    simulate_through_day(save.connection, day, std::nullopt);
+    simulate_through_day(other.connection, day, std::nullopt, nullptr, &cache);
+  }
+  EXPECT_EQ(played().size(), 39u);
+  EXPECT_EQ(dump(save.connection), dump(other.connection));
+}
+
+TEST(DayCache, StandsOnlyWhileNothingWasWritten) {
+  lineup::testing::LineupSave save;
+  db::Connection reader = db::open_save_db(save.dir.file("lineups.sqlite"));
+  gameday::SideContext context;
+  context.day = 9;
+  struct Case {
+    const char* name;
+    std::function<void()> between;
+    std::int64_t year;
+    bool stands;
+  };
+  const std::vector<Case> cases = {
+      {"nothing written", [] {}, 2027, true},
+      {"a read", [&] { save.connection.query_int("SELECT COUNT(*) FROM players"); }, 2027, true},
+      {"another year", [] {}, 2028, false},
+      {"a write", [&] { save.connection.exec("UPDATE game SET seed = 7"); }, 2027, false},
+      {"a write rolled back",
+       [&] {
+         db::Transaction transaction(save.connection);
+         save.connection.exec("UPDATE game SET seed = 8");
+       },
+       2027, false},
+      {"another connection's write", [&] { reader.exec("UPDATE game SET seed = 9"); }, 2027, false},
+  };
+  for (const Case& c : cases) {
+    DayCache cache;
+    cache.keep(save.connection, 2027, context);
+    c.between();
+    const auto taken = cache.take(save.connection, c.year);
+    EXPECT_EQ(taken.has_value(), c.stands) << c.name;
+    if (taken) EXPECT_EQ(taken->day, 9) << c.name;
+    EXPECT_FALSE(cache.take(save.connection, 2027)) << c.name << ": taken once";
+  }
 }
 
 // Strong hitters against weak pitching: regular games end early by the run rule, the others

@@ -293,5 +293,73 @@ TEST(DayFitness, TiredStartersSitForTheirBackups) {
   for (size_t i = 1; i < 9; ++i) EXPECT_EQ(day.lineup[i], resolved_card.lineup[i]);
 }
 
+// Who plays where, the starter and the bullpen in order, with the ratings and readiness they
+// take into the game.
+std::string describe(const Side& side) {
+  std::string text;
+  for (const LineupEntry& entry : side.lineup)
+    text += std::to_string(entry.hitter.id) + "@" + std::string(position_name(entry.position)) +
+            ":" + std::to_string(entry.hitter.ratings[kContact]) + " ";
+  text += "| bench";
+  for (const Hitter& h : side.bench) text += " " + std::to_string(h.id);
+  text += " | starter " + std::to_string(side.starter.id) + " " +
+          std::to_string(side.starter.readiness.percent) + " | pen";
+  for (const Pitcher& p : side.bullpen)
+    text += " " + std::to_string(p.id) + "/" + std::to_string(p.readiness.percent);
+  return text;
+}
+
+// A week and more of work before day 12: every starter's turns, relievers on and off, the
+// hitters 1..3 playing most days and the catcher every day.
+void busy_fortnight(PitchCounts& counts, BattingUsage& usage) {
+  for (int32_t day = 0; day < 12; ++day) {
+    counts[101 + day % 4].push_back({day, 95});
+    if (day % 2 == 0) counts[105].push_back({day, 20});
+    if (day % 3 != 0) counts[106].push_back({day, 35});
+    usage[1].push_back({day, 150, Position::C, true});
+    for (int64_t hitter = 2; hitter <= 3; ++hitter)
+      if (day % 4 != 3) usage[hitter].push_back({day, 120, Position::Shortstop, day % 2 == 0});
+  }
+}
+
+TEST(StaffPlan, BuildsTheSideThatNoCardBuildsOnEveryDay) {
+  Roster thin = sample_roster();
+  thin.pitchers.resize(3);  // fewer than four starters rotate
+  thin.hitters.resize(10);
+  PitchCounts counts;
+  BattingUsage usage;
+  busy_fortnight(counts, usage);
+  for (const Roster& roster : {sample_roster(), thin}) {
+    const ResolvedCard plan = staff_plan(roster);
+    for (int32_t day = 4; day <= 14; ++day)
+      for (bool regular : {true, false}) {
+        const std::string uncarded =
+            describe(build(roster, nullptr, day, regular, counts, usage).side);
+        EXPECT_EQ(describe(build(roster, &plan, day, regular, counts, usage).side), uncarded)
+            << "day " << day << (regular ? " regular" : "");
+      }
+  }
+}
+
+TEST(DayFitness, DroppingStaleWorkloadsChangesNoSideOfThatDayOrLater) {
+  const Roster roster = sample_roster();
+  PitchCounts counts;
+  BattingUsage usage;
+  busy_fortnight(counts, usage);
+  PitchCounts kept_counts = counts;
+  BattingUsage kept_usage = usage;
+  drop_stale_workloads(kept_counts, kept_usage, 12);
+  EXPECT_EQ(kept_counts.at(101).size(), 1u) << "day 8 of 0, 4 and 8 stays";
+  EXPECT_EQ(kept_usage.at(1).front().day, 6);
+  for (int32_t day = 12; day <= 20; ++day) {
+    const std::string whole = describe(build(roster, nullptr, day, true, counts, usage).side);
+    EXPECT_EQ(describe(build(roster, nullptr, day, true, kept_counts, kept_usage).side), whole)
+        << "day " << day;
+  }
+  // A day before the window does see what was dropped.
+  EXPECT_NE(describe(build(roster, nullptr, 5, true, kept_counts, kept_usage).side),
+            describe(build(roster, nullptr, 5, true, counts, usage).side));
+}
+
 }  // namespace
 }  // namespace engine::sim
