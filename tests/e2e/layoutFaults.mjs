@@ -3,7 +3,8 @@
 // interface. Three kinds of fault:
 // - "overflows": a box whose text is wider or taller than the box, where the box does not scroll
 //   (table cells, tiles, chips, buttons: anything that holds text directly);
-// - "wraps": a number, a record or a short label broken over lines, or a short name over three;
+// - "wraps": a number, a record or a short label broken over lines; "breaks a word": more lines
+//   than words in a cell, a list item, a button or a tile;
 // - "covered": text under another element (a sticky header, a chip, a toast), found by asking
 //   the page which element is on top at points along the text.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
@@ -68,8 +69,8 @@ export function layoutFaults() {
     const numeric = /^[+\-−–]?[\d.,:%/]+([-–/][\d.,%]+)?%?$/.test(text);
     if (lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text))))
       faults.add(`wraps: ${name(el)}`);
-    else if (lines > 2 && text.length <= 40 && el.closest("td, li, button, .stat"))
-      faults.add(`wraps over ${lines} lines: ${name(el)}`);
+    else if (lines > text.split(/\s+/).length && el.closest("td, li, button, .stat"))
+      faults.add(`breaks a word: ${name(el)}`);
 
     // Covered: what is on top at the middle and both ends of each line of the text. Text that
     // lets the pointer through (a field's chips in flight) cannot be asked about.
