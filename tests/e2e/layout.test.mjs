@@ -57,6 +57,7 @@ let page;
 let state;
 let inFlight = 0;
 const found = [];
+const scrolling = [];
 
 // The screen is ready when no command is waiting for its reply, nothing shows a skeleton and
 // the browser has drawn a frame since.
@@ -84,8 +85,9 @@ async function look(name) {
   for (const [width, height] of sizes) {
     await page.setViewportSize({ width, height });
     await quiet();
-    for (const fault of await page.evaluate(layoutFaults))
-      found.push(`${name} @${width}×${height}: ${fault}`);
+    const { faults, notes } = await page.evaluate(layoutFaults);
+    for (const fault of faults) found.push(`${name} @${width}×${height}: ${fault}`);
+    for (const note of notes) scrolling.push(`${name} @${width}×${height}: ${note}`);
     const shots = process.env.CORVANE_SHOTS;
     if (shots) {
       mkdirSync(shots, { recursive: true });
@@ -105,7 +107,8 @@ async function open() {
   page.on("request", () => inFlight++);
   page.on("requestfinished", () => inFlight--);
   page.on("requestfailed", () => inFlight--);
-  await page.goto(shared.server.url + "/");
+  // The Continue button is what the test waits for; the page's load event may lag under load.
+  await page.goto(shared.server.url + "/", { waitUntil: "commit" });
   await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
   await page.locator(".sidebar .nav-item").first().waitFor(wait);
   // Toasts come and go on their own clock and stand over the sidebar's foot by design.
@@ -191,5 +194,6 @@ test("every main screen fits at 1280×800 and 900×700", { timeout: 540000 }, as
   await advanceTo("development");
   await visit("Development");
 
+  if (scrolling.length) console.log(`narrow tables left to scroll:\n${scrolling.join("\n")}`);
   assert.ok(found.length === 0, `text that did not fit:\n${found.join("\n")}`);
 });

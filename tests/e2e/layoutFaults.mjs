@@ -8,7 +8,8 @@
 // - "covered": text under another element (a sticky header, a chip, a toast), found by asking
 //   the page which element is on top at points along the text.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
-// the layout means to scroll (class "scroll-x"), as a line score or a box score may.
+// the layout means to scroll (class "scroll-x"), or a table narrowed past its last optional
+// column, whose required columns may scroll (returned as notes).
 export function layoutFaults() {
   const faults = new Set();
   const scope =
@@ -110,12 +111,17 @@ export function layoutFaults() {
     if (wide || tall) faults.add(`overflows: ${name(box)}`);
   }
 
-  // Regions that scroll sideways: a table's wrapper or the page itself.
+  // Regions that scroll sideways: a table's wrapper or the page itself. A table 620 px wide or
+  // less has hidden every optional column; what is left is what its screen requires, and it may
+  // scroll: such tables are listed apart, as notes.
+  const notes = [];
   for (const el of scope.querySelectorAll(".dt-wrap, .page, .detail, .modal, main, section")) {
     if (!el.checkVisibility() || intentional(el)) continue;
-    const s = getComputedStyle(el);
-    if (scrolls(s, "x") && el.scrollWidth > el.clientWidth + 1)
-      faults.add(`scrolls sideways: ${name(el).slice(0, 60)}`);
+    const s = style(el);
+    if (!scrolls(s, "x") || el.scrollWidth <= el.clientWidth + 1) continue;
+    const line = `scrolls sideways: ${name(el).slice(0, 60)}`;
+    if (el.classList.contains("dt-wrap") && el.clientWidth <= 620) notes.push(line);
+    else faults.add(line);
   }
-  return [...faults];
+  return { faults: [...faults], notes };
 }
