@@ -43,7 +43,10 @@ export function Tiles({
   children: ReactNode;
 }) {
   return (
-    <div className={dense ? "tiles dense" : "tiles"} style={{ "--cols": columns } as CSSProperties}>
+    <div
+      className={["tiles", dense && "dense", columns > 2 && "many"].filter(Boolean).join(" ")}
+      style={{ "--cols": columns } as CSSProperties}
+    >
       {children}
     </div>
   );

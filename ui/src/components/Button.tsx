@@ -167,6 +167,8 @@ export interface SplitButtonProps<V extends string> {
   variant?: ButtonVariant;
   disabled?: boolean;
   busy?: boolean;
+  /** A choice from the menu is running: the spinner shows on the menu's button. */
+  menuBusy?: boolean;
   title?: string;
 }
 
@@ -180,6 +182,7 @@ export function SplitButton<V extends string>({
   variant = "default",
   disabled,
   busy,
+  menuBusy = false,
   title,
 }: SplitButtonProps<V>) {
   return (
@@ -193,10 +196,14 @@ export function SplitButton<V extends string>({
         onChange={(v) => v !== "" && onPick(v)}
         label={label}
         search={false}
-        disabled={disabled || busy}
+        disabled={disabled || busy || menuBusy}
         trigger={{
-          className: buttonClass(variant, undefined, false, "split-more"),
-          content: <Icon name="down" />,
+          className: buttonClass(variant, undefined, menuBusy, "split-more"),
+          content: menuBusy ? (
+            <span className="spinner" aria-hidden="true" />
+          ) : (
+            <Icon name="down" />
+          ),
           title: label,
         }}
       />

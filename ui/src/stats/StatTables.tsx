@@ -209,6 +209,9 @@ export const fieldingColumns: Column<F>[] = [
   tenth<F>("Fld", "Fielding runs above average at the position", (r) => r.fld),
 ];
 
+// Every column of a stat line stays; on a narrow page the line scrolls sideways.
+const statTableClass = "stat-table scroll-x";
+
 export function StatTables({
   lines,
   group,
@@ -225,7 +228,7 @@ export function StatTables({
       <DataTable
         key={key}
         compact
-        className="stat-table"
+        className={statTableClass}
         columns={fieldingColumns}
         rows={lines.fielding}
         rowKey={(r) => `${r.player_id}-${r.position}`}
@@ -238,7 +241,7 @@ export function StatTables({
       <DataTable
         key={key}
         compact
-        className="stat-table"
+        className={statTableClass}
         columns={detail === "advanced" ? advancedPitchingColumns : pitchingColumns}
         rows={lines.pitching}
         rowKey={(r) => r.player_id}
@@ -250,7 +253,7 @@ export function StatTables({
     <DataTable
       key={key}
       compact
-      className="stat-table"
+      className={statTableClass}
       columns={detail === "advanced" ? advancedBattingColumns : battingColumns}
       rows={lines.batting}
       rowKey={(r) => r.player_id}

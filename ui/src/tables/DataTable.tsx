@@ -44,6 +44,9 @@ function fromTextEntry(target: EventTarget): boolean {
   );
 }
 
+// A one-word label ("W-L", "OVR") never breaks; longer ones may stack on narrow tables.
+const oneWord = (label: unknown) => typeof label === "string" && !label.trim().includes(" ");
+
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
   return [
@@ -131,7 +134,12 @@ export function DataTable<R>({
               return (
                 <th
                   key={c.key}
-                  className={[cellClass(columns, i), c.sort && "sortable", sorted && "sorted"]
+                  className={[
+                    cellClass(columns, i),
+                    c.sort && "sortable",
+                    sorted && "sorted",
+                    oneWord(c.label) && "th-word",
+                  ]
                     .filter(Boolean)
                     .join(" ")}
                   title={c.title}

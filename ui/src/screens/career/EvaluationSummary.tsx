@@ -33,7 +33,12 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
           }
           sub={<span className={verdict.tone || undefined}>{signedOne(view.grade)} grade</span>}
         />
-        <StatTile label="Mandate" value={goalText(view.goal, true)} sub={mandateSub(view)} />
+        <StatTile
+          label="Mandate"
+          tone="words"
+          value={goalText(view.goal, true)}
+          sub={mandateSub(view)}
+        />
         <StatTile
           label="Recruiting"
           value={view.class_rank === null ? "—" : `${ordinal(view.class_rank)} class`}

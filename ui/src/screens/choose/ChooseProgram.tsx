@@ -310,7 +310,9 @@ export function ChooseProgram({
                 count: byConference.filter((p) => c.test(p.prestige)).length,
               }))}
             />
-            <span className="muted toolbar-end">{listed.length} programs</span>
+            <span className="muted toolbar-end">
+              {listed.length} {listed.length === 1 ? "program" : "programs"}
+            </span>
           </div>
           {programs === null ? (
             error ? (

@@ -318,7 +318,9 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: GameDayProps) {
   const s = view.state;
   const [away, home] = view.teams;
   const heading = [eyebrow, weekOrStage(view.stage, view.week), view.weekday].join(" · ");
-  const title = s.over ? "Final" : `${away.school} at ${home.school}`;
+  // The last plays still on show keep the game live until they have been drawn.
+  const overShown = s.over && !frame;
+  const title = overShown ? "Final" : `${away.school} at ${home.school}`;
 
   if (!view.started) {
     return (
@@ -361,7 +363,7 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: GameDayProps) {
   const calls = s.calls;
   const callValue = calls.includes(call) ? call : "normal";
   const status = autoRun ? "Playing" : pauseReason ? `Paused · ${pauseReason}` : null;
-  const actions = s.over ? (
+  const actions = overShown ? (
     <Button variant="primary" size="lg" onClick={onDone}>
       <Icon name="next" /> Done
     </Button>
@@ -417,7 +419,7 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: GameDayProps) {
         <PageHeader eyebrow={heading} title={title} actions={actions} />
         <ErrorText error={error} />
         <LiveLineScore view={shown.view} tally={shown.tally} />
-        {s.over && !frame ? (
+        {overShown ? (
           <FinalScore view={view} />
         ) : (
           <div className="gd-stage">

@@ -289,6 +289,17 @@ function LineupEditor({
           </div>
         );
       })}
+      <div className="gd-order-row" aria-hidden="true">
+        <div className="gd-order-main head">
+          <span />
+          <span>Pos</span>
+          <span>Hitter</span>
+          <span title={`Chance he reaches against ${opposing?.name ?? "—"}`}>Reach</span>
+          <span>OVR</span>
+        </div>
+        <span className="gd-move-gap" />
+        <span className="gd-move-gap" />
+      </div>
       <ol className="gd-order">
         {order.map((s, k) => {
           const x = view.players[s.player_id];

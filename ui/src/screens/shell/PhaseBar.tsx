@@ -47,13 +47,15 @@ export function PhaseBar({
                 label="More sims"
                 variant={variant}
                 busy={busy}
+                menuBusy={menu.some((o) => o.label === busyLabel)}
                 disabled={disabled}
                 title={a.title}
                 onClick={press}
                 options={menu.map((o) => ({ value: o.value, label: o.label, sub: o.sub }))}
                 onPick={(value) => {
                   const option = menu.find((o) => o.value === value);
-                  if (option) onRun({ label: a.label, run: option.run, sim: true }, option.run);
+                  if (option)
+                    onRun({ label: option.label, run: option.run, sim: true }, option.run);
                 }}
               >
                 {content}

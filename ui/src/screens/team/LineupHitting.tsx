@@ -116,7 +116,7 @@ function OrderRow({
         {showStats &&
           (h
             ? hittingNumbers(h).map((v, k) => (
-                <span key={k} className="lineup-cell num">
+                <span key={k} className="lineup-cell num stat-cell">
                   {v}
                 </span>
               ))
@@ -183,7 +183,7 @@ function benchColumns(position: string, starter: Hitter | undefined) {
       key: "name",
       label: "Hitter",
       render: (h) => (
-        <span>
+        <span className="bench-name">
           <PlayerLink id={h.player_id}>{h.name}</PlayerLink> <span className="faint">{h.bats}</span>{" "}
           <ConditionChip condition={h.condition} />
         </span>
@@ -203,6 +203,7 @@ function benchColumns(position: string, starter: Hitter | undefined) {
       title: `Against ${starter?.name ?? ""} at ${position}`,
       align: "right",
       sort: (h) => ovrAtSlot(h, position),
+      hide: 2,
       render: (h) => <Signed value={ovrAtSlot(h, position) - ovrAtSlot(starter, position)} />,
     },
     ...["Con", "Pow", "Eye", "Spd"].map((label, k): Column<Hitter> => ({
@@ -235,6 +236,7 @@ function benchColumns(position: string, starter: Hitter | undefined) {
       key: `s-${label}`,
       label,
       align: "right",
+      hide: label === "AVG" ? 2 : 1,
       render: (h) => <span className="num">{hitterStatCell(h, k)}</span>,
     })),
   );
@@ -262,7 +264,10 @@ export function HittingTab({ edit }: { edit: LineupEdit }) {
           label="Batting order"
           actions={<span className="faint">Drag or Alt+↑↓ to reorder</span>}
         >
-          <div className="order-table" style={{ "--cells": showStats ? 10 : 7 } as CSSProperties}>
+          <div
+            className={showStats ? "order-table with-stats" : "order-table"}
+            style={{ "--cells": showStats ? 10 : 7 } as CSSProperties}
+          >
             <div className="order-row order-head" aria-hidden="true">
               <span />
               <div className="order-pick">
@@ -276,7 +281,7 @@ export function HittingTab({ edit }: { edit: LineupEdit }) {
                 ))}
                 {showStats &&
                   ["AVG", "OPS", "HR"].map((l) => (
-                    <span key={l} className="lineup-cell">
+                    <span key={l} className="lineup-cell stat-cell">
                       {l}
                     </span>
                   ))}

@@ -1,0 +1,127 @@
+// A reading of the page for text that does not fit: runs inside the page (page.evaluate) and
+// returns one line per fault. Looks inside the open dialog when there is one, else the whole
+// interface. Three kinds of fault:
+// - "overflows": a box whose text is wider or taller than the box, where the box does not scroll
+//   (table cells, tiles, chips, buttons: anything that holds text directly);
+// - "wraps": a number, a record or a short label broken over lines; "breaks a word": more lines
+//   than words in a cell, a list item, a button or a tile;
+// - "covered": text under another element (a sticky header, a chip, a toast), found by asking
+//   the page which element is on top at points along the text.
+// A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
+// the layout means to scroll (class "scroll-x"), or a table narrowed past its last optional
+// column, whose required columns may scroll (returned as notes).
+export function layoutFaults() {
+  const faults = new Set();
+  const scope =
+    [...document.querySelectorAll("[role=dialog]")].filter((d) => d.checkVisibility()).at(-1) ??
+    document.querySelector("#root");
+
+  const name = (el) => {
+    const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/)[0] : "";
+    const text = (el.innerText ?? el.textContent ?? "").trim().replace(/\s+/g, " ").slice(0, 48);
+    return `${el.tagName.toLowerCase()}${cls ? "." + cls : ""} "${text}"`;
+  };
+  const scrolls = (style, axis) =>
+    /auto|scroll/.test(axis === "x" ? style.overflowX : style.overflowY);
+  // Marked to scroll sideways, drawn, hidden for screen readers, or a select's fixed-width label.
+  const intentional = (el) =>
+    el.closest(".scroll-x, svg, .sr-only, .phase-list, .select-label") !== null;
+
+  const styles = new Map();
+  const style = (el) => {
+    if (!styles.has(el)) styles.set(el, getComputedStyle(el));
+    return styles.get(el);
+  };
+  // The part of the viewport in which an element's content can be seen: every ancestor that
+  // clips (scrolls or hides its overflow) narrows it.
+  const clips = new Map();
+  const clipOf = (el) => {
+    if (!el) return { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    if (clips.has(el)) return clips.get(el);
+    let box = clipOf(el.parentElement);
+    const s = style(el);
+    if (s.overflowX !== "visible" || s.overflowY !== "visible") {
+      const r = el.getBoundingClientRect();
+      box = {
+        left: Math.max(box.left, r.left),
+        top: Math.max(box.top, r.top),
+        right: Math.min(box.right, r.right),
+        bottom: Math.min(box.bottom, r.bottom),
+      };
+    }
+    clips.set(el, box);
+    return box;
+  };
+
+  const walker = document.createTreeWalker(scope, NodeFilter.SHOW_TEXT);
+  const boxes = new Set();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const text = node.textContent.trim();
+    const el = node.parentElement;
+    if (!text || !el || intentional(el) || !el.checkVisibility({ visibilityProperty: true }))
+      continue;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const rects = [...range.getClientRects()].filter((r) => r.width > 1 && r.height > 1);
+    if (rects.length === 0) continue;
+
+    // Wrapping: the number of distinct lines the text sits on.
+    const lines = new Set(rects.map((r) => Math.round(r.top))).size;
+    const numeric = /^[+\-−–]?[\d.,:%/]+([-–/][\d.,%]+)?%?$/.test(text);
+    if (lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text))))
+      faults.add(`wraps: ${name(el)}`);
+    else if (lines > text.split(/\s+/).length && el.closest("td, li, button, .stat"))
+      faults.add(`breaks a word: ${name(el)}`);
+
+    // Covered: what is on top at the middle and both ends of each line of the text. Text that
+    // lets the pointer through (a field's chips in flight) cannot be asked about.
+    const clip = clipOf(el);
+    const askable = style(el).pointerEvents !== "none";
+    for (const r of askable ? rects : []) {
+      const y = r.top + r.height / 2;
+      for (const x of [r.left + Math.min(3, r.width / 2), r.left + r.width / 2, r.right - 3]) {
+        if (x < clip.left + 2 || x >= clip.right - 2 || y < clip.top + 2 || y >= clip.bottom - 2)
+          continue;
+        const hit = document.elementFromPoint(x, y);
+        if (!hit || el.contains(hit) || hit.contains(el)) continue;
+        // A pane's sticky foot and a table's sticky header stand over what scrolls beneath them.
+        const foot = hit.closest(".detail-foot");
+        if (foot && !foot.contains(el)) continue;
+        const head = hit.closest("th");
+        if (head && style(head).position === "sticky" && head.closest("table").contains(el))
+          continue;
+        faults.add(`covered: ${name(el)} under ${name(hit)}`);
+        break;
+      }
+    }
+
+    // The boxes that hold text, for the overflow check below: the nearest block-level one.
+    let box = el;
+    while (box !== scope && style(box).display.startsWith("inline") && box.parentElement)
+      box = box.parentElement;
+    boxes.add(box);
+  }
+
+  for (const box of boxes) {
+    const s = style(box);
+    if (box.clientWidth === 0) continue;
+    const wide = box.scrollWidth > box.clientWidth + 1 && !scrolls(s, "x");
+    const tall =
+      box.scrollHeight > box.clientHeight + 1 && !scrolls(s, "y") && s.overflowY !== "visible";
+    if (wide || tall) faults.add(`overflows: ${name(box)}`);
+  }
+
+  // Regions that scroll sideways: a table's wrapper or the page itself. A table 620 px wide or
+  // less has hidden every optional column; what is left is what its screen requires, and it may
+  // scroll: such tables are listed apart, as notes.
+  const notes = [];
+  for (const el of scope.querySelectorAll(".dt-wrap, .page, .detail, .modal, main, section")) {
+    if (!el.checkVisibility() || intentional(el)) continue;
+    const s = style(el);
+    if (!scrolls(s, "x") || el.scrollWidth <= el.clientWidth + 1) continue;
+    const line = `scrolls sideways: ${name(el).slice(0, 60)}`;
+    if (el.classList.contains("dt-wrap") && el.clientWidth <= 620) notes.push(line);
+    else faults.add(line);
+  }
+  return { faults: [...faults], notes };
+}
