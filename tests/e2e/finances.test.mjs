@@ -11,6 +11,7 @@ import {
   navItem as nav,
   newFiftyLeague,
   openSave as openIn,
+  settled,
   shoot,
   strongest,
   tile,
@@ -69,8 +70,8 @@ test(
       .locator(".slider-sub", { hasText: "Development rating" })
       .filter({ hasText: /64\s*\+2/ })
       .waitFor(wait);
-    await page.waitForTimeout(700);
-    assert.equal((await invoke("budget")).current.development, 450_000, "saved after the move");
+    const saved = await settled(async () => (await invoke("budget")).current.development, 450_000);
+    assert.equal(saved, 450_000, "saved after the move");
     await shoot(page, "budget", 1900);
 
     // Building a facility.

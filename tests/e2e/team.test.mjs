@@ -11,6 +11,7 @@ import {
   invoker,
   navItem,
   newFiftyLeague,
+  settled,
   shoot,
   strongest,
   tile,
@@ -83,12 +84,9 @@ async function training(page) {
   await pane(page).getByRole("button", { name: "Train Contact" }).click();
 
   // The pick is saved when its request returns, which the click does not wait for.
-  let after = await invoke("training");
-  for (let i = 0; i < 100 && after.used === before.used; i++) {
-    await page.waitForTimeout(100);
-    after = await invoke("training");
-  }
-  assert.equal(after.used, before.used + 1);
+  let after = null;
+  const used = await settled(async () => (after = await invoke("training")).used, before.used + 1);
+  assert.equal(used, before.used + 1);
   const gain = after.picks.at(-1).gain;
   const title = `Contact ${gain < 0 ? "\u2212" + -gain : "+" + gain}`;
   await toast(page, title).waitFor(wait);
