@@ -8,6 +8,7 @@ import { relabel } from "../../naming/naming";
 import { honorLabels, longOrdinals } from "../records/recordsMath";
 import type { AwardKind } from "../records/records.data";
 import type { LedgerRow, ProgramHonor, SeasonRow, TimelineEntry } from "./history.data";
+import { compareText } from "../../format/textOrder";
 
 export interface TimelineSummary {
   seasons: number;
@@ -170,11 +171,9 @@ export function listedHonors(
   return honors.filter((h) => scope === "all" || isNational(h)).reverse();
 }
 
-const collator = new Intl.Collator(undefined, { numeric: true });
-
 /** The conferences of the ledger's rows, digit runs read as numbers ("C2" before "C10"). */
 export function ledgerConferences(rows: readonly LedgerRow[]): string[] {
-  return [...new Set(rows.map((r) => r.conference))].sort(collator.compare);
+  return [...new Set(rows.map((r) => r.conference))].sort(compareText);
 }
 
 export function ledgerStatus(shown: number, rows: readonly LedgerRow[]): string {

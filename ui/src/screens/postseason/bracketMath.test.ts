@@ -142,6 +142,20 @@ describe("conference groups", () => {
       "ZED",
     ]);
   });
+
+  it("orders tiers by number", () => {
+    const groups = conferenceGroups(
+      [2, 10, 1, 20, 11].map((t) => bracket("conference", t * 10, { name: `T${t} Tournament` })),
+    );
+    const own = ownGroup(groups, "T11", 9);
+    expect(pickerOrder(groups, own).map((g) => g.abbrev)).toEqual([
+      "T11",
+      "T1",
+      "T2",
+      "T10",
+      "T20",
+    ]);
+  });
 });
 
 describe("stage tabs", () => {

@@ -3,6 +3,7 @@
 import type { ScheduleGame } from "../../api/replies/results";
 import { relabel } from "../../naming/naming";
 import type { Bracket, BracketFormat, BracketGame, Stage } from "./postseason.data";
+import { compareText } from "../../format/textOrder";
 
 export type Tab = "field" | "conference" | "regional" | "super" | "cws";
 
@@ -108,7 +109,7 @@ export function pickerOrder(
   groups: readonly ConferenceGroup[],
   own: ConferenceGroup | undefined,
 ): ConferenceGroup[] {
-  const rest = groups.filter((g) => g !== own).sort((a, b) => a.abbrev.localeCompare(b.abbrev));
+  const rest = groups.filter((g) => g !== own).sort((a, b) => compareText(a.abbrev, b.abbrev));
   return own ? [own, ...rest] : rest;
 }
 
