@@ -205,7 +205,9 @@ export function runStatus(
   const next = nextPostseasonGame(schedule);
   if (next) return { kind: "next", game: next };
   if (latest && latest.champion_id === programId) return { kind: "won", bracket: latest.name };
-  if (brackets.some(isNational)) return { kind: "tbd" };
+  // Still alive in an undecided bracket: his next game waits on another result.
+  if (brackets.some(isNational) || (latest && stepState(latest, programId) === "Live"))
+    return { kind: "tbd" };
   return { kind: "awaiting" };
 }
 
