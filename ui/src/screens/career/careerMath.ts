@@ -144,6 +144,18 @@ export function stopTotals(stops: readonly CoachStop[]): StopTotals {
   return t;
 }
 
+/**
+ * The job card: the stop he holds now, in every phase, with the mandate while one is set (the
+ * preseason to the postseason); null between jobs.
+ */
+export function currentJob(
+  stops: readonly CoachStop[],
+  mandate: Mandate | null,
+): { stop: CoachStop; mandate: Mandate | null } | null {
+  const stop = stops.find((s) => s.last === null && s.ended === null);
+  return stop ? { stop, mandate } : null;
+}
+
 export const countOf = (n: number, one: string, many: string) => `${n} ${plural(n, one, many)}`;
 
 // Coach point placement ------------------------------------------------------------------
