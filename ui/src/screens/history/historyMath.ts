@@ -163,6 +163,10 @@ export function honorTrophies(honors: readonly ProgramHonor[]): { label: string;
   }));
 }
 
+/** The honors the section's header counts: all of them, as the trophy case shows them. */
+export const honorsCount = (honors: readonly ProgramHonor[]): number =>
+  honorTrophies(honors).reduce((sum, t) => sum + t.count, 0);
+
 /** The honors the table lists, newest first as the reply gives them oldest first. */
 export function listedHonors(
   honors: readonly ProgramHonor[],
