@@ -4,6 +4,7 @@ import type { CoachEffects, CoachStop, EvaluationView, Mandate, Verdict } from "
 import {
   bestSeason,
   currentJob,
+  carouselTenure,
   effectLine,
   firingLine,
   goalText,
@@ -315,5 +316,14 @@ describe("the current job", () => {
     const job = currentJob(stops, m);
     expect(job?.stop.first ?? null).toBe(first);
     expect(job?.mandate ?? null).toBe(shownMandate);
+  });
+});
+
+describe("the carousel's tenure", () => {
+  it.each([
+    [1, "1 season at the school"],
+    [10, "10 seasons at the school"],
+  ])("%i reads %s, years before the league began included", (n, text) => {
+    expect(carouselTenure(n)).toBe(text);
   });
 });

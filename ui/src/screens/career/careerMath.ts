@@ -158,6 +158,13 @@ export function currentJob(
 
 export const countOf = (n: number, one: string, many: string) => `${n} ${plural(n, one, many)}`;
 
+/**
+ * A carousel coach's time at the school he left: every season there, years before the league
+ * began included, where his history lists only the seasons graded in this league.
+ */
+export const carouselTenure = (seasons: number) =>
+  `${countOf(seasons, "season", "seasons")} at the school`;
+
 // Coach point placement ------------------------------------------------------------------
 
 export type RatingKey = "recruiting" | "scouting" | "development";
