@@ -81,7 +81,7 @@ constexpr std::array<ExistenceCondition, 21> kExistenceConditions{{
     {"facility_max",
      "SELECT 1 FROM projects p JOIN mine m ON m.program_id = p.program_id AND m.year = "
      "p.started_year "
-     "WHERE p.to_level = 5 AND p.done = 1"},
+     "WHERE p.to_level = 5 AND p.done = 1 AND p.renovation = 0"},
     {"poy",
      "SELECT 1 FROM awards a JOIN mine m USING (program_id, year) "
      "WHERE a.kind = 'player_of_year' AND a.conference_id IS NULL"},

@@ -43,8 +43,10 @@ std::vector<engine::career::CareerSeason> load_career_seasons(db::Connection& co
         .score = db::strict_real(row, 8),
         .grade = db::strict_real(row, 9),
         .security = db::strict_int(row, 10),
-        .fired = db::strict_text(row, 11) == "fired",
     });
+    const std::string outcome = db::strict_text(row, 11);
+    seasons.back().fired = outcome == "fired";
+    seasons.back().retired = outcome == "retired";
   }
   return seasons;
 }

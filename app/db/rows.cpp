@@ -7,8 +7,8 @@ namespace {
 
 [[noreturn]] void wrong_type(const Statement& statement, int column, const char* expected) {
   const char* name = sqlite3_column_name(statement.handle(), column);
-  throw AppError::db("column " + std::to_string(column) + " (" + (name ? name : "?") + ") is not " +
-                     expected);
+  throw AppError::damaged("column " + std::to_string(column) + " (" + (name ? name : "?") +
+                          ") is not " + expected);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Collecting a query's rows into plain values. Every reader is strict about column types:
 // a column that is not an integer where one is read (NULL included), or not text where text is
-// read, fails like any other database error (AppError::db), so damaged rows never pass as zero.
+// read, is stored data the game cannot use (AppError::damaged), so damaged rows never pass as
+// zero.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -14,15 +15,15 @@
 
 namespace app::db {
 
-// The column's value when it holds an integer; otherwise AppError::db naming the column.
+// The column's value when it holds an integer; otherwise AppError::damaged naming the column.
 std::int64_t strict_int(const Statement& statement, int column);
 // The column's value when it holds a number (a real, or an integer read as one); otherwise
-// AppError::db naming the column.
+// AppError::damaged naming the column.
 double strict_real(const Statement& statement, int column);
 // The column's value when it holds an integer of 0-255 (an unsigned byte); otherwise
-// AppError::db naming the column.
+// AppError::damaged naming the column.
 std::uint8_t strict_byte(const Statement& statement, int column);
-// The column's value when it holds text; otherwise AppError::db naming the column.
+// The column's value when it holds text; otherwise AppError::damaged naming the column.
 std::string strict_text(const Statement& statement, int column);
 
 // The first column of every remaining row, in row order.

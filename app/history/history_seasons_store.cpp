@@ -89,11 +89,15 @@ std::optional<std::string> final_series_record(db::Connection& connection, std::
   return std::to_string(db::strict_int(*statement, 0)) + "-" + std::to_string(losses);
 }
 
-std::unordered_map<std::int64_t, std::int64_t> load_program_prestige(db::Connection& connection) {
-  auto statement = connection.cached("SELECT id, prestige FROM programs");
-  std::unordered_map<std::int64_t, std::int64_t> prestige;
-  while (statement->step()) prestige[db::strict_int(*statement, 0)] = db::strict_int(*statement, 1);
-  return prestige;
+std::unordered_map<std::int64_t, ProgramNow> load_programs_now(db::Connection& connection) {
+  auto statement = connection.cached(
+      "SELECT p.id, p.prestige, COALESCE(c.abbrev, '') FROM programs p "
+      "LEFT JOIN conferences c ON c.id = p.conference_id");
+  std::unordered_map<std::int64_t, ProgramNow> programs;
+  while (statement->step())
+    programs[db::strict_int(*statement, 0)] = {db::strict_int(*statement, 1),
+                                               db::strict_text(*statement, 2)};
+  return programs;
 }
 
 }  // namespace app::history

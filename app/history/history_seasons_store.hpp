@@ -49,7 +49,13 @@ std::vector<ConferenceChampion> load_conference_champions(db::Connection& connec
 // of the series counts.
 std::optional<std::string> final_series_record(db::Connection& connection, std::int64_t year);
 
-// Every program's current prestige by id.
-std::unordered_map<std::int64_t, std::int64_t> load_program_prestige(db::Connection& connection);
+// A program as it stands now: its prestige and its conference's abbreviation.
+struct ProgramNow {
+  std::int64_t prestige = 0;
+  std::string conference;
+};
+
+// Every program as it stands now, by id.
+std::unordered_map<std::int64_t, ProgramNow> load_programs_now(db::Connection& connection);
 
 }  // namespace app::history

@@ -11,7 +11,7 @@ namespace {
 
 using engine::history::Finish;
 
-LedgerRow aggregate(std::vector<const HistorySeason*> seasons, std::int64_t prestige,
+LedgerRow aggregate(std::vector<const HistorySeason*> seasons, const ProgramNow* now,
                     std::uint32_t conf_tourneys) {
   std::stable_sort(
       seasons.begin(), seasons.end(),
@@ -20,7 +20,7 @@ LedgerRow aggregate(std::vector<const HistorySeason*> seasons, std::int64_t pres
   LedgerRow row;
   row.program_id = earliest.program_id;
   row.school = earliest.school;
-  row.conference = earliest.conference;
+  row.conference = now ? now->conference : earliest.conference;
   row.prestige_start = earliest.prestige_before;
   row.seasons = static_cast<std::uint32_t>(seasons.size());
   const HistorySeason* best = &earliest;
@@ -38,14 +38,14 @@ LedgerRow aggregate(std::vector<const HistorySeason*> seasons, std::int64_t pres
   row.best = best->finish;
   row.best_year = best->year;
   row.conf_tourneys = conf_tourneys;
-  row.prestige = prestige;
+  row.prestige = now ? now->prestige : 0;
   return row;
 }
 
 }  // namespace
 
 std::vector<LedgerRow> build_ledger(const std::vector<HistorySeason>& seasons,
-                                    const std::unordered_map<std::int64_t, std::int64_t>& prestige,
+                                    const std::unordered_map<std::int64_t, ProgramNow>& programs,
                                     const std::vector<ConferenceChampion>& champions) {
   std::unordered_map<std::int64_t, std::uint32_t> tournament_titles;
   for (const ConferenceChampion& champion : champions) tournament_titles[champion.champion_id] += 1;
@@ -54,9 +54,10 @@ std::vector<LedgerRow> build_ledger(const std::vector<HistorySeason>& seasons,
 
   std::vector<LedgerRow> rows;
   for (const auto& [program_id, list] : by_program) {
-    const auto found_prestige = prestige.find(program_id);
+    const auto found_program = programs.find(program_id);
     const auto found_titles = tournament_titles.find(program_id);
-    rows.push_back(aggregate(list, found_prestige == prestige.end() ? 0 : found_prestige->second,
+    rows.push_back(aggregate(list,
+                             found_program == programs.end() ? nullptr : &found_program->second,
                              found_titles == tournament_titles.end() ? 0 : found_titles->second));
   }
   std::stable_sort(rows.begin(), rows.end(), [](const LedgerRow& a, const LedgerRow& b) {

@@ -27,9 +27,10 @@ struct LedgerRow {
 };
 
 // The rows in ledger order: titles, finals, omaha, tourneys and wins descending, then school
-// byte by byte, then program id.
+// byte by byte, then program id. Prestige and conference are the program's now, as the program
+// list shows them (the conference of its first season for a program no longer listed).
 std::vector<LedgerRow> build_ledger(const std::vector<HistorySeason>& seasons,
-                                    const std::unordered_map<std::int64_t, std::int64_t>& prestige,
+                                    const std::unordered_map<std::int64_t, ProgramNow>& programs,
                                     const std::vector<ConferenceChampion>& champions);
 
 Json ledger_row_json(const LedgerRow& row);

@@ -1,6 +1,7 @@
 // hometown_map: where a program's players come from, current and former. Only reads.
 #include "app/dispatch/command.hpp"
 #include "app/profile/hometown_map_store.hpp"
+#include "app/world/caller_ids.hpp"
 
 namespace app::profile {
 namespace {
@@ -23,6 +24,7 @@ Json player_json(const HometownPlayer& player) {
 }
 
 Json hometown_map(OpenSave& save, const std::int64_t& program_id) {
+  world::require_program_id(save.connection, program_id);
   const Campus campus = load_campus(save.connection, program_id);
   Json reply = Json::object();
   reply["campus"] = Json{

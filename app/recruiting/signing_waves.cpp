@@ -27,10 +27,13 @@ std::vector<std::int64_t> checked_player_list(const std::vector<std::int64_t>& l
   if (static_cast<std::int64_t>(list.size()) > open_spots) {
     throw AppError::fixed("more signings than open roster spots");
   }
-  for (std::int64_t recruit_id : list) {
-    if (std::find(led.begin(), led.end(), recruit_id) == led.end()) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (std::find(led.begin(), led.end(), *it) == led.end()) {
       throw AppError::fixed("you can only sign recruits you lead");
     }
+    // The player's own list: a repeat is his slip, not a damaged save.
+    if (std::find(list.begin(), it, *it) != it)
+      throw AppError::message("recruit " + std::to_string(*it) + " is listed twice");
   }
   return list;
 }

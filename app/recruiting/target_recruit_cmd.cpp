@@ -1,6 +1,7 @@
 // target_recruit: stars or unstars one recruit on the player's target list, in any phase.
 #include "app/dispatch/command.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
+#include "app/world/caller_ids.hpp"
 
 namespace app::recruiting {
 namespace {
@@ -15,6 +16,8 @@ TargetArgs read_target(const dispatch::Args& args) {
 }
 
 Json target_recruit(OpenSave& save, const TargetArgs& args) {
+  // Unstarring takes any id, so a list kept from an older class can still be cleared.
+  if (args.on) world::require_recruit_id(save.connection, args.recruit_id);
   db::Transaction transaction(save.connection);
   if (args.on)
     add_favorite(transaction, args.recruit_id);

@@ -15,6 +15,7 @@
 #include "app/roster/roster_ratings_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/save_state.hpp"
+#include "app/world/caller_ids.hpp"
 #include "app/world/coaches_store.hpp"
 #include "engine/finance/facility_rules.hpp"
 #include "engine/text.hpp"
@@ -30,6 +31,7 @@ Json list_programs(OpenSave& save) {
 
 Json program_preview(OpenSave& save, const std::int64_t& program_id) {
   db::Connection& connection = save.connection;
+  world::require_program_id(connection, program_id);
   const std::int64_t year = save::load_game_row(connection).year;
   Json reply = Json::object();
   reply["reserves"] = budget::load_reserves(connection, program_id);
@@ -87,6 +89,7 @@ Json choose_program(OpenSave& save, const ChooseProgramArgs& args) {
 
   db::Transaction transaction(save.connection);
   if (save::load_game_row(save.connection).user_program_id) throw AppError::has_program();
+  world::require_program_id(save.connection, args.program_id);
   const auto head = world::head_coach_id(save.connection, args.program_id);
   if (!head)
     throw AppError::damaged("program " + std::to_string(args.program_id) + " has no head coach");

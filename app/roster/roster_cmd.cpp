@@ -6,11 +6,13 @@
 #include "app/roster/roster_ratings_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/save_state.hpp"
+#include "app/world/caller_ids.hpp"
 
 namespace app::roster {
 namespace {
 
 Json roster(OpenSave& save, const std::int64_t& program_id) {
+  world::require_program_id(save.connection, program_id);
   const std::int64_t year = save::load_save_state(save.save_id, save.connection).year;
   const RosterRatings loaded = load_roster_ratings(save.connection, program_id, year);
   Json reply = Json::object();

@@ -48,6 +48,7 @@ std::vector<CoachStop> build_stops(const std::vector<CareerSeason>& seasons_newe
     }
     count_finish(stops.back(), season.finish);
     if (season.fired) stops.back().ended = Departure::Fired;
+    if (season.retired) stops.back().ended = Departure::Retired;
   }
 
   if (current) {

@@ -28,6 +28,7 @@ struct CareerSeason {
   double grade = 0;
   std::int64_t security = 0;
   bool fired = false;
+  bool retired = false;  // retired by this season's evaluation
 };
 
 // One tenure at a program; `last` and `ended` are none for the stop he holds now.
@@ -66,8 +67,8 @@ struct CurrentJob {
 
 // The stops of the seasons (newest first, as loaded), newest stop first. A season continues the
 // newest stop when it is at the same program in the year after its last; a fired season ends
-// its stop "fired". With a current job the newest stop at it stays open (even after a firing)
-// or a fresh one is added; every other unended stop "left".
+// its stop "fired", a retiring one "retired". With a current job the newest stop at it stays open
+// (even after a firing) or a fresh one is added; every other unended stop "left".
 std::vector<CoachStop> build_stops(const std::vector<CareerSeason>& seasons_newest_first,
                                    const SeasonPrestigeMap& prestige,
                                    const std::optional<CurrentJob>& current);

@@ -75,6 +75,9 @@ void substitute_player(GameState& state, uint8_t team, size_t slot, size_t bench
 void switch_fielders(GameState& state, uint8_t team, size_t a, size_t b) {
   GameTeam& t = state.teams[team];
   std::swap(t.lineup[a].position, t.lineup[b].position);
+  // A box line names where its player finished the game.
+  t.batting[t.slot_line[a]].position = t.lineup[a].position;
+  t.batting[t.slot_line[b]].position = t.lineup[b].position;
   refresh_fielders(t);
   log_substitution(state, team, SubKind::Switch, t.lineup[a].hitter.id, t.lineup[b].hitter.id,
                    t.lineup[a].position);

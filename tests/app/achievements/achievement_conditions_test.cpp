@@ -25,12 +25,14 @@ struct ConditionCase {
   std::set<std::string> met;
 };
 
-std::string project_sql(int program, int started_year, int to_level, int done) {
+std::string project_sql(int program, int started_year, int to_level, int done,
+                        bool renovation = false) {
   return league::sql(league::Project{.program_id = program,
                                      .to_level = to_level,
                                      .started_year = started_year,
                                      .ready_year = started_year + 1,
-                                     .done = done != 0});
+                                     .done = done != 0,
+                                     .renovation = renovation});
 }
 
 std::string award_sql(const std::string& kind, const std::string& conference, int team, int program,
@@ -141,6 +143,7 @@ std::vector<ConditionCase> cases() {
       {"a level 5 project not finished", project_sql(1, 2030, 5, 0), {}},
       {"a facility built to level 4", project_sql(1, 2030, 4, 1), {}},
       {"a level 5 project started before", project_sql(1, 2029, 5, 1), {}},
+      {"a level 5 facility renovated", project_sql(1, 2030, 5, 1, true), {}},
       // Awards.
       {"the national player of the year", award_sql("player_of_year", "NULL", 1, 1, 2030), {"poy"}},
       {"a conference player of the year", award_sql("player_of_year", "1", 1, 1, 2030), {}},

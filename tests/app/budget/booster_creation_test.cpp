@@ -171,7 +171,7 @@ TEST(AddAlumniBooster, FailsWithoutAPlayerASeasonOrAPosition) {
   } cases[] = {
       {"no player row", 99, "SS", false, "database error: Query returned no rows"},
       {"no season at the program", 7, "SS", true,
-       "database error: column 0 (MIN(year)) is not an integer"},
+       "save file is damaged: column 0 (MIN(year)) is not an integer"},
       {"no position", 7, "XX", false, "unknown position: XX"},
   };
   for (const auto& c : cases) {

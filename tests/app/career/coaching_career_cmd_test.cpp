@@ -231,7 +231,7 @@ TEST(CoachHistory, ARetiredCoachsStopsAreClosed) {
   EXPECT_EQ(reply["program_id"], nullptr);
   ASSERT_EQ(reply["stops"].size(), 1u);
   EXPECT_EQ(reply["stops"][0]["last"], 2029);
-  EXPECT_EQ(reply["stops"][0]["ended"], "left");
+  EXPECT_EQ(reply["stops"][0]["ended"], "retired") << "as the carousel tells it";
 }
 
 TEST(CoachHistory, HonorsNewestFirstTheNationalAwardBeforeTheConferences) {

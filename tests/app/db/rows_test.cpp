@@ -64,8 +64,8 @@ TEST_F(RowsTest, RefusesValuesOfTheWrongType) {
       collect_i64_rows(ints);
     } catch (const AppError& error) {
       int_failed = true;
-      EXPECT_EQ(error.kind(), AppError::Kind::Db);
-      EXPECT_EQ(error.message(), "database error: column 0 (a) is not an integer");
+      EXPECT_EQ(error.kind(), AppError::Kind::Damaged);
+      EXPECT_EQ(error.message(), "save file is damaged: column 0 (a) is not an integer");
     }
     EXPECT_EQ(int_failed, c.as_int_fails) << c.value;
 

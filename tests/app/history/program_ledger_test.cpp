@@ -23,8 +23,9 @@ TEST(ProgramLedger, AggregatesEachProgramAndRanksByAchievement) {
   builder.add({Program{.id = 30, .conference_id = 2, .school = "ab"},
                Program{.id = 31, .conference_id = 2, .school = "Abc"},
                Program{.id = 32, .conference_id = 2, .school = "Ab"}});
-  // Alder State played 2027 in RVL before moving to LAKE (its later rows carry no conference):
-  // final series twice, won once.
+  // Alder State played 2027 in RVL before moving to LAKE (its later rows carry no conference);
+  // the ledger names the conference it belongs to now, as the program list does. Final series
+  // twice, won once.
   builder.add(
       {Season{.program_id = 10,
               .year = 2027,
@@ -70,7 +71,7 @@ TEST(ProgramLedger, AggregatesEachProgramAndRanksByAchievement) {
                                              "Abc", "ab"}))
       << "titles, then tourneys, then wins; equal rows by school byte by byte";
   EXPECT_EQ(rows[0].dump(),
-            R"({"program_id":10,"school":"Alder State","conference":"RVL","seasons":3,"w":115,)"
+            R"({"program_id":10,"school":"Alder State","conference":"LAKE","seasons":3,"w":115,)"
             R"("l":52,"titles":1,"finals":2,"omaha":2,"tourneys":2,"conf_titles":1,)"
             R"("conf_tourneys":0,"best":"champion","best_year":2028,"last_title":2028,)"
             R"("prestige":60,"prestige_start":61})");

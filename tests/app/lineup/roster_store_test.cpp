@@ -109,9 +109,9 @@ TEST(LoadRosteredPlayers, DamagedRowsFailTheLoad) {
       {"an unknown position", "UPDATE players SET position = 'P' WHERE id = 11",
        "save file is damaged: unknown position: P"},
       {"a hitter without his arm", "UPDATE players SET arm = NULL WHERE id = 10",
-       "database error: column 12 (arm) is not an integer"},
+       "save file is damaged: column 12 (arm) is not an integer"},
       {"a pitcher without his control", "UPDATE players SET control = NULL WHERE id = 11",
-       "database error: column 16 (control) is not an integer"},
+       "save file is damaged: column 16 (control) is not an integer"},
   };
   for (const Case& c : cases) {
     LineupSave save;
@@ -132,9 +132,9 @@ TEST(ReadPlayerRatingsRow, ReadsTheColumnRangeInOrder) {
   EXPECT_EQ(read_player_ratings_row(row, 1, 2), (std::vector<std::int64_t>{2}));
   EXPECT_TRUE(read_player_ratings_row(row, 2, 2).empty());
   EXPECT_EQ(failure([&] { read_player_ratings_row(row, 2, 4); }),
-            "database error: column 3 (NULL) is not an integer");
+            "save file is damaged: column 3 (NULL) is not an integer");
   EXPECT_EQ(failure([&] { read_player_ratings_row(row, 4, 5); }),
-            "database error: column 4 ('x') is not an integer");
+            "save file is damaged: column 4 ('x') is not an integer");
 }
 
 }  // namespace

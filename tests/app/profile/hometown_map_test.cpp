@@ -71,7 +71,7 @@ TEST(HometownMap, EmptyAndUnknownPrograms) {
   EXPECT_EQ(empty.value["campus"]["city"], "Boise");
   const dispatch::Reply unknown = test::ask(context, "hometown_map", {{"programId", 9999}});
   EXPECT_FALSE(unknown.ok);
-  EXPECT_EQ(unknown.error, "save file is damaged: no program 9999");
+  EXPECT_EQ(unknown.error, "no such program");
 }
 
 }  // namespace

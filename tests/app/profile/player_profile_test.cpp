@@ -21,12 +21,12 @@ Json profile_of(AppContext& context, std::int64_t player) {
   return reply.value;
 }
 
-TEST(PlayerProfile, UnknownPlayerIsADamagedSave) {
+TEST(PlayerProfile, UnknownPlayerIsRefused) {
   AppContext context;
   test::open_program_save(context);
   const dispatch::Reply reply = test::ask(context, "player_profile", {{"playerId", 42}});
   EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(reply.error, "save file is damaged: no player 42");
+  EXPECT_EQ(reply.error, "no such player");
 }
 
 TEST(PlayerProfile, WritesTheCardInKeyOrder) {

@@ -45,6 +45,11 @@ TEST_F(Scouting, TheStaffFilesNineReportsAWeekMostFreeCoachFirst) {
   EXPECT_EQ(league.value("scout", scout_args(109)), nullptr) << "a new week, a new allowance";
 }
 
+TEST_F(Scouting, AnIdThatIsNoRecruitIsRefusedAndSpendsNothing) {
+  EXPECT_EQ(league.error("scout", scout_args(999)), "not a recruit in this class");
+  EXPECT_TRUE(filing_coaches(league).empty());
+}
+
 TEST_F(Scouting, ScoutingAScoutedRecruitAgainSpendsNothing) {
   league.value("scout", scout_args(100));
   EXPECT_EQ(league.value("scout", scout_args(100)), nullptr);
@@ -78,8 +83,7 @@ TEST_F(Scouting, OnlyThePitchingWeeksAllowScoutingThenAProgram) {
   }
 }
 
-TEST_F(Scouting, AStaffWithoutCoachesCannotScoutAndAnUnknownIdIsRefusedByTheDatabase) {
-  EXPECT_EQ(league.error("scout", scout_args(999)).rfind("database error: ", 0), 0u);
+TEST_F(Scouting, AStaffWithoutCoachesCannotScout) {
   DeskLeague bare;
   bare.add_program(1);
   bare.add_recruit(100);

@@ -142,8 +142,7 @@ TEST(SigningWaves, ThePlayersListIsCheckedAndABadOneUndoesTheWholeCall) {
   for (const Case& c : {Case{too_many, "more signings than open roster spots"},
                         Case{{led.front(), not_led}, "you can only sign recruits you lead"},
                         Case{{led.front(), led.front()},
-                             "save file is damaged: program " + std::to_string(player) +
-                                 " listed recruit " + std::to_string(led.front()) + " twice"}}) {
+                             "recruit " + std::to_string(led.front()) + " is listed twice"}}) {
     EXPECT_EQ(
         failure_of([&] { run_signing_waves(league.connection(), c.list, PlayerSigning::Decides); }),
         c.message);

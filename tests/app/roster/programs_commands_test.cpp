@@ -77,7 +77,7 @@ TEST(ProgramPreviewCommand, SmallRosterNoBoostersAndUnknownProgram) {
   EXPECT_EQ(reply.value["booster_capacity"], 0);
   EXPECT_EQ(reply.value["facilities"], Json::array());
   const dispatch::Reply unknown = test::ask(context, "program_preview", {{"programId", 9999}});
-  EXPECT_EQ(unknown.error, "database error: Query returned no rows");
+  EXPECT_EQ(unknown.error, "no such program");
 }
 
 class ChooseProgramTest : public ::testing::Test {
@@ -147,12 +147,7 @@ TEST_F(ChooseProgramTest, RefusalsChangeNothing) {
       {"split before names", 1, " ", "", {50, 50, 0}, split_error},
       {"blank first name", 1, "   ", "Lane", {34, 33, 33}, "enter a first and last name"},
       {"empty last name", 1, "Ada", "", {34, 33, 33}, "enter a first and last name"},
-      {"unknown program",
-       9999,
-       "Ada",
-       "Lane",
-       {34, 33, 33},
-       "save file is damaged: program 9999 has no head coach"},
+      {"unknown program", 9999, "Ada", "Lane", {34, 33, 33}, "no such program"},
   };
   for (const auto& c : cases) {
     const dispatch::Reply reply =

@@ -75,7 +75,18 @@ TEST(RosterCommand, EmptyRosterAndUnknownProgram) {
   EXPECT_EQ(reply["program"]["team_ovr"], 0);
   const dispatch::Reply unknown = test::ask(context, "roster", {{"programId", 9999}});
   EXPECT_FALSE(unknown.ok);
-  EXPECT_EQ(unknown.error, "save file is damaged: no program 9999");
+  EXPECT_EQ(unknown.error, "no such program");
+}
+
+TEST(RosterCommand, ANullStoredRatingIsADamagedSave) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  test::LeagueBuilder(connection).add({rated(1, 1, "SP", 600)});
+  connection.exec("UPDATE players SET stamina = NULL WHERE id = 1");
+  const dispatch::Reply reply = test::ask(context, "roster", {{"programId", 1}});
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(reply.error.starts_with("save file is damaged: column ")) << reply.error;
+  EXPECT_TRUE(reply.error.ends_with(" (stamina) is not an integer")) << reply.error;
 }
 
 TEST(RosterCommand, AnswersTheProgramsOwnRosterLimit) {

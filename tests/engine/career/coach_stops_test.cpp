@@ -62,6 +62,17 @@ TEST(CoachStops, AGapYearAtTheSameProgramSplitsTheStop) {
   EXPECT_EQ(stops[0].prestige_start, 0);
 }
 
+// The stop ends the way the carousel tells it: a retirement reads "retired", not "left".
+TEST(CoachStops, ARetirementEndsTheLastStop) {
+  CareerSeason last = season(2028, 1);
+  last.retired = true;
+  const auto stops = build_stops({last, season(2027, 1), season(2026, 2)}, {}, {});
+  ASSERT_EQ(stops.size(), 2u);
+  EXPECT_EQ(stops[0].ended, Departure::Retired);
+  EXPECT_EQ(stops[0].last, 2028);
+  EXPECT_EQ(stops[1].ended, Departure::Left);
+}
+
 TEST(CoachStops, AFiringEndsTheStopUnlessHeStillHoldsThatJob) {
   const auto seasons = newest_first({season(2027, 1), season(2028, 1, Finish::None, true)});
   const auto gone = build_stops(seasons, {}, {});

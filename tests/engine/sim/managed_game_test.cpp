@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/sim/decision_aids.hpp"
 #include "engine/sim/game.hpp"
 #include "engine/sim/substitutions.hpp"
@@ -189,6 +191,24 @@ TEST(UserActions, UsedPlayersAndDepartedRunners) {
   EXPECT_EQ(fresh.teams[kHome].batting[runner.line].entered, Entered::PinchRunner);
   EXPECT_DOUBLE_EQ(runner.speed, 75);
   EXPECT_FALSE(runner.earned);  // he inherits how the runner reached
+}
+
+// A box line names where the player finished, so a switch moves both lines, a substitute's too.
+TEST(UserActions, ASwitchMovesBothBoxLines) {
+  Rng rng = rng_from_seed(8);
+  GameState state = managed_state(rng, kAway, 0);
+  ASSERT_EQ(apply_user_action(state, action::Defense{250, 204}), std::nullopt);
+  ASSERT_EQ(apply_user_action(state, action::Switch{206, 205}), std::nullopt);
+  ASSERT_EQ(apply_user_action(state, action::Switch{250, 203}), std::nullopt);
+  std::map<int64_t, std::pair<Position, std::optional<Entered>>> lines;
+  for (const BattingLine& line : state.teams[kHome].batting)
+    lines[line.player_id] = {line.position, line.entered};
+  EXPECT_EQ(lines[206].first, Position::ThirdBase);
+  EXPECT_EQ(lines[205].first, Position::RightField);
+  EXPECT_EQ(lines[203].first, Position::SecondBase);
+  EXPECT_EQ(lines[250].first, Position::CenterField);
+  EXPECT_EQ(lines[250].second, Entered::Defense);
+  EXPECT_EQ(lines[204].first, Position::SecondBase) << "the replaced player keeps his line";
 }
 
 TEST(AvailableCalls, ByBasesOutsAndSide) {

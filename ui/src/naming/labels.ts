@@ -51,6 +51,17 @@ export const finishLabels: Readonly<Record<string, string>> = relabelAll({
   champion: "National Champion",
 });
 
+/** The odds of a title, the field and the final site: a column's head and title, a row's label. */
+export const oddsLabels = relabelAll({
+  conf_title: {
+    head: "Title",
+    title: "Wins or shares the regular-season title",
+    row: "Conference title",
+  },
+  field: { head: "Field", title: "Makes the NCAA field", row: "NCAA field" },
+  cws: { head: "Omaha", title: "Reaches the College World Series", row: "Omaha" },
+});
+
 // Finishes from the earliest exit to the title; a finish's index is its place here.
 export const finishOrder = ["none", "conference", "regional", "super", "cws", "finals", "champion"];
 

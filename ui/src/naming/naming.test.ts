@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { activeNaming, defaultNaming, relabel, relabelAll, setNaming } from "./naming";
-import { finishLabels, isPitcher, phaseLabel, phaseList, stageLabels } from "./labels";
+import { finishLabels, isPitcher, oddsLabels, phaseLabel, phaseList, stageLabels } from "./labels";
 
 afterEach(() => setNaming(null));
 
@@ -95,6 +95,22 @@ describe("relabelAll", () => {
     setNaming(custom);
     expect(view.title).toBe("Summit Finals");
     expect(record.title).toBe("CWS Finals");
+  });
+
+  it("names the odds of the field and the final site in the universe's words", () => {
+    expect(oddsLabels.field).toEqual({
+      head: "Field",
+      title: "Makes the National Tournament",
+      row: "National Tournament",
+    });
+    setNaming(custom);
+    expect(oddsLabels.field.row).toBe("Grand Bracket");
+    expect(oddsLabels.cws).toEqual({
+      head: "the Summit",
+      title: "Reaches the Summit Series",
+      row: "the Summit",
+    });
+    expect(oddsLabels.conf_title.row).toBe("Conference title");
   });
 
   it("reads frozen records without breaking the view's rules", () => {

@@ -1,5 +1,6 @@
 // Sorting, header grouping and keyboard movement of the data table.
 import type { ReactNode } from "react";
+import { compareText } from "../format/textOrder";
 
 export interface Column<R> {
   key: string;
@@ -19,12 +20,10 @@ export interface SortState {
   desc: boolean;
 }
 
-const collator = new Intl.Collator(undefined, { numeric: true });
-
 /** Numbers by difference, anything else as text with numeric collation. */
 export function compareSortValues(a: unknown, b: unknown): number {
   if (typeof a === "number" && typeof b === "number") return a - b;
-  return collator.compare(String(a ?? ""), String(b ?? ""));
+  return compareText(String(a ?? ""), String(b ?? ""));
 }
 
 /** A sorted copy (stable: equal values keep their order), or the rows as given. */

@@ -15,7 +15,15 @@ import {
   type CoachingCareer,
   type Mandate,
 } from "./career.data";
-import { bestSeason, countOf, firingLine, stopTotals, verdictLabels, winPct } from "./careerMath";
+import {
+  bestSeason,
+  countOf,
+  currentJob,
+  firingLine,
+  stopTotals,
+  verdictLabels,
+  winPct,
+} from "./careerMath";
 import { StopsTable, FinishCell, VerdictChip } from "./careerTables";
 import { CoachPointPanel, MandateGoal, SecurityMeter, SecurityStatusLine } from "./CareerWidgets";
 import { GradeChart } from "./GradeChart";
@@ -45,9 +53,25 @@ const seasonColumns: Column<CareerSeason>[] = [
   { key: "security", label: "Security", align: "right", render: (s) => s.security },
 ];
 
+// The season's goal and job security, shown while a mandate is set.
+function MandateBlocks({ mandate }: { mandate: Mandate }) {
+  return (
+    <>
+      <MandateGoal goal={mandate.goal} />
+      <div className="mandate-block">
+        <span className="eyebrow">Job security</span>
+        <SecurityStatusLine mandate={mandate} />
+      </div>
+      <SecurityMeter value={mandate.security} zoneLabels={false} />
+      <span className="faint">{firingLine(mandate)}</span>
+    </>
+  );
+}
+
 function CurrentJob({ career, mandate }: { career: CoachingCareer; mandate: Mandate | null }) {
-  const stop = career.stops.find((s) => s.last === null && s.ended === null);
-  if (!mandate || !stop) return <p className="faint">Between jobs.</p>;
+  const job = currentJob(career.stops, mandate);
+  if (!job) return <p className="faint">Between jobs.</p>;
+  const { stop } = job;
   const change = stop.prestige_end - stop.prestige_start;
   return (
     <div className="current-job">
@@ -73,13 +97,7 @@ function CurrentJob({ career, mandate }: { career: CoachingCareer; mandate: Mand
           }
         />
       </Tiles>
-      <MandateGoal goal={mandate.goal} />
-      <div className="mandate-block">
-        <span className="eyebrow">Job security</span>
-        <SecurityStatusLine mandate={mandate} />
-      </div>
-      <SecurityMeter value={mandate.security} zoneLabels={false} />
-      <span className="faint">{firingLine(mandate)}</span>
+      {job.mandate && <MandateBlocks mandate={job.mandate} />}
     </div>
   );
 }

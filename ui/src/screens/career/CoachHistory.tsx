@@ -108,7 +108,7 @@ function HistoryBody({ history }: { history: CoachHistory }) {
           <Section label="Stops" count={history.stops.length}>
             <StopsTable stops={history.stops} />
           </Section>
-          <Section label="Seasons" count={history.seasons.length}>
+          <Section label="Seasons in this league" count={history.seasons.length}>
             <DataTable
               compact
               columns={seasonColumns}

@@ -8,7 +8,7 @@ import { ConferenceLink, ProgramLink } from "../../links/links";
 import { finishLabels } from "../../naming/labels";
 import { SchoolScope, useSchool } from "../../schools/schools";
 import type { CarouselEntry, Invite, Offer } from "./career.data";
-import { countOf, departureLabels } from "./careerMath";
+import { carouselTenure, departureLabels } from "./careerMath";
 import { CoachLink } from "./CoachHistory";
 import { moneyChange } from "./evaluationMath";
 
@@ -169,8 +169,7 @@ export function Carousel({ entries }: { entries: readonly CarouselEntry[] }) {
                 </span>
               </span>
               <span className="faint">
-                <CoachLink id={c.coach_id}>{c.coach}</CoachLink> ·{" "}
-                {countOf(c.seasons, "season", "seasons")}
+                <CoachLink id={c.coach_id}>{c.coach}</CoachLink> · {carouselTenure(c.seasons)}
                 <span className="num"> · {c.prestige}</span>
               </span>
             </li>

@@ -1,8 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { setNaming } from "../../naming/naming";
-import type { CoachEffects, EvaluationView, Verdict } from "./career.data";
+import type { CoachEffects, CoachStop, EvaluationView, Mandate, Verdict } from "./career.data";
 import {
   bestSeason,
+  currentJob,
+  carouselTenure,
   effectLine,
   firingLine,
   goalText,
@@ -284,4 +286,44 @@ describe("home mandate track", () => {
     [400, 300, 0],
     [1, 1, 100],
   ])("rank %d of %d", (r, t, p) => expect(trackPosition(r, t)).toBeCloseTo(p));
+});
+
+describe("the current job", () => {
+  const stop = (first: number, last: number | null, ended: CoachStop["ended"]): CoachStop => ({
+    program_id: first,
+    school: `S${first}`,
+    first,
+    last,
+    w: 0,
+    l: 0,
+    titles: 0,
+    omaha: 0,
+    tournaments: 0,
+    prestige_start: 50,
+    prestige_end: 50,
+    ended,
+  });
+
+  const held = [stop(2024, 2026, "left"), stop(2027, null, null)];
+  const mandate = { security: 60 } as Mandate;
+
+  it.each([
+    ["in the season", held, mandate, 2027, mandate],
+    ["in the offseason, without a mandate", held, null, 2027, null],
+    ["after a firing", [stop(2024, 2026, "fired")], null, null, null],
+    ["before any stop", [], null, null, null],
+  ] as const)("is the open stop %s", (_, stops, m, first, shownMandate) => {
+    const job = currentJob(stops, m);
+    expect(job?.stop.first ?? null).toBe(first);
+    expect(job?.mandate ?? null).toBe(shownMandate);
+  });
+});
+
+describe("the carousel's tenure", () => {
+  it.each([
+    [1, "1 season at the school"],
+    [10, "10 seasons at the school"],
+  ])("%i reads %s, years before the league began included", (n, text) => {
+    expect(carouselTenure(n)).toBe(text);
+  });
 });

@@ -144,7 +144,26 @@ export function stopTotals(stops: readonly CoachStop[]): StopTotals {
   return t;
 }
 
+/**
+ * The job card: the stop he holds now, in every phase, with the mandate while one is set (the
+ * preseason to the postseason); null between jobs.
+ */
+export function currentJob(
+  stops: readonly CoachStop[],
+  mandate: Mandate | null,
+): { stop: CoachStop; mandate: Mandate | null } | null {
+  const stop = stops.find((s) => s.last === null && s.ended === null);
+  return stop ? { stop, mandate } : null;
+}
+
 export const countOf = (n: number, one: string, many: string) => `${n} ${plural(n, one, many)}`;
+
+/**
+ * A carousel coach's time at the school he left: every season there, years before the league
+ * began included, where his history lists only the seasons graded in this league.
+ */
+export const carouselTenure = (seasons: number) =>
+  `${countOf(seasons, "season", "seasons")} at the school`;
 
 // Coach point placement ------------------------------------------------------------------
 

@@ -19,6 +19,7 @@ import { ConferenceOverview } from "./ConferenceOverview";
 import { ConferencePrograms } from "./ConferencePrograms";
 import { ConferenceScoreboard } from "./ConferenceScoreboard";
 import { ConferenceStandingsTable } from "./ConferenceStandingsTable";
+import { compareText } from "../../format/textOrder";
 
 const tabs: { value: ConferenceTab; label: string }[] = [
   { value: "overview", label: "Overview" },
@@ -92,7 +93,7 @@ export function ConferencePage({
                 width={250}
                 value={conference}
                 options={[...meta.conferences]
-                  .sort((a, b) => a.name.localeCompare(b.name))
+                  .sort((a, b) => compareText(a.name, b.name))
                   .map((c) => ({
                     value: c.abbrev,
                     label: c.name,

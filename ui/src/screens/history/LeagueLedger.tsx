@@ -48,6 +48,7 @@ function ledgerColumns(): Column<LedgerRow>[] {
     {
       key: "conf",
       label: "Conf",
+      title: "Conference now",
       sort: (r) => r.conference,
       render: (r) => (
         <span className="muted">

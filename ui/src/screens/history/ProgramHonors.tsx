@@ -10,7 +10,7 @@ import { PlayerLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { isSingleAward } from "../records/recordsMath";
 import { historyApi, type ProgramHonor } from "./history.data";
-import { honorTrophies, listedHonors, programHonorText } from "./historyMath";
+import { honorTrophies, honorsCount, listedHonors, programHonorText } from "./historyMath";
 
 type Scope = "national" | "all";
 
@@ -60,7 +60,7 @@ export function ProgramHonors({ programId, version }: { programId: number; versi
   return (
     <Section
       label="Honors"
-      count={listed.length}
+      count={honorsCount(data)}
       actions={
         <Segmented<Scope>
           label="Honors scope"

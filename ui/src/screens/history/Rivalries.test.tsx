@@ -38,7 +38,7 @@ describe("RivalrySeriesPane", () => {
     expect(screen.queryByText("Postseason")).toBeNull();
   });
 
-  it("lists postseason meetings with fixed stage names and marks eliminations", async () => {
+  it("lists postseason meetings by the naming's stage names and marks eliminations", async () => {
     const s = {
       ...series({ post_w: 1, post_l: 1 }),
       postseason: [
@@ -49,7 +49,7 @@ describe("RivalrySeriesPane", () => {
     installBridge({ rivalry_series: s });
     render(<RivalrySeriesPane programId={1} rivalId={5} version={0} />);
     expect(await screen.findByText("Leads 12-8 · 1-1 postseason")).toBeTruthy();
-    expect(screen.getByText("CWS finals")).toBeTruthy();
+    expect(screen.getByText("National Finals")).toBeTruthy();
     expect(screen.getAllByText(/· Elimination/)).toHaveLength(1);
     expect(screen.getByText("W 5-3")).toBeTruthy();
     expect(screen.getByText("L 1-4")).toBeTruthy();

@@ -4,6 +4,7 @@ import type { TimelineEntry } from "./history.data";
 import { honor, ledgerRow, season } from "./historyFixtures";
 import {
   honorTrophies,
+  honorsCount,
   ledgerConferences,
   ledgerRows,
   ledgerStatus,
@@ -176,6 +177,18 @@ describe("program honors", () => {
     expect(listedHonors(honors, "all").map((h) => h.year)).toEqual([
       2029, 2029, 2028, 2028, 2027, 2027,
     ]);
+  });
+
+  it("counts in the header every honor of the trophy case, whichever scope is listed", () => {
+    const honors = [
+      honor("all_conference", "C1", { year: 2028 }),
+      honor("all_conference", "C1", { year: 2028, player_id: 12 }),
+      honor("silver_slugger", "C1", { year: 2029 }),
+      honor("gold_glove", null, { year: 2029 }),
+    ];
+    const cased = honorTrophies(honors).reduce((sum, t) => sum + t.count, 0);
+    expect([honorsCount(honors), cased]).toEqual([4, 4]);
+    expect(honorsCount([])).toBe(0);
   });
 });
 

@@ -8,6 +8,7 @@ import { relabel } from "../../naming/naming";
 import { honorLabels, longOrdinals } from "../records/recordsMath";
 import type { AwardKind } from "../records/records.data";
 import type { LedgerRow, ProgramHonor, SeasonRow, TimelineEntry } from "./history.data";
+import { compareText } from "../../format/textOrder";
 
 export interface TimelineSummary {
   seasons: number;
@@ -162,6 +163,10 @@ export function honorTrophies(honors: readonly ProgramHonor[]): { label: string;
   }));
 }
 
+/** The honors the section's header counts: all of them, as the trophy case shows them. */
+export const honorsCount = (honors: readonly ProgramHonor[]): number =>
+  honorTrophies(honors).reduce((sum, t) => sum + t.count, 0);
+
 /** The honors the table lists, newest first as the reply gives them oldest first. */
 export function listedHonors(
   honors: readonly ProgramHonor[],
@@ -170,11 +175,9 @@ export function listedHonors(
   return honors.filter((h) => scope === "all" || isNational(h)).reverse();
 }
 
-const collator = new Intl.Collator(undefined, { numeric: true });
-
 /** The conferences of the ledger's rows, digit runs read as numbers ("C2" before "C10"). */
 export function ledgerConferences(rows: readonly LedgerRow[]): string[] {
-  return [...new Set(rows.map((r) => r.conference))].sort(collator.compare);
+  return [...new Set(rows.map((r) => r.conference))].sort(compareText);
 }
 
 export function ledgerStatus(shown: number, rows: readonly LedgerRow[]): string {

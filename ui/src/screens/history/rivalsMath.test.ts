@@ -1,4 +1,5 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
+import { setNaming } from "../../naming/naming";
 import { rival } from "./historyFixtures";
 import {
   bandLine,
@@ -9,6 +10,8 @@ import {
   seriesText,
 } from "./rivalsMath";
 import { streakCell } from "../standings/standingsMath";
+
+afterEach(() => setNaming(null));
 
 describe("rivalry texts", () => {
   it.each([
@@ -30,13 +33,23 @@ describe("rivalry texts", () => {
     [0, "—"],
   ])("streak %i reads %s", (n, text) => expect(streakCell(n).text).toBe(text));
 
-  it("reads a meeting from the program's side and keeps the stage names fixed", () => {
+  it("reads a meeting from the program's side", () => {
     expect(meetingResult({ runs_for: 5, runs_against: 3 })).toEqual({
       text: "W 5-3",
       tone: "good",
     });
     expect(meetingResult({ runs_for: 2, runs_against: 4 })).toEqual({ text: "L 2-4", tone: "bad" });
-    expect(meetingStages.final).toBe("CWS finals");
+  });
+
+  it("names the meeting's stage in the universe's words", () => {
+    expect(meetingStages.cws).toBe("Championship Series");
+    expect(meetingStages.final).toBe("National Finals");
+    setNaming({ series_short: "Summit", finals: "Summit Finals" });
+    expect([meetingStages.cws, meetingStages.final, meetingStages.super]).toEqual([
+      "Summit",
+      "Summit Finals",
+      "Super regional",
+    ]);
   });
 
   it("writes the band line with the school, lower-case series and postseason", () => {

@@ -1,6 +1,7 @@
 // The texts of a rivalry: the series, a pair of counts, a meeting, the band line and which rival
 // is selected.
 import type { Rival } from "./history.data";
+import { relabelAll } from "../../naming/naming";
 
 export function seriesText(w: number, l: number): string {
   const word = w > l ? "Leads" : w < l ? "Trails" : "Tied";
@@ -14,15 +15,15 @@ export function meetingResult(m: { runs_for: number; runs_against: number }) {
   return { text: `${won ? "W" : "L"} ${m.runs_for}-${m.runs_against}`, tone: won ? "good" : "bad" };
 }
 
-// Fixed texts: the universe's naming leaves them alone.
-export const meetingStages: Readonly<Record<string, string>> = {
+// Read through the naming in force when drawn.
+export const meetingStages: Readonly<Record<string, string>> = relabelAll({
   regular: "Regular season",
   conference: "Conf tourney",
   regional: "Regional",
   super: "Super regional",
   cws: "CWS",
-  final: "CWS finals",
-};
+  final: "CWS Finals",
+});
 
 /** "Oak State leads 12-8 · 2-1 postseason"; the plain series text without a known school. */
 export function bandLine(school: string | null | undefined, r: Rival): string {

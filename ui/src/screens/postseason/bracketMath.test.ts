@@ -142,6 +142,20 @@ describe("conference groups", () => {
       "ZED",
     ]);
   });
+
+  it("orders tiers by number", () => {
+    const groups = conferenceGroups(
+      [2, 10, 1, 20, 11].map((t) => bracket("conference", t * 10, { name: `T${t} Tournament` })),
+    );
+    const own = ownGroup(groups, "T11", 9);
+    expect(pickerOrder(groups, own).map((g) => g.abbrev)).toEqual([
+      "T11",
+      "T1",
+      "T2",
+      "T10",
+      "T20",
+    ]);
+  });
 });
 
 describe("stage tabs", () => {
@@ -213,7 +227,14 @@ describe("the player's run", () => {
       { kind: "won", bracket: "LIB Tournament" },
     ],
     ["a national bracket exists", "alive", [conf, bracket("regional", 1)], [], { kind: "tbd" }],
-    ["nothing national yet", "alive", [conf], [], { kind: "awaiting" }],
+    ["waiting for the opponent in a live bracket", "alive", [conf], [], { kind: "tbd" }],
+    [
+      "his bracket decided and nothing national yet",
+      "alive",
+      [{ ...conf, champion_id: 9 }],
+      [],
+      { kind: "awaiting" },
+    ],
   ] as const)("status when %s", (_, standing, list, schedule, status) => {
     expect(runStatus(standing, list as never, schedule as never, me)).toEqual(status);
   });

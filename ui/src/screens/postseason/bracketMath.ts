@@ -3,6 +3,7 @@
 import type { ScheduleGame } from "../../api/replies/results";
 import { relabel } from "../../naming/naming";
 import type { Bracket, BracketFormat, BracketGame, Stage } from "./postseason.data";
+import { compareText } from "../../format/textOrder";
 
 export type Tab = "field" | "conference" | "regional" | "super" | "cws";
 
@@ -108,7 +109,7 @@ export function pickerOrder(
   groups: readonly ConferenceGroup[],
   own: ConferenceGroup | undefined,
 ): ConferenceGroup[] {
-  const rest = groups.filter((g) => g !== own).sort((a, b) => a.abbrev.localeCompare(b.abbrev));
+  const rest = groups.filter((g) => g !== own).sort((a, b) => compareText(a.abbrev, b.abbrev));
   return own ? [own, ...rest] : rest;
 }
 
@@ -204,7 +205,9 @@ export function runStatus(
   const next = nextPostseasonGame(schedule);
   if (next) return { kind: "next", game: next };
   if (latest && latest.champion_id === programId) return { kind: "won", bracket: latest.name };
-  if (brackets.some(isNational)) return { kind: "tbd" };
+  // Still alive in an undecided bracket: his next game waits on another result.
+  if (brackets.some(isNational) || (latest && stepState(latest, programId) === "Live"))
+    return { kind: "tbd" };
   return { kind: "awaiting" };
 }
 

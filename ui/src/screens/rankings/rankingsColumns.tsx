@@ -2,7 +2,7 @@
 import { Rating } from "../../components/badges";
 import { formatSigned } from "../../format/numbers";
 import { ConferenceLink, ProgramLink } from "../../links/links";
-import { finishLabels } from "../../naming/labels";
+import { finishLabels, oddsLabels } from "../../naming/labels";
 import type { Column } from "../../tables/DataTable";
 import { DiffCell } from "../standings/DiffCell";
 import { OddsCell } from "../standings/OddsCell";
@@ -130,8 +130,8 @@ export function rpiColumns(widest: number, withOdds: boolean): Column<RankedRow>
     diff(widest, 1),
     ...(withOdds
       ? [
-          oddsColumn("field", "Field", "Makes the NCAA field"),
-          oddsColumn("cws", "Omaha", "Reaches the College World Series"),
+          oddsColumn("field", oddsLabels.field.head, oddsLabels.field.title),
+          oddsColumn("cws", oddsLabels.cws.head, oddsLabels.cws.title),
         ]
       : []),
   ];

@@ -38,6 +38,7 @@ import {
   type ScopeKind,
   type SpanKind,
 } from "./recordsMath";
+import { compareText } from "../../format/textOrder";
 
 type Group = "batting" | "pitching" | "ratings";
 
@@ -364,7 +365,7 @@ export function LeadersPanel({
                   value={scopeId}
                   onChange={(id) => setScopeText(`c:${id}`)}
                   options={[...meta.conferences]
-                    .sort((a, b) => a.name.localeCompare(b.name))
+                    .sort((a, b) => compareText(a.name, b.name))
                     .map((c) => ({
                       value: c.id as number | null,
                       label: c.name,

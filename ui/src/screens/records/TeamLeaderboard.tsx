@@ -12,6 +12,7 @@ import { ConferenceLink, ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { RecordsMeta } from "./records.data";
 import { formatMetric, metricSort, teamsShown, winShare } from "./teamBoardMath";
+import { compareText } from "../../format/textOrder";
 
 const num = (text: string) => <span className="num">{text}</span>;
 
@@ -145,7 +146,7 @@ export function TeamLeaderboard({
           options={[
             { value: "all" as number | "all", label: "All conferences" },
             ...[...meta.conferences]
-              .sort((a, b) => a.name.localeCompare(b.name))
+              .sort((a, b) => compareText(a.name, b.name))
               .map((c) => ({
                 value: c.id as number | "all",
                 label: c.name,

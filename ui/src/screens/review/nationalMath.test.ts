@@ -4,6 +4,7 @@ import { season } from "../history/historyFixtures";
 import { seasonColumns } from "./seasonColumns";
 import { sortRows } from "../../tables/tableMath";
 import {
+  conferencesOf,
   filterRows,
   finalStage,
   finishChoices,
@@ -117,5 +118,14 @@ describe("season columns on the review's rows", () => {
     const first = sortRows(rows, seasonColumns, { key: "ra", desc: true });
     expect(first.map((r) => r.school)).toEqual(["B", "C", "A"]);
     expect(ra.render!(rows[1])).toBe("0.0");
+  });
+});
+
+describe("conference filter", () => {
+  it("lists each conference once, tiers by number", () => {
+    const rows = ["T2", "T10", "T1", "T2", "BIG", "T19"].map((c, i) =>
+      row(`S${i}`, { conference: c }),
+    );
+    expect(conferencesOf(rows)).toEqual(["BIG", "T1", "T2", "T10", "T19"]);
   });
 });

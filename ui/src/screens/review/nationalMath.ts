@@ -3,6 +3,7 @@
 import { finishIndex, finishLabels, finishOrder } from "../../naming/labels";
 import { relabel } from "../../naming/naming";
 import type { SeasonRow } from "../history/history.data";
+import { compareText } from "../../format/textOrder";
 
 export const prestigeMove = (r: Pick<SeasonRow, "prestige_before" | "prestige_after">) =>
   r.prestige_after - r.prestige_before;
@@ -82,6 +83,6 @@ export function filterRows<R extends SeasonRow>(rows: readonly R[], f: Filters):
   );
 }
 
-/** Every conference of the rows, alphabetically. */
+/** Every conference of the rows, alphabetically with tiers by number. */
 export const conferencesOf = (rows: readonly SeasonRow[]) =>
-  [...new Set(rows.map((r) => r.conference))].sort((a, b) => a.localeCompare(b));
+  [...new Set(rows.map((r) => r.conference))].sort(compareText);

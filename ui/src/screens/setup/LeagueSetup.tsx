@@ -29,7 +29,7 @@ import {
 } from "./LeagueSetup.data";
 import { ProblemList, ProgramEditor } from "./ProgramEditor";
 import { RulesForm } from "./RulesForm";
-import { fitField, seasonLength } from "./rulesMath";
+import { fieldForUniverse, seasonLength } from "./rulesMath";
 import { BuildUniverseDialog, ImportUniverseDialog, SaveUniverseDialog } from "./UniverseDialogs";
 import {
   assembleUniverse,
@@ -105,6 +105,8 @@ function Setup({
   const [members, setMembers] = useState<MemberEntry[]>([]);
   const [edits, setEdits] = useState<Map<string, UniverseProgram>>(new Map());
   const [rules, setRules] = useState<Rules>(defaultRules);
+  // The field the player chose himself; a universe switch keeps it where it fits.
+  const handField = useRef<number | null>(null);
   const [tab, setTab] = useState<Tab>("universe");
   const [reached, setReached] = useState(0);
   const [saveName, setSaveName] = useState("");
@@ -149,7 +151,7 @@ function Setup({
         setConferences(lists.conferences);
         setMembers(lists.members);
         setEdits(new Map());
-        setRules((r) => ({ ...r, field: fitField(r.field, d.programs.length) }));
+        setRules((r) => ({ ...r, field: fieldForUniverse(handField.current, d.programs.length) }));
       },
       (e: unknown) => detailFor.current === id && setError(String(e)),
     );
@@ -455,7 +457,10 @@ function Setup({
               rules={rules}
               programs={detail?.programs.length ?? 0}
               conferences={conferenceCount}
-              onChange={setRules}
+              onChange={(next) => {
+                if (next.field !== rules.field) handField.current = next.field;
+                setRules(next);
+              }}
             />
           )}
           {tab === "conferences" && conferencesTab}

@@ -1,5 +1,5 @@
 // The league rules as League Setup and the season screens describe them.
-import { fieldSizes } from "../../api";
+import { defaultRules, fieldSizes } from "../../api";
 import { relabel } from "../../naming/naming";
 
 export type Round = "regional" | "super" | "cws";
@@ -38,6 +38,14 @@ export function fieldChoices(programs: number): number[] {
 export function fitField(field: number, programs: number): number {
   if (field <= programs) return field;
   return fieldChoices(programs)[0] ?? 8;
+}
+
+/**
+ * The field when a universe is chosen: the size the player set by hand, else the default, cut
+ * to what the universe fills. A size lowered for a small universe comes back with a larger one.
+ */
+export function fieldForUniverse(handField: number | null, programs: number): number {
+  return fitField(handField ?? defaultRules.field, programs);
 }
 
 export function automaticBidsText(on: boolean, field: number, conferences: number): string {

@@ -3,6 +3,7 @@ import { setNaming } from "../../naming/naming";
 import {
   automaticBidsText,
   fieldChoices,
+  fieldForUniverse,
   fieldText,
   fitField,
   nationalSeeds,
@@ -92,6 +93,16 @@ describe("postseason field", () => {
   ])("%i programs offer %j and fit %i as %i", (programs, choices, field, fitted) => {
     expect(fieldChoices(programs)).toEqual(choices);
     expect(fitField(field, programs)).toBe(fitted);
+  });
+
+  // Each row walks a run of universe switches; the field is checked after each.
+  it.each([
+    ["the default returns with a large universe", null, [12, 310], [8, 64]],
+    ["each universe gets its own default", null, [20, 50, 7, 100], [16, 32, 8, 64]],
+    ["a field set by hand is kept where it fits", 32, [310, 20, 310], [32, 16, 32]],
+    ["a small field set by hand stays", 8, [12, 310], [8, 8]],
+  ])("%s", (_, handField, programs, fields) => {
+    expect(programs.map((n) => fieldForUniverse(handField, n))).toEqual(fields);
   });
 
   it("describes bids and season length", () => {

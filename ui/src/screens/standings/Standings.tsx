@@ -22,17 +22,14 @@ import {
   streakCell,
   widestDiff,
 } from "./standingsMath";
+import { oddsLabels } from "../../naming/labels";
 
 type Row = StandingsRow & { place: number };
 /** Not yet loaded, the rows, or null outside the preseason and regular season. */
 type OddsState = ProgramOdds[] | null | undefined;
 type OddsKey = "conf_title" | "field" | "cws";
 
-const oddsColumns: ReadonlyArray<{ key: OddsKey; label: string; title: string }> = [
-  { key: "conf_title", label: "Title", title: "Wins or shares the regular-season title" },
-  { key: "field", label: "Field", title: "Makes the NCAA field" },
-  { key: "cws", label: "Omaha", title: "Reaches the College World Series" },
-];
+const oddsKeys: readonly OddsKey[] = ["conf_title", "field", "cws"];
 
 function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
   const leader = table.rows[0];
@@ -41,12 +38,12 @@ function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
   const oddsCells: Column<Row>[] =
     odds === null
       ? []
-      : oddsColumns.map((c) => ({
-          key: `odds-${c.key}`,
-          label: c.label,
-          title: c.title,
+      : oddsKeys.map((key) => ({
+          key: `odds-${key}`,
+          label: oddsLabels[key].head,
+          title: oddsLabels[key].title,
           width: 92,
-          render: (r: Row) => <OddsCell value={oddsOf.get(r.program_id)?.[c.key]} />,
+          render: (r: Row) => <OddsCell value={oddsOf.get(r.program_id)?.[key]} />,
         }));
   return [
     { key: "place", label: "", width: 28, align: "right" },

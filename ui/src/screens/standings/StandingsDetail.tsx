@@ -16,6 +16,7 @@ import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
 import { OddsCell } from "./OddsCell";
 import { lastTen, oddsMove, oddsPercent, remainingSeries, rpiValue } from "./standingsMath";
+import { oddsLabels } from "../../naming/labels";
 
 const berthNotes: Readonly<Record<string, string>> = {
   clinched: "Clinched a berth",
@@ -43,11 +44,7 @@ function LastTen({ games }: { games: ScheduleGame[] }) {
   );
 }
 
-const oddsRows = [
-  ["conf_title", "Conference title"],
-  ["field", "NCAA field"],
-  ["cws", "Omaha"],
-] as const;
+const oddsKeys = ["conf_title", "field", "cws"] as const;
 
 function OddsSection({ odds }: { odds: ProgramOdds }) {
   const opening = odds.opening;
@@ -65,11 +62,11 @@ function OddsSection({ odds }: { odds: ProgramOdds }) {
           </thead>
         )}
         <tbody>
-          {oddsRows.map(([key, label]) => {
+          {oddsKeys.map((key) => {
             const move = opening ? oddsMove(odds.now[key], opening[key]) : null;
             return (
               <tr key={key}>
-                <th scope="row">{label}</th>
+                <th scope="row">{oddsLabels[key].row}</th>
                 <td>
                   <OddsCell value={odds.now[key]} />
                 </td>

@@ -102,7 +102,7 @@ describe("WeekReportDialog", () => {
     expect(tiles).toEqual([
       "RPI24 ▲6From 30",
       "NCC2nd 0.5 GB",
-      "Field odds52% ▲12Omaha <1%",
+      "Field odds52% ▲12Championship Series <1%",
       "Mandate · Top 25On Track Was Behind",
     ]);
     expect(screen.getByText("Your week")).toBeTruthy();

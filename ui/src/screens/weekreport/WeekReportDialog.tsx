@@ -23,6 +23,7 @@ import {
   Stagger,
   streakText,
   weekSpan,
+  finalSiteOdds,
   type Climb,
 } from "./seasonReportMath";
 import "./seasonReport.css";
@@ -129,7 +130,7 @@ function ReportTiles({ r }: { r: WeekReport }) {
         label="Field odds"
         value={after ? oddsText(after.field) : "—"}
         badge={before && after ? oddsClimb(before.field, after.field) : null}
-        sub={after ? `Omaha ${oddsText(after.cws)}` : undefined}
+        sub={after ? finalSiteOdds(after.cws) : undefined}
       />
       <Tile
         label={r.goal_rpi !== null ? `Mandate · Top ${r.goal_rpi}` : "Mandate"}

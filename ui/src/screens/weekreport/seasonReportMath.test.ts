@@ -1,9 +1,11 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
+import { setNaming } from "../../naming/naming";
 import type { NextGame, RaceRow } from "../../api/replies/weekReport";
 import {
   battingLine,
   climb,
   cutLine,
+  finalSiteOdds,
   eraText,
   nextSeries,
   oddsClimb,
@@ -150,5 +152,15 @@ describe("staging", () => {
     expect(st.section()).toBe(160 + 540 + 120);
     expect(st.item()).toBe(160 + 540 + 210);
     expect(st.item(60)).toBe(160 + 540 + 270);
+  });
+});
+
+describe("final site odds", () => {
+  afterEach(() => setNaming(null));
+
+  it("names the trip in the universe's words", () => {
+    expect(finalSiteOdds(0.42)).toBe("Championship Series 42%");
+    setNaming({ series_trip: "the Summit" });
+    expect(finalSiteOdds(0.999)).toBe("the Summit >99%");
   });
 });

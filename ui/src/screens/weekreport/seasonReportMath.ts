@@ -7,6 +7,7 @@ import type {
   WeekSeries,
 } from "../../api/replies/weekReport";
 import { EN_DASH, formatInnings, formatRate } from "../../format/numbers";
+import { oddsLabels } from "../../naming/labels";
 
 /** "Week 3" for one week, "Weeks 2–4" for a span. */
 export function weekSpan(from: number, to: number): string {
@@ -80,6 +81,9 @@ export function oddsText(x: number): string {
   if (x > 0 && x < 0.005) return "<1%";
   return `${Math.round(x * 100)}%`;
 }
+
+/** "Omaha 42%": the odds of reaching the final site, named as the universe names it. */
+export const finalSiteOdds = (x: number): string => `${oddsLabels.cws.row} ${oddsText(x)}`;
 
 export interface Climb {
   good: boolean;
