@@ -5,10 +5,12 @@ import { ordinal } from "../../format/ordinal";
 import type { EvaluationView } from "./career.data";
 import { goalText, securityLabels, signedOne, verdictLabels, verdictSentence } from "./careerMath";
 import { SecurityMeter } from "./CareerWidgets";
-import { evaluationBand, mandateSub, recruitingTile } from "./evaluationMath";
+import { evaluationBand, mandateSub, mandateVerdict, recruitingTile } from "./evaluationMath";
 
 export function EvaluationSummary({ view }: { view: EvaluationView }) {
-  const band = evaluationBand(view);
+  // The band names the mandate; the score tile keeps the grade's own verdict.
+  const shown = { ...view, verdict: mandateVerdict(view) };
+  const band = evaluationBand(shown);
   const verdict = verdictLabels[view.verdict];
   const status = securityLabels[view.status];
   const recruiting = recruitingTile(view);
@@ -20,7 +22,7 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
           {view.year} · {view.school} · Season {view.seasons}
         </span>
         <h2 className="display">{band.heading}</h2>
-        <p>{verdictSentence(view)}</p>
+        <p>{verdictSentence(shown)}</p>
       </div>
       <Tiles columns={4}>
         <StatTile
