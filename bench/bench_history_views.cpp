@@ -1,8 +1,8 @@
 // The history views on the history benchmarks' league (310 programs, ten closed seasons,
 // mountains backfilled year by year, the rivalry heat of every close): the ledger, the
-// timeline, the national mountain and one program's, the program's candidates, and the
-// program's rivals (its three hottest pairings, as the league draws none on this schedule) and
-// its series against the hottest, each a whole command call.
+// timeline, the closing year's review, the national mountain and one program's, the program's
+// candidates, and the program's rivals (its three hottest pairings, as the league draws none on
+// this schedule) and its series against the hottest, each a whole command call.
 #include <benchmark/benchmark.h>
 
 #include "app/dispatch/invoke.hpp"
@@ -49,6 +49,9 @@ void BM_HistoryTimeline(benchmark::State& state) {
   run(state, "history_timeline", app::Json::object());
 }
 BENCHMARK(BM_HistoryTimeline)->Unit(benchmark::kMillisecond);
+
+void BM_SeasonReview(benchmark::State& state) { run(state, "season_review", app::Json::object()); }
+BENCHMARK(BM_SeasonReview)->Unit(benchmark::kMillisecond);
 
 void BM_RushmoreNational(benchmark::State& state) {
   run(state, "rushmore", {{"scope", {{"kind", "national"}}}});

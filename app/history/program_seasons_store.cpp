@@ -11,20 +11,25 @@
 namespace app::history {
 namespace {
 
+// The runs in one column of the season's played games where the program is on one side: each
+// side is its own index lookup.
+#define RUNS_OF(runs, side)                                         \
+  "(SELECT COALESCE(SUM(g." runs "), 0) FROM games g WHERE g." side \
+  " = s.program_id "                                                \
+  "AND g.year = s.year AND g.home_runs IS NOT NULL)"
+
 constexpr const char* kSelect =
     "SELECT s.program_id, p.school, c.abbrev, s.year, s.w, s.l, s.conf_w, s.conf_l, "
     "s.conf_rank, s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, "
-    "(SELECT COALESCE(SUM(CASE WHEN g.home_id = s.program_id THEN g.home_runs "
-    "ELSE g.away_runs END), 0) FROM games g WHERE g.year = s.year AND g.home_runs IS NOT NULL "
-    "AND (g.home_id = s.program_id OR g.away_id = s.program_id)), "
-    "(SELECT COALESCE(SUM(CASE WHEN g.home_id = s.program_id THEN g.away_runs "
-    "ELSE g.home_runs END), 0) FROM games g WHERE g.year = s.year AND g.home_runs IS NOT NULL "
-    "AND (g.home_id = s.program_id OR g.away_id = s.program_id)), "
+    RUNS_OF("home_runs", "home_id") " + " RUNS_OF("away_runs", "away_id") ", "
+    RUNS_OF("away_runs", "home_id") " + " RUNS_OF("home_runs", "away_id") ", "
     "e.coach_id, co.first_name || ' ' || co.last_name "
     "FROM seasons s JOIN programs p ON p.id = s.program_id "
     "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id) "
     "LEFT JOIN evaluations e ON e.program_id = s.program_id AND e.year = s.year "
     "LEFT JOIN coaches co ON co.id = e.coach_id ";
+
+#undef RUNS_OF
 
 // Rows equal on what callers sort by keep one order, whatever plan the database picks.
 constexpr const char* kByProgram = "WHERE s.program_id = ?1 ORDER BY s.year, s.program_id";

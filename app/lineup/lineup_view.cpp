@@ -180,12 +180,14 @@ LineupView lineup_view(db::Connection& connection, std::int64_t program) {
   const std::int32_t day = readiness_day(connection, game.year, view.next_game_day);
   view.readiness_day = day;
 
+  // Only the program's own players are shown, so only their workloads are read.
   const std::int32_t since = engine::day_number(static_cast<std::int64_t>(day) - 6);
+  const ProgramPair own = std::array{program, program};
   const std::vector<Pitcher> pitchers = engine::sim::pitcher_readiness(
-      roster.pitchers, load_recent_pitch_counts(connection, game.year, since), day);
-  const engine::sim::DayLineup today =
-      engine::sim::lineup_for_day(roster.hitters, resolved ? &*resolved : nullptr,
-                                  load_recent_batting_usage(connection, game.year, since), day);
+      roster.pitchers, load_recent_pitch_counts(connection, game.year, since, own), day);
+  const engine::sim::DayLineup today = engine::sim::lineup_for_day(
+      roster.hitters, resolved ? &*resolved : nullptr,
+      load_recent_batting_usage(connection, game.year, since, own), day);
   const std::vector<engine::sim::LineupSpot> planned =
       resolved ? resolved->lineup : engine::sim::auto_lineup(roster.hitters);
   if (view.next_game_day) view.sits = planned_sits(planned, today.lineup, today.hitters);

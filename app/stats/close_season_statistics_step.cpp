@@ -1,6 +1,7 @@
 #include "app/stats/close_season_statistics_step.hpp"
 
 #include "app/stats/close_league_year.hpp"
+#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/season_bests_store.hpp"
 
 namespace app::stats {
@@ -47,6 +48,7 @@ void close_season_statistics(db::Transaction& transaction, std::int64_t year) {
   }
   close_league_year(transaction, year);
   write_season_bests(transaction, year);
+  drop_player_year(transaction, year);  // player_seasons holds the year now
 }
 
 }  // namespace app::stats

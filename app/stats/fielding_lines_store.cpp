@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/stats/league_totals_store.hpp"
+#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/program_games.hpp"
 
 namespace app::stats {
@@ -26,8 +27,9 @@ std::string stored_sql(const FieldingFilter& filter) {
   return std::string(kStoredColumns) + where + kStoredOrder;
 }
 
-// The year in play's box lines; a program's lines come only from its own games, which the
-// games' home and away indexes find.
+// The year in play's box lines of one player or one program (the whole year reads its running
+// sums); a program's lines come only from its own games, which the games' home and away indexes
+// find.
 std::string in_play_sql(const FieldingFilter& filter) {
   std::string sql =
       "SELECT b.position, b.player_id, ?1, b.program_id, COUNT(*), SUM(b.pa), SUM(b.fo), "
@@ -58,11 +60,16 @@ FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingF
   }
   const bool covers_in_play = !filter.year || *filter.year == year_in_play;
   if (covers_in_play && !player_seasons_exist(connection, year_in_play)) {
-    auto query = connection.cached(in_play_sql(filter));
-    query->bind(1, year_in_play);
-    if (filter.player_id) query->bind(2, *filter.player_id);
-    if (filter.program_id) query->bind(3, *filter.program_id);
-    std::vector<FieldingRow> in_play = read_fielding_rows(*query);
+    std::vector<FieldingRow> in_play;
+    if (!filter.player_id && !filter.program_id) {
+      in_play = load_player_year_fielding(connection, year_in_play);
+    } else {
+      auto query = connection.cached(in_play_sql(filter));
+      query->bind(1, year_in_play);
+      if (filter.player_id) query->bind(2, *filter.player_id);
+      if (filter.program_id) query->bind(3, *filter.program_id);
+      in_play = read_fielding_rows(*query);
+    }
     rows.insert(rows.end(), in_play.begin(), in_play.end());
   }
 

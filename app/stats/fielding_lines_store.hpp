@@ -1,6 +1,7 @@
 #pragma once
 // Players' fielding lines by position: closed years from player_fielding, the year in play
-// summed from its box lines, each made league-relative with the context of its year.
+// summed from its box lines (the whole year from its running sums), each made league-relative with
+// the context of its year.
 #include <cstdint>
 #include <map>
 #include <optional>

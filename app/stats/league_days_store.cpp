@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/db/rows.hpp"
-#include "app/db/sql_text.hpp"
 #include "app/season/write_game_result.hpp"
+#include "app/stats/adding_upsert_sql.hpp"
 #include "app/stats/league_totals_store.hpp"
 #include "app/stats/stat_columns.hpp"
 #include "engine/position.hpp"
@@ -85,24 +85,6 @@ constexpr std::array<const char*, 20> kDayColumns = {
 constexpr std::array<const char*, 7> kFieldingColumns = {"pa",  "outs", "oaa", "fld",
                                                          "rng", "arm",  "frm"};
 
-// INSERT of the keys and the columns (parameters in order), adding to a stored row.
-template <std::size_t N>
-std::string add_sql(const char* table, const char* keys, int key_count,
-                    const std::array<const char*, N>& columns) {
-  std::string names = keys, values, sums;
-  for (int i = 1; i <= key_count; ++i) {
-    values.append(i > 1 ? ", ?" : "?").append(std::to_string(i));
-  }
-  for (std::size_t i = 0; i < N; ++i) {
-    names.append(", ").append(columns[i]);
-    values.append(", ?").append(std::to_string(key_count + 1 + static_cast<int>(i)));
-    sums.append(i > 0 ? ", " : "")
-        .append(db::join_sql(columns[i], " = ", columns[i], " + excluded.", columns[i]));
-  }
-  return db::join_sql("INSERT INTO ", table, " (", names, ") VALUES (", values, ") ON CONFLICT (",
-                      keys, ") DO UPDATE SET ", sums);
-}
-
 void refresh(db::Transaction& transaction, std::int64_t year, std::optional<std::int64_t> day) {
   const char* games = day ? kOneDay : kWholeYear;
   for (const std::string& sql :
@@ -115,6 +97,7 @@ void refresh(db::Transaction& transaction, std::int64_t year, std::optional<std:
     if (day) statement->bind(2, *day);
     statement->run();
   }
+  refresh_player_year(transaction, year, day);
 }
 
 // The layouts of add_totals_rows and read_fielding_rows.
@@ -137,6 +120,7 @@ void add_game(DaySums& sums, const season::DayGame& game, const engine::sim::Gam
   for (std::size_t side = 0; side < result.teams.size(); ++side) {
     const engine::sim::TeamResult& team = result.teams[side];
     std::array<std::int64_t, 21>& program = sums.programs[program_ids[side]];
+    add_player_lines(sums.players, program_ids[side], team);
     if (!team.batting.empty()) ++program[0];
     for (const engine::sim::BattingLine& b : team.batting) {
       const std::array<std::uint32_t, 10> batting = {b.pa, b.ab, b.h,   b.doubles, b.triples,
@@ -174,7 +158,7 @@ void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_
                     const DaySums& sums) {
   if (sums.games == 0) return;
   db::Connection& connection = transaction.connection();
-  static const std::string day_sql = add_sql("league_days", "year, day", 2, kDayColumns);
+  static const std::string day_sql = adding_upsert_sql("league_days", "year, day", 2, kDayColumns);
   auto insert = connection.cached(day_sql);
   insert->bind(1, year).bind(2, day);
   for (std::size_t i = 0; i < sums.counts.size(); ++i)
@@ -182,7 +166,7 @@ void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_
   insert->run();
 
   static const std::string fielding_sql =
-      add_sql("league_day_fielding", "year, day, position", 3, kFieldingColumns);
+      adding_upsert_sql("league_day_fielding", "year, day, position", 3, kFieldingColumns);
   auto insert_fielding = connection.cached(fielding_sql);
   for (const auto& [position, values] : sums.fielding) {
     insert_fielding->reset();
@@ -193,7 +177,7 @@ void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_
   }
 
   static const std::string program_sql =
-      add_sql("program_days", "year, program_id, day", 3, kProgramDayColumns);
+      adding_upsert_sql("program_days", "year, program_id, day", 3, kProgramDayColumns);
   auto insert_program = connection.cached(program_sql);
   for (const auto& [program_id, values] : sums.programs) {
     insert_program->reset();
@@ -202,6 +186,7 @@ void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_
       insert_program->bind(4 + static_cast<int>(i), values[i]);
     insert_program->run();
   }
+  add_player_year_sums(transaction, year, sums.players);
 }
 
 void refresh_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_t day) {

@@ -12,6 +12,7 @@
 
 #include "app/db/connection.hpp"
 #include "app/season/games_store.hpp"
+#include "app/stats/player_year_lines_store.hpp"
 #include "engine/sim/game_result.hpp"
 #include "engine/stats/league_totals.hpp"
 
@@ -29,18 +30,22 @@ struct DaySums {
   // By program id, in the order of kProgramDayColumns: games batted in, the batting and
   // fielding counts, then the program's pitchers' counts.
   std::map<std::int64_t, std::array<std::int64_t, 21>> programs;
+  // Each player's lines, added to the year's player rows with the day.
+  PlayerDaySums players;
 };
 
 // Adds a finished game's lines, as write_game_result stores them, to the day's sums.
 void add_game(DaySums& sums, const season::DayGame& game, const engine::sim::GameResult& result);
 
-// Adds the day's sums to its stored row (a day may be played in more than one call); the day
-// loop calls it once a day's games are written. Nothing is written for a day without games.
+// Adds the day's sums to its stored row and its players' to their rows of the year (a day may be
+// played in more than one call); the day loop calls it once a day's games are written. Nothing
+// is written for a day without games.
 void add_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_t day,
                     const DaySums& sums);
 
-// Replaces the stored sums of the day with the sums of its box lines, for box lines written
-// without their DaySums; a second call for the same day leaves the same rows.
+// Replaces the stored sums of the day with the sums of its box lines, and the year's rows of its
+// players with theirs, for box lines written without their DaySums; a second call for the same
+// day leaves the same rows.
 void refresh_day_totals(db::Transaction& transaction, std::int64_t year, std::int64_t day);
 
 // The same for every day of the year.

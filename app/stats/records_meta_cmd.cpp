@@ -6,6 +6,18 @@
 namespace app::stats {
 namespace {
 
+// The years with a played game or a closed season. Each distinct year is found by one index
+// step down from the last, not by reading every game and season row.
+constexpr const char* kYearsSql =
+    "WITH RECURSIVE season_years(y) AS (SELECT MAX(year) FROM player_seasons UNION ALL "
+    "SELECT (SELECT MAX(year) FROM player_seasons WHERE year < y) FROM season_years "
+    "WHERE y IS NOT NULL), "
+    "game_years(y) AS (SELECT MAX(year) FROM games UNION ALL "
+    "SELECT (SELECT MAX(year) FROM games WHERE year < y) FROM game_years WHERE y IS NOT NULL) "
+    "SELECT y FROM season_years WHERE y IS NOT NULL UNION "
+    "SELECT y FROM game_years WHERE y IS NOT NULL AND "
+    "EXISTS (SELECT 1 FROM games WHERE year = y AND home_runs IS NOT NULL) ORDER BY 1 DESC";
+
 Json years_of(db::Connection& connection, const char* sql) {
   auto query = connection.cached(sql);
   return Json(db::collect_i64_rows(*query));
@@ -14,9 +26,7 @@ Json years_of(db::Connection& connection, const char* sql) {
 Json records_meta(OpenSave& save) {
   db::Connection& connection = save.connection;
   save::load_game_row(connection);
-  Json years = years_of(connection,
-                        "SELECT year FROM games WHERE home_runs IS NOT NULL UNION "
-                        "SELECT year FROM player_seasons ORDER BY year DESC");
+  Json years = years_of(connection, kYearsSql);
   Json programs = Json::array();
   {
     auto query = connection.cached("SELECT id, school FROM programs ORDER BY school");

@@ -1,10 +1,10 @@
 #include "app/stats/season_stat_lines_store.hpp"
 
-#include <map>
 #include <utility>
 
 #include "app/db/rows.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/stat_columns.hpp"
 
 namespace app::stats {
@@ -21,45 +21,6 @@ constexpr const char* kAllYearsSql =
     CORVANE_SEASON_LINE_COLUMNS "ORDER BY player_id, program_id, year";
 
 #undef CORVANE_SEASON_LINE_COLUMNS
-
-constexpr const char* kInPlayBattingSql =
-    "SELECT b.player_id, b.program_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
-    "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), "
-    "SUM(b.sb), SUM(b.cs), SUM(b.sf) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 GROUP BY b.player_id, b.program_id";
-
-constexpr const char* kInPlayPitchingSql =
-    "SELECT p.player_id, p.program_id, COUNT(*), SUM(p.seq = 0), SUM(p.decision = 'W'), "
-    "SUM(p.decision = 'L'), SUM(p.decision = 'S'), SUM(p.outs), SUM(p.h), SUM(p.r), SUM(p.er), "
-    "SUM(p.bb), SUM(p.so), SUM(p.hr), SUM(p.hbp), SUM(p.def) "
-    "FROM pitching_lines p JOIN games g ON g.id = p.game_id "
-    "WHERE g.year = ?1 GROUP BY p.player_id, p.program_id";
-
-using PairKey = std::pair<std::int64_t, std::int64_t>;
-
-void append_in_play(db::Connection& connection, std::int64_t year,
-                    std::vector<engine::stats::SeasonStatLine>& lines) {
-  std::map<PairKey, engine::stats::SeasonStatLine> pairs;
-  auto entry = [&](const db::Statement& row) -> engine::stats::SeasonStatLine& {
-    const PairKey key{db::strict_int(row, 0), db::strict_int(row, 1)};
-    engine::stats::SeasonStatLine& line = pairs[key];
-    line.player_id = key.first;
-    line.program_id = key.second;
-    line.year = year;
-    return line;
-  };
-  {
-    auto query = connection.cached(kInPlayBattingSql);
-    query->bind(1, year);
-    while (query->step()) entry(*query).batting = read_batting_columns(*query, 2);
-  }
-  {
-    auto query = connection.cached(kInPlayPitchingSql);
-    query->bind(1, year);
-    while (query->step()) entry(*query).pitching = read_pitching_columns(*query, 2);
-  }
-  for (auto& [key, line] : pairs) lines.push_back(std::move(line));
-}
 
 }  // namespace
 
@@ -83,7 +44,8 @@ std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(db::Connection
   }
   if (year && *year != year_in_play) return lines;
   if (player_seasons_exist(connection, year_in_play)) return lines;
-  append_in_play(connection, year_in_play, lines);
+  for (engine::stats::SeasonStatLine& line : load_player_year_lines(connection, year_in_play))
+    lines.push_back(std::move(line));
   return lines;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every player-season's batting and pitching lines with its stored WAR: closed years from
-// player_seasons, the year in play summed from its box lines.
+// player_seasons, the year in play from its running sums of its box lines.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/results/team_totals_store.hpp"
 #include "app/stats/league_days_store.hpp"
+#include "app/stats/player_year_lines_store.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/sql_rows.hpp"
 
@@ -264,6 +265,33 @@ TEST(SaveMigrationData, Version44SaveSumsItsProgramDaysAgainWithTheTeamColumns) 
   EXPECT_EQ(results::load_team_totals(save, 2029), results::team_totals_from_lines(save, 2029));
   EXPECT_EQ(stats::program_batting_totals(save, 2030),
             (std::unordered_map<std::int64_t, stats::ProgramBatting>{{1, {3, 1, 1}}}));
+}
+
+TEST(SaveMigrationData, Version45SaveSumsThePlayersOfTheYearInPlayOnce) {
+  TempDir dir;
+  const std::string path = dir.file("v45.sqlite");
+  make_old_save(path, 45, kVersion42Rows);
+  Connection save = open_save_db(path);
+
+  // Batting by the position of each line; none of the closed year.
+  EXPECT_EQ((rows_of<Int, Int, Text, Int, Int, Int, Int, Int>(
+                save,
+                "SELECT year, player_id, position, g, pa, h, fo, fld FROM player_year_batting "
+                "ORDER BY 1, 2, 3")),
+            (std::vector<std::tuple<Int, Int, Text, Int, Int, Int, Int, Int>>{
+                {2030, 1, "DH", 1, 4, 1, 0, 0}, {2030, 1, "SS", 1, 5, 2, 27, 1250}}));
+  const std::vector<engine::stats::SeasonStatLine> lines =
+      stats::load_player_year_lines(save, 2030);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].batting.g, 2u);
+  EXPECT_EQ(lines[0].batting.pa, 9u);
+  EXPECT_EQ(lines[1].player_id, 2);
+  EXPECT_EQ(lines[1].pitching.g, 2u);
+  EXPECT_EQ(lines[1].pitching.w, 1u);
+  EXPECT_EQ(lines[1].pitching.l, 1u);
+  EXPECT_EQ(lines[1].pitching.outs, 51u);
+  EXPECT_DOUBLE_EQ(lines[1].pitching.def, 0.75);
+  EXPECT_TRUE(stats::load_player_year_lines(save, 2029).empty());
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+#include "app/stats/player_year_lines_store.hpp"
+
+#include <string>
+
+#include "app/db/rows.hpp"
+#include "app/season/write_game_result.hpp"
+#include "app/stats/adding_upsert_sql.hpp"
+#include "app/stats/stat_columns.hpp"
+#include "engine/position.hpp"
+
+namespace app::stats {
+namespace {
+
+// The columns of PlayerDaySums in order.
+constexpr std::array<const char*, 24> kBattingColumns = {
+    "g",  "pa", "ab", "r",  "h",  "doubles", "triples", "hr",  "rbi", "bb",  "so",  "hbp",
+    "sb", "cs", "sf", "fo", "po", "a",       "e",       "oaa", "fld", "rng", "arm", "frm"};
+constexpr std::array<const char*, 14> kPitchingColumns = {
+    "g", "gs", "w", "l", "sv", "outs", "h", "r", "er", "bb", "so", "hr", "hbp", "def"};
+constexpr const char* kBattingKeys = "year, player_id, program_id, position";
+constexpr const char* kPitchingKeys = "year, player_id, program_id";
+
+// Rows to a many-row statement: 32 batting rows bind 896 values, under any build's limit.
+constexpr int kRowsPerStatement = 32;
+
+// Binds the keys and values of the rows [first, first + count) from parameter 1 on.
+template <class Map, class BindKeys>
+void bind_rows(db::Statement& statement, typename Map::const_iterator row, int count,
+               BindKeys bind_keys) {
+  int index = 1;
+  for (int r = 0; r < count; ++r, ++row) {
+    index = bind_keys(statement, index, row->first);
+    for (const std::int64_t value : row->second) statement.bind(index++, value);
+  }
+}
+
+// Writes every row of `rows`: full groups through the many-row text, the rest one at a time.
+template <std::size_t N, class Map, class BindKeys>
+void write_rows(db::Connection& connection, const char* table, const char* keys, int key_count,
+                const std::array<const char*, N>& columns, const Map& rows, BindKeys bind_keys) {
+  auto row = rows.begin();
+  std::size_t left = rows.size();
+  if (left >= kRowsPerStatement) {
+    auto many =
+        connection.cached(adding_upsert_sql(table, keys, key_count, columns, kRowsPerStatement));
+    for (; left >= kRowsPerStatement; left -= kRowsPerStatement) {
+      many->reset();
+      bind_rows<Map>(*many, row, kRowsPerStatement, bind_keys);
+      std::advance(row, kRowsPerStatement);
+      many->run();
+    }
+  }
+  if (left == 0) return;
+  auto one = connection.cached(adding_upsert_sql(table, keys, key_count, columns));
+  for (; row != rows.end(); ++row) {
+    one->reset();
+    bind_rows<Map>(*one, row, 1, bind_keys);
+    one->run();
+  }
+}
+
+// The box lines of the year (?1) of the players given by `players`, summed into rows.
+std::string batting_sql(const std::string& players) {
+  return "INSERT INTO player_year_batting (year, player_id, program_id, position, g, pa, ab, r, "
+         "h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, fo, po, a, e, oaa, fld, rng, "
+         "arm, frm) SELECT g.year, b.player_id, b.program_id, b.position, COUNT(*), SUM(b.pa), "
+         "SUM(b.ab), SUM(b.r), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), "
+         "SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf), SUM(b.fo), "
+         "SUM(b.po), SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld), SUM(b.rng), SUM(b.arm), "
+         "SUM(b.frm) FROM games g JOIN batting_lines b ON b.game_id = g.id WHERE g.year = ?1" +
+         players + " GROUP BY b.player_id, b.program_id, b.position";
+}
+
+// A decision count is never NULL: IS gives 0 where = would give NULL.
+std::string pitching_sql(const std::string& players) {
+  return "INSERT INTO player_year_pitching (year, player_id, program_id, g, gs, w, l, sv, outs, "
+         "h, r, er, bb, so, hr, hbp, def) SELECT g.year, p.player_id, p.program_id, COUNT(*), "
+         "SUM(p.seq = 0), SUM(p.decision IS 'W'), SUM(p.decision IS 'L'), "
+         "SUM(p.decision IS 'S'), SUM(p.outs), SUM(p.h), SUM(p.r), SUM(p.er), SUM(p.bb), "
+         "SUM(p.so), SUM(p.hr), SUM(p.hbp), SUM(p.def) "
+         "FROM games g JOIN pitching_lines p ON p.game_id = g.id WHERE g.year = ?1" +
+         players + " GROUP BY p.player_id, p.program_id";
+}
+
+// The players with a line of `lines` on day ?2 of the year.
+std::string day_players(const char* lines) {
+  return std::string(" IN (SELECT l.player_id FROM games d JOIN ") + lines +
+         " l ON l.game_id = d.id WHERE d.year = ?1 AND d.day = ?2)";
+}
+
+constexpr const char* kBattingSql =
+    "SELECT player_id, program_id, SUM(g), SUM(pa), SUM(ab), SUM(r), SUM(h), SUM(doubles), "
+    "SUM(triples), SUM(hr), SUM(rbi), SUM(bb), SUM(so), SUM(hbp), SUM(sb), SUM(cs), SUM(sf) "
+    "FROM player_year_batting WHERE year = ?1 GROUP BY player_id, program_id";
+constexpr const char* kPitchingSql =
+    "SELECT player_id, program_id, g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, def "
+    "FROM player_year_pitching WHERE year = ?1";
+constexpr const char* kFieldingSql =
+    "SELECT position, player_id, year, program_id, g, pa, fo, po, a, e, oaa, fld, rng, arm, frm "
+    "FROM player_year_batting WHERE year = ?1 AND position <> '' "
+    "ORDER BY g DESC, position, player_id, program_id";
+
+}  // namespace
+
+void add_player_lines(PlayerDaySums& sums, std::int64_t program_id,
+                      const engine::sim::TeamResult& team) {
+  using season::thousandths;
+  for (const engine::sim::BattingLine& b : team.batting) {
+    std::array<std::int64_t, 24>& row =
+        sums.batting[{b.player_id, program_id, engine::position_name(b.position)}];
+    const std::array<std::int64_t, 24> line = {1,
+                                               b.pa,
+                                               b.ab,
+                                               b.r,
+                                               b.h,
+                                               b.doubles,
+                                               b.triples,
+                                               b.hr,
+                                               b.rbi,
+                                               b.bb,
+                                               b.so,
+                                               b.hbp,
+                                               b.sb,
+                                               b.cs,
+                                               b.sf,
+                                               b.fo,
+                                               b.po,
+                                               b.a,
+                                               b.e,
+                                               thousandths(b.oaa),
+                                               thousandths(b.fld),
+                                               thousandths(b.range_runs),
+                                               thousandths(b.arm),
+                                               thousandths(b.frm)};
+    for (std::size_t i = 0; i < line.size(); ++i) row[i] += line[i];
+  }
+  for (std::size_t seq = 0; seq < team.pitching.size(); ++seq) {
+    const engine::sim::StoredPitchingLine& p = team.pitching[seq];
+    std::array<std::int64_t, 14>& row = sums.pitching[{p.player_id, program_id}];
+    const auto decided = [&](engine::sim::Decision decision) {
+      return std::int64_t{p.decision == decision};
+    };
+    const std::array<std::int64_t, 14> line = {1,
+                                               seq == 0,
+                                               decided(engine::sim::Decision::W),
+                                               decided(engine::sim::Decision::L),
+                                               decided(engine::sim::Decision::S),
+                                               p.outs,
+                                               p.h,
+                                               p.r,
+                                               p.er,
+                                               p.bb,
+                                               p.so,
+                                               p.hr,
+                                               p.hbp,
+                                               thousandths(p.def)};
+    for (std::size_t i = 0; i < line.size(); ++i) row[i] += line[i];
+  }
+}
+
+void add_player_year_sums(db::Transaction& transaction, std::int64_t year,
+                          const PlayerDaySums& sums) {
+  db::Connection& connection = transaction.connection();
+  write_rows(connection, "player_year_batting", kBattingKeys, 4, kBattingColumns, sums.batting,
+             [year](db::Statement& statement, int index, const auto& key) {
+               statement.bind(index, year)
+                   .bind(index + 1, std::get<0>(key))
+                   .bind(index + 2, std::get<1>(key))
+                   .bind(index + 3, std::get<2>(key));
+               return index + 4;
+             });
+  write_rows(connection, "player_year_pitching", kPitchingKeys, 3, kPitchingColumns, sums.pitching,
+             [year](db::Statement& statement, int index, const auto& key) {
+               statement.bind(index, year).bind(index + 1, key.first).bind(index + 2, key.second);
+               return index + 3;
+             });
+}
+
+void refresh_player_year(db::Transaction& transaction, std::int64_t year,
+                         std::optional<std::int64_t> day) {
+  const std::string batters = day ? " AND b.player_id" + day_players("batting_lines") : "";
+  const std::string pitchers = day ? " AND p.player_id" + day_players("pitching_lines") : "";
+  const std::string delete_batters =
+      day ? " AND player_id" + day_players("batting_lines") : std::string();
+  const std::string delete_pitchers =
+      day ? " AND player_id" + day_players("pitching_lines") : std::string();
+  for (const std::string& sql :
+       {"DELETE FROM player_year_batting WHERE year = ?1" + delete_batters,
+        "DELETE FROM player_year_pitching WHERE year = ?1" + delete_pitchers, batting_sql(batters),
+        pitching_sql(pitchers)}) {
+    auto statement = transaction.connection().cached(sql);
+    statement->bind(1, year);
+    if (day) statement->bind(2, *day);
+    statement->run();
+  }
+}
+
+void drop_player_year(db::Transaction& transaction, std::int64_t year) {
+  for (const char* sql : {"DELETE FROM player_year_batting WHERE year = ?1",
+                          "DELETE FROM player_year_pitching WHERE year = ?1"}) {
+    auto statement = transaction.connection().cached(sql);
+    statement->bind(1, year);
+    statement->run();
+  }
+}
+
+std::vector<engine::stats::SeasonStatLine> load_player_year_lines(db::Connection& connection,
+                                                                  std::int64_t year) {
+  std::map<std::pair<std::int64_t, std::int64_t>, engine::stats::SeasonStatLine> pairs;
+  auto entry = [&](const db::Statement& row) -> engine::stats::SeasonStatLine& {
+    const std::pair key{db::strict_int(row, 0), db::strict_int(row, 1)};
+    engine::stats::SeasonStatLine& line = pairs[key];
+    line.player_id = key.first;
+    line.program_id = key.second;
+    line.year = year;
+    return line;
+  };
+  {
+    auto query = connection.cached(kBattingSql);
+    query->bind(1, year);
+    while (query->step()) entry(*query).batting = read_batting_columns(*query, 2);
+  }
+  {
+    auto query = connection.cached(kPitchingSql);
+    query->bind(1, year);
+    while (query->step()) entry(*query).pitching = read_pitching_columns(*query, 2);
+  }
+  std::vector<engine::stats::SeasonStatLine> lines;
+  lines.reserve(pairs.size());
+  for (auto& [key, line] : pairs) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<FieldingRow> load_player_year_fielding(db::Connection& connection, std::int64_t year) {
+  auto query = connection.cached(kFieldingSql);
+  query->bind(1, year);
+  return read_fielding_rows(*query);
+}
+
+}  // namespace app::stats

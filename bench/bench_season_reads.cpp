@@ -1,0 +1,57 @@
+// The reads of the year in play late in its regular season on a save with ten closed years (see
+// late_season_league.hpp): the season's leaders and one full board, the best seasons with the
+// year in play among them, the national mountain and the candidates, each a whole command call.
+#include <benchmark/benchmark.h>
+
+#include <mutex>
+
+#include "app/dispatch/invoke.hpp"
+#include "bench/late_season_league.hpp"
+
+namespace {
+
+void run(benchmark::State& state, const char* command, const app::Json& args) {
+  app::AppContext& app_context = bench::late_season_context();
+  for (auto _ : state) {
+    const app::dispatch::Reply reply = app::dispatch::invoke(app_context, command, args);
+    if (!reply.ok) state.SkipWithError(reply.error.c_str());
+    benchmark::DoNotOptimize(reply.value);
+  }
+}
+
+const app::Json kNation = {{"kind", "national"}};
+const app::Json kSeason = {{"kind", "season"}, {"year", bench::kYearInPlay}};
+
+void BM_LeadersSeasonInPlay(benchmark::State& state) {
+  run(state, "leaders", {{"span", kSeason}, {"scope", kNation}});
+}
+BENCHMARK(BM_LeadersSeasonInPlay)->Unit(benchmark::kMillisecond);
+
+void BM_LeaderboardSeasonInPlayWar(benchmark::State& state) {
+  run(state, "leaderboard",
+      {{"span", kSeason}, {"scope", kNation}, {"stat", "WAR"}, {"pitching", false}});
+}
+BENCHMARK(BM_LeaderboardSeasonInPlayWar)->Unit(benchmark::kMillisecond);
+
+void BM_LeadersBestSeasonsInPlay(benchmark::State& state) {
+  run(state, "leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", kNation}});
+}
+BENCHMARK(BM_LeadersBestSeasonsInPlay)->Unit(benchmark::kMillisecond);
+
+void BM_RushmoreNationalInPlay(benchmark::State& state) {
+  run(state, "rushmore", {{"scope", kNation}});
+}
+BENCHMARK(BM_RushmoreNationalInPlay)->Unit(benchmark::kMillisecond);
+
+// The candidates are those of the player's program: program 1 is made his.
+void BM_RushmoreCandidatesInPlay(benchmark::State& state) {
+  {
+    app::AppContext& app_context = bench::late_season_context();
+    std::lock_guard lock(app_context.session.mutex);
+    app_context.session.open->connection.exec("UPDATE game SET user_program_id = 1");
+  }
+  run(state, "rushmore_candidates", app::Json::object());
+}
+BENCHMARK(BM_RushmoreCandidatesInPlay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
