@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
@@ -40,19 +41,20 @@ void BM_ProjectSeason(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectSeason)->ArgName("played_half")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A full league with rosters and its drawn regular season, half of it played, the player at
-// program 5, open in a session.
+// A full league with rosters and its drawn regular season, half of it played (none in the
+// preseason), the player at program 5, open in a session.
 struct ProjectionSave {
   app::db::testing::TempDir dir;
   app::AppContext context;
 
-  ProjectionSave() {
+  explicit ProjectionSave(const char* phase = "regular_season") {
+    const bool preseason = std::string_view(phase) == "preseason";
     app::db::Connection connection = app::db::open_save_db(dir.file("league.sqlite"));
     engine::Rng rng = engine::rng_from_seed(310);
     app::test::LeagueBuilder builder(connection);
     connection.exec("BEGIN");
     add_rosters(builder, rng);
-    builder.add(league::GameRow{.phase = "regular_season", .user_program_id = 5});
+    builder.add(league::GameRow{.phase = phase, .user_program_id = 5});
     connection.exec("UPDATE programs SET primary_color = '#1f3a5f', secondary_color = '#f2f2f2'");
     add_cards(builder);
     std::vector<engine::season::ScheduleProgram> programs;
@@ -65,7 +67,7 @@ struct ProjectionSave {
                         .home_id = games[g].home_id,
                         .away_id = games[g].away_id,
                         .conference = games[g].conference};
-      if (g < games.size() / 2) {
+      if (!preseason && g < games.size() / 2) {
         game.home_runs = engine::rng_range_inclusive(rng, 0, 9);
         game.away_runs = *game.home_runs == 9 ? 3 : *game.home_runs + 1;
       }
@@ -83,6 +85,11 @@ struct ProjectionSave {
 
 ProjectionSave& projection_save() {
   static const std::unique_ptr<ProjectionSave> save = std::make_unique<ProjectionSave>();
+  return *save;
+}
+
+ProjectionSave& preseason_save() {
+  static const std::unique_ptr<ProjectionSave> save = std::make_unique<ProjectionSave>("preseason");
   return *save;
 }
 
@@ -111,5 +118,21 @@ void BM_SeasonPreview(benchmark::State& state) {
     if (save.call("season_preview").is_null()) state.SkipWithError("no preview");
 }
 BENCHMARK(BM_SeasonPreview)->Unit(benchmark::kMillisecond);
+
+// The preseason's odds and preview, asked again with nothing changed in between.
+void BM_StandingsOddsPreseason(benchmark::State& state) {
+  ProjectionSave& save = preseason_save();
+  save.call("standings_odds");
+  for (auto _ : state)
+    if (save.call("standings_odds").size() != kPrograms) state.SkipWithError("no odds");
+}
+BENCHMARK(BM_StandingsOddsPreseason)->Unit(benchmark::kMillisecond);
+
+void BM_SeasonPreviewPreseason(benchmark::State& state) {
+  ProjectionSave& save = preseason_save();
+  for (auto _ : state)
+    if (save.call("season_preview").is_null()) state.SkipWithError("no preview");
+}
+BENCHMARK(BM_SeasonPreviewPreseason)->Unit(benchmark::kMillisecond);
 
 }  // namespace

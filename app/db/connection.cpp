@@ -1,5 +1,6 @@
 #include "app/db/connection.hpp"
 
+#include "app/db/kept_value.hpp"
 #include "app/error.hpp"
 
 namespace app::db {
@@ -126,6 +127,7 @@ Connection::~Connection() { close(); }
 void Connection::close() {
   // Statements are finalized before the handle so the close is not deferred.
   if (cache_) cache_->clear();
+  forget_kept_values(db_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }

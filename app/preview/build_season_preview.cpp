@@ -6,8 +6,8 @@
 #include "app/preview/preview_roster.hpp"
 #include "app/preview/preview_roster_store.hpp"
 #include "app/preview/preview_tables.hpp"
+#include "app/projection/kept_projection.hpp"
 #include "app/projection/preseason_poll_store.hpp"
-#include "app/projection/project_standings.hpp"
 #include "app/projection/team_strengths.hpp"
 #include "app/roster/program_cards_store.hpp"
 #include "app/save/game_row_store.hpp"
@@ -41,7 +41,8 @@ SeasonPreview build_season_preview(db::Connection& connection, std::int64_t prog
   const save::GameRow game = save::load_game_row(connection);
   SeasonPreview preview;
   preview.year = game.year;
-  const projection::StrengthsMap strengths = projection::team_strengths(connection, program);
+  const auto kept_strengths = projection::kept_team_strengths(connection, program);
+  const projection::StrengthsMap& strengths = *kept_strengths;
   const auto own = strengths.find(program);
   if (own == strengths.end()) throw AppError::fixed("no roster");
   LeagueMaps maps = league_maps(connection, strengths);
@@ -59,8 +60,9 @@ SeasonPreview build_season_preview(db::Connection& connection, std::int64_t prog
   const ScheduleStrengthMap schedule_strength =
       load_schedule_strength(connection, game.year, maps.power);
 
-  const projection::ProjectionMap projections =
-      projection::project_standings(connection, game, strengths, std::nullopt);
+  const auto kept_projections =
+      projection::kept_projection(connection, game, program, std::nullopt);
+  const projection::ProjectionMap& projections = *kept_projections;
   preview.projection = projections.at(program);
   preview.conference_table = conference_table(maps, preview.conference, projections);
   preview.conf_size = static_cast<std::uint32_t>(preview.conference_table.size());

@@ -1,7 +1,8 @@
 // standings_odds: each program's conference-title, field and final-site odds, now and on opening
-// day. Preseason: projected afresh, never cached; regular season: cached per count of played
-// games; any other phase: null.
+// day. Preseason: projected afresh after any change to the save (kept in memory until then);
+// regular season: cached per count of played games; any other phase: null.
 #include "app/dispatch/command.hpp"
+#include "app/projection/kept_projection.hpp"
 #include "app/projection/odds_at_day.hpp"
 #include "app/projection/projection_json.hpp"
 #include "app/projection/team_strengths.hpp"
@@ -45,9 +46,9 @@ Json standings_odds(OpenSave& save) {
   const save::GameRow game = save::load_game_row(save.connection);
   if (game.phase == engine::Phase::RegularSeason) return regular_season_odds(save.connection, game);
   if (game.phase != engine::Phase::Preseason) return nullptr;
-  const StrengthsMap strengths = team_strengths(save.connection, game.user_program_id);
-  return rows_json(odds_map(project_standings(save.connection, game, strengths, std::nullopt)),
-                   nullptr);
+  return rows_json(
+      odds_map(*kept_projection(save.connection, game, game.user_program_id, std::nullopt)),
+      nullptr);
 }
 
 const dispatch::Command<"standings_odds"> standings_odds_cmd(standings_odds);

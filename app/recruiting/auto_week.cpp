@@ -102,7 +102,7 @@ void sort_scout_candidates(std::vector<ScoutCandidate>& candidates,
 AutoWeekReport auto_recruit_week(db::Connection& connection) {
   const auto [game, week] = require_pitching_week(connection);
   const std::int64_t program_id = save::require_program(game);
-  rec::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  rec::RecruitingSnapshot snapshot = *current_recruiting_snapshot(connection);
   const std::optional<std::size_t> program = snapshot.find_program(program_id);
   if (!program) throw AppError::fixed("choose a program first");
 

@@ -53,7 +53,8 @@ std::vector<ClassRanking> class_ranking_points(const rec::RecruitingSnapshot& sn
 }
 
 std::vector<ClassRanking> class_rankings(db::Connection& connection) {
-  const rec::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const rec::RecruitingSnapshot& snapshot = *kept;
   const rec::RecruitRankings ranks =
       rec::recruit_rankings(static_cast<std::uint64_t>(snapshot.seed), snapshot.recruits);
   std::vector<std::vector<std::size_t>> signees(snapshot.programs.size());

@@ -2,6 +2,7 @@
 // The state of the year's signing lines, rebuilt from the snapshot and replayed wave by wave
 // from the stored commitments, so every command sees the same lines.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -21,16 +22,27 @@ struct Replay {
   std::set<std::int64_t> passed_by;  // recruits `collect_for` passed on in a replayed wave
 };
 
-// The fresh state, then waves 1 to `through_wave` (default: the stored signing_wave) with the
-// stored signings of each wave; a wave without rows lets every leader pass. Stored signings
-// that break the rules (a recruit not led by his program, one outside the class) answer the
-// damaged-save error. Failures: AppError::db.
+// The lines before any wave (fresh_commitment_state), kept for the connection and built again
+// only when what they are drawn from changes: the interest table, the class, the programs'
+// open spots.
+std::shared_ptr<const engine::recruiting::CommitmentState> kept_fresh_lines(
+    const engine::recruiting::RecruitingSnapshot& snapshot, db::Connection& connection);
+
+// The fresh state (kept_fresh_lines), then waves 1 to `through_wave` (default: the stored
+// signing_wave) with the stored signings of each wave; a wave without rows lets every leader pass.
+// Stored signings that break the rules (a recruit not led by his program, one outside the class)
+// answer the damaged-save error. Failures: AppError::db.
 Replay replay_commitments(const engine::recruiting::RecruitingSnapshot& snapshot,
                           db::Connection& connection, std::optional<std::int64_t> collect_for,
                           std::optional<std::int64_t> through_wave = std::nullopt);
 
 // The state through the stored wave.
 engine::recruiting::CommitmentState commitment_state(
+    const engine::recruiting::RecruitingSnapshot& snapshot, db::Connection& connection);
+
+// The same, kept while no row changes when `snapshot` is the kept current one
+// (current_recruiting_snapshot); else built afresh.
+std::shared_ptr<const engine::recruiting::CommitmentState> current_commitment_state(
     const engine::recruiting::RecruitingSnapshot& snapshot, db::Connection& connection);
 
 }  // namespace app::recruiting

@@ -29,8 +29,10 @@ struct SigningAdvice {
 // What the staff would sign for the program in the wave about to run: the computer programs'
 // own choice for that wave, so the star floor of the first two waves holds here too.
 SigningAdvice signing_advice(db::Connection& connection, std::int64_t program_id) {
-  const rec::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
-  const rec::CommitmentState state = commitment_state(snapshot, connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const rec::RecruitingSnapshot& snapshot = *kept;
+  const auto kept_state = current_commitment_state(snapshot, connection);
+  const rec::CommitmentState& state = *kept_state;
   rec::PositionCounts64 counts{};
   for (const rec::SnapshotRecruit& recruit : snapshot.recruits)
     if (recruit.signed_program_id == program_id) ++counts[engine::position_index(recruit.position)];

@@ -33,7 +33,7 @@ struct BoardLookups {
   std::unordered_set<std::int64_t> pitched_this_week;
   std::unordered_map<std::int64_t, PitchTally> tallies;
   std::unordered_set<std::int64_t> targets;
-  std::optional<rec::CommitmentState> signing;
+  std::shared_ptr<const rec::CommitmentState> signing;  // signing week only
   rec::RecruitRankings rankings;
   std::unordered_set<std::int64_t> covered;
   rec::PositionCounts64 signees{};
@@ -143,7 +143,8 @@ BoardLookups gather_lookups(db::Connection& connection, const rec::RecruitingSna
   lookups.pitched_this_week = week_pitched_ids(connection, snapshot.year, lookups.week, program_id);
   lookups.tallies = load_pitch_tallies(connection, snapshot.year, program_id);
   lookups.targets = favorite_ids(connection);
-  if (lookups.week == kSigningWeek) lookups.signing = commitment_state(snapshot, connection);
+  if (lookups.week == kSigningWeek)
+    lookups.signing = current_commitment_state(snapshot, connection);
   lookups.rankings =
       rec::recruit_rankings(static_cast<std::uint64_t>(snapshot.seed), snapshot.recruits);
   lookups.covered = covered_recruits(connection, snapshot, program, lookups.rankings.national_rank);
@@ -180,8 +181,8 @@ std::unordered_set<std::int64_t> covered_recruits(
 }
 
 RecruitBoard load_board(db::Connection& connection) {
-  RecruitBoard board{load_recruiting_snapshot(connection), {}};
-  const rec::RecruitingSnapshot& snapshot = board.snapshot;
+  RecruitBoard board{current_recruiting_snapshot(connection), {}};
+  const rec::RecruitingSnapshot& snapshot = *board.snapshot;
   if (!snapshot.user_program_id) return board;
   const std::optional<std::size_t> program = snapshot.find_program(*snapshot.user_program_id);
   if (!program) return board;

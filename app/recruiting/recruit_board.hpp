@@ -6,6 +6,7 @@
 // snapshot's damaged-save errors.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -62,7 +63,7 @@ struct RecruitRow {
 
 // The board with the snapshot it was built from, for callers that describe a recruit further.
 struct RecruitBoard {
-  engine::recruiting::RecruitingSnapshot snapshot;
+  std::shared_ptr<const engine::recruiting::RecruitingSnapshot> snapshot;
   std::vector<RecruitRow> rows;  // snapshot order; empty without the player's program
 };
 

@@ -67,7 +67,7 @@ Json recruit_detail(db::Connection& connection, std::int64_t recruit_id) {
                                 [&](const RecruitRow& r) { return r.id == recruit_id; });
   if (row == board.rows.end()) throw AppError::fixed("not a recruit in this class");
   const auto [bats, throws] = load_bats_throws(connection, recruit_id);
-  const rec::RecruitingSnapshot& snapshot = board.snapshot;
+  const rec::RecruitingSnapshot& snapshot = *board.snapshot;
   const std::size_t r = snapshot.recruit_index(recruit_id);
   const std::int64_t program_id = *snapshot.user_program_id;  // the board is empty without it
   const std::size_t mine = snapshot.program_index(program_id);

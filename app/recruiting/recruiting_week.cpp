@@ -30,7 +30,8 @@ void resolve_recruiting_week(db::Connection& connection) {
   if (game.phase != engine::Phase::Recruiting || week < 1 || week > kLastPitchingWeek) {
     throw AppError::fixed("recruiting weeks are over");
   }
-  const engine::recruiting::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const engine::recruiting::RecruitingSnapshot& snapshot = *kept;
   const engine::recruiting::ExpectedGainTable gains =
       engine::recruiting::expected_gain_table(static_cast<std::uint64_t>(game.seed));
   engine::recruiting::WeekInputs inputs;

@@ -16,7 +16,8 @@ constexpr std::int64_t kNationalShown = 8;
 std::vector<SigningMove> load_moves(db::Connection& connection, std::int64_t program_id,
                                     std::int64_t wave_before, std::int64_t wave_after,
                                     std::vector<SigningEntry>& lost) {
-  const engine::recruiting::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const engine::recruiting::RecruitingSnapshot& snapshot = *kept;
   const Replay after = replay_commitments(snapshot, connection, program_id, wave_after);
   for (SigningEntry& entry : lost) entry.passed = after.passed_by.contains(entry.recruit_id);
   const Replay before = replay_commitments(snapshot, connection, std::nullopt, wave_before);

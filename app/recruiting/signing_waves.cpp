@@ -48,7 +48,8 @@ void run_signing_waves(db::Connection& connection,
       save::load_recruiting_week(connection) != kSigningWeek) {
     throw AppError::fixed("signing isn't open");
   }
-  const engine::recruiting::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const engine::recruiting::RecruitingSnapshot& snapshot = *kept;
   CommitmentState state = commitment_state(snapshot, connection);
   auto committed = engine::recruiting::committed_by_position(snapshot, state.signings);
   std::optional<std::int64_t> deciding;

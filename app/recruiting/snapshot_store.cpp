@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
+#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 #include "app/finance/facility_ages_store.hpp"
 #include "app/recruiting/class_store.hpp"
@@ -13,7 +15,12 @@
 #include "engine/ratings.hpp"
 
 namespace app::recruiting {
+
+struct SnapshotTag;
+
 namespace {
+
+constexpr int kSnapshotKey = 0;  // one snapshot per save
 
 using engine::recruiting::PairKey;
 using engine::recruiting::RecruitingSnapshot;
@@ -99,14 +106,33 @@ void load_staffs(db::Connection& connection, RecruitingSnapshot& snapshot) {
   }
 }
 
-}  // namespace
+// Everything fixed_interest reads, to tell whether a kept table still fits a snapshot.
+struct ClassPlaces {
+  std::int64_t seed = 0;
+  std::vector<std::tuple<std::int64_t, double, double, std::string>> recruits, programs;
+  bool operator==(const ClassPlaces&) const = default;
+};
 
-std::pair<std::string, std::string> read_school_colors(const db::Statement& statement,
-                                                       int first_column) {
-  return {read_color(statement, first_column), read_color(statement, first_column + 1)};
+ClassPlaces class_places(const RecruitingSnapshot& snapshot) {
+  ClassPlaces places;
+  places.seed = snapshot.seed;
+  for (const auto& recruit : snapshot.recruits)
+    places.recruits.emplace_back(recruit.id, recruit.home_lat, recruit.home_lon,
+                                 recruit.home_state);
+  for (const SnapshotProgram& program : snapshot.programs)
+    places.programs.emplace_back(program.id, program.lat, program.lon, program.state);
+  return places;
 }
 
-RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection) {
+// The fixed interest parts of the class last built on the connection, kept across writes: they
+// change only with a new class or a moved program, which `places` tells.
+struct FixedParts {
+  ClassPlaces places;
+  std::vector<std::int32_t> table;
+};
+
+// The snapshot without its interest table.
+RecruitingSnapshot load_snapshot_inputs(db::Connection& connection) {
   const save::GameRow game = save::load_game_row(connection);
   RecruitingSnapshot snapshot;
   snapshot.user_program_id = game.user_program_id;
@@ -119,8 +145,53 @@ RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection) {
   load_clubhouses(connection, snapshot);
   load_returning_rosters(connection, snapshot);
   load_staffs(connection, snapshot);
+  return snapshot;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> read_school_colors(const db::Statement& statement,
+                                                       int first_column) {
+  return {read_color(statement, first_column), read_color(statement, first_column + 1)};
+}
+
+RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection) {
+  RecruitingSnapshot snapshot = load_snapshot_inputs(connection);
   engine::recruiting::fill_interest(snapshot);
   return snapshot;
+}
+
+std::shared_ptr<const RecruitingSnapshot> current_recruiting_snapshot(db::Connection& connection) {
+  return db::kept_value<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey, [&] {
+    RecruitingSnapshot snapshot = load_snapshot_inputs(connection);
+    FixedParts& fixed = db::kept_slot_of<FixedParts>(connection);
+    ClassPlaces places = class_places(snapshot);
+    if (places != fixed.places || fixed.table.empty()) {
+      fixed.table = engine::recruiting::fixed_interest_table(snapshot);
+      fixed.places = std::move(places);
+    }
+    engine::recruiting::fill_interest(snapshot, fixed.table);
+    return snapshot;
+  });
+}
+
+std::shared_ptr<const RecruitingSnapshot> kept_recruiting_snapshot(db::Connection& connection) {
+  return db::kept_value_if_any<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey);
+}
+
+void keep_snapshot_with_pitch(db::Connection& connection, const RecruitingSnapshot& before,
+                              std::int64_t recruit_id, std::int64_t program_id, std::int32_t gain) {
+  auto after = std::make_shared<RecruitingSnapshot>(before);
+  after->pitch_gains[PairKey{recruit_id, program_id}] += gain;
+  const auto r = after->find_recruit(recruit_id);
+  const auto p = after->find_program(program_id);
+  if (r && p) after->interest[*r * after->programs.size() + *p] += gain;
+  db::keep_value<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey,
+                                                  std::shared_ptr<const RecruitingSnapshot>(after));
+}
+
+bool is_kept_snapshot(db::Connection& connection, const RecruitingSnapshot& snapshot) {
+  return kept_recruiting_snapshot(connection).get() == &snapshot;
 }
 
 }  // namespace app::recruiting

@@ -3,6 +3,7 @@
 // every recruiting command's first read. Only reads; call it inside the command that uses
 // the snapshot.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -23,5 +24,29 @@ std::pair<std::string, std::string> read_school_colors(const db::Statement& stat
 // stored position that is no position: AppError::damaged. A roster or staff row of a
 // program that does not exist breaks the schema's foreign keys and throws InternalError.
 engine::recruiting::RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection);
+
+// The same snapshot, kept with the connection while no row changes through it
+// (app/db/kept_value.hpp): every write drops it, and the next call builds it again with the
+// class's fixed interest parts (distances, fit) kept from the last build of the same class.
+// One built inside an open transaction serves that call only, as the transaction may yet be
+// rolled back. Failures as load_recruiting_snapshot.
+std::shared_ptr<const engine::recruiting::RecruitingSnapshot> current_recruiting_snapshot(
+    db::Connection& connection);
+
+// The snapshot kept now, or null; builds nothing.
+std::shared_ptr<const engine::recruiting::RecruitingSnapshot> kept_recruiting_snapshot(
+    db::Connection& connection);
+
+// After a write that stored only a pitch (its gain for the recruit and program) beside rows the
+// snapshot does not read, keeps `before` (kept before that write) with the pitch added, so the
+// next read needs no rebuild.
+void keep_snapshot_with_pitch(db::Connection& connection,
+                              const engine::recruiting::RecruitingSnapshot& before,
+                              std::int64_t recruit_id, std::int64_t program_id, std::int32_t gain);
+
+// Whether `snapshot` is the one current_recruiting_snapshot keeps now, so what is derived from
+// it alone may be kept beside it. Builds nothing.
+bool is_kept_snapshot(db::Connection& connection,
+                      const engine::recruiting::RecruitingSnapshot& snapshot);
 
 }  // namespace app::recruiting

@@ -40,7 +40,8 @@ std::vector<std::int64_t> ids_not_in(const std::vector<std::int64_t>& ids,
 std::vector<std::int64_t> suggest_targets(db::Connection& connection) {
   const auto [game, week] = require_pitching_week(connection);
   save::require_program(game);
-  const rec::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const rec::RecruitingSnapshot& snapshot = *kept;
   const std::optional<std::size_t> program =
       snapshot.user_program_id ? snapshot.find_program(*snapshot.user_program_id) : std::nullopt;
   if (!program) throw AppError::fixed("choose a program first");

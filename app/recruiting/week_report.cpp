@@ -89,7 +89,8 @@ RecruitingWeekReport recruiting_week_report(db::Connection& connection) {
       week > kLastReportedWeek)
     throw AppError::fixed("no recruiting week to report");
   const std::int64_t program_id = save::require_program(game);
-  const rec::RecruitingSnapshot snapshot = load_recruiting_snapshot(connection);
+  const auto kept = current_recruiting_snapshot(connection);
+  const rec::RecruitingSnapshot& snapshot = *kept;
   const std::optional<std::size_t> own = snapshot.find_program(program_id);
   if (!own) throw AppError::fixed("choose a program first");
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/budget/ensure_facilities.hpp"
+#include "app/db/kept_value.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/error.hpp"
 #include "app/recruiting/player_store.hpp"
@@ -39,6 +40,7 @@ void copy_database(db::Connection& from, db::Connection& to) {
     rc = sqlite3_backup_step(backup, 256);
   } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
   sqlite3_backup_finish(backup);
+  db::forget_kept_values(to.handle());  // the copy's rows changed uncounted
   if (rc != SQLITE_DONE) throw AppError::db(sqlite3_errstr(rc));
 }
 

@@ -16,12 +16,23 @@ using Team = std::uint32_t;
 using season::RoundKind;
 using season::TournamentMode;
 
+// An unplayed game as each run draws it.
+struct OpenGame {
+  double home_chance = 0;
+  Team home = 0;
+  Team away = 0;
+  std::uint32_t pair_slot = 0;   // 2 x its pair + 1 when the home team is its pair's second
+  std::uint32_t conference = 0;  // 1 for a conference game
+};
+
 // Everything that stays fixed across the runs, built once per call.
 struct League {
   std::size_t team_count = 0;
   std::vector<double> strength;
   std::vector<std::uint32_t> games_of;
-  std::vector<double> home_chance;  // per game
+  // The unplayed games in list order, and what the played ones add to every run.
+  std::vector<OpenGame> open_games;
+  std::vector<std::uint32_t> played_wins, played_conf_wins, played_conf_losses, played_pair_wins;
   // Meetings: every pair of teams that met, with the games between them.
   std::vector<std::uint32_t> game_pair;     // per game: its pair
   std::vector<std::uint8_t> home_is_first;  // per game: the home team is its pair's first
@@ -128,6 +139,32 @@ void build_rounds(League& league, std::uint64_t field) {
   }
 }
 
+// Splits the games into those every run plays and the counts of those already played.
+void build_open_games(League& league, std::span<const ProjectionGame> games) {
+  league.played_wins.assign(league.team_count, 0);
+  league.played_conf_wins.assign(league.team_count, 0);
+  league.played_conf_losses.assign(league.team_count, 0);
+  league.played_pair_wins.assign(2 * league.pair_games.size(), 0);
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    const ProjectionGame& game = games[g];
+    const std::uint32_t home_second = league.home_is_first[g] != 0 ? 0 : 1;
+    if (game.result == ProjectedResult::Unplayed) {
+      league.open_games.push_back(
+          {first_team_win_chance(league.strength[game.home], league.strength[game.away]), game.home,
+           game.away, 2 * league.game_pair[g] + home_second,
+           static_cast<std::uint32_t>(game.conference)});
+      continue;
+    }
+    const bool home_won = game.result == ProjectedResult::HomeWon;
+    const Team winner = home_won ? game.home : game.away;
+    const Team loser = home_won ? game.away : game.home;
+    ++league.played_wins[winner];
+    league.played_conf_wins[winner] += game.conference;
+    league.played_conf_losses[loser] += game.conference;
+    ++league.played_pair_wins[2 * league.game_pair[g] + (home_won ? home_second : 1 - home_second)];
+  }
+}
+
 League build_league(std::span<const ProjectionTeam> teams, std::span<const ProjectionGame> games,
                     const Rules& rules) {
   League league;
@@ -137,11 +174,10 @@ League build_league(std::span<const ProjectionTeam> teams, std::span<const Proje
   for (const ProjectionGame& game : games) {
     ++league.games_of[game.home];
     ++league.games_of[game.away];
-    league.home_chance.push_back(
-        first_team_win_chance(league.strength[game.home], league.strength[game.away]));
   }
   for (std::uint32_t count : league.games_of) league.max_games = std::max(league.max_games, count);
   build_meetings(league, games);
+  build_open_games(league, games);
   build_conferences(league, teams, rules);
   if (teams.size() >= rules.field) build_rounds(league, rules.field);
   return league;
@@ -172,10 +208,8 @@ struct Tallies {
 // One simulated season at a time; every buffer is sized once, so a run allocates nothing.
 class Runner {
  public:
-  Runner(const League& league, std::span<const ProjectionGame> games,
-         std::span<const ProjectionTeam> teams, const Rules& rules, Rng& rng)
+  Runner(const League& league, std::span<const ProjectionTeam> teams, const Rules& rules, Rng& rng)
       : league_(league),
-        games_(games),
         teams_(teams),
         rules_(rules),
         rng_(rng),
@@ -211,24 +245,24 @@ class Runner {
   }
 
   void play_regular_season() {
-    std::fill(wins_.begin(), wins_.end(), 0);
-    std::fill(conf_wins_.begin(), conf_wins_.end(), 0);
-    std::fill(conf_losses_.begin(), conf_losses_.end(), 0);
-    std::fill(pair_wins_.begin(), pair_wins_.end(), 0);
-    for (std::size_t g = 0; g < games_.size(); ++g) {
-      const ProjectionGame& game = games_[g];
-      bool home_won = game.result == ProjectedResult::HomeWon;
-      if (game.result == ProjectedResult::Unplayed)
-        home_won = league_.home_chance[g] > rng_uniform(rng_);
-      const Team winner = home_won ? game.home : game.away;
-      const Team loser = home_won ? game.away : game.home;
+    wins_ = league_.played_wins;
+    conf_wins_ = league_.played_conf_wins;
+    conf_losses_ = league_.played_conf_losses;
+    pair_wins_ = league_.played_pair_wins;
+    // A local generator keeps its state in registers; it is handed back after the loop.
+    Rng rng = rng_;
+    for (const OpenGame& game : league_.open_games) {
+      const std::uint32_t home_won = game.home_chance > rng_uniform(rng) ? 1 : 0;
+      // Masks rather than branches: a coin flip is what a predictor can't learn.
+      const Team pick = Team{0} - home_won;  // all ones when the home team won
+      const Team winner = game.away ^ ((game.home ^ game.away) & pick);
+      const Team loser = game.home ^ game.away ^ winner;
       ++wins_[winner];
-      // Added rather than branched on: the flag follows no pattern a predictor could learn.
       conf_wins_[winner] += game.conference;
       conf_losses_[loser] += game.conference;
-      const bool first_won = home_won == (league_.home_is_first[g] != 0);
-      ++pair_wins_[2 * league_.game_pair[g] + (first_won ? 0 : 1)];
+      ++pair_wins_[game.pair_slot ^ home_won ^ 1];
     }
+    rng_ = rng;
     for (Team k = 0; k < league_.team_count; ++k) {
       tallies_.wins[k] += wins_[k];
       tallies_.conf_wins[k] += conf_wins_[k];
@@ -383,7 +417,6 @@ class Runner {
   }
 
   const League& league_;
-  std::span<const ProjectionGame> games_;
   std::span<const ProjectionTeam> teams_;
   const Rules& rules_;
   Rng& rng_;
@@ -431,7 +464,7 @@ std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> tea
                                              std::span<const ProjectionGame> games,
                                              const Rules& rules, Rng& rng) {
   const League league = build_league(teams, games, rules);
-  Runner runner(league, games, teams, rules, rng);
+  Runner runner(league, teams, rules, rng);
   for (std::uint32_t run = 0; run < kProjectionRuns; ++run) runner.run();
   return averages(league, runner.tallies());
 }

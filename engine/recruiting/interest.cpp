@@ -28,23 +28,50 @@ std::int32_t playing_time(const SnapshotRecruit& recruit, const SnapshotProgram&
   return round_i32(25.0 / std::exp2(static_cast<double>(ahead)));
 }
 
+std::int32_t location_part(const SnapshotRecruit& recruit, const SnapshotProgram& program) {
+  const double miles =
+      world::distance_miles(recruit.home_lat, recruit.home_lon, program.lat, program.lon);
+  const double same_state = recruit.home_state == program.state ? 5.0 : 0.0;
+  return round_i32(30.0 * std::exp(-miles / 400.0) + same_state);
+}
+
+std::int32_t fit_part(std::uint64_t seed, const SnapshotRecruit& recruit,
+                      const SnapshotProgram& program) {
+  return static_cast<std::int32_t>(key_hash(seed, kTagInterestFit,
+                                            static_cast<std::uint64_t>(recruit.id),
+                                            static_cast<std::uint64_t>(program.id)) %
+                                   11);
+}
+
+std::int32_t prestige_part(const SnapshotRecruit& recruit, const SnapshotProgram& program) {
+  return round_i32(static_cast<double>(program.prestige) * (0.25 + 0.1 * recruit.stars));
+}
+
+std::int32_t facilities_part(const SnapshotProgram& program) {
+  return std::min<std::int32_t>(program.clubhouse_level, 5) * 3;
+}
+
 }  // namespace
 
 InterestParts interest_parts(std::uint64_t seed, const SnapshotRecruit& recruit,
                              const SnapshotProgram& program) {
   InterestParts parts;
-  parts.prestige = round_i32(static_cast<double>(program.prestige) * (0.25 + 0.1 * recruit.stars));
-  const double miles =
-      world::distance_miles(recruit.home_lat, recruit.home_lon, program.lat, program.lon);
-  const double same_state = recruit.home_state == program.state ? 5.0 : 0.0;
-  parts.location = round_i32(30.0 * std::exp(-miles / 400.0) + same_state);
+  parts.prestige = prestige_part(recruit, program);
+  parts.location = location_part(recruit, program);
   parts.playing_time = playing_time(recruit, program);
-  parts.fit = static_cast<std::int32_t>(key_hash(seed, kTagInterestFit,
-                                                 static_cast<std::uint64_t>(recruit.id),
-                                                 static_cast<std::uint64_t>(program.id)) %
-                                        11);
-  parts.facilities = std::min<std::int32_t>(program.clubhouse_level, 5) * 3;
+  parts.fit = fit_part(seed, recruit, program);
+  parts.facilities = facilities_part(program);
   return parts;
+}
+
+std::int32_t fixed_interest(std::uint64_t seed, const SnapshotRecruit& recruit,
+                            const SnapshotProgram& program) {
+  return location_part(recruit, program) + fit_part(seed, recruit, program);
+}
+
+std::int32_t varying_interest(const SnapshotRecruit& recruit, const SnapshotProgram& program) {
+  return prestige_part(recruit, program) + playing_time(recruit, program) +
+         facilities_part(program);
 }
 
 }  // namespace engine::recruiting

@@ -22,4 +22,13 @@ struct InterestParts {
 InterestParts interest_parts(std::uint64_t seed, const SnapshotRecruit& recruit,
                              const SnapshotProgram& program);
 
+// The parts that stay fixed for a class, location plus fit: they read only the recruit's home
+// and id and the program's place and id, so a class computes its distances once.
+std::int32_t fixed_interest(std::uint64_t seed, const SnapshotRecruit& recruit,
+                            const SnapshotProgram& program);
+
+// The other parts, prestige plus playing time plus facilities: they change with rosters,
+// prestige and clubhouses. fixed_interest + varying_interest == interest_parts(...).total().
+std::int32_t varying_interest(const SnapshotRecruit& recruit, const SnapshotProgram& program);
+
 }  // namespace engine::recruiting

@@ -51,13 +51,28 @@ std::optional<std::size_t> RecruitingSnapshot::find_recruit(std::int64_t recruit
 }
 
 void fill_interest(RecruitingSnapshot& snapshot) {
+  fill_interest(snapshot, fixed_interest_table(snapshot));
+}
+
+std::vector<std::int32_t> fixed_interest_table(const RecruitingSnapshot& snapshot) {
   const auto seed = static_cast<std::uint64_t>(snapshot.seed);
+  std::vector<std::int32_t> fixed;
+  fixed.reserve(snapshot.recruits.size() * snapshot.programs.size());
+  for (const SnapshotRecruit& recruit : snapshot.recruits)
+    for (const SnapshotProgram& program : snapshot.programs)
+      fixed.push_back(fixed_interest(seed, recruit, program));
+  return fixed;
+}
+
+void fill_interest(RecruitingSnapshot& snapshot, std::span<const std::int32_t> fixed) {
   const std::size_t width = snapshot.programs.size();
-  snapshot.interest.assign(snapshot.recruits.size() * width, 0);
+  if (fixed.size() != snapshot.recruits.size() * width)
+    internal_error("fixed interest of another class");
+  snapshot.interest.assign(fixed.begin(), fixed.end());
   for (std::size_t r = 0; r < snapshot.recruits.size(); ++r)
     for (std::size_t p = 0; p < width; ++p)
-      snapshot.interest[r * width + p] =
-          interest_parts(seed, snapshot.recruits[r], snapshot.programs[p]).total();
+      snapshot.interest[r * width + p] +=
+          varying_interest(snapshot.recruits[r], snapshot.programs[p]);
   // Only pairs of this class and these programs carry interest; other pitch rows add nothing.
   for (const auto& [pair, gain] : snapshot.pitch_gains) {
     const auto r = position_of(snapshot.recruits, pair.recruit_id);

@@ -1,7 +1,7 @@
 #pragma once
 // The read-only picture of the current recruit class that every recruiting operation starts
 // from: all programs with what recruiting needs of them, the class, the year's pitch gains
-// and the interest of every program in every recruit. It is built afresh by each command
+// and the interest of every program in every recruit. It is built by the app's commands
 // (app/recruiting/snapshot_store.hpp) and never stored.
 #include <array>
 #include <cstddef>
@@ -91,6 +91,14 @@ struct RecruitingSnapshot {
 // Fills `interest` from the five interest parts of every pair plus its pitch gains. Reads
 // seed, programs (with sorted roster_overalls), recruits and pitch_gains.
 void fill_interest(RecruitingSnapshot& snapshot);
+
+// fixed_interest (interest.hpp) of every pair, laid out as `interest`: what stays the same for
+// the class while rosters, clubhouses and pitches change.
+std::vector<std::int32_t> fixed_interest_table(const RecruitingSnapshot& snapshot);
+
+// fill_interest with the fixed parts taken from `fixed`, a fixed_interest_table of a snapshot
+// with the same seed, recruits (ids, homes) and programs (ids, places) in the same order.
+void fill_interest(RecruitingSnapshot& snapshot, std::span<const std::int32_t> fixed);
 
 // Indexes into `recruits`, in list order, of every recruit the program pitched this year.
 std::vector<std::size_t> pitched_recruits(const RecruitingSnapshot& snapshot,

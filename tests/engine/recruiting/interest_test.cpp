@@ -163,6 +163,26 @@ TEST(FillInterest, AddsThePairsPitchGainsToTheFiveParts) {
     }
 }
 
+TEST(FillInterest, AKeptFixedTableGivesTheSameInterestAfterRostersAndPrestigeChange) {
+  RecruitingSnapshot s = small_snapshot();
+  const std::vector<std::int32_t> fixed = fixed_interest_table(s);
+  for (size_t r = 0; r < 2; ++r)
+    for (size_t p = 0; p < 2; ++p)
+      EXPECT_EQ(fixed[r * 2 + p] + varying_interest(s.recruits[r], s.programs[p]),
+                interest_parts(kSeed, s.recruits[r], s.programs[p]).total());
+  // What changes during a class leaves the fixed parts as they were.
+  s.programs[0].prestige = 90;
+  s.programs[1].clubhouse_level = 4;
+  s.programs[1].roster_overalls[position_index(Position::SecondBase)] = {70, 60};
+  s.pitch_gains[{100, 3}] = 5;
+  RecruitingSnapshot fresh = s;
+  fill_interest(fresh);
+  fill_interest(s, fixed);
+  EXPECT_EQ(s.interest, fresh.interest);
+  // A table of another class is refused.
+  EXPECT_THROW(fill_interest(s, std::span(fixed).first(3)), InternalError);
+}
+
 TEST(FillInterest, AnEmptyClassGivesAnEmptyTable) {
   RecruitingSnapshot s = small_snapshot();
   s.recruits.clear();

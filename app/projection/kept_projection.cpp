@@ -1,0 +1,30 @@
+#include "app/projection/kept_projection.hpp"
+
+#include <tuple>
+
+#include "app/db/kept_value.hpp"
+#include "app/projection/team_strengths.hpp"
+
+namespace app::projection {
+
+struct StrengthsTag;
+struct ProjectionTag;
+
+std::shared_ptr<const StrengthsMap> kept_team_strengths(db::Connection& connection,
+                                                        std::optional<std::int64_t> user_program) {
+  return db::kept_value<StrengthsTag, StrengthsMap>(
+      connection, user_program, [&] { return team_strengths(connection, user_program); });
+}
+
+std::shared_ptr<const ProjectionMap> kept_projection(db::Connection& connection,
+                                                     const save::GameRow& game,
+                                                     std::optional<std::int64_t> user_program,
+                                                     std::optional<std::int32_t> cutoff) {
+  return db::kept_value<ProjectionTag, ProjectionMap>(
+      connection, std::tuple{game.year, user_program, cutoff}, [&] {
+        const auto strengths = kept_team_strengths(connection, user_program);
+        return project_standings(connection, game, *strengths, cutoff);
+      });
+}
+
+}  // namespace app::projection

@@ -1,0 +1,199 @@
+// The recruiting desk's writes on a 310-program world's first class (about 3,500 recruits), each
+// after the panel was read, as the screen does: one pitch played out (`pitch_play` banking the
+// hand), one scouting report (`scout`), the board read again after the pitch (`recruits`), the
+// close of week 1 (`end_recruiting_week`: the computer programs' pitches), and on signing day
+// the player's first signings (`sign_recruits`) and the rest of the waves (`finish_signing`).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+#include "app/app_context.hpp"
+#include "app/db/open_save_db.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/recruiting/recruit_class_step.hpp"
+#include "bench/new_world_save.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+
+namespace {
+
+constexpr std::int64_t kProgram = 155;
+
+struct Desk {
+  app::test::ScopedDataDir data;
+  app::AppContext context;
+  std::string path;
+  std::string week_one_path;
+  std::string signing_path;
+  std::int64_t coach_id = 0;
+  std::vector<std::int64_t> recruits;  // a thousand of the class, spread over it
+
+  Desk() {
+    bench::WorldSave& world = bench::new_world_save();
+    {
+      app::db::Transaction transaction(world.connection);
+      app::recruiting::generate_recruit_class(transaction, bench::kSeed, bench::kYear);
+      transaction.commit();
+    }
+    world.connection.exec("UPDATE game SET user_program_id = 155, recruiting_week = 1");
+    path = world.path;
+    coach_id = world.connection.query_int(
+        "SELECT id FROM coaches WHERE program_id = 155 AND role = 'head'");
+    auto statement = world.connection.prepare(
+        "SELECT id FROM players WHERE hs_class = 2027 AND stars IS NOT NULL AND id % 3 = 0 "
+        "ORDER BY id LIMIT 1000");
+    while (statement.step()) recruits.push_back(statement.column_int(0));
+    week_one_path = path + ".week1";
+    signing_path = path + ".signing";
+    world.connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    std::filesystem::copy_file(path, week_one_path,
+                               std::filesystem::copy_options::overwrite_existing);
+    open(path);
+    for (int week = 1; week <= 4; ++week) {
+      call("auto_recruit_week");
+      call("end_recruiting_week");
+    }
+    if (call("recruiting_state")["week"] != 5) throw std::runtime_error("no signing day");
+    {
+      std::lock_guard lock(context.session.mutex);
+      context.session.open->connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    close();
+    std::filesystem::copy_file(path, signing_path,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  ~Desk() {
+    close();
+    for (const std::string& file : {week_one_path, signing_path, path + ".work"})
+      bench::remove_world_save(file);
+  }
+
+  void open(const std::string& file) {
+    std::lock_guard lock(context.session.mutex);
+    context.session.open.reset();
+    context.session.open.emplace("bench", app::db::open_save_db(file));
+  }
+
+  void close() {
+    std::lock_guard lock(context.session.mutex);
+    context.session.open.reset();
+  }
+
+  void exec(const char* sql) {
+    std::lock_guard lock(context.session.mutex);
+    context.session.open->connection.exec(sql);
+  }
+
+  app::Json call(const char* command, const app::Json& args = app::Json::object()) {
+    const auto reply = app::dispatch::invoke(context, command, args);
+    if (!reply.ok) throw std::runtime_error(std::string(command) + ": " + reply.error);
+    return reply.value;
+  }
+};
+
+// The world's files in week 1 and on signing day.
+Desk& week_one() {
+  static Desk desk;
+  return desk;
+}
+
+void open_week_one(Desk& desk) {
+  desk.close();
+  const std::string work = desk.path + ".work";
+  std::filesystem::copy_file(desk.week_one_path, work,
+                             std::filesystem::copy_options::overwrite_existing);
+  desk.open(work);
+  desk.call("recruits");
+}
+
+void BM_PitchPlay(benchmark::State& state) {
+  Desk& desk = week_one();
+  open_week_one(desk);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    desk.exec("DELETE FROM recruit_pitches WHERE program_id = 155");
+    desk.call("recruits");
+    desk.call("pitch_start", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]},
+                              {"coachId", desk.coach_id}});
+    state.ResumeTiming();
+    const app::Json pitch = desk.call("pitch_play", app::Json::object());
+    if (pitch["result"].is_null()) state.SkipWithError("the pitch did not end");
+  }
+}
+BENCHMARK(BM_PitchPlay)->Unit(benchmark::kMillisecond);
+
+void BM_RecruitBoardAfterPitch(benchmark::State& state) {
+  Desk& desk = week_one();
+  open_week_one(desk);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    desk.exec("DELETE FROM recruit_pitches WHERE program_id = 155");
+    desk.call("recruits");
+    desk.call("pitch_start", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]},
+                              {"coachId", desk.coach_id}});
+    desk.call("pitch_play", app::Json::object());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(desk.call("recruits").size());
+  }
+}
+BENCHMARK(BM_RecruitBoardAfterPitch)->Unit(benchmark::kMillisecond);
+
+void BM_Scout(benchmark::State& state) {
+  Desk& desk = week_one();
+  open_week_one(desk);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (next % 8 == 0) desk.exec("DELETE FROM scouting_reports");
+    desk.call("recruits");
+    state.ResumeTiming();
+    desk.call("scout", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]}});
+  }
+}
+BENCHMARK(BM_Scout)->Unit(benchmark::kMillisecond);
+
+void BM_EndRecruitingWeek(benchmark::State& state) {
+  Desk& desk = week_one();
+  open_week_one(desk);
+  for (auto _ : state) {
+    state.PauseTiming();
+    desk.exec("DELETE FROM recruit_pitches; UPDATE game SET recruiting_week = 1");
+    desk.call("recruiting_state");
+    state.ResumeTiming();
+    desk.call("end_recruiting_week");
+  }
+}
+BENCHMARK(BM_EndRecruitingWeek)->Unit(benchmark::kMillisecond);
+
+// Each round opens a fresh copy of signing day and reads the panel first.
+void signing_round(benchmark::State& state, const char* command, const app::Json& args) {
+  Desk& desk = week_one();
+  const std::string work = desk.path + ".work";
+  for (auto _ : state) {
+    state.PauseTiming();
+    desk.close();
+    std::filesystem::copy_file(desk.signing_path, work,
+                               std::filesystem::copy_options::overwrite_existing);
+    desk.open(work);
+    desk.call("recruiting_state");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(desk.call(command, args).size());
+  }
+  desk.close();
+}
+
+void BM_SignRecruits(benchmark::State& state) {
+  signing_round(state, "sign_recruits", {{"recruitIds", app::Json::array()}});
+}
+BENCHMARK(BM_SignRecruits)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FinishSigning(benchmark::State& state) {
+  signing_round(state, "finish_signing", app::Json::object());
+}
+BENCHMARK(BM_FinishSigning)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

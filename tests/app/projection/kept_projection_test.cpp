@@ -1,0 +1,72 @@
+// The projection kept with the open save: reused while nothing changes, dropped by any write, and
+// always what a fresh projection gives.
+#include "app/projection/kept_projection.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/projection/odds_at_day.hpp"
+#include "app/projection/projection_json.hpp"
+#include "app/projection/team_strengths.hpp"
+#include "tests/app/projection/projection_save.hpp"
+
+namespace app::projection {
+namespace {
+
+class KeptProjection : public test::ProjectionSave {
+ protected:
+  // The preseason odds as standings_odds writes them, projected afresh.
+  Json recomputed_odds() {
+    const save::GameRow game = save::load_game_row(db());
+    const OddsMap odds = odds_map(
+        project_standings(db(), game, team_strengths(db(), game.user_program_id), std::nullopt));
+    Json rows = Json::array();
+    for (const auto& [program, line] : odds)
+      rows.push_back(
+          {{"program_id", program}, {"now", standings_odds_json(line)}, {"opening", nullptr}});
+    return rows;
+  }
+};
+
+TEST_F(KeptProjection, PreseasonOddsAreKeptUntilAWriteAndAlwaysMatchAFreshProjection) {
+  add_league("preseason", 101);
+  const save::GameRow game = save::load_game_row(db());
+  const auto kept = kept_projection(db(), game, 101, std::nullopt);
+  EXPECT_EQ(kept_projection(db(), game, 101, std::nullopt), kept);
+  EXPECT_NE(kept_projection(db(), game, 102, std::nullopt), kept);  // another program's card
+
+  const Json before = call("standings_odds");
+  EXPECT_EQ(before, recomputed_odds());
+  EXPECT_EQ(call("standings_odds"), before);
+
+  // Program 102 grows stronger: the next call sees it.
+  db().exec("UPDATE players SET contact = 800, power = 800, eye = 800 WHERE program_id = 102");
+  EXPECT_NE(kept_projection(db(), game, 101, std::nullopt), kept);
+  const Json after = call("standings_odds");
+  EXPECT_EQ(after, recomputed_odds());
+  EXPECT_NE(after, before);
+}
+
+TEST_F(KeptProjection, NothingBuiltInsideAnOpenTransactionIsKept) {
+  add_league("preseason", 101);
+  const save::GameRow game = save::load_game_row(db());
+  std::shared_ptr<const ProjectionMap> inside;
+  {
+    db::Transaction transaction(db());
+    db().exec("UPDATE players SET contact = 800 WHERE program_id = 103");
+    inside = kept_projection(db(), game, 101, std::nullopt);
+    EXPECT_NE(kept_projection(db(), game, 101, std::nullopt), inside);
+  }  // rolled back
+  const auto after = kept_projection(db(), game, 101, std::nullopt);
+  EXPECT_NE(after, inside);
+  const ProjectionMap fresh =
+      project_standings(db(), game, team_strengths(db(), 101), std::nullopt);
+  ASSERT_EQ(after->size(), fresh.size());
+  for (const auto& [program, projection] : fresh) {
+    EXPECT_EQ(after->at(program).wins, projection.wins) << program;
+    EXPECT_EQ(after->at(program).win_counts, projection.win_counts) << program;
+    EXPECT_EQ(after->at(program).cws, projection.cws) << program;
+  }
+}
+
+}  // namespace
+}  // namespace app::projection
