@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/achievements/rank_classes.hpp"
+#include "app/season/conference_title_sql.hpp"
 
 namespace app::achievements {
 
@@ -44,6 +45,17 @@ reached(program_id, year, stage) AS (
 )
 )sql";
 
+// kCoachSeasons and `tournament_titles(program_id, year)`: my conference tournament titles.
+std::string coach_seasons_sql() {
+  std::string sql(kCoachSeasons);
+  sql +=
+      ", tournament_titles(program_id, year) AS (SELECT b.champion_id, b.year FROM brackets b "
+      "JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year WHERE ";
+  sql += season::kDecidingConferenceBracket;
+  sql += ")\n";
+  return sql;
+}
+
 struct ExistenceCondition {
   std::string_view id;
   std::string_view rows;  // a query over the tables above; met when it gives a row
@@ -55,9 +67,7 @@ constexpr std::array<ExistenceCondition, 21> kExistenceConditions{{
     {"game_day_win", "SELECT 1 FROM my_wins WHERE managed = 1"},
     {"fifty_wins", "SELECT 1 FROM my_wins GROUP BY program_id, year HAVING COUNT(*) >= 50"},
     {"conference_title", "SELECT 1 FROM my_seasons WHERE conf_rank = 1"},
-    {"tournament_title",
-     "SELECT 1 FROM brackets b JOIN mine m ON m.program_id = b.champion_id AND m.year = b.year "
-     "WHERE b.stage = 'conference'"},
+    {"tournament_title", "SELECT 1 FROM tournament_titles"},
     {"field", "SELECT 1 FROM reached WHERE stage IN ('regional', 'super', 'cws', 'final')"},
     {"super", "SELECT 1 FROM reached WHERE stage IN ('super', 'cws', 'final')"},
     {"omaha", "SELECT 1 FROM reached WHERE stage IN ('cws', 'final')"},
@@ -101,7 +111,7 @@ constexpr std::array<ExistenceCondition, 21> kExistenceConditions{{
 // One statement for the existence conditions, then the count of evaluations (seasons coached)
 // and of titles, so an evaluation costs one pass instead of two dozen prepared statements.
 std::string conditions_sql() {
-  std::string sql(kCoachSeasons);
+  std::string sql = coach_seasons_sql();
   sql += "SELECT ";
   for (const auto& condition : kExistenceConditions) {
     sql += "EXISTS (";

@@ -5,6 +5,7 @@
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "app/season/conference_title_sql.hpp"
 #include "app/stats/stat_columns.hpp"
 
 namespace app::history {
@@ -64,11 +65,11 @@ std::vector<HistorySeason> load_history_seasons(db::Connection& connection) {
 }
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection) {
-  auto statement = connection.cached(
+  static const std::string sql =
       "SELECT b.year, b.number / 10, b.champion_id FROM brackets b "
-      "WHERE b.stage = 'conference' AND b.champion_id IS NOT NULL AND "
-      "(b.number % 10 = 0 OR NOT EXISTS (SELECT 1 FROM brackets o WHERE o.stage = 'conference' "
-      "AND o.year = b.year AND o.number = (b.number / 10) * 10 + 2))");
+      "WHERE b.champion_id IS NOT NULL AND " +
+      std::string(season::kDecidingConferenceBracket);
+  auto statement = connection.cached(sql);
   std::vector<ConferenceChampion> champions;
   while (auto triple = db::next_int_triple(*statement))
     champions.push_back({(*triple)[0], (*triple)[1], (*triple)[2]});

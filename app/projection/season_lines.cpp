@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "app/db/rows.hpp"
 #include "app/save/stored_position.hpp"
@@ -39,6 +40,20 @@ const std::string& pitching_sql() {
   return sql;
 }
 
+// A closed year's lines are its stored player-seasons: its box lines may have been pruned. A
+// row stands for a batting line when he batted in a game, a pitching line when he pitched.
+constexpr std::string_view kClosedBattingSql =
+    "SELECT s.player_id, p.first_name, p.last_name, p.position, s.g, s.pa, s.ab, s.r, s.h, "
+    "s.doubles, s.triples, s.hr, s.rbi, s.bb, s.so, s.hbp, s.sb, s.cs, s.sf "
+    "FROM player_seasons s JOIN players p ON p.id = s.player_id "
+    "WHERE s.program_id = ?1 AND s.year = ?2 AND s.g > 0 ORDER BY s.pa DESC, s.player_id";
+
+constexpr std::string_view kClosedPitchingSql =
+    "SELECT s.player_id, p.first_name, p.last_name, p.position, s.p_g, s.p_gs, s.p_w, s.p_l, "
+    "s.p_sv, s.p_outs, s.p_h, s.p_r, s.p_er, s.p_bb, s.p_so, s.p_hr, s.p_hbp, s.p_def "
+    "FROM player_seasons s JOIN players p ON p.id = s.player_id "
+    "WHERE s.program_id = ?1 AND s.year = ?2 AND s.p_g > 0 ORDER BY s.p_outs DESC, s.player_id";
+
 std::string full_name(const db::Statement& row) {
   return db::strict_text(row, 1) + " " + db::strict_text(row, 2);
 }
@@ -48,8 +63,9 @@ std::string full_name(const db::Statement& row) {
 SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_id,
                               std::int64_t year) {
   SeasonLines lines;
+  const bool closed = stats::player_seasons_exist(connection, year);
   {
-    auto query = connection.cached(batting_sql());
+    auto query = connection.cached(closed ? kClosedBattingSql : std::string_view(batting_sql()));
     query->bind(1, program_id).bind(2, year);
     while (query->step())
       lines.batting.push_back({db::strict_int(*query, 0), full_name(*query),
@@ -57,7 +73,7 @@ SeasonLines load_season_lines(db::Connection& connection, std::int64_t program_i
                                0.0});
   }
   {
-    auto query = connection.cached(pitching_sql());
+    auto query = connection.cached(closed ? kClosedPitchingSql : std::string_view(pitching_sql()));
     query->bind(1, program_id).bind(2, year);
     while (query->step())
       lines.pitching.push_back({db::strict_int(*query, 0), full_name(*query),

@@ -1,7 +1,8 @@
 #pragma once
 // One program's statistics of one year, player by player: batting lines, pitching lines and
-// fielding rows summed from the year's box lines (every stage), each line with its WAR. The one
-// source of per-player season statistics for the views of a program. Read-only.
+// fielding rows, each line with its WAR; a closed year's from its stored player-seasons, the year
+// in play summed from its box lines (every stage). The one source of per-player season
+// statistics for the views of a program. Read-only.
 #include <cstdint>
 #include <string>
 #include <vector>

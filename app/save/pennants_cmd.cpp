@@ -12,6 +12,7 @@
 #include "app/platform/paths.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_naming.hpp"
+#include "app/season/conference_title_sql.hpp"
 
 namespace app::save {
 namespace {
@@ -83,12 +84,12 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
 
   std::vector<Pennant> pennants;
   std::map<std::int64_t, PennantKind> deep_runs;  // by year: National or Cws
+  // Of a conference tournament only the bracket that decides it counts.
   auto brackets = connection.prepare(
-      "SELECT brackets.year, brackets.stage, brackets.champion_id IS ?1, brackets.number FROM "
-      "brackets"
-      " JOIN bracket_teams ON bracket_teams.bracket_id = brackets.id AND bracket_teams.program_id "
-      "= ?1"
-      " WHERE brackets.stage IN ('conference', 'cws', 'final')");
+      "SELECT b.year, b.stage, b.champion_id IS ?1, b.number FROM brackets b"
+      " JOIN bracket_teams t ON t.bracket_id = b.id AND t.program_id = ?1"
+      " WHERE b.stage IN ('cws', 'final') OR " +
+      std::string(season::kDecidingConferenceBracket));
   brackets.bind(1, program->id);
   while (brackets.step()) {
     std::int64_t year = db::strict_int(brackets, 0);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <variant>
 
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
@@ -83,17 +84,26 @@ UniverseSummary write_universe_files(const fs::path& universes,
     throw AppError::message(engine::universe::format_problem(*problem));
   if (auto problem = engine::typed_name_problem(engine::trim_unicode(universe.name)))
     throw AppError::message(*problem);
-  const auto base = slugify(universe.name);
-  if (!base) throw AppError::message("the universe name needs a letter or number");
-  for (const UniverseSummary& row : list_library(universes))
-    if (engine::ascii_iequals(row.name, universe.name))
-      throw AppError::message("a universe named \"" + universe.name + "\" already exists");
 
-  const std::string meta = engine::universe::write_meta({universe.name, universe.naming});
+  // The library reads the folder back through this parser, which trims every cell and the name:
+  // what it reads is what must pass, so that a universe that saves also loads.
   const std::string conferences = engine::universe::write_conferences_csv(universe.conferences);
   const std::string programs = engine::universe::write_programs_csv(universe.programs);
+  auto parsed = engine::universe::parse_universe_files(universe.name, programs, conferences);
+  if (auto* problem = std::get_if<engine::universe::Problem>(&parsed))
+    throw AppError::message(engine::universe::format_problem(*problem));
+  engine::universe::Universe stored = std::get<engine::universe::Universe>(std::move(parsed));
+  stored.naming = std::move(universe.naming);
+
+  const auto base = slugify(stored.name);
+  if (!base) throw AppError::message("the universe name needs a letter or number");
+  for (const UniverseSummary& row : list_library(universes))
+    if (engine::ascii_iequals(row.name, stored.name))
+      throw AppError::message("a universe named \"" + stored.name + "\" already exists");
+
+  const std::string meta = engine::universe::write_meta({stored.name, stored.naming});
   const std::string id = place_universe_folder(universes, *base, {meta, conferences, programs});
-  return summarize_universe(id, universe);
+  return summarize_universe(id, stored);
 }
 
 }  // namespace app::universes

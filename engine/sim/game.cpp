@@ -40,6 +40,28 @@ TeamResult team_result(const GameTeam& team) {
   return out;
 }
 
+// Marks the ended game's win, loss and save on its pitching lines.
+void assign_decisions(GameState& state) {
+  if (!state.lead_change) internal_error("a decided game had a lead change");
+  const uint8_t winner_side = state.teams[kHome].runs > state.teams[kAway].runs ? kHome : kAway;
+  GameTeam& winner = state.teams[winner_side];
+  GameTeam& loser = state.teams[1 - winner_side];
+
+  const size_t win = winning_pitcher(winner, state.lead_change->winning_pitcher);
+  winner.pitching[win].decision = Decision::W;
+  loser.pitching[state.lead_change->losing_pitcher].decision = Decision::L;
+  const size_t last = winner.pitching.size() - 1;
+  if (last != win && saves_it(winner.pitching[last])) winner.pitching[last].decision = Decision::S;
+}
+
+// The result of a game whose decisions are assigned.
+GameResult decided_result(GameState&& state) {
+  GameResult result;
+  result.teams = {team_result(state.teams[kAway]), team_result(state.teams[kHome])};
+  result.plays = std::move(state.plays);
+  return result;
+}
+
 }  // namespace
 
 bool game_ends_after_half(const GameState& state) {
@@ -75,21 +97,8 @@ GameResult simulate_game(const Side& away, const Side& home, bool run_rule, Rng&
 }
 
 GameResult finish_game(GameState&& state) {
-  if (!state.lead_change) internal_error("a decided game had a lead change");
-  const uint8_t winner_side = state.teams[kHome].runs > state.teams[kAway].runs ? kHome : kAway;
-  GameTeam& winner = state.teams[winner_side];
-  GameTeam& loser = state.teams[1 - winner_side];
-
-  const size_t win = winning_pitcher(winner, state.lead_change->winning_pitcher);
-  winner.pitching[win].decision = Decision::W;
-  loser.pitching[state.lead_change->losing_pitcher].decision = Decision::L;
-  const size_t last = winner.pitching.size() - 1;
-  if (last != win && saves_it(winner.pitching[last])) winner.pitching[last].decision = Decision::S;
-
-  GameResult result;
-  result.teams = {team_result(state.teams[kAway]), team_result(state.teams[kHome])};
-  result.plays = std::move(state.plays);
-  return result;
+  assign_decisions(state);
+  return decided_result(std::move(state));
 }
 
 std::variant<ReplayOutcome, std::string> replay_live_game(std::uint64_t seed, std::int64_t game_id,
@@ -107,16 +116,14 @@ std::variant<ReplayOutcome, std::string> replay_live_game(std::uint64_t seed, st
 
   const bool ended = play_game(state);
   if (state.stop_message) return std::move(*state.stop_message);
+  // Actions the game never reached would be lost silently if stored.
+  if (ended && state.action_pos < state.actions.size()) return std::string(kGameIsOver);
+  // Decided before the picture is taken, so the final view shows the result's W, L and S.
+  if (ended) assign_decisions(state);
   ReplayOutcome outcome;
   outcome.snapshot = decision_aids(state);
-  if (ended) {
-    // Actions the game never reached would be lost silently if stored.
-    if (state.action_pos < state.actions.size()) return std::string(kGameIsOver);
-    outcome.actions = std::move(state.actions);
-    outcome.result = finish_game(std::move(state));
-  } else {
-    outcome.actions = std::move(state.actions);
-  }
+  outcome.actions = std::move(state.actions);
+  if (ended) outcome.result = decided_result(std::move(state));
   return outcome;
 }
 

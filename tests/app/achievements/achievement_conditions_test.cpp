@@ -50,6 +50,17 @@ std::string job_offer_sql(const std::string& status) {
 
 std::string title_sql(int id, int year) { return bracket_sql(id, "final", year, 1, "1"); }
 
+// A conference-tournament bracket of conference 1 (pod 1 or 2, or 0 for the pods' final).
+std::string conference_bracket_sql(int id, int pod, std::vector<league::Id> field,
+                                   const std::string& champion) {
+  return league::sql(league::Bracket{.id = id,
+                                     .year = test::kYear,
+                                     .stage = "conference",
+                                     .number = 10 + pod,
+                                     .champion_id = league::nullable(champion),
+                                     .field = std::move(field)});
+}
+
 // Programs 2..(n+1) each sign one recruit ranked 1..n; program 1 signs the one ranked n + 1.
 std::string class_ranked_sql(int n) {
   std::string sql;
@@ -88,6 +99,17 @@ std::vector<ConditionCase> cases() {
        bracket_sql(1, "conference", 2030, 1, "1"),
        {"tournament_title"}},
       {"conference tournament lost", bracket_sql(1, "conference", 2030, 1, "2"), {}},
+      {"a pod won and the pods' final lost",
+       conference_bracket_sql(1, 1, {1, 4}, "1") + conference_bracket_sql(2, 2, {2, 5}, "2") +
+           conference_bracket_sql(3, 0, {1, 2}, "2"),
+       {}},
+      {"a pod won, the other pod's final undecided",
+       conference_bracket_sql(1, 1, {1, 4}, "1") + conference_bracket_sql(2, 2, {2, 5}, "NULL"),
+       {}},
+      {"the pods' final won",
+       conference_bracket_sql(1, 1, {1, 4}, "1") + conference_bracket_sql(2, 2, {2, 5}, "2") +
+           conference_bracket_sql(3, 0, {1, 2}, "1"),
+       {"tournament_title"}},
       {"in a regional", bracket_sql(1, "regional", 2030, 1, "NULL"), {"field"}},
       {"in a super regional", bracket_sql(1, "super", 2030, 1, "NULL"), {"field", "super"}},
       {"in the series", bracket_sql(1, "cws", 2030, 1, "NULL"), {"field", "super", "omaha"}},

@@ -2,6 +2,10 @@
 // the automatic game it must equal when the staff makes every decision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/app/gameday/game_day_save.hpp"
 
 namespace app::gameday {
@@ -159,6 +163,31 @@ TEST_F(LiveGameCommands, EndWritesTheResultAndAnswersTheEndedGame) {
   EXPECT_FALSE(view["players"][starter]["pitching"].is_null());
 
   EXPECT_EQ(error("game_sim", sim_until("pause")), "no game today");
+}
+
+// "side:player:decision" of every pitching line with a decision, away side first.
+std::vector<std::string> decisions(const Json& teams) {
+  std::vector<std::string> out;
+  for (int side = 0; side < 2; ++side)
+    for (const Json& line : teams[side]["pitching"])
+      if (!line["decision"].is_null())
+        out.push_back(std::to_string(side) + ":" + line["player_id"].dump() + ":" +
+                      line["decision"].get<std::string>());
+  return out;
+}
+
+TEST_F(LiveGameCommands, TheEndedGamesViewCarriesTheDecisionsOfItsResult) {
+  ok("start_game", kNoPick);
+  const std::vector<std::string> shown =
+      decisions(ok("game_sim", sim_until("end"))["state"]["teams"]);
+  const std::vector<std::string> stored = decisions(ok("box_score", {{"gameId", 1}})["teams"]);
+  EXPECT_EQ(shown, stored);
+  const auto count = [&](const char* decision) {
+    return std::count_if(shown.begin(), shown.end(),
+                         [&](const std::string& d) { return d.ends_with(decision); });
+  };
+  EXPECT_EQ(count(":W"), 1);
+  EXPECT_EQ(count(":L"), 1);
 }
 
 TEST_F(LiveGameCommands, ActionsTheGameNeverReachesAreRefusedAndNothingIsWritten) {

@@ -2,6 +2,9 @@
 // sections, the staff of a saved card and the refusals.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "tests/app/projection/projection_save.hpp"
 
 namespace app::preview {
@@ -102,6 +105,58 @@ TEST_F(SeasonPreviewCmd, LastSeasonGivesRecordDeparturesAndPollRank) {
   EXPECT_EQ(departed["ovr"], 60);
   EXPECT_EQ(departed["line"], ".500 \u00b7 1 HR \u00b7 3 RBI");
   EXPECT_EQ(reply["war_returning"].is_null(), departed["war"].get<double>() <= 0.5);
+}
+
+TEST_F(SeasonPreviewCmd, AProgramTakenOverReadsLastSeasonFromTheClosedYear) {
+  // The coach moved to 101 for 2027. Of 101's 2026 games only the one against his old program
+  // (201) kept its box lines; the closed year's stored lines hold the whole season.
+  add_league("preseason", 101);
+  test::LeagueBuilder builder = build();
+  builder.add(league::Season{.program_id = 101, .year = 2026, .w = 30, .l = 25});
+  builder.add(league::Game{
+      .id = 501, .year = 2026, .home_id = 101, .away_id = 201, .home_runs = 6, .away_runs = 2});
+  league::Player hitter = lineup::testing::rated_player(9001, 101, "CF", "R", 600, "departed");
+  hitter.hs_class = 2023;
+  league::Player pitcher = lineup::testing::rated_player(9002, 101, "SP", "R", 600, "departed");
+  pitcher.hs_class = 2023;
+  builder.add({hitter, pitcher});
+  builder.add(league::BattingLine{.game_id = 501,
+                                  .player_id = 9001,
+                                  .program_id = 101,
+                                  .position = "CF",
+                                  .pa = 4,
+                                  .ab = 4,
+                                  .h = 2,
+                                  .hr = 1,
+                                  .rbi = 3});
+  builder.add(league::PlayerSeason{
+      .player_id = 9001,
+      .year = 2026,
+      .program_id = 101,
+      .counts = {{"g", 50}, {"pa", 200}, {"ab", 184}, {"h", 33}, {"hr", 4}, {"rbi", 25}}});
+  builder.add(league::PlayerSeason{
+      .player_id = 9002,
+      .year = 2026,
+      .program_id = 101,
+      .counts = {
+          {"p_g", 15}, {"p_gs", 15}, {"p_outs", 270}, {"p_h", 70}, {"p_er", 25}, {"p_so", 100}}});
+  builder.add(league::PlayerSeason{
+      .player_id = 10101,
+      .year = 2026,
+      .program_id = 101,
+      .counts = {{"g", 55}, {"pa", 240}, {"ab", 210}, {"h", 70}, {"hr", 12}, {"rbi", 48}}});
+
+  const Json reply = call("season_preview");
+  std::map<std::int64_t, std::string> departed;
+  for (const Json& player : reply["departures"]) departed[player["id"]] = player["line"];
+  EXPECT_EQ(departed,
+            (std::map<std::int64_t, std::string>{{9001, ".179 \u00b7 4 HR \u00b7 25 RBI"},
+                                                 {9002, "2.50 ERA \u00b7 90.0 IP \u00b7 100 SO"}}));
+  std::string kept;
+  for (const Json& slot : reply["lineup"])
+    if (slot["player"]["id"] == 10101) kept = slot["player"]["line"];
+  EXPECT_EQ(kept, ".333 \u00b7 12 HR \u00b7 48 RBI");
+  EXPECT_FALSE(reply["war_returning"].is_null());
 }
 
 TEST_F(SeasonPreviewCmd, StaffFollowsTheSavedCard) {

@@ -92,6 +92,22 @@ TEST_F(PennantsTest, DeepRunsTournamentsAndConferenceTitles) {
       R"("nickname":"Owls","conference":"LAKE","primary_color":"#112233","secondary_color":"#445566"})");
 }
 
+TEST_F(PennantsTest, TwoPodTournamentsAreWonOnlyThroughTheirFinal) {
+  save("pods").exec(
+      // 2028: won pod 1, lost the pods' final (number 10) to pod 2's winner: no pennant.
+      bracket(1, 2028, "conference", 11, {10, 20}, "10") +
+      bracket(2, 2028, "conference", 12, {11, 21}, "11") +
+      bracket(3, 2028, "conference", 10, {10, 11}, "11") +
+      // 2029: won pod 1 and the final: one pennant for one title.
+      bracket(4, 2029, "conference", 11, {10, 20}, "10") +
+      bracket(5, 2029, "conference", 12, {11, 21}, "11") +
+      bracket(6, 2029, "conference", 10, {10, 11}, "10") +
+      // 2030: won pod 1, the final not yet drawn.
+      bracket(7, 2030, "conference", 11, {10, 20}, "10") +
+      bracket(8, 2030, "conference", 12, {11, 21}, "NULL"));
+  EXPECT_EQ(summary(pennants()), std::vector<std::string>{"tournament 2029 LAKE"});
+}
+
 TEST_F(PennantsTest, SavesAreMergedByKindThenNewestYear) {
   save("one").exec(bracket(1, 2027, "final", 1, {10, 11}, "10") + season(2029, 1, "1"));
   auto two = save("two", 11);

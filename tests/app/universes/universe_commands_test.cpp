@@ -143,6 +143,39 @@ TEST_F(UniverseCommands, SaveRefusesNamesAndTakesTheNextFreeId) {
   EXPECT_FALSE(fs::exists(universes() / "broken"));
 }
 
+TEST_F(UniverseCommands, SaveChecksTheTextsAsTheyWillReadBack) {
+  ok("save_universe", {{"universe", small_universe_json("Conference Play")}});
+  Json schools = small_universe_json("Schools");
+  schools["programs"][0]["school"] = "Alpha";
+  schools["programs"][1]["school"] = "Alpha ";
+  Json abbrevs = small_universe_json("Abbrevs");
+  abbrevs["conferences"][0]["abbrev"] = "LIB";
+  abbrevs["conferences"][1]["abbrev"] = "LIB ";
+  for (int i = 0; i < 8; ++i) abbrevs["programs"][i]["conference"] = i < 4 ? "LIB" : "LIB ";
+  const struct {
+    Json universe;
+    std::string expected;
+  } cases[] = {
+      {schools, "Alpha is listed twice"},
+      {abbrevs, "two conferences use LIB"},
+      {small_universe_json(" Conference Play "),
+       "a universe named \"Conference Play\" already exists"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(error("save_universe", {{"universe", c.universe}}), c.expected);
+  EXPECT_EQ(ids().size(), 5u) << "the four shipped and the first save only";
+
+  // Cells padded with spaces are stored as they read back, and the universe lists whole.
+  Json padded = small_universe_json(" Padded ");
+  padded["programs"][2]["nickname"] = " Owls ";
+  EXPECT_EQ(ok("save_universe", {{"universe", padded}})["name"], "Padded");
+  Json detail = ok("universe_detail", {{"id", "padded"}});
+  EXPECT_EQ(detail["name"], "Padded");
+  EXPECT_EQ(detail["programs"][2]["nickname"], "Owls");
+  for (const Json& row : ok("list_universes", Json::object()))
+    EXPECT_TRUE(row["error"].is_null()) << row.dump();
+}
+
 TEST_F(UniverseCommands, SaveRefusesAUniverseOfTheWrongShapeAsArguments) {
   Json bad = small_universe_json("X");
   bad["programs"][0].erase("prestige");
