@@ -85,6 +85,15 @@ void write_new_synced_file(const std::filesystem::path& path, std::string_view t
   }
 }
 
+void sync_file(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw AppError::io(std::strerror(errno));
+  const bool ok = ::fsync(fd) == 0;
+  const int saved_errno = errno;
+  ::close(fd);
+  if (!ok) throw AppError::io(std::strerror(saved_errno));
+}
+
 void sync_folder(const std::filesystem::path& folder) noexcept {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;

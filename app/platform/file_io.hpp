@@ -33,6 +33,9 @@ bool is_temporary_leftover(std::string_view name);
 // on failure nothing is left at `path`.
 void write_new_synced_file(const std::filesystem::path& path, std::string_view text);
 
+// Syncs an existing file's contents to disk. Throws AppError::io.
+void sync_file(const std::filesystem::path& path);
+
 // Syncs a folder's entries to disk, so a rename inside it outlasts a power cut. Best effort:
 // the rename has happened either way, so a failure here is ignored.
 void sync_folder(const std::filesystem::path& folder) noexcept;

@@ -1,16 +1,17 @@
 // create_save: a new save file built from a universe and league rules, made the open save. It
-// handles the Session itself and logs nothing. Every refusal comes before the file exists; a
-// failure after that removes the file again, so a half-built save is never listed, opened or in
-// the way of its name, and the Session keeps the save it had.
+// handles the Session itself and logs nothing. Every refusal comes before any file exists; the
+// save is built beside the saves and takes its name only when whole (build_save_file), so a failed
+// or killed creation is never listed, opened or in the way of its name, and on failure the Session
+// keeps the save it had.
 #include <filesystem>
 #include <mutex>
 
 #include "app/app_context.hpp"
-#include "app/db/open_save_db.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
 #include "app/save/new_save.hpp"
+#include "app/save/new_save_file.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_state.hpp"
 #include "app/slug.hpp"
@@ -60,7 +61,8 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   if (!id) throw AppError::bad_save_name();
   if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
 
-  // Held to the end, so no list, open or delete sees the file before it is whole.
+  // Held to the end, so a second creation of the name waits and then finds it taken, and no open
+  // or delete sees the file before the Session holds it.
   std::lock_guard files(save_files_mutex());
   const fs::path path = save_file_path(saves, *id);
   std::error_code error;
@@ -68,17 +70,12 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   fs::create_directories(saves, error);
   if (error) throw AppError::io(error.message());
 
-  std::optional<db::Connection> connection;
   SaveState state;
-  try {
-    connection.emplace(db::open_save_db(path.string()));
-    build_new_save(*connection, name, context.seed_source(), request.universe, request.rules);
-    state = load_save_state(*id, *connection);
-  } catch (...) {
-    connection.reset();
-    discard_save_file(path);
-    throw;
-  }
+  std::optional<db::Connection> connection = build_save_file(path, [&](db::Connection& fresh) {
+    build_new_save(fresh, name, context.seed_source(), request.universe, request.rules);
+    state = load_save_state(*id, fresh);
+  });
+  if (!connection) throw AppError::save_exists(name);
 
   std::optional<OpenSave> previous;
   {

@@ -22,6 +22,7 @@ void discard_save_file(const fs::path& path) noexcept {
   fs::remove(path, ignored);
   fs::remove(path.string() + "-wal", ignored);
   fs::remove(path.string() + "-shm", ignored);
+  fs::remove(path.string() + "-journal", ignored);
 }
 
 namespace {

@@ -22,7 +22,7 @@ std::mutex& save_files_mutex();
 std::filesystem::path save_file_path(const std::filesystem::path& saves_folder,
                                      std::string_view id);
 
-// Removes the save file and its -wal and -shm companions, as far as it can; never fails.
+// Removes the save file and its -wal, -shm and -journal companions, as far as it can; never fails.
 void discard_save_file(const std::filesystem::path& path) noexcept;
 
 struct SaveFile {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
@@ -124,6 +127,16 @@ TEST_F(Setup, SweepsAwayTheLeftoversOfWritesCutShort) {
   write_file(universes / "kept" / "programs.csv", "conference,school\n");
   write_file(dir.data() / "settings.json.tmp-4242-3", R"({"fullscreen": tr)");
   write_file(dir.logs() / "acknowledged.tmp-4242-4", "17");
+  // A new save killed before it took its name, with what SQLite keeps beside it.
+  const fs::path saves = dir.data() / "saves";
+  const std::vector<std::string> half_built = {
+      "spring.sqlite.tmp-4242-5", "spring.sqlite.tmp-4242-5-wal", "spring.sqlite.tmp-4242-5-shm",
+      "spring.sqlite.tmp-4242-5-journal", "autumn.sqlite.tmp-4242-6-wal"};
+  for (const std::string& name : half_built) write_file(saves / name, "SQLite format 3");
+  // The player's saves and their companions stay, and so do names that only look alike.
+  const std::vector<std::string> kept = {"spring.sqlite", "spring.sqlite-wal", "spring.sqlite-shm",
+                                         "tmp-4242-5.sqlite", "spring.sqlite.tmp-4242-5-old"};
+  for (const std::string& name : kept) write_file(saves / name, "SQLite format 3");
   // Names that only look alike are the player's, and an empty folder isn't a leftover.
   write_file(universes / "mine" / "notes.tmp-draft", "mine");
   write_file(dir.data() / "settings.json.tmp-x-1", "mine");
@@ -140,6 +153,13 @@ TEST_F(Setup, SweepsAwayTheLeftoversOfWritesCutShort) {
   EXPECT_TRUE(fs::exists(universes / "mine" / "notes.tmp-draft"));
   EXPECT_TRUE(fs::exists(dir.data() / "settings.json.tmp-x-1"));
   EXPECT_TRUE(fs::is_directory(universes / "empty"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(saves))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> kept_sorted = kept;
+  std::sort(kept_sorted.begin(), kept_sorted.end());
+  EXPECT_EQ(left, kept_sorted);
   EXPECT_TRUE(platform->calls().empty()) << "the half-written settings were never read";
 }
 

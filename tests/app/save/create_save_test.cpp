@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
@@ -188,9 +189,8 @@ TEST_F(CreateSave, TheNewSaveReplacesTheOpenOneAndAFailureKeepsIt) {
   const dispatch::Reply failed = create("Third");
   EXPECT_EQ(failed.error, "file error: no clock");
   EXPECT_EQ(open_id(), "second");
-  EXPECT_FALSE(fs::exists(saves() / "third.sqlite"));
-  EXPECT_FALSE(fs::exists(saves() / "third.sqlite-wal"));
-  EXPECT_FALSE(fs::exists(saves() / "third.sqlite-shm"));
+  // Nothing of it is left, under its name or the temporary one it was built under.
+  for (const std::string& file : files()) EXPECT_FALSE(file.starts_with("third")) << file;
   const dispatch::Reply listed = dispatch::invoke(context, "list_saves", Json::object());
   ASSERT_TRUE(listed.ok) << listed.error;
   EXPECT_EQ(listed.value.size(), 2u);
@@ -199,6 +199,19 @@ TEST_F(CreateSave, TheNewSaveReplacesTheOpenOneAndAFailureKeepsIt) {
   context.seed_source = [] { return kSeed; };
   EXPECT_TRUE(create("Third").ok);
   EXPECT_EQ(open_id(), "third");
+}
+
+TEST_F(CreateSave, OfTwoCreationsOfOneNameAtOnceTheSecondFindsItTaken) {
+  dispatch::Reply replies[2];
+  {
+    std::jthread first([&] { replies[0] = create("Twins"); });
+    std::jthread second([&] { replies[1] = create("Twins"); });
+  }
+  EXPECT_NE(replies[0].ok, replies[1].ok);
+  EXPECT_EQ(replies[0].ok ? replies[1].error : replies[0].error,
+            "a save named \"Twins\" already exists");
+  EXPECT_EQ(files(),
+            (std::vector<std::string>{"twins.sqlite", "twins.sqlite-shm", "twins.sqlite-wal"}));
 }
 
 TEST_F(CreateSave, PromotionBuildsTheTierLadder) {

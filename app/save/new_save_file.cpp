@@ -1,0 +1,71 @@
+#include "app/save/new_save_file.hpp"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/db/open_save_db.hpp"
+#include "app/error.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/save/save_files.hpp"
+
+namespace app::save {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every committed page goes into the file itself, so the file alone is the whole save.
+void checkpoint(db::Connection& connection) {
+  if (connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)") != 0)
+    throw AppError::db("the new save's log could not be checkpointed");
+}
+
+// Gives `from` the name `to` unless a file holds it; false when one does.
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) throw AppError::io(std::strerror(errno));
+  // A file system without that flag: a hard link is just as exclusive.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    throw AppError::io(std::strerror(errno));
+  }
+  ::unlink(from.c_str());
+  return true;
+}
+
+}  // namespace
+
+std::optional<db::Connection> build_save_file(const fs::path& path,
+                                              const std::function<void(db::Connection&)>& fill) {
+  const fs::path temporary =
+      path.parent_path() / platform::temporary_name(path.filename().string());
+  try {
+    {
+      db::Connection connection = db::open_save_db(temporary.string());
+      fill(connection);
+      checkpoint(connection);
+    }  // closing the last connection removes the empty log
+    platform::sync_file(temporary);
+    if (!rename_without_replacing(temporary, path)) {
+      discard_save_file(temporary);
+      return std::nullopt;
+    }
+  } catch (...) {
+    discard_save_file(temporary);
+    throw;
+  }
+  discard_save_file(temporary);  // companions a close left behind, if any
+  platform::sync_folder(path.parent_path());
+  try {
+    return db::open_save_db(path.string());
+  } catch (...) {
+    discard_save_file(path);
+    throw;
+  }
+}
+
+}  // namespace app::save
