@@ -25,9 +25,11 @@ Json roster(OpenSave& save, const std::int64_t& program_id) {
 
 Json player_ratings(OpenSave& save) {
   const std::int64_t year = save::load_game_row(save.connection).year;
-  Json reply = Json::array();
-  for (const PlayerRatingsRow& row : load_player_ratings(save.connection, year))
-    reply.push_back(player_ratings_row_json(row));
+  const std::vector<PlayerRatingsRow> rows = load_player_ratings(save.connection, year);
+  Json reply(Json::value_t::array);
+  auto& items = reply.get_ref<Json::array_t&>();
+  items.reserve(rows.size());
+  for (const PlayerRatingsRow& row : rows) items.push_back(player_ratings_row_json(row));
   return reply;
 }
 

@@ -1,5 +1,7 @@
 #include "app/roster/roster_json.hpp"
 
+#include <utility>
+
 #include "engine/position.hpp"
 
 namespace app::roster {
@@ -27,20 +29,40 @@ Json program_cards_json(std::span<const ProgramCard> cards) {
   return json;
 }
 
+namespace {
+
+constexpr std::size_t kPlayerKeys = 12;
+constexpr std::size_t kRatingsRowKeys = kPlayerKeys + 4;
+
+// Keys appended in reply order without looking among those written before: the league's rating
+// table writes ten thousand of these objects.
+template <class Value>
+void append(Json::object_t& fields, const char* key, Value&& value) {
+  fields.emplace_back(key, std::forward<Value>(value));
+}
+
+void append_player_fields(Json::object_t& fields, const RosterPlayer& player) {
+  append(fields, "id", player.id);
+  append(fields, "first_name", player.first_name);
+  append(fields, "last_name", player.last_name);
+  append(fields, "position", engine::position_name(player.position));
+  append(fields, "class", player.class_label);
+  append(fields, "bats", player.bats);
+  append(fields, "throws", player.throws);
+  append(fields, "hometown", player.hometown);
+  append(fields, "home_state", player.home_state);
+  append(fields, "potential", player.potential);
+  append(fields, "ovr", player.ovr);
+  append(fields, "ratings", player.ratings);
+}
+
+}  // namespace
+
 Json roster_player_json(const RosterPlayer& player) {
-  Json json = Json::object();
-  json["id"] = player.id;
-  json["first_name"] = player.first_name;
-  json["last_name"] = player.last_name;
-  json["position"] = engine::position_name(player.position);
-  json["class"] = player.class_label;
-  json["bats"] = player.bats;
-  json["throws"] = player.throws;
-  json["hometown"] = player.hometown;
-  json["home_state"] = player.home_state;
-  json["potential"] = player.potential;
-  json["ovr"] = player.ovr;
-  json["ratings"] = player.ratings;
+  Json json(Json::value_t::object);
+  auto& fields = json.get_ref<Json::object_t&>();
+  fields.reserve(kPlayerKeys);
+  append_player_fields(fields, player);
   return json;
 }
 
@@ -51,11 +73,14 @@ Json roster_players_json(std::span<const RosterPlayer> players) {
 }
 
 Json player_ratings_row_json(const PlayerRatingsRow& row) {
-  Json json = roster_player_json(row.player);
-  json["program_id"] = row.program_id;
-  json["school"] = row.school;
-  json["conference_id"] = row.conference_id;
-  json["conference"] = row.conference;
+  Json json(Json::value_t::object);
+  auto& fields = json.get_ref<Json::object_t&>();
+  fields.reserve(kRatingsRowKeys);
+  append_player_fields(fields, row.player);
+  append(fields, "program_id", row.program_id);
+  append(fields, "school", row.school);
+  append(fields, "conference_id", row.conference_id);
+  append(fields, "conference", row.conference);
   return json;
 }
 
