@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
+#include "engine/json_parse_bounded.hpp"
 #include "engine/json_read.hpp"
 
 namespace engine {
@@ -102,7 +104,7 @@ int64_t decimal_order(std::string_view literal) {
 
 class JsonTextParser {
  public:
-  explicit JsonTextParser(std::string_view text) : text_(text) {}
+  JsonTextParser(std::string_view text, size_t max_values) : text_(text), max_values_(max_values) {}
 
   JsonValue parse_document() {
     JsonValue value = parse_value(0);
@@ -150,6 +152,10 @@ class JsonTextParser {
   JsonValue parse_value(size_t depth) {
     skip_space();
     if (at_end()) fail_peek("EOF while parsing a value");
+    if (++values_ > max_values_) {
+      throw JsonReadError("more than " + std::to_string(max_values_) + " values",
+                          at(std::min(text_.size(), i_ + 1)));
+    }
     JsonValue value;
     value.start_ = here();
     switch (peek()) {
@@ -408,6 +414,8 @@ class JsonTextParser {
   }
 
   std::string_view text_;
+  size_t max_values_;
+  size_t values_ = 0;
   size_t i_ = 0;
   size_t line_ = 1;
   size_t line_start_ = 0;
@@ -421,7 +429,13 @@ JsonReadError::JsonReadError(std::string message, TextPosition where)
       message_(std::move(message)),
       position_(where) {}
 
-JsonValue parse_json_value(std::string_view text) { return JsonTextParser(text).parse_document(); }
+JsonValue parse_json_value(std::string_view text) {
+  return JsonTextParser(text, std::numeric_limits<size_t>::max()).parse_document();
+}
+
+JsonValue parse_json_value(std::string_view text, size_t max_values) {
+  return JsonTextParser(text, max_values).parse_document();
+}
 
 JsonValue json_value_from(const nlohmann::ordered_json& json) {
   using Type = nlohmann::ordered_json::value_t;
@@ -490,7 +504,18 @@ nlohmann::ordered_json to_ordered_json(const JsonValue& value) {
     }
     case JsonValue::Kind::Object: {
       auto object = nlohmann::ordered_json::object();
-      for (const auto& member : value.members()) object[member.key] = to_ordered_json(member.value);
+      auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
+      // ordered_map finds a key by scanning its members, so a large object is placed through an
+      // index of its own: linear, where a scan per key would grow with the square of the size.
+      std::unordered_map<std::string_view, size_t> place;
+      for (const auto& member : value.members()) {
+        auto [at, fresh] = place.try_emplace(member.key, members.size());
+        if (fresh)
+          members.Container::emplace_back(member.key, to_ordered_json(member.value));
+        else
+          (members.begin() + static_cast<std::ptrdiff_t>(at->second))->second =
+              to_ordered_json(member.value);
+      }
       return object;
     }
   }

@@ -1,21 +1,52 @@
 #include "app/dispatch/call_message.hpp"
 
-#include <set>
+#include <optional>
+#include <unordered_set>
+
+#include "engine/json_parse_bounded.hpp"
 
 namespace app::dispatch {
 
-std::optional<std::string> repeated_member(const engine::JsonValue& message) {
-  std::set<std::string_view> seen;
-  for (const auto& member : message.members())
-    if (!seen.insert(member.key).second) return "duplicate field `" + member.key + "`";
+namespace {
+
+// Each object's own members first, then the objects inside it, so the outermost repeat is named.
+std::optional<std::string> first_repeated_member(const engine::JsonValue& value) {
+  if (value.is_object()) {
+    std::unordered_set<std::string_view> seen;
+    for (const auto& member : value.members())
+      if (!seen.insert(member.key).second) return "duplicate field `" + member.key + "`";
+    for (const auto& member : value.members())
+      if (auto repeated = first_repeated_member(member.value)) return repeated;
+  } else if (value.is_array()) {
+    for (const auto& item : value.items())
+      if (auto repeated = first_repeated_member(item)) return repeated;
+  }
   return std::nullopt;
 }
 
-std::variant<Json, std::string> call_arguments(const Json& message) {
+}  // namespace
+
+std::string call_too_large() {
+  return "request is too large: more than " + std::to_string(kMaxCallBytes) + " bytes";
+}
+
+std::variant<Json, std::string> read_call_text(std::string_view text) {
+  if (text.size() > kMaxCallBytes) return call_too_large();
+  engine::JsonValue value;
+  try {
+    value = engine::parse_json_value(text, kMaxCallValues);
+  } catch (const engine::JsonReadError& error) {
+    return std::string("invalid request: ") + error.what();
+  }
+  if (auto repeated = first_repeated_member(value)) return *repeated;
+  return engine::to_ordered_json(value);
+}
+
+std::variant<Json, std::string> take_call_arguments(Json& message) {
   const auto args = message.find("args");
   if (args == message.end()) return Json::object();
   if (!args->is_object()) return std::string("command arguments must be an object");
-  return *args;
+  return std::move(*args);
 }
 
 }  // namespace app::dispatch

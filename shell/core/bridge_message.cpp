@@ -1,32 +1,27 @@
 #include "shell/core/bridge_message.hpp"
 
 #include "app/dispatch/call_message.hpp"
-#include "engine/json_read.hpp"
 
 namespace shell {
 
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json) {
-  engine::JsonValue value;
-  try {
-    value = engine::parse_json_value(json);
-  } catch (const engine::JsonReadError&) {
-    return BadMessage{"bridge message is not an object"};
-  }
-  if (!value.is_object()) return BadMessage{"bridge message is not an object"};
-  if (auto repeated = app::dispatch::repeated_member(value)) return BadMessage{*repeated};
-  const app::Json message = engine::to_ordered_json(value);
+  auto read = app::dispatch::read_call_text(json);
+  if (auto* refusal = std::get_if<std::string>(&read)) return BadMessage{*refusal};
+  app::Json message = std::get<app::Json>(std::move(read));
+  if (!message.is_object()) return BadMessage{"bridge message is not an object"};
   if (message.contains("zoom")) {
     const app::Json& zoom = message["zoom"];
-    if (!zoom.is_number() || !(zoom.get<double>() > 0))
-      return BadMessage{"zoom must be a positive number"};
+    if (!zoom.is_number() || !(zoom.get<double>() >= kMinZoom && zoom.get<double>() <= kMaxZoom))
+      return BadMessage{"zoom must be a number from 0.9 to 1.3"};
     return ZoomCall{zoom.get<double>()};
   }
   if (!message.contains("command") || !message["command"].is_string()) {
     return BadMessage{"bridge message has no command"};
   }
-  auto args = app::dispatch::call_arguments(message);
+  std::string command = message["command"].get<std::string>();
+  auto args = app::dispatch::take_call_arguments(message);
   if (auto* refusal = std::get_if<std::string>(&args)) return BadMessage{*refusal};
-  return CommandCall{message["command"].get<std::string>(), std::get<app::Json>(std::move(args))};
+  return CommandCall{std::move(command), std::get<app::Json>(std::move(args))};
 }
 
 std::string reply_text(const app::dispatch::Reply& reply) {

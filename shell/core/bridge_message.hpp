@@ -15,6 +15,10 @@ struct CommandCall {
   app::Json args;  // always an object
 };
 
+// The interface's UI scale runs in steps from 0.9 to 1.3; the bridge sets no zoom outside them.
+inline constexpr double kMinZoom = 0.9;
+inline constexpr double kMaxZoom = 1.3;
+
 struct ZoomCall {
   double factor;
 };
@@ -23,7 +27,9 @@ struct BadMessage {
   std::string reason;
 };
 
-// Reads {"command": NAME, "args": {...}} or {"zoom": FACTOR}.
+// Reads {"command": NAME, "args": {...}} or {"zoom": FACTOR}, refusing what the shared call
+// reader refuses (too long, not JSON, a member given twice at any depth) and a zoom outside
+// kMinZoom..kMaxZoom.
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json);
 
 // The reply as the page-side script reads it: {"ok":true,"value":...} or

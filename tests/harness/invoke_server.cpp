@@ -4,7 +4,6 @@
 
 #include "app/dispatch/call.hpp"
 #include "app/dispatch/call_message.hpp"
-#include "engine/json_read.hpp"
 #include "tests/harness/send_as_is.hpp"
 
 namespace harness {
@@ -21,20 +20,14 @@ std::string failure(const std::string& message) {
 
 std::string answer_invoke(const std::string& body, app::AppContext& context,
                           app::dispatch::TaskRuntime& runtime) {
-  engine::JsonValue value;
-  try {
-    value = engine::parse_json_value(body);
-  } catch (const engine::JsonReadError& error) {
-    return failure(std::string("invalid request: ") + error.what());
-  }
   // Refused in the window bridge's words, so a test sees what the game would answer.
-  if (value.is_object())
-    if (auto repeated = app::dispatch::repeated_member(value)) return failure(*repeated);
-  const app::Json request = engine::to_ordered_json(value);
+  auto read = app::dispatch::read_call_text(body);
+  if (auto* refusal = std::get_if<std::string>(&read)) return failure(*refusal);
+  app::Json request = std::get<app::Json>(std::move(read));
   if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())
     return failure("invalid request: expected {\"cmd\": NAME, \"args\": {...}}");
   std::string name = request["cmd"].get<std::string>();
-  auto read_args = app::dispatch::call_arguments(request);
+  auto read_args = app::dispatch::take_call_arguments(request);
   if (auto* refusal = std::get_if<std::string>(&read_args)) return failure(*refusal);
   app::Json args = std::get<app::Json>(std::move(read_args));
 
@@ -51,10 +44,26 @@ std::string answer_invoke(const std::string& body, app::AppContext& context,
 
 void add_invoke_route(httplib::Server& server, app::AppContext& context,
                       app::dispatch::TaskRuntime& runtime) {
-  server.Post("/invoke", [&context, &runtime](const httplib::Request& request,
-                                              httplib::Response& response) {
-    send_as_is(response, answer_invoke(request.body, context, runtime), "application/json");
-  });
+  // Replies go out uncompressed, so a browser test sees the back end's own speed rather than
+  // that of compressing a megabyte-sized reply.
+  server.Post("/invoke",
+              [&context, &runtime](const httplib::Request& request, httplib::Response& response) {
+                send_as_is(response, answer_invoke(request.body, context, runtime),
+                           "application/json; charset=utf-8");
+              });
+  // A body past the limit is skipped unread (httplib answers 413) and refused in the same words
+  // as the bridge's.
+  server.set_payload_max_length(app::dispatch::kMaxCallBytes);
+  const httplib::Server::HandlerWithResponse refuse_too_large = [](const httplib::Request& request,
+                                                                   httplib::Response& response) {
+    if (response.status != 413 || request.path != "/invoke")
+      return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 200;
+    response.set_content(failure(app::dispatch::call_too_large()),
+                         "application/json; charset=utf-8");
+    return httplib::Server::HandlerResponse::Handled;
+  };
+  server.set_error_handler(refuse_too_large);
 }
 
 }  // namespace harness

@@ -12,6 +12,7 @@
 
 #include "app/platform/setup.hpp"
 #include "assets/asset_store.hpp"
+#include "tests/harness/connection_threads.hpp"
 #include "tests/harness/invoke_server.hpp"
 #include "tests/harness/page_server.hpp"
 #include "tests/support/recording_platform.hpp"
@@ -77,8 +78,7 @@ int main(int argc, char** argv) {
   app::platform::setup_app(context);
 
   app::dispatch::TaskRuntime runtime;
-  // Requests wait for their command's answer, so the connection pool must outnumber the workers.
-  server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server.new_task_queue = [] { return new harness::ConnectionThreads; };
   harness::add_invoke_route(server, context, runtime);
   harness::add_page_routes(server, assets::embedded_assets());
 

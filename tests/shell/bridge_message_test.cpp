@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/dispatch/call_message.hpp"
+
 namespace {
 
 TEST(BridgeMessage, ReadsCommandCalls) {
@@ -17,10 +19,28 @@ TEST(BridgeMessage, ReadsCommandCalls) {
   EXPECT_TRUE(std::get<shell::CommandCall>(message).args.is_object());
 }
 
-TEST(BridgeMessage, ReadsZoomRequests) {
-  auto message = shell::parse_bridge_message(R"({"zoom":1.25})");
-  ASSERT_TRUE(std::holds_alternative<shell::ZoomCall>(message));
-  EXPECT_DOUBLE_EQ(std::get<shell::ZoomCall>(message).factor, 1.25);
+TEST(BridgeMessage, ReadsZoomRequestsWithinTheInterfacesScale) {
+  // The interface offers 0.9, 1, 1.15 and 1.3.
+  const struct {
+    const char* text;
+    double factor;  // 0: refused
+  } cases[] = {
+      {R"({"zoom":0.9})", 0.9}, {R"({"zoom":1})", 1.0},    {R"({"zoom":1.15})", 1.15},
+      {R"({"zoom":1.3})", 1.3}, {R"({"zoom":0.89})", 0},   {R"({"zoom":1.31})", 0},
+      {R"({"zoom":1e308})", 0}, {R"({"zoom":1e-320})", 0}, {R"({"zoom":0})", 0},
+      {R"({"zoom":-1})", 0},    {R"({"zoom":"1"})", 0},    {R"({"zoom":null})", 0},
+  };
+  for (const auto& c : cases) {
+    auto message = shell::parse_bridge_message(c.text);
+    if (c.factor == 0) {
+      ASSERT_TRUE(std::holds_alternative<shell::BadMessage>(message)) << c.text;
+      EXPECT_EQ(std::get<shell::BadMessage>(message).reason,
+                "zoom must be a number from 0.9 to 1.3");
+    } else {
+      ASSERT_TRUE(std::holds_alternative<shell::ZoomCall>(message)) << c.text;
+      EXPECT_EQ(std::get<shell::ZoomCall>(message).factor, c.factor) << c.text;
+    }
+  }
 }
 
 TEST(BridgeMessage, RefusesMalformedMessages) {
@@ -42,12 +62,29 @@ TEST(BridgeMessage, RefusesRepeatedMembersAndArgumentsThatArentAnObject) {
       {R"({"command":"app_info","args":{},"args":{"x":1}})", "duplicate field `args`"},
       {R"({"command":"roster","args":"text"})", "command arguments must be an object"},
       {R"({"command":"roster","args":null})", "command arguments must be an object"},
+      // Inside the arguments too, at any depth: nothing is merged with the last one winning.
+      {R"({"command":"rushmore","args":{"scope":{"kind":"program","kind":"national"}}})",
+       "duplicate field `kind`"},
+      {R"({"command":"roster","args":{"programId":1,"programId":282}})",
+       "duplicate field `programId`"},
+      {R"({"command":"save_lineup","args":{"card":{"closer":1,"order":[],"closer":2}}})",
+       "duplicate field `closer`"},
+      {R"({"command":"import_universe","args":{"files":[{"name":"a","name":"b","text":""}]}})",
+       "duplicate field `name`"},
   };
   for (const auto& c : cases) {
     auto message = shell::parse_bridge_message(c.text);
     ASSERT_TRUE(std::holds_alternative<shell::BadMessage>(message)) << c.text;
     EXPECT_EQ(std::get<shell::BadMessage>(message).reason, c.reason) << c.text;
   }
+}
+
+TEST(BridgeMessage, RefusesAMessagePastTheSizeLimit) {
+  const std::string padding(app::dispatch::kMaxCallBytes, ' ');
+  auto message = shell::parse_bridge_message(R"({"command":"app_info"})" + padding);
+  ASSERT_TRUE(std::holds_alternative<shell::BadMessage>(message));
+  EXPECT_EQ(std::get<shell::BadMessage>(message).reason,
+            "request is too large: more than 33554432 bytes");
 }
 
 TEST(BridgeMessage, WrapsRepliesForThePage) {

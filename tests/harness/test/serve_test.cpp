@@ -1,13 +1,19 @@
 // Starts corvane-serve as its own process and talks to it over HTTP, as the browser tests do.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
+#include <utility>
 
+#include "app/dispatch/call_message.hpp"
 #include "app/json.hpp"
 #include "app/platform/file_io.hpp"
 #include "assets/asset_store.hpp"
@@ -176,6 +182,99 @@ TEST(CorvaneServe, SendsStoredBrotliAndCompressesNothingPerRequest) {
   ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->has_header("Content-Encoding"));
   EXPECT_EQ(app::Json::parse(reply->body)["ok"], true);
+
+TEST(CorvaneServe, RefusesAMemberRepeatedInsideTheArguments) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  const struct {
+    const char* body;
+    const char* error;
+  } cases[] = {
+      {R"({"cmd":"rushmore","args":{"scope":{"kind":"program","kind":"national"}}})",
+       "duplicate field `kind`"},
+      {R"({"cmd":"set_settings","args":{"settings":{"fullscreen":false,"fullscreen":true}}})",
+       "duplicate field `fullscreen`"},
+      {R"({"cmd":"create_save","args":{"name":"Twice","rules":{"field":8,"field":64}}})",
+       "duplicate field `field`"},
+      {R"({"cmd":"roster","args":{"programId":1,"programId":282}})", "duplicate field `programId`"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(serve.invoke(c.body), app::Json({{"ok", false}, {"error", c.error}})) << c.body;
+  EXPECT_EQ(serve.invoke("list_saves", app::Json::object())["value"], app::Json::array())
+      << "no save was made";
+  EXPECT_EQ(serve.invoke("get_settings", app::Json::object())["value"]["fullscreen"], false)
+      << "no setting was stored";
+}
+
+TEST(CorvaneServe, RefusesABodyPastTheLimitAndServesOn) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  const std::string huge = R"({"cmd":"log_error","args":{"message":")" +
+                           std::string(app::dispatch::kMaxCallBytes, 'm') + "\"}}";
+  EXPECT_EQ(
+      serve.invoke(huge),
+      app::Json({{"ok", false}, {"error", "request is too large: more than 33554432 bytes"}}));
+  EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing ran";
+  EXPECT_EQ(serve.invoke("app_info", app::Json::object())["ok"], true);
+}
+
+// A connected loopback socket, closed when it goes out of scope.
+class RawConnection {
+ public:
+  RawConnection(int port, const std::string& sent) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ =
+        ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd_, sent.data(), sent.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(sent.size());
+  }
+  RawConnection(RawConnection&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {
+    connected_ = other.connected_;
+  }
+  ~RawConnection() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool connected() const { return connected_; }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+TEST(CorvaneServe, AnswersPromptlyWhileOtherConnectionsIdle) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  ASSERT_GT(serve.port(), 0);
+  // Connections that send nothing, and connections stuck half-way through their request (as a
+  // client sending a byte at a time is): each holds one of the server's threads while it waits.
+  std::vector<RawConnection> idle;
+  for (int i = 0; i < 80; ++i) {
+    idle.emplace_back(serve.port(), i < 40 ? "" : "POST /invoke HTTP/1.1\r\nHo");
+    // Paced, so the server's short accept queue (5) never overflows into SYN retries.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (const auto& connection : idle) ASSERT_TRUE(connection.connected());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(serve.invoke("app_info", app::Json::object())["ok"], true);
+  const auto took = std::chrono::steady_clock::now() - start;
+  // A held-up server answers after its read timeout (5 s); a free one within milliseconds.
+  EXPECT_LT(took, std::chrono::seconds(1))
+      << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+}
+
+TEST(CorvaneServe, SendsCommandRepliesUncompressed) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  httplib::Client client("127.0.0.1", serve.port());
+  const httplib::Headers asks_for_compression = {{"Accept-Encoding", "br, gzip, deflate"}};
+  auto response = client.Post("/invoke", asks_for_compression, R"({"cmd":"app_info","args":{}})",
+                              "application/json");
+  ASSERT_TRUE(response);
+  EXPECT_FALSE(response->has_header("Content-Encoding"))
+      << response->get_header_value("Content-Encoding");
+  EXPECT_EQ(app::Json::parse(response->body)["ok"], true) << response->body;
 }
 
 TEST(CorvaneServe, QuitAppEndsTheServerWithStatusZero) {
