@@ -37,7 +37,7 @@ Json quit_app(AppContext& context) {
 
 Json log_error(AppContext&, const std::string& message) {
   // Text from the interface stays on one line, so it can't forge further log lines.
-  append_log("ui: " + escape_line_breaks(message));
+  append_log("ui: " + escape_control_characters(message));
   return nullptr;
 }
 

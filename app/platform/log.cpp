@@ -20,6 +20,25 @@ namespace {
 // another thread is about to move aside.
 std::mutex log_mutex;
 
+void append_escaped(std::string& out, unsigned char code) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  switch (code) {
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      out += "\\u00";
+      out += kHex[code >> 4];
+      out += kHex[code & 0xF];
+  }
+}
+
 }  // namespace
 
 std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
@@ -28,16 +47,19 @@ std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
   return line;
 }
 
-std::string escape_line_breaks(std::string_view message) {
+std::string escape_control_characters(std::string_view message) {
   std::string out;
   out.reserve(message.size());
-  for (char c : message) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out += c;
+  const auto byte = [&message](std::size_t i) { return static_cast<unsigned char>(message[i]); };
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (byte(i) < 0x20 || byte(i) == 0x7F) {
+      append_escaped(out, byte(i));
+    } else if (byte(i) == 0xC2 && i + 1 < message.size() && (byte(i + 1) & 0xE0) == 0x80) {
+      // A C1 control, U+0080 to U+009F in UTF-8: a terminal may act on it as on ESC.
+      append_escaped(out, byte(++i));
+    } else {
+      out += message[i];
+    }
   }
   return out;
 }

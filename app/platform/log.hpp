@@ -19,8 +19,9 @@ void append_log(std::string_view message);
 // The line append_log writes for a message at the given Unix seconds, without the newline.
 std::string log_line(std::uint64_t unix_seconds, std::string_view message);
 
-// A message with its carriage returns and line feeds written as \r and \n, so that text from
-// outside stays on one log line.
-std::string escape_line_breaks(std::string_view message);
+// A message with every control character written out, so that text from outside stays on one
+// line of plain text: line feed, carriage return and tab as \n, \r and \t, the other C0
+// controls, DEL and the C1 controls (U+0080 to U+009F) as \u followed by four hex digits.
+std::string escape_control_characters(std::string_view message);
 
 }  // namespace app::platform

@@ -25,42 +25,6 @@ void discard_save_file(const fs::path& path) noexcept {
   fs::remove(path.string() + "-journal", ignored);
 }
 
-namespace {
-
-// File names on Linux are bytes; a save id must be text.
-bool valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    std::uint32_t code;
-    if (lead < 0x80) {
-      length = 1, code = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, code = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (text.size() - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-        (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
-      return false;
-    i += length;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::vector<SaveFile> list_save_files(const fs::path& folder) {
   std::error_code error;
   // A folder whose metadata can't be read (it doesn't exist yet) holds no saves.
@@ -71,12 +35,11 @@ std::vector<SaveFile> list_save_files(const fs::path& folder) {
   for (; it != fs::directory_iterator(); it.increment(error)) {
     if (error) throw AppError::io(error.message());
     std::string name = it->path().filename().string();
-    auto dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0 ||
-        name.compare(dot, std::string::npos, ".sqlite") != 0)
-      continue;
-    if (!valid_utf8(name)) continue;
-    files.push_back({name.substr(0, dot), it->path()});
+    if (!name.ends_with(".sqlite")) continue;
+    // Only a name that open_save and delete_save take back is a save ("My Save.sqlite" isn't).
+    std::string id = name.substr(0, name.size() - 7);
+    if (!is_slug(id)) continue;
+    files.push_back({std::move(id), it->path()});
   }
   if (error) throw AppError::io(error.message());
   return files;

@@ -30,9 +30,8 @@ struct SaveFile {
   std::filesystem::path path;
 };
 
-// The entries whose name ends in the extension "sqlite" (exactly, lower case; a leading dot
-// starts no extension), in listing order. A missing folder lists nothing; a folder or entry
-// that can't be read is AppError::io.
+// The entries named as a save id (is_slug) followed by ".sqlite", in listing order. A missing
+// folder lists nothing; a folder or entry that can't be read is AppError::io.
 std::vector<SaveFile> list_save_files(const std::filesystem::path& folder);
 
 // A read-only connection that applies no migration and writes nothing; AppError::db on failure.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/json_parse_bounded.hpp"
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,27 @@ TEST(JsonParse, SyntaxFaultsSayWhereReadingStopped) {
   EXPECT_EQ(parse_json(nested).dump().size(), 254u);
 }
 
+TEST(JsonParse, CountsEveryValueAgainstTheLimit) {
+  struct Case {
+    const char* text;
+    size_t max_values;
+    const char* error;  // nullptr: reads
+  };
+  const Case cases[] = {
+      {"[1,2]", 3, nullptr},
+      {"[1,2,3]", 3, "more than 3 values at line 1 column 6"},
+      {R"({"a":{"b":[]}})", 3, nullptr},
+      {R"({"a":{"b":[null]}})", 3, "more than 3 values at line 1 column 12"},
+      {"\n [ \"x\" ,\n  {}]", 2, "more than 2 values at line 3 column 3"},
+      {"7", 1, nullptr},
+      {"7", 0, "more than 0 values at line 1 column 1"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(read_error([&] { parse_json_value(c.text, c.max_values); }),
+              c.error ? c.error : "no error")
+        << c.text;
+}
+
 TEST(JsonParse, ReadsValuesAsTheirKinds) {
   const JsonValue value = parse_json_value(
       R"( {"u": 18446744073709551615, "n": -9223372036854775808, "big": 18446744073709551616,
@@ -93,6 +116,23 @@ TEST(JsonParse, RepeatedKeysKeepFirstPlaceAndLastValueAsGenericJson) {
   const nlohmann::ordered_json original = {{"x", {1, -2, 2.5, "s", nullptr, true}},
                                            {"y", nlohmann::ordered_json::object()}};
   EXPECT_EQ(to_ordered_json(json_value_from(original)), original);
+}
+
+TEST(JsonParse, ALargeObjectConvertsInTextOrder) {
+  // 100,000 members: a scan of the members per key would take minutes here.
+  std::string text = "{";
+  for (int i = 0; i < 100'000; ++i)
+    text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  text += ",\"k5\":-1}";
+  const auto json = parse_json(text);
+  const auto& members = json.get_ref<const nlohmann::ordered_json::object_t&>();
+  ASSERT_EQ(members.size(), 100'000u);
+  EXPECT_EQ(members.front().first, "k0");
+  EXPECT_EQ(members.back().first, "k99999");
+  // ordered_map's operator[] takes a key; its members stand in a vector.
+  EXPECT_EQ(std::next(members.begin(), 5)->first, "k5");
+  EXPECT_EQ(std::next(members.begin(), 5)->second, -1) << "the repeat's value, in the first place";
+  EXPECT_EQ(std::next(members.begin(), 99'998)->second, 99'998);
 }
 
 // A record shaped like the stored records: two required fields, one optional.

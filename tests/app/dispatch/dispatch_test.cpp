@@ -50,6 +50,24 @@ TEST(Dispatcher, UnknownNamesAreNotFound) {
   EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing is logged";
 }
 
+TEST(Dispatcher, ALongUnknownNameIsCutInItsRefusal) {
+  AppContext context;
+  const std::string at_limit(64, 'x');  // the most bytes of a name shown
+  const struct {
+    std::string name;
+    std::string error;
+  } cases[] = {
+      {at_limit, "Command " + at_limit + " not found"},
+      {at_limit + "y", "Command " + at_limit + "… not found"},
+      {std::string(1'000'000, 'n'), "Command " + std::string(64, 'n') + "… not found"},
+      // The cut never splits a character: "é" would straddle byte 64, so it goes whole.
+      {std::string(63, 'x') + "é", "Command " + std::string(63, 'x') + "… not found"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(dispatch::invoke(context, c.name, Json::object()).error, c.error)
+        << c.name.size() << " bytes";
+}
+
 TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
   test::ScopedDataDir dir;
   AppContext context;

@@ -95,15 +95,22 @@ TEST(AppendLog, ConcurrentLinesStayWhole) {
   EXPECT_EQ(count, 200);
 }
 
-TEST(LogError, AppendsOneUiLineWithLineBreaksEscaped) {
+TEST(LogError, AppendsOneTextLineWithEveryControlCharacterEscaped) {
   struct Case {
-    const char* message;
-    const char* logged;
+    std::string message;
+    std::string logged;
   } cases[] = {
       {"Network error", "ui: Network error"},
       {"", "ui: "},
       {"first\nsecond", "ui: first\\nsecond"},
       {"a\r\nb\rc", "ui: a\\r\\nb\\rc"},
+      {std::string("ab\0cd", 5), "ui: ab\\u0000cd"},
+      {"\x1b[31mred\x1b[0m", "ui: \\u001b[31mred\\u001b[0m"},
+      {"tab\there\x01\x1f\x7f", "ui: tab\\there\\u0001\\u001f\\u007f"},
+      // C1 controls (U+0080..U+009F, two bytes each) are escaped; other letters stay as they are.
+      {"\xc2\x9b"
+       "31m \xc2\x80 \xc2\xa0 \xc3\xa9 \xe2\x80\xa6",
+       "ui: \\u009b31m \\u0080 \xc2\xa0 \xc3\xa9 \xe2\x80\xa6"},
   };
   for (const auto& c : cases) {
     test::ScopedDataDir dir;
@@ -113,7 +120,7 @@ TEST(LogError, AppendsOneUiLineWithLineBreaksEscaped) {
     EXPECT_EQ(reply.value, nullptr);
     const std::string text = read(dir.logs() / "app.log");
     ASSERT_GE(text.size(), 26u);
-    EXPECT_EQ(text.substr(26), std::string(c.logged) + "\n") << "one line: " << text;
+    EXPECT_EQ(text.substr(26), c.logged + "\n") << "one line: " << text;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/save/save_files.hpp"
+#include "app/slug.hpp"
 #include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -47,11 +48,14 @@ TEST_F(SaveListTest, MissingOrEmptyFolderListsNothing) {
   EXPECT_EQ(list(), Json::array());
 }
 
-TEST_F(SaveListTest, OnlyLowerCaseSqliteEntriesAreSaves) {
+TEST_F(SaveListTest, OnlyEntriesNamedAsASaveIdAreSaves) {
   fs::create_directories(saves() / "folder.sqlite");
-  for (const char* name :
+  // A copied-in "My Save.sqlite" would list with an id that open_save and delete_save refuse.
+  const std::string too_long(kMaxSlugLength + 1, 'a');
+  for (const std::string name :
        {"a.sqlite", "a.sqlite-wal", "a.sqlite-shm", "readme.txt", "Old.Season.sqlite", "B.SQLITE",
-        ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite"})
+        ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite", "My Save.sqlite", "my-save.sqlite",
+        "-edge.sqlite", "Upper.sqlite", too_long + ".sqlite", too_long.substr(1) + ".sqlite"})
     std::ofstream(saves() / name).put('x');
   std::vector<std::string> found;
   for (const auto& file : save::list_save_files(saves())) {
@@ -59,7 +63,7 @@ TEST_F(SaveListTest, OnlyLowerCaseSqliteEntriesAreSaves) {
     EXPECT_EQ(file.path, saves() / (file.id + ".sqlite"));
   }
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{"Old.Season", "a", "folder"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"a", too_long.substr(1), "folder", "my-save"}));
 }
 
 TEST_F(SaveListTest, NewestFirstWithEveryMember) {
