@@ -52,10 +52,11 @@ TEST_F(SaveListTest, OnlyEntriesNamedAsASaveIdAreSaves) {
   fs::create_directories(saves() / "folder.sqlite");
   // A copied-in "My Save.sqlite" would list with an id that open_save and delete_save refuse.
   const std::string too_long(kMaxSlugLength + 1, 'a');
-  for (const std::string name :
-       {"a.sqlite", "a.sqlite-wal", "a.sqlite-shm", "readme.txt", "Old.Season.sqlite", "B.SQLITE",
-        ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite", "My Save.sqlite", "my-save.sqlite",
-        "-edge.sqlite", "Upper.sqlite", too_long + ".sqlite", too_long.substr(1) + ".sqlite"})
+  for (const std::string& name : std::vector<std::string>{
+           "a.sqlite", "a.sqlite-wal", "a.sqlite-shm", "readme.txt", "Old.Season.sqlite",
+           "B.SQLITE", ".sqlite", "sqlite", "c.sqlite.bak", "bad\xff.sqlite", "My Save.sqlite",
+           "my-save.sqlite", "-edge.sqlite", "Upper.sqlite", too_long + ".sqlite",
+           too_long.substr(1) + ".sqlite"})
     std::ofstream(saves() / name).put('x');
   std::vector<std::string> found;
   for (const auto& file : save::list_save_files(saves())) {

@@ -182,6 +182,7 @@ TEST(CorvaneServe, SendsStoredBrotliAndCompressesNothingPerRequest) {
   ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->has_header("Content-Encoding"));
   EXPECT_EQ(app::Json::parse(reply->body)["ok"], true);
+}
 
 TEST(CorvaneServe, RefusesAMemberRepeatedInsideTheArguments) {
   app::test::ScopedDataDir dir;
