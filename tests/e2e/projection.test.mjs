@@ -71,7 +71,7 @@ test("the season preview and the standings odds", async () => {
   await navItem(page, "Standings").click(wait);
   await page.getByRole("heading", { name: "Standings" }).waitFor(wait);
   const table = page.locator(".standings-table");
-  await table.getByRole("columnheader", { name: "Championship Series" }).waitFor(wait);
+  await table.getByRole("columnheader", { name: "Classic" }).waitFor(wait);
   const mine = table.locator("tr.mine");
   await mine.waitFor(wait);
   const own = odds.find((o) => o.program_id === state.user_program_id);

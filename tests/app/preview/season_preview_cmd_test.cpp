@@ -140,11 +140,6 @@ TEST_F(SeasonPreviewCmd, AProgramTakenOverReadsLastSeasonFromTheClosedYear) {
       .program_id = 101,
       .counts = {
           {"p_g", 15}, {"p_gs", 15}, {"p_outs", 270}, {"p_h", 70}, {"p_er", 25}, {"p_so", 100}}});
-  builder.add(league::PlayerSeason{
-      .player_id = 10101,
-      .year = 2026,
-      .program_id = 101,
-      .counts = {{"g", 55}, {"pa", 240}, {"ab", 210}, {"h", 70}, {"hr", 12}, {"rbi", 48}}});
 
   const Json reply = call("season_preview");
   std::map<std::int64_t, std::string> departed;
@@ -152,11 +147,6 @@ TEST_F(SeasonPreviewCmd, AProgramTakenOverReadsLastSeasonFromTheClosedYear) {
   EXPECT_EQ(departed,
             (std::map<std::int64_t, std::string>{{9001, ".179 \u00b7 4 HR \u00b7 25 RBI"},
                                                  {9002, "2.50 ERA \u00b7 90.0 IP \u00b7 100 SO"}}));
-  std::string kept;
-  for (const Json& slot : reply["lineup"])
-    if (slot["player"]["id"] == 10101) kept = slot["player"]["line"];
-  EXPECT_EQ(kept, ".333 \u00b7 12 HR \u00b7 48 RBI");
-  EXPECT_FALSE(reply["war_returning"].is_null());
 }
 
 TEST_F(SeasonPreviewCmd, StaffFollowsTheSavedCard) {

@@ -40,11 +40,10 @@ TEST(TargetRecruit, WorksInEveryPhaseWithoutAProgram) {
   }
 }
 
-TEST(TargetRecruit, AnIdThatIsNoPlayerIsADatabaseError) {
+TEST(TargetRecruit, AnIdThatIsNoPlayerIsNoSuchRecruit) {
   DeskLeague league;
   league.add_program(1);
-  const std::string failure = league.error("target_recruit", target(999, true));
-  EXPECT_EQ(failure.rfind("database error: ", 0), 0u) << failure;
+  EXPECT_EQ(league.error("target_recruit", target(999, true)), "no such recruit");
   EXPECT_TRUE(league.favorites().empty());
   EXPECT_EQ(league.value("target_recruit", target(999, false)), Json(nullptr))
       << "unstarring nobody changes nothing";

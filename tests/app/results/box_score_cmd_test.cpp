@@ -136,9 +136,10 @@ TEST_F(BoxScore, UnplayedAndUnknownGamesArePlainRefusalsNotLogged) {
   EXPECT_FALSE(std::filesystem::exists(data_dir.logs() / "app.log"));
 }
 
-TEST_F(BoxScore, DamagedStoredValuesAreDatabaseErrors) {
+TEST_F(BoxScore, DamagedStoredValuesAreADamagedSave) {
   db().exec("UPDATE games SET linescore = NULL WHERE id = 7");
-  EXPECT_TRUE(refusal("box_score", {{"gameId", 7}}).starts_with("database error: "));
+  const std::string answer = refusal("box_score", {{"gameId", 7}});
+  EXPECT_TRUE(answer.starts_with("save file is damaged: ")) << answer;
   EXPECT_TRUE(std::filesystem::exists(data_dir.logs() / "app.log"));
 }
 
