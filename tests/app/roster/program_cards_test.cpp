@@ -65,7 +65,8 @@ TEST(ProgramCards, UnreadablePlayersFailTheWholeList) {
   null_rating.arm.reset();
   const Case cases[] = {
       {"position P", p_position, "save file is damaged: unknown position: P"},
-      {"NULL rating of the set", null_rating, "save file is damaged: column 9 (arm) is not an integer"},
+      {"NULL rating of the set", null_rating,
+       "save file is damaged: column 9 (arm) is not an integer"},
   };
   for (const auto& c : cases) {
     AppContext context;
