@@ -213,7 +213,9 @@ TEST(DayCache, StandsOnlyWhileNothingWasWritten) {
     c.between();
     const auto taken = cache.take(save.connection, c.year);
     EXPECT_EQ(taken.has_value(), c.stands) << c.name;
-    if (taken) EXPECT_EQ(taken->day, 9) << c.name;
+    if (taken) {
+      EXPECT_EQ(taken->day, 9) << c.name;
+    }
     EXPECT_FALSE(cache.take(save.connection, 2027)) << c.name << ": taken once";
   }
 }
