@@ -7,6 +7,7 @@
 #include "app/save/game_row_store.hpp"
 #include "app/save/history_backfills.hpp"
 #include "app/season/seasons_store.hpp"
+#include "app/stats/player_careers_store.hpp"
 #include "app/world/coaches_store.hpp"
 #include "app/world/create_world.hpp"
 #include "app/world/league_store.hpp"
@@ -69,6 +70,7 @@ void upgrade_save(db::Connection& connection) {
   backfill_league_years(connection);
   backfill_rushmore(connection);
   backfill_rivalries(connection);
+  stats::ensure_player_careers(connection);
 }
 
 }  // namespace app::save

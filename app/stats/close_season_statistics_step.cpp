@@ -1,6 +1,7 @@
 #include "app/stats/close_season_statistics_step.hpp"
 
 #include "app/stats/close_league_year.hpp"
+#include "app/stats/player_careers_store.hpp"
 #include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/season_bests_store.hpp"
 
@@ -41,6 +42,7 @@ constexpr const char* kFieldingSql =
 }  // namespace
 
 void close_season_statistics(db::Transaction& transaction, std::int64_t year) {
+  const bool careers_were_current = careers_current(transaction.connection());
   for (const char* sql : {kBattingSql, kPitchingSql, kFieldingSql}) {
     auto insert = transaction.connection().cached(sql);
     insert->bind(1, year);
@@ -49,6 +51,7 @@ void close_season_statistics(db::Transaction& transaction, std::int64_t year) {
   close_league_year(transaction, year);
   write_season_bests(transaction, year);
   drop_player_year(transaction, year);  // player_seasons holds the year now
+  resum_player_careers(transaction, year, careers_were_current);
 }
 
 }  // namespace app::stats

@@ -1,14 +1,18 @@
 #include "app/stats/record_book.hpp"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "app/db/rows.hpp"
 #include "app/save/stored_position.hpp"
-#include "app/stats/fielding_lines_store.hpp"
+#include "app/stats/career_row.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/line_valuer.hpp"
+#include "app/stats/player_careers_store.hpp"
+#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/season_stat_lines_store.hpp"
-#include "app/stats/stat_columns.hpp"
 #include "engine/stats/leader_ranking.hpp"
 
 namespace app::stats {
@@ -73,68 +77,17 @@ bool in_scope(const engine::history::Scope& scope,
   return false;
 }
 
-void add_counts(engine::stats::SeasonBatting& sum, const engine::stats::SeasonBatting& b) {
-  sum.g += b.g, sum.pa += b.pa, sum.ab += b.ab, sum.r += b.r, sum.h += b.h;
-  sum.doubles += b.doubles, sum.triples += b.triples, sum.hr += b.hr, sum.rbi += b.rbi;
-  sum.bb += b.bb, sum.so += b.so, sum.hbp += b.hbp, sum.sb += b.sb, sum.cs += b.cs;
-  sum.sf += b.sf;
+// The programs of a conference or program scope, so only their stored lines are read; none for
+// the nation.
+std::optional<std::vector<std::int64_t>> scope_programs(
+    const engine::history::Scope& scope, const std::map<std::int64_t, std::int64_t>& conferences) {
+  if (scope.kind == ScopeKind::National) return std::nullopt;
+  if (scope.kind == ScopeKind::Program) return std::vector<std::int64_t>{scope.id};
+  std::vector<std::int64_t> programs;
+  for (const auto& [program, conference] : conferences)
+    if (conference == scope.id) programs.push_back(program);
+  return programs;
 }
-
-void add_counts(engine::stats::SeasonPitching& sum, const engine::stats::SeasonPitching& p) {
-  sum.g += p.g, sum.gs += p.gs, sum.w += p.w, sum.l += p.l, sum.sv += p.sv, sum.outs += p.outs;
-  sum.h += p.h, sum.r += p.r, sum.er += p.er, sum.bb += p.bb, sum.so += p.so, sum.hr += p.hr;
-  sum.hbp += p.hbp, sum.def += p.def;
-}
-
-void add_war(engine::stats::WarBreakdown& sum, const engine::stats::WarBreakdown& w) {
-  sum.batting += w.batting, sum.fielding += w.fielding, sum.positional += w.positional;
-  sum.pitching += w.pitching, sum.replacement += w.replacement, sum.war += w.war;
-  sum.arm += w.arm, sum.framing += w.framing;
-}
-
-// The per-line inputs that are not counts: WAR and the FIP constant's weight.
-class LineValuer {
- public:
-  LineValuer(db::Connection& connection, const engine::stats::Span& span, std::int64_t year_in_play)
-      : year_in_play_(year_in_play), contexts_(load_league_contexts(connection, year_in_play)) {
-    const bool other_season = span.kind == SpanKind::Season && span.year != year_in_play;
-    if (!other_season && !player_seasons_exist(connection, year_in_play)) {
-      auto query = connection.cached("SELECT id, position FROM players");
-      positions_ = db::load_id_text_map(*query);
-      fielding_ = load_fielding_lines(connection, FieldingFilter::of_year(year_in_play),
-                                      year_in_play, contexts_);
-    }
-  }
-
-  engine::stats::WarBreakdown war(const SeasonStatLine& line) const {
-    if (line.war) return *line.war;
-    if (line.year != year_in_play_) return {};
-    const auto found = fielding_.find(line.player_id);
-    const std::span<const engine::stats::FieldingLine> fielding =
-        found == fielding_.end() ? std::span<const engine::stats::FieldingLine>{}
-                                 : std::span(found->second);
-    return engine::stats::player_season_war(context(line.year), line.year, line.program_id,
-                                            lookup_position(positions_, line.player_id),
-                                            line.batting, line.pitching, fielding);
-  }
-
-  double fip_part(const SeasonStatLine& line) const {
-    const engine::stats::LeagueContext* found = context(line.year);
-    if (found == nullptr) return 0.0;
-    return static_cast<double>(line.pitching.outs) * found->fip_constant / 3.0;
-  }
-
- private:
-  const engine::stats::LeagueContext* context(std::int64_t year) const {
-    const auto found = contexts_.find(year);
-    return found == contexts_.end() ? nullptr : &found->second;
-  }
-
-  std::int64_t year_in_play_;
-  ContextsByYear contexts_;
-  std::map<std::int64_t, std::string> positions_;
-  FieldingByPlayer fielding_;
-};
 
 std::vector<StatRow> season_rows(const std::vector<SeasonStatLine>& lines, const LineValuer& valuer,
                                  const GamesMap& games) {
@@ -155,25 +108,40 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines,
   std::map<std::int64_t, StatRow> careers;
   for (const SeasonStatLine& line : lines) {
     auto [entry, added] = careers.try_emplace(line.player_id);
-    StatRow& row = entry->second;
-    if (added) {
-      row.player_id = line.player_id;
-      row.first_year = row.last_year = line.year;
-      row.min_pa = row.min_outs = 300.0;
-    }
-    add_counts(row.batting, line.batting);
-    add_counts(row.pitching, line.pitching);
-    add_war(row.war, valuer.war(line));
-    row.fip_constant_sum += valuer.fip_part(line);
-    row.first_year = std::min(row.first_year, line.year);
-    if (line.year >= row.last_year) {
-      row.last_year = line.year;
-      row.program_id = line.program_id;
-    }
+    add_career_line(entry->second, added, line, valuer);
   }
   std::vector<StatRow> rows;
   rows.reserve(careers.size());
   for (auto& [player, row] : careers) rows.push_back(std::move(row));
+  return rows;
+}
+
+// The nation's careers from the stored sums of the closed years with the year in play's lines
+// added, as career_rows would sum them (it adds those lines last); none while the sums are not
+// current.
+std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connection,
+                                                         std::int64_t year_in_play,
+                                                         const LineValuer& valuer) {
+  const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
+  if (!closed) return std::nullopt;
+  std::vector<StatRow> rows = *closed;
+  if (player_seasons_exist(connection, year_in_play)) return rows;
+  const auto by_player = [](const StatRow& row, std::int64_t id) { return row.player_id < id; };
+  const std::size_t closed_count = rows.size();
+  for (const SeasonStatLine& line : load_player_year_lines(connection, year_in_play)) {
+    const auto end = rows.begin() + static_cast<std::ptrdiff_t>(closed_count);
+    const auto found = std::lower_bound(rows.begin(), end, line.player_id, by_player);
+    if (found != end && found->player_id == line.player_id) {
+      add_career_line(*found, false, line, valuer);
+    } else if (closed_count < rows.size() && rows.back().player_id == line.player_id) {
+      add_career_line(rows.back(), false, line, valuer);
+    } else {
+      add_career_line(rows.emplace_back(), true, line, valuer);
+    }
+  }
+  std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(closed_count),
+                     rows.end(),
+                     [](const StatRow& a, const StatRow& b) { return a.player_id < b.player_id; });
   return rows;
 }
 
@@ -246,21 +214,26 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
   const GamesMap games =
       span.kind == SpanKind::Career ? GamesMap{} : load_games_map(connection, span, year_in_play);
   const LineValuer valuer(connection, span, year_in_play);
-  const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
-  std::vector<SeasonStatLine> lines = load_season_stat_lines(connection, year, year_in_play);
-  std::erase_if(lines, [&](const SeasonStatLine& line) {
-    return !in_scope(scope, conferences, line.program_id);
-  });
-  const std::vector<StatRow> rows = span.kind == SpanKind::Career
-                                        ? career_rows(lines, valuer)
-                                        : season_rows(lines, valuer, games);
+  std::optional<std::vector<StatRow>> rows;
+  if (span.kind == SpanKind::Career && scope.kind == ScopeKind::National)
+    rows = national_career_rows(connection, year_in_play, valuer);
+  if (!rows) {
+    const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
+    std::vector<SeasonStatLine> lines =
+        load_season_stat_lines(connection, year, year_in_play, scope_programs(scope, conferences));
+    std::erase_if(lines, [&](const SeasonStatLine& line) {
+      return !in_scope(scope, conferences, line.program_id);
+    });
+    rows = span.kind == SpanKind::Career ? career_rows(lines, valuer)
+                                         : season_rows(lines, valuer, games);
+  }
 
   RecordBook book;
   DetailsCache details(connection);
   const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
   for (const StatDef& stat : engine::stats::kStatDefs) {
     if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    Leaderboard board = build_board(stat, rows, limit, details);
+    Leaderboard board = build_board(stat, *rows, limit, details);
     (stat.pitching ? book.pitching : book.batting).push_back(std::move(board));
   }
   return book;

@@ -1,5 +1,6 @@
 #include "app/stats/season_stat_lines_store.hpp"
 
+#include <string>
 #include <utility>
 
 #include "app/db/rows.hpp"
@@ -19,28 +20,54 @@ constexpr const char* kYearSql =
     CORVANE_SEASON_LINE_COLUMNS "WHERE year = ?1 ORDER BY player_id, program_id";
 constexpr const char* kAllYearsSql =
     CORVANE_SEASON_LINE_COLUMNS "ORDER BY player_id, program_id, year";
+// The programs come as a JSON array, so one statement serves every set.
+constexpr const char* kProgramsYearSql = CORVANE_SEASON_LINE_COLUMNS
+    "WHERE year = ?1 AND program_id IN (SELECT value FROM json_each(?2)) "
+    "ORDER BY player_id, program_id";
+constexpr const char* kProgramsAllYearsSql = CORVANE_SEASON_LINE_COLUMNS
+    "WHERE program_id IN (SELECT value FROM json_each(?2)) ORDER BY player_id, program_id, year";
+constexpr const char* kPlayerSql =
+    CORVANE_SEASON_LINE_COLUMNS "WHERE player_id = ?1 ORDER BY program_id, year";
 
 #undef CORVANE_SEASON_LINE_COLUMNS
 
+engine::stats::SeasonStatLine read_line(const db::Statement& query) {
+  engine::stats::SeasonStatLine line;
+  line.player_id = db::strict_int(query, 0);
+  line.program_id = db::strict_int(query, 1);
+  line.year = db::strict_int(query, 2);
+  line.batting = read_batting_columns(query, 3);
+  line.pitching = read_pitching_columns(query, 18);
+  line.war = read_war_columns(query, 32);
+  return line;
+}
+
 }  // namespace
 
-std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(db::Connection& connection,
-                                                                  std::optional<std::int64_t> year,
-                                                                  std::int64_t year_in_play) {
+std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
+    db::Connection& connection, std::optional<std::int64_t> player_id) {
+  std::vector<engine::stats::SeasonStatLine> lines;
+  auto query = connection.cached(player_id ? kPlayerSql : kAllYearsSql);
+  if (player_id) query->bind(1, *player_id);
+  while (query->step()) lines.push_back(read_line(*query));
+  return lines;
+}
+
+std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
+    db::Connection& connection, std::optional<std::int64_t> year, std::int64_t year_in_play,
+    const std::optional<std::vector<std::int64_t>>& programs) {
   std::vector<engine::stats::SeasonStatLine> lines;
   {
-    auto query = connection.cached(year ? kYearSql : kAllYearsSql);
+    auto query = connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql)
+                                            : (year ? kYearSql : kAllYearsSql));
     if (year) query->bind(1, *year);
-    while (query->step()) {
-      engine::stats::SeasonStatLine line;
-      line.player_id = db::strict_int(*query, 0);
-      line.program_id = db::strict_int(*query, 1);
-      line.year = db::strict_int(*query, 2);
-      line.batting = read_batting_columns(*query, 3);
-      line.pitching = read_pitching_columns(*query, 18);
-      line.war = read_war_columns(*query, 32);
-      lines.push_back(line);
+    if (programs) {
+      std::string list = "[";
+      for (const std::int64_t id : *programs)
+        list += (list.size() > 1 ? "," : "") + std::to_string(id);
+      query->bind(2, list + "]");
     }
+    while (query->step()) lines.push_back(read_line(*query));
   }
   if (year && *year != year_in_play) return lines;
   if (player_seasons_exist(connection, year_in_play)) return lines;

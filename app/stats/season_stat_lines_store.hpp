@@ -10,11 +10,18 @@
 
 namespace app::stats {
 
-// The stored lines of `year` (every year when none), by player id then program id; then, when
-// the year in play is not closed and is asked for (or no year is), its lines in the same order,
-// without stored WAR. A NULL or out-of-range batting count is a database error.
-std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(db::Connection& connection,
-                                                                  std::optional<std::int64_t> year,
-                                                                  std::int64_t year_in_play);
+// The stored lines of `year` (every year when none), by player id then program id, of the
+// given programs only when they are given (the year in play's lines stay the caller's to
+// filter); then, when the year in play is not closed and is asked for (or no year is), its
+// lines in the same order, without stored WAR. A NULL or out-of-range batting count is a
+// database error.
+std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
+    db::Connection& connection, std::optional<std::int64_t> year, std::int64_t year_in_play,
+    const std::optional<std::vector<std::int64_t>>& programs = std::nullopt);
+
+// The stored lines of one player (by program id then year) or of every player (by player id,
+// program id, then year), the year in play left out.
+std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
+    db::Connection& connection, std::optional<std::int64_t> player_id);
 
 }  // namespace app::stats

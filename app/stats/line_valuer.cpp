@@ -1,0 +1,51 @@
+#include "app/stats/line_valuer.hpp"
+
+#include <span>
+
+#include "app/db/rows.hpp"
+#include "app/stats/stat_columns.hpp"
+
+namespace app::stats {
+
+LineValuer::LineValuer(db::Connection& connection, const engine::stats::Span& span,
+                       std::int64_t year_in_play)
+    : year_in_play_(year_in_play), contexts_(load_league_contexts(connection, year_in_play)) {
+  const bool other_season =
+      span.kind == engine::stats::SpanKind::Season && span.year != year_in_play;
+  if (!other_season && !player_seasons_exist(connection, year_in_play)) {
+    // Only the players with a line of the year in play are valued here.
+    auto query = connection.cached(
+        "SELECT id, position FROM players WHERE id IN (SELECT player_id FROM "
+        "player_year_batting WHERE year = ?1 UNION SELECT player_id FROM player_year_pitching "
+        "WHERE year = ?1)");
+    query->bind(1, year_in_play);
+    positions_ = db::load_id_text_map(*query);
+    fielding_ = load_fielding_lines(connection, FieldingFilter::of_year(year_in_play), year_in_play,
+                                    contexts_);
+  }
+}
+
+engine::stats::WarBreakdown LineValuer::war(const engine::stats::SeasonStatLine& line) const {
+  if (line.war) return *line.war;
+  if (line.year != year_in_play_) return {};
+  const auto found = fielding_.find(line.player_id);
+  const std::span<const engine::stats::FieldingLine> fielding =
+      found == fielding_.end() ? std::span<const engine::stats::FieldingLine>{}
+                               : std::span(found->second);
+  return engine::stats::player_season_war(context(line.year), line.year, line.program_id,
+                                          lookup_position(positions_, line.player_id), line.batting,
+                                          line.pitching, fielding);
+}
+
+double LineValuer::fip_part(const engine::stats::SeasonStatLine& line) const {
+  const engine::stats::LeagueContext* found = context(line.year);
+  if (found == nullptr) return 0.0;
+  return static_cast<double>(line.pitching.outs) * found->fip_constant / 3.0;
+}
+
+const engine::stats::LeagueContext* LineValuer::context(std::int64_t year) const {
+  const auto found = contexts_.find(year);
+  return found == contexts_.end() ? nullptr : &found->second;
+}
+
+}  // namespace app::stats
