@@ -124,11 +124,14 @@ std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connect
                                                          const LineValuer& valuer) {
   const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
   if (!closed) return std::nullopt;
-  std::vector<StatRow> rows = *closed;
-  if (player_seasons_exist(connection, year_in_play)) return rows;
+  if (player_seasons_exist(connection, year_in_play)) return *closed;
+  const std::vector<SeasonStatLine> in_play = load_player_year_lines(connection, year_in_play);
+  std::vector<StatRow> rows;
+  rows.reserve(closed->size() + in_play.size());  // one allocation for the new careers too
+  rows.assign(closed->begin(), closed->end());
   const auto by_player = [](const StatRow& row, std::int64_t id) { return row.player_id < id; };
   const std::size_t closed_count = rows.size();
-  for (const SeasonStatLine& line : load_player_year_lines(connection, year_in_play)) {
+  for (const SeasonStatLine& line : in_play) {
     const auto end = rows.begin() + static_cast<std::ptrdiff_t>(closed_count);
     const auto found = std::lower_bound(rows.begin(), end, line.player_id, by_player);
     if (found != end && found->player_id == line.player_id) {
