@@ -10,6 +10,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/stats/league_days_store.hpp"
+#include "app/stats/player_careers_store.hpp"
 #include "bench/full_league.hpp"
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
@@ -219,6 +220,7 @@ struct RecordBookSave {
     app::db::Transaction sums(connection);
     app::stats::refresh_year_day_totals(sums, kYear);
     sums.commit();
+    app::stats::ensure_player_careers(connection);  // as the upgrade pass leaves an opened save
   }
 };
 
