@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -27,12 +27,17 @@ namespace {
 
 using app::Json;
 
-using Clock = std::chrono::steady_clock;
+// The process's CPU seconds, so a loaded machine does not inflate the figures.
+double cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double seconds_of(const std::function<void()>& work) {
-  const auto start = Clock::now();
+  const double start = cpu_seconds();
   work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return cpu_seconds() - start;
 }
 
 class Year {

@@ -9,6 +9,7 @@
 #include "app/lineup/roster_store.hpp"
 #include "app/roster/rating_columns.hpp"
 #include "app/save/stored_position.hpp"
+#include "app/stats/season_stat_lines_store.hpp"
 #include "app/training/training_store.hpp"
 #include "engine/development.hpp"
 #include "engine/rating_list.hpp"
@@ -37,25 +38,31 @@ std::map<std::int64_t, std::vector<std::int32_t>> coach_development_ratings(
   return ratings;
 }
 
-// A player's share of his team's plate appearances plus his share of its outs pitched.
+// A player's share of his team's plate appearances plus his share of its outs pitched, from the
+// year's player lines (closed or in play) rather than every box line of the year.
 std::map<std::int64_t, double> playing_shares(db::Connection& connection, std::int64_t year) {
-  // Table and column come from this fixed list, never from input.
-  static constexpr std::pair<const char*, const char*> kUsage[] = {{"batting_lines", "pa"},
-                                                                   {"pitching_lines", "outs"}};
+  const std::vector<engine::stats::SeasonStatLine> lines =
+      stats::load_season_stat_lines(connection, year, year);
+  // Batting then pitching, each over the players with lines of that kind.
+  using Usage = std::pair<std::uint32_t, std::uint32_t>;  // lines, the summed count
+  using Line = engine::stats::SeasonStatLine;
+  Usage (*const kUsage[])(const Line&) = {[](const Line& line) {
+                                            return Usage{line.batting.g, line.batting.pa};
+                                          },
+                                          [](const Line& line) {
+                                            return Usage{line.pitching.g, line.pitching.outs};
+                                          }};
   std::map<std::int64_t, double> shares;
-  for (const auto& [table, column] : kUsage) {
-    const std::string sql = std::string("SELECT l.player_id, l.program_id, SUM(l.") + column +
-                            ") FROM " + table +
-                            " l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 "
-                            "GROUP BY l.player_id, l.program_id";
-    auto statement = connection.cached(sql);
-    statement->bind(1, year);
-    const auto rows = db::query_int_triples(*statement);
+  for (const auto& usage : kUsage) {
     std::map<std::int64_t, std::int64_t> team_totals;
-    for (const auto& [player, program, value] : rows) team_totals[program] += value;
-    for (const auto& [player, program, value] : rows)
-      shares[player] += static_cast<double>(value) /
-                        static_cast<double>(std::max<std::int64_t>(team_totals[program], 1));
+    for (const auto& line : lines) team_totals[line.program_id] += usage(line).second;
+    for (const auto& line : lines) {
+      const auto [games, value] = usage(line);
+      if (games == 0) continue;
+      shares[line.player_id] +=
+          static_cast<double>(value) /
+          static_cast<double>(std::max<std::int64_t>(team_totals[line.program_id], 1));
+    }
   }
   return shares;
 }

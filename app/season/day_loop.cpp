@@ -94,6 +94,9 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
   db::ForeignKeysOff references_known(connection);
   db::Transaction transaction(connection);
   GameResultWriter writer(transaction);
+  // The players' sums of every day of the call, added to their year rows once before the commit:
+  // nothing in the loop reads those rows, and one upsert a player costs far less than one a day.
+  stats::PlayerDaySums call_players;
   while (true) {
     const auto day = next_unplayed_day(connection, row.year);
     if (!day || *day > last_day) break;
@@ -126,6 +129,8 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       start = lap(times, &DayLoopTimes::writes, start);
     }
     writer.flush();
+    stats::add_player_sums(call_players, day_sums.players);
+    day_sums.players = {};
     stats::add_day_totals(transaction, row.year, *day, day_sums);
     start = lap(times, &DayLoopTimes::writes, start);
     // The day's games are written: what follows may read them.
@@ -135,6 +140,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
     start = lap(times, &DayLoopTimes::brackets, start);
     if (managed_stop || stage_decided) break;
   }
+  stats::add_player_year_sums(transaction, row.year, call_players);
   transaction.commit();
   if (cache) cache->keep(connection, row.year, std::move(context));
   lap(times, &DayLoopTimes::writes, start);

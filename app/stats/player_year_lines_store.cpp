@@ -158,6 +158,17 @@ void add_player_lines(PlayerDaySums& sums, std::int64_t program_id,
   }
 }
 
+void add_player_sums(PlayerDaySums& sums, const PlayerDaySums& more) {
+  const auto add = [](auto& into, const auto& from) {
+    for (const auto& [key, values] : from) {
+      auto& row = into[key];
+      for (std::size_t i = 0; i < values.size(); ++i) row[i] += values[i];
+    }
+  };
+  add(sums.batting, more.batting);
+  add(sums.pitching, more.pitching);
+}
+
 void add_player_year_sums(db::Transaction& transaction, std::int64_t year,
                           const PlayerDaySums& sums) {
   db::Connection& connection = transaction.connection();

@@ -19,7 +19,7 @@
 
 namespace app::stats {
 
-// One day's lines summed by player, as the box lines store them.
+// Lines summed by player (a day's, or every day of a day-loop call), as the box lines store them.
 struct PlayerDaySums {
   // By (player, program, position code or "" for none): lines, then pa, ab, r, h, doubles,
   // triples, hr, rbi, bb, so, hbp, sb, cs, sf, fo, po, a, e, then oaa, fld, rng, arm, frm in
@@ -34,6 +34,9 @@ struct PlayerDaySums {
 // Adds one side's lines of a finished game, played for `program_id`.
 void add_player_lines(PlayerDaySums& sums, std::int64_t program_id,
                       const engine::sim::TeamResult& team);
+
+// Adds `more` (sums of other games) to `sums`.
+void add_player_sums(PlayerDaySums& sums, const PlayerDaySums& more);
 
 // Adds the day's sums to the stored rows of the year.
 void add_player_year_sums(db::Transaction& transaction, std::int64_t year,

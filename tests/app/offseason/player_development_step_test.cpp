@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
 #include <vector>
 
 #include "app/save/game_row_store.hpp"
+#include "app/season/day_loop.hpp"
+#include "app/stats/close_season_statistics_step.hpp"
 #include "engine/development.hpp"
 #include "engine/rng.hpp"
+#include "tests/app/lineup/lineup_save_fixture.hpp"
 #include "tests/app/roster/program_save.hpp"
 #include "tests/support/sql_rows.hpp"
 
@@ -127,6 +132,34 @@ TEST(PlayerDevelopmentStep, OnlyReturningRosteredPlayersGrowAndNoneLeavesTheScal
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM development"), 1);
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM growth_factors"), 0)
       << "without a player's program the table ends empty";
+}
+
+// The development rows of six programs after three played days, with the year closed first,
+// left in play, or with the players' sums of the year deleted (no playing time at all).
+enum class YearState { Closed, InPlay, NoSums };
+std::vector<std::tuple<std::int64_t, std::string>> developed_after_play(YearState state) {
+  lineup::testing::LineupSave save;
+  for (std::int64_t id = 1; id <= 6; ++id) lineup::testing::full_program(save, id);
+  std::int64_t id = 0;
+  for (std::int64_t day : {1, 2, 4})
+    for (auto [home, away] : {std::pair{1, 2}, {3, 4}, {6, 5}})
+      save.builder.add(league::Game{.id = ++id, .day = day, .home_id = home, .away_id = away});
+  season::simulate_through_day(save.connection, std::numeric_limits<std::int32_t>::max(),
+                               std::nullopt);
+  db::Transaction transaction(save.connection);
+  if (state == YearState::Closed) stats::close_season_statistics(transaction, 2027);
+  if (state == YearState::NoSums)
+    save.connection.exec("DELETE FROM player_year_batting; DELETE FROM player_year_pitching");
+  player_development_step(transaction, save::load_game_row(save.connection));
+  return test::rows_of<std::int64_t, std::string>(
+      save.connection, "SELECT player_id, ratings_after FROM development ORDER BY player_id");
+}
+
+TEST(PlayerDevelopmentStep, PlayingTimeCountsAlikeFromTheClosedYearAndTheYearInPlay) {
+  const auto in_play = developed_after_play(YearState::InPlay);
+  ASSERT_EQ(in_play.size(), 6u * 19);
+  EXPECT_EQ(developed_after_play(YearState::Closed), in_play);
+  EXPECT_NE(developed_after_play(YearState::NoSums), in_play) << "playing time must count";
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ void refresh(db::Connection& connection, std::optional<std::int64_t> day) {
   transaction.commit();
 }
 
-TEST(PlayerYearLines, TheDayLoopKeepsWhatClosingTheYearSumsFromItsBoxLines) {
-  LineupSave save;
+// Six programs play three days of games through the day loop.
+void play_year(LineupSave& save) {
   for (std::int64_t id = 1; id <= 6; ++id) full_program(save, id);
   std::int64_t id = 0;
   for (std::int64_t day : {1, 2, 4})
@@ -79,6 +79,11 @@ TEST(PlayerYearLines, TheDayLoopKeepsWhatClosingTheYearSumsFromItsBoxLines) {
   season::simulate_through_day(save.connection, 2, std::nullopt);
   season::simulate_through_day(save.connection, std::numeric_limits<std::int32_t>::max(),
                                std::nullopt);
+}
+
+TEST(PlayerYearLines, TheDayLoopKeepsWhatClosingTheYearSumsFromItsBoxLines) {
+  LineupSave save;
+  play_year(save);
 
   const Stored kept = stored(save.connection);
   ASSERT_GE(kept.counts.size(), 6u * 10);  // nine batters and a pitcher a program at least
@@ -112,6 +117,61 @@ TEST(PlayerYearLines, TheDayLoopKeepsWhatClosingTheYearSumsFromItsBoxLines) {
   refresh(save.connection, std::nullopt);
   EXPECT_EQ(rows(), before);
   EXPECT_EQ(stored(save.connection), kept);
+}
+
+// Every closed row, all columns, against the year's box lines summed afresh: the symmetric
+// difference of the two is empty.
+TEST(PlayerYearLines, ClosingTheYearStoresWhatItsBoxLinesSum) {
+  LineupSave save;
+  play_year(save);
+  db::Transaction transaction(save.connection);
+  close_season_statistics(transaction, kYear);
+
+  constexpr const char* kBatting =
+      "SELECT player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, "
+      "hbp, sb, cs, sf FROM player_seasons WHERE year = ?1 AND g > 0";
+  constexpr const char* kBattingFromLines =
+      "SELECT b.player_id, g.year, b.program_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), "
+      "SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), "
+      "SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf) FROM batting_lines b "
+      "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY b.player_id, b.program_id";
+  constexpr const char* kPitching =
+      "SELECT player_id, year, program_id, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, "
+      "p_bb, p_so, p_hr, p_hbp, p_def FROM player_seasons WHERE year = ?1 AND p_g > 0";
+  constexpr const char* kPitchingFromLines =
+      "SELECT p.player_id, g.year, p.program_id, COUNT(*), SUM(p.seq = 0), "
+      "SUM(p.decision IS 'W'), SUM(p.decision IS 'L'), SUM(p.decision IS 'S'), SUM(p.outs), "
+      "SUM(p.h), SUM(p.r), SUM(p.er), SUM(p.bb), SUM(p.so), SUM(p.hr), SUM(p.hbp), SUM(p.def) "
+      "FROM pitching_lines p JOIN games g ON g.id = p.game_id WHERE g.year = ?1 "
+      "GROUP BY p.player_id, p.program_id";
+  constexpr const char* kFielding =
+      "SELECT player_id, year, program_id, position, g, pa, outs, po, a, e, oaa, fld, rng, arm, "
+      "frm FROM player_fielding WHERE year = ?1";
+  constexpr const char* kFieldingFromLines =
+      "SELECT b.player_id, g.year, b.program_id, b.position, COUNT(*), SUM(b.pa), SUM(b.fo), "
+      "SUM(b.po), SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld), SUM(b.rng), SUM(b.arm), "
+      "SUM(b.frm) FROM batting_lines b JOIN games g ON g.id = b.game_id "
+      "WHERE g.year = ?1 AND b.position <> '' GROUP BY b.player_id, b.program_id, b.position";
+
+  const auto count = [&](const std::string& sql) {
+    return test::rows_of<std::int64_t>(save.connection, sql.c_str(), kYear).at(0);
+  };
+  for (const auto& [stored, summed] : {std::pair{kBatting, kBattingFromLines},
+                                       {kPitching, kPitchingFromLines},
+                                       {kFielding, kFieldingFromLines}}) {
+    SCOPED_TRACE(stored);
+    const std::string s = stored, b = summed;
+    EXPECT_GE(std::get<0>(count("SELECT COUNT(*) FROM (" + s + ")")), 6);
+    EXPECT_EQ(std::get<0>(count("SELECT COUNT(*) FROM (SELECT * FROM (" + s +
+                                ") EXCEPT SELECT * FROM (" + b + "))")),
+              0);
+    EXPECT_EQ(std::get<0>(count("SELECT COUNT(*) FROM (SELECT * FROM (" + b +
+                                ") EXCEPT SELECT * FROM (" + s + "))")),
+              0);
+  }
+  EXPECT_EQ(save.connection.query_int(
+                "SELECT COUNT(*) FROM player_seasons WHERE year = 2027 AND g = 0 AND p_g = 0"),
+            0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/season/write_game_result.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "app/stats/season_awards_step.hpp"
 #include "bench/average_sides.hpp"
 #include "engine/sim/game.hpp"
@@ -48,8 +49,13 @@ std::string close_simulated_year() {
     engine::Rng rng =
         engine::derive_stream(kSeed, engine::kTagGame, {static_cast<std::uint64_t>(game)});
     const auto result = engine::sim::simulate_game(sides.at(away), sides.at(home), true, rng);
-    season::write_game_result(
-        transaction, {.id = game, .stage = stage, .home_id = home, .away_id = away}, result, false);
+    const season::DayGame played{
+        .id = game, .stage = stage, .home_id = home, .away_id = away, .day = league::Game{}.day};
+    season::write_game_result(transaction, played, result, false);
+    // The players' sums the day loop writes with its games, which the close reads.
+    DaySums sums;
+    add_game(sums, played, result);
+    add_day_totals(transaction, kStatsYear, played.day, sums);
   };
   for (int round = 0; round < 10; ++round)
     for (std::size_t i = 0; i < 4; ++i)
