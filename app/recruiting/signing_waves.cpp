@@ -55,6 +55,7 @@ void run_signing_waves(db::Connection& connection,
   std::optional<std::int64_t> deciding;
   if (player == PlayerSigning::Decides) deciding = game.user_program_id;
   std::optional<std::vector<std::int64_t>> pending = player_list;
+  std::vector<std::pair<std::int64_t, std::int64_t>> signed_now;  // (recruit, program)
 
   db::Transaction transaction(connection);
   while (!state.lines.empty()) {
@@ -80,14 +81,18 @@ void run_signing_waves(db::Connection& connection,
       throw signing_error_to_app_error(*error);
     for (const auto& signing : std::get<engine::recruiting::WaveOutcome>(result).signings) {
       write_commitment(transaction, signing, game.year);
+      signed_now.emplace_back(signing.recruit_id, signing.program_id);
       const auto position = snapshot.recruits[snapshot.recruit_index(signing.recruit_id)].position;
       committed[signing.program_id][engine::position_index(position)] += 1;
     }
     save::count_signing_wave(transaction);
     pending.reset();
   }
-  if (state.lines.empty()) close_signing(transaction, game);
+  const bool closes = state.lines.empty();
+  if (closes) close_signing(transaction, game);
   transaction.commit();
+  // Closing rewrites more of the class than the signings; the next read builds afresh then.
+  if (!closes) keep_snapshot_with_signings(connection, snapshot, signed_now);
 }
 
 }  // namespace app::recruiting

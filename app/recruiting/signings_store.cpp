@@ -18,10 +18,12 @@ constexpr std::string_view kSignedBase =
     "JOIN programs g ON g.id = c.program_id WHERE c.year = ?1 AND c.wave > ?2 ";
 
 constexpr std::string_view kByProgram = "AND c.program_id = ?3 ORDER BY p.national_rank";
+// `+r.year` keeps the pitch lookup on (recruit_id, program_id): through the unique index's year
+// prefix it would read the whole year's pitches for every signing.
 constexpr std::string_view kLostBy =
     "AND c.program_id IS NOT ?3 AND EXISTS (SELECT 1 FROM recruit_pitches r WHERE r.recruit_id = "
     "c.recruit_id "
-    "AND r.program_id = ?3 AND r.year = ?1) ORDER BY p.national_rank";
+    "AND r.program_id = ?3 AND +r.year = ?1) ORDER BY p.national_rank";
 constexpr std::string_view kNational = "ORDER BY p.national_rank LIMIT ?3";
 
 std::string_view closing_clause(SignedRows which) {

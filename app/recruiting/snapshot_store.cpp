@@ -190,6 +190,16 @@ void keep_snapshot_with_pitch(db::Connection& connection, const RecruitingSnapsh
                                                   std::shared_ptr<const RecruitingSnapshot>(after));
 }
 
+void keep_snapshot_with_signings(
+    db::Connection& connection, const RecruitingSnapshot& before,
+    const std::vector<std::pair<std::int64_t, std::int64_t>>& recruit_programs) {
+  auto after = std::make_shared<RecruitingSnapshot>(before);
+  for (const auto& [recruit_id, program_id] : recruit_programs)
+    after->recruits[after->recruit_index(recruit_id)].signed_program_id = program_id;
+  db::keep_value<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey,
+                                                  std::shared_ptr<const RecruitingSnapshot>(after));
+}
+
 bool is_kept_snapshot(db::Connection& connection, const RecruitingSnapshot& snapshot) {
   return kept_recruiting_snapshot(connection).get() == &snapshot;
 }

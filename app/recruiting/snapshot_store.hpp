@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/db/connection.hpp"
 #include "engine/recruiting/snapshot.hpp"
@@ -43,6 +44,13 @@ std::shared_ptr<const engine::recruiting::RecruitingSnapshot> kept_recruiting_sn
 void keep_snapshot_with_pitch(db::Connection& connection,
                               const engine::recruiting::RecruitingSnapshot& before,
                               std::int64_t recruit_id, std::int64_t program_id, std::int32_t gain);
+
+// After signing waves that stored only signings (recruits rostered by their programs) and did not
+// close signing, keeps `before` (built before those writes) with the recruits marked signed: the
+// rest of the snapshot reads nothing the waves wrote.
+void keep_snapshot_with_signings(
+    db::Connection& connection, const engine::recruiting::RecruitingSnapshot& before,
+    const std::vector<std::pair<std::int64_t, std::int64_t>>& recruit_programs);
 
 // Whether `snapshot` is the one current_recruiting_snapshot keeps now, so what is derived from
 // it alone may be kept beside it. Builds nothing.

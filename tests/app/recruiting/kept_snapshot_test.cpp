@@ -8,6 +8,7 @@
 #include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/recruiting/snapshot_store.hpp"
+#include "app/save/game_row_store.hpp"
 #include "engine/recruiting/pitch.hpp"
 #include "engine/recruiting/signing_lines.hpp"
 #include "tests/app/recruiting/signing_league.hpp"
@@ -127,6 +128,27 @@ TEST(KeptSnapshot, APlayedPitchUpdatesTheKeptSnapshotToWhatAFreshBuildGives) {
   EXPECT_NE(kept, before);
   EXPECT_EQ(current_recruiting_snapshot(connection), kept);
   expect_same_snapshot(*kept, load_recruiting_snapshot(connection), "after a pitch");
+}
+
+TEST(KeptSnapshot, SigningWavesThatLeaveSigningOpenKeepTheSnapshotAFreshBuildGives) {
+  SigningLeague league(6);
+  db::Connection& connection = league.connection();
+  for (int week = 1; week <= 3; ++week) resolve_recruiting_week(connection);
+  league.set_week(5);
+  const auto leaders = engine::recruiting::commitment_slots(
+      commitment_state(load_recruiting_snapshot(connection), connection));
+  const auto& [player, led] = *leaders.begin();
+  league.set_player_program(player);
+  const auto before = current_recruiting_snapshot(connection);
+
+  run_signing_waves(connection, std::vector<std::int64_t>{led.front()}, PlayerSigning::Decides);
+  ASSERT_EQ(save::load_recruiting_week(connection), 5) << "signing closed";
+  ASSERT_GT(league.query("SELECT COUNT(*) FROM commitments"), 1);
+  const auto kept = kept_recruiting_snapshot(connection);
+  ASSERT_NE(kept, nullptr);  // updated in place of a rebuild
+  EXPECT_NE(kept, before);
+  EXPECT_EQ(kept->recruits[kept->recruit_index(led.front())].signed_program_id, player);
+  expect_kept_matches(league, "after the player's signings");
 }
 
 }  // namespace
