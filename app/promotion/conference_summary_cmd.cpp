@@ -10,8 +10,8 @@ Json conference_summary(OpenSave& save) {
   db::Connection& connection = save.connection;
   const std::int64_t year = save::load_game_row(connection).year;
   const auto rows =
-      build_summary_rows(load_season_tallies(connection, year), load_member_tallies(connection),
-                         load_conference_names(connection));
+      build_summary_rows(load_season_tallies(connection, year),
+                         load_member_tallies(connection, year), load_conference_names(connection));
   Json reply = Json::array();
   for (const ConferenceSummaryRow& row : rows) reply.push_back(summary_row_json(row));
   return reply;

@@ -1,6 +1,17 @@
 #include "app/promotion/conference_summary_store.hpp"
 
+#include <string>
+
 namespace app::promotion {
+namespace {
+
+// Each program's conference next season: the year's recorded move when it has one (carried
+// out only when Season Review closes), else the one it is in.
+constexpr const char* kNextConference = "COALESCE(m.to_conference_id, p.conference_id)";
+constexpr const char* kWithMoves =
+    " FROM programs p LEFT JOIN promotions m ON m.program_id = p.id AND m.year = ?2";
+
+}  // namespace
 
 using engine::history::Finish;
 
@@ -33,9 +44,10 @@ std::map<std::int64_t, SeasonTally> load_season_tallies(db::Connection& connecti
 }
 
 std::map<std::int64_t, engine::promotion::PrestigeTally> load_member_tallies(
-    db::Connection& connection) {
-  auto statement = connection.cached(
-      "SELECT conference_id, COUNT(*), TOTAL(prestige) FROM programs GROUP BY conference_id");
+    db::Connection& connection, std::int64_t year) {
+  auto statement = connection.cached(std::string("SELECT ") + kNextConference +
+                                     ", COUNT(*), TOTAL(p.prestige)" + kWithMoves + " GROUP BY 1");
+  statement->bind(2, year);
   std::map<std::int64_t, engine::promotion::PrestigeTally> tallies;
   while (statement->step())
     tallies[statement->column_int(0)] = {statement->column_int(1), statement->column_double(2)};
@@ -45,8 +57,9 @@ std::map<std::int64_t, engine::promotion::PrestigeTally> load_member_tallies(
 std::optional<ConferenceRef> conference_after_season(db::Connection& connection,
                                                      std::int64_t program_id, std::int64_t year) {
   auto statement = connection.cached(
-      "SELECT c.id, c.abbrev, c.name FROM programs p JOIN conferences c ON c.id = p.conference_id "
-      "WHERE p.id = ?1 AND EXISTS (SELECT 1 FROM seasons s WHERE s.program_id = ?1 AND "
+      std::string("SELECT c.id, c.abbrev, c.name") + kWithMoves +
+      " JOIN conferences c ON c.id = " + kNextConference +
+      " WHERE p.id = ?1 AND EXISTS (SELECT 1 FROM seasons s WHERE s.program_id = ?1 AND "
       "s.year = ?2)");
   statement->bind(1, program_id).bind(2, year);
   if (!statement->step()) return std::nullopt;
@@ -57,9 +70,10 @@ std::optional<ConferenceRef> conference_after_season(db::Connection& connection,
 MemberPrestige load_member_prestige(db::Connection& connection, std::int64_t conference_id,
                                     std::int64_t year) {
   auto statement = connection.cached(
-      "SELECT COUNT(*), AVG(p.prestige), CASE WHEN COUNT(s.prestige_before) = COUNT(*) THEN "
-      "AVG(s.prestige_before) END FROM programs p LEFT JOIN seasons s ON s.program_id = p.id AND "
-      "s.year = ?2 WHERE p.conference_id = ?1");
+      std::string("SELECT COUNT(*), AVG(p.prestige), CASE WHEN COUNT(s.prestige_before) = "
+                  "COUNT(*) THEN AVG(s.prestige_before) END") +
+      kWithMoves + " LEFT JOIN seasons s ON s.program_id = p.id AND s.year = ?2 WHERE " +
+      kNextConference + " = ?1");
   statement->bind(1, conference_id).bind(2, year);
   statement->step();
   MemberPrestige members{statement->column_int(0), statement->column_double(1), std::nullopt};

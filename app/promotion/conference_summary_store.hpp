@@ -1,6 +1,8 @@
 #pragma once
 // The reads behind the conference summary and the revenue review: every conference's names,
-// the season just played per conference and today's membership. Failures are AppError::db.
+// the season just played per conference and the membership of the season to come (today's, with
+// the year's recorded promotions and relegations applied: during Season Review they are decided
+// but not yet carried out, and the next books pay by them). Failures are AppError::db.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,11 +31,12 @@ struct SeasonTally {
 std::map<std::int64_t, SeasonTally> load_season_tallies(db::Connection& connection,
                                                         std::int64_t year);
 
-// Today's members and their prestige, by conference.
+// Next season's members (after the moves recorded for `year`) and their prestige today, by
+// conference.
 std::map<std::int64_t, engine::promotion::PrestigeTally> load_member_tallies(
-    db::Connection& connection);
+    db::Connection& connection, std::int64_t year);
 
-// A program's current conference, only when it has a season row of `year`.
+// A program's conference next season, only when it has a season row of `year`.
 struct ConferenceRef {
   std::int64_t id = 0;
   engine::promotion::ConferenceName name;
@@ -41,8 +44,8 @@ struct ConferenceRef {
 std::optional<ConferenceRef> conference_after_season(db::Connection& connection,
                                                      std::int64_t program_id, std::int64_t year);
 
-// A conference's members today: their number, mean prestige, and the mean prestige their season
-// rows of `year` started with (none unless every member has one).
+// A conference's members next season: their number, mean prestige today, and the mean prestige
+// their season rows of `year` started with (none unless every member has one).
 struct MemberPrestige {
   std::int64_t members = 0;
   double average = 0;

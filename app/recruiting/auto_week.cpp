@@ -9,6 +9,7 @@
 #include "app/recruiting/pitching_week.hpp"
 #include "app/recruiting/position_writers.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
+#include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/scout_recruit.hpp"
 #include "app/recruiting/scouting_store.hpp"
 #include "app/recruiting/snapshot_store.hpp"
@@ -70,6 +71,22 @@ std::vector<AutoScoutEntry> scout_best(db::Connection& connection,
   return scouted;
 }
 
+// Each pitched recruit's place once the week closes: the computer programs' pitches planned
+// from `snapshot` (which holds the staff's pitches) as closing the week will plan them.
+void place_after_week(db::Connection& connection, const save::GameRow& game, std::int64_t week,
+                      const rec::ExpectedGainTable& gains, std::size_t own,
+                      rec::RecruitingSnapshot& snapshot, std::vector<AutoPitchEntry>& pitches) {
+  if (pitches.empty()) return;
+  const std::size_t width = snapshot.programs.size();
+  for (const rec::ComputerPitch& pitch :
+       plan_computer_week(connection, game, week, snapshot, gains))
+    snapshot.interest[snapshot.recruit_index(pitch.recruit_id) * width +
+                      snapshot.program_index(pitch.program_id)] += pitch.gain;
+  for (AutoPitchEntry& entry : pitches)
+    entry.after =
+        rec::interest_rank(snapshot, snapshot.recruit_index(entry.recruit.recruit_id), own);
+}
+
 }  // namespace
 
 std::vector<ScoutCandidate> scout_candidates(const rec::RecruitingSnapshot& snapshot,
@@ -106,8 +123,9 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
   const std::optional<std::size_t> program = snapshot.find_program(program_id);
   if (!program) throw AppError::fixed("choose a program first");
 
-  const double gain =
-      rec::expected_gain_table(static_cast<std::uint64_t>(game.seed))[rec::kExpectedGainRating];
+  const rec::ExpectedGainTable gains =
+      rec::expected_gain_table(static_cast<std::uint64_t>(game.seed));
+  const double gain = gains[rec::kExpectedGainRating];
   const auto weeks_left =
       static_cast<std::uint32_t>(std::max<std::int64_t>(kWeeksPlusOne - week, 0));
   const std::vector<rec::AiCandidate> board = rec::build_ai_board(snapshot, *program, false);
@@ -156,9 +174,10 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
     add_favorite(transaction, recruit.id);
     const std::uint32_t before = rec::interest_rank(snapshot, r, *program);
     snapshot.interest[r * snapshot.programs.size() + *program] += pitch_gain;
-    const std::uint32_t after = rec::interest_rank(snapshot, r, *program);
-    report.pitches.push_back({entry_of(recruit), coach->name, pitch_gain, before, after});
+    snapshot.pitch_gains[rec::PairKey{recruit.id, program_id}] += pitch_gain;
+    report.pitches.push_back({entry_of(recruit), coach->name, pitch_gain, before, 0});
   }
+  place_after_week(connection, game, week, gains, *program, snapshot, report.pitches);
   transaction.commit();
   return report;
 }

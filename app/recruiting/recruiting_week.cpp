@@ -5,9 +5,6 @@
 #include "app/recruiting/pitches_store.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/recruiting/snapshot_store.hpp"
-#include "app/save/game_row_store.hpp"
-#include "engine/recruiting/pitch_gain.hpp"
-#include "engine/recruiting/week_plan.hpp"
 
 namespace app::recruiting {
 
@@ -24,6 +21,18 @@ std::map<std::int64_t, std::uint32_t> load_head_coach_bonus(db::Connection& conn
   return bonus;
 }
 
+std::vector<engine::recruiting::ComputerPitch> plan_computer_week(
+    db::Connection& connection, const save::GameRow& game, std::int64_t week,
+    const engine::recruiting::RecruitingSnapshot& snapshot,
+    const engine::recruiting::ExpectedGainTable& gains) {
+  engine::recruiting::WeekInputs inputs;
+  inputs.week = static_cast<std::uint32_t>(week);
+  inputs.previous_week = load_week_pitches(connection, game.year, week - 1);
+  inputs.head_coach_bonus = load_head_coach_bonus(connection, game.year);
+  inputs.gains = &gains;
+  return engine::recruiting::plan_computer_pitches(snapshot, inputs);
+}
+
 void resolve_recruiting_week(db::Connection& connection) {
   const save::GameRow game = save::load_game_row(connection);
   const std::int64_t week = save::load_recruiting_week(connection);
@@ -34,12 +43,7 @@ void resolve_recruiting_week(db::Connection& connection) {
   const engine::recruiting::RecruitingSnapshot& snapshot = *kept;
   const engine::recruiting::ExpectedGainTable gains =
       engine::recruiting::expected_gain_table(static_cast<std::uint64_t>(game.seed));
-  engine::recruiting::WeekInputs inputs;
-  inputs.week = static_cast<std::uint32_t>(week);
-  inputs.previous_week = load_week_pitches(connection, game.year, week - 1);
-  inputs.head_coach_bonus = load_head_coach_bonus(connection, game.year);
-  inputs.gains = &gains;
-  const auto pitches = engine::recruiting::plan_computer_pitches(snapshot, inputs);
+  const auto pitches = plan_computer_week(connection, game, week, snapshot, gains);
 
   db::Transaction transaction(connection);
   write_computer_pitches(transaction, game.year, week, pitches);

@@ -1,10 +1,9 @@
 #include "app/season/schedule_store.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/db/rows.hpp"
-#include "app/error.hpp"
+#include "app/stats/stat_columns.hpp"
 #include "engine/day_number.hpp"
 #include "engine/numeric.hpp"
 #include "engine/season/calendar.hpp"
@@ -19,8 +18,9 @@ constexpr std::string_view kRival =
 
 const std::string kTeamSchedule =
     "SELECT g.id, g.day, g.stage, g.conference, g.home_id = ?1, o.id, o.school,"
-    " CASE WHEN g.home_id = ?1 THEN g.home_runs ELSE g.away_runs END,"
-    " CASE WHEN g.home_id = ?1 THEN g.away_runs ELSE g.home_runs END, g.managed, " +
+    " CASE WHEN g.home_id = ?1 THEN g.home_runs ELSE g.away_runs END AS runs_for,"
+    " CASE WHEN g.home_id = ?1 THEN g.away_runs ELSE g.home_runs END AS runs_against,"
+    " g.managed, " +
     std::string(kRival) +
     " FROM games g JOIN programs o ON o.id = CASE WHEN g.home_id = ?1 THEN g.away_id ELSE"
     " g.home_id END WHERE g.year = ?2 AND (g.home_id = ?1 OR g.away_id = ?1) ORDER BY g.day, g.id";
@@ -35,10 +35,7 @@ const std::string kNationalGames =
 
 std::optional<std::uint32_t> count_of(const db::Statement& row, int column) {
   if (row.is_null(column)) return std::nullopt;
-  const std::int64_t value = db::strict_int(row, column);
-  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
-    throw AppError::db("column " + std::to_string(column) + " is not an unsigned count");
-  return static_cast<std::uint32_t>(value);
+  return stats::read_count(row, column);
 }
 
 }  // namespace

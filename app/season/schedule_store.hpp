@@ -1,6 +1,7 @@
 #pragma once
 // Reading the season's games as lists: one program's schedule with its results, and the
-// regular-season games of one week across the league. Read-only; failures are AppError::db.
+// regular-season games of one week across the league. Read-only; failures are AppError::db, and
+// a stored run, hit or error count that is no count is a damaged save.
 #include <cstdint>
 #include <optional>
 #include <string>

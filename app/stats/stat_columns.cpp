@@ -8,21 +8,15 @@
 #include "app/save/stored_position.hpp"
 
 namespace app::stats {
-namespace {
-
-std::uint32_t in_count_range(const db::Statement& row, int column, std::int64_t value) {
-  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) {
-    const char* name = sqlite3_column_name(row.handle(), column);
-    throw AppError::db("column " + std::to_string(column) + " (" + (name ? name : "?") +
-                       ") is out of range for a count: " + std::to_string(value));
-  }
-  return static_cast<std::uint32_t>(value);
-}
-
-}  // namespace
 
 std::uint32_t read_count(const db::Statement& row, int column) {
-  return in_count_range(row, column, db::strict_int(row, column));
+  const std::int64_t value = db::strict_int(row, column);
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) {
+    const char* name = sqlite3_column_name(row.handle(), column);
+    throw AppError::damaged("column " + std::to_string(column) + " (" + (name ? name : "?") +
+                            ") is not a count (0-4294967295)");
+  }
+  return static_cast<std::uint32_t>(value);
 }
 
 std::uint32_t read_count_or_zero(const db::Statement& row, int column) {

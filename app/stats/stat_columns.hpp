@@ -1,6 +1,6 @@
 #pragma once
-// Readers of the statistics column groups that several queries share. Counts are unsigned
-// 32-bit: a value out of that range, or of the wrong type, is a database error.
+// Readers of the statistics column groups that several queries share, all of stored data. Counts
+// are unsigned 32-bit: a value out of that range, or of the wrong type, is a damaged save.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,7 +12,8 @@
 
 namespace app::stats {
 
-// A count; NULL is a database error.
+// A count: an integer of 0 to 2^32 - 1; anything else (NULL included) is a damaged save naming
+// the column.
 std::uint32_t read_count(const db::Statement& row, int column);
 // A count where NULL stands for an empty sum.
 std::uint32_t read_count_or_zero(const db::Statement& row, int column);

@@ -2,9 +2,16 @@
 // sections, the staff of a saved card and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
+#include "app/offseason/prune_box_lines_step.hpp"
+#include "app/season/write_game_result.hpp"
+#include "app/stats/close_season_statistics_step.hpp"
+#include "bench/average_sides.hpp"
+#include "engine/sim/game.hpp"
 #include "tests/app/projection/projection_save.hpp"
 
 namespace app::preview {
@@ -147,6 +154,106 @@ TEST_F(SeasonPreviewCmd, AProgramTakenOverReadsLastSeasonFromTheClosedYear) {
   EXPECT_EQ(departed,
             (std::map<std::int64_t, std::string>{{9001, ".179 \u00b7 4 HR \u00b7 25 RBI"},
                                                  {9002, "2.50 ERA \u00b7 90.0 IP \u00b7 100 SO"}}));
+}
+
+// ".271 · 2 HR · 9 RBI" from a stored season's counts, the average printed to three places.
+std::string stored_line(std::int64_t ab, std::int64_t h, std::int64_t hr, std::int64_t rbi) {
+  char avg[16];
+  std::snprintf(avg, sizeof avg, "%.3f", ab == 0 ? 0.0 : static_cast<double>(h) / ab);
+  const std::string text = avg;
+  return (text.starts_with("0") ? text.substr(1) : text) + " \u00b7 " + std::to_string(hr) +
+         " HR \u00b7 " + std::to_string(rbi) + " RBI";
+}
+
+TEST_F(SeasonPreviewCmd, ReturningPlayersOfAProgramTakenOverShowTheirStoredSeasons) {
+  // The coach led 201 in 2026 and took over 101 for 2027. 101 played 201 and 102 six times
+  // each; the year closed and only the games against 201 kept their box lines. 101's lineup
+  // returns (its players are sophomores now) but for its busiest hitter, gone with a starter.
+  add_league("preseason", 101);
+  test::LeagueBuilder builder = build();
+  std::map<league::Id, engine::sim::Side> sides;
+  engine::Rng hands = engine::derive_stream(2026, engine::kTagGame, {0});
+  for (league::Id program : {101, 102, 201}) {
+    // The rosters' ids, with six more relievers each.
+    sides[program] = corvane_bench::average_side(hands, program * 100 + 1);
+    for (std::int64_t i = 6; i < 12; ++i)
+      builder.add(lineup::testing::rated_player(program * 100 + 51 + i, program, "RP", "L", 500,
+                                                "rostered"));
+  }
+  league::Id id = 9000;
+  std::vector<season::DayGame> games;
+  for (league::Id opponent : {201, 102})
+    for (std::int64_t n = 0; n < 6; ++n) {
+      const league::Id home = n % 2 ? 101 : opponent;
+      const league::Id away = n % 2 ? opponent : 101;
+      builder.add(
+          league::Game{.id = ++id, .year = 2026, .day = n, .home_id = home, .away_id = away});
+      games.push_back({.id = id, .stage = "regular", .home_id = home, .away_id = away, .day = n});
+    }
+  {
+    db::Transaction transaction(db());
+    for (const season::DayGame& game : games) {
+      engine::Rng rng =
+          engine::derive_stream(7, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
+      season::write_game_result(
+          transaction, game,
+          engine::sim::simulate_game(sides.at(game.away_id), sides.at(game.home_id), true, rng),
+          false);
+    }
+    stats::close_season_statistics(transaction, 2026);
+    offseason::prune_box_lines(transaction, 2026, 201);
+    transaction.commit();
+  }
+  db().exec("UPDATE players SET hs_class = 2025 WHERE program_id = 101");
+  const std::int64_t regular = count(
+      "SELECT player_id FROM player_seasons WHERE year = 2026 AND program_id = 101 "
+      "ORDER BY pa DESC, player_id LIMIT 1");
+  db().exec("UPDATE players SET status = 'departed' WHERE id IN (10151, " +
+            std::to_string(regular) + ")");
+  ASSERT_EQ(count("SELECT COUNT(*) FROM batting_lines b JOIN games g ON g.id = b.game_id "
+                  "WHERE g.away_id = 102 OR g.home_id = 102"),
+            0);
+
+  const Json reply = call("season_preview");
+  ASSERT_EQ(reply["lineup"].size(), 9u);
+  int with_season = 0;
+  for (const Json& slot : reply["lineup"]) {
+    const Json& player = slot["player"];
+    EXPECT_EQ(player["class"], "SO") << player.dump();
+    auto stored = db().prepare(
+        "SELECT ab, h, hr, rbi, war FROM player_seasons WHERE player_id = ?1 AND year = 2026 "
+        "AND program_id = 101 AND g > 0");
+    stored.bind_all(player["id"].get<std::int64_t>());
+    if (!stored.step()) {
+      EXPECT_EQ(player["line"], "Did not play") << player.dump();
+      continue;
+    }
+    ++with_season;
+    EXPECT_EQ(player["line"], stored_line(stored.column_int(0), stored.column_int(1),
+                                          stored.column_int(2), stored.column_int(3)))
+        << player.dump();
+    EXPECT_NEAR(player["war"].get<double>(), stored.column_int(4) / 1000.0, 0.0005 + 1e-9)
+        << player.dump();
+  }
+  EXPECT_GE(with_season, 8) << "the regulars who stayed played";
+
+  // The share of last season's WAR that returns, from the stored seasons.
+  const double total = count(
+                           "SELECT SUM(war) FROM player_seasons WHERE year = 2026 AND "
+                           "program_id = 101") /
+                       1000.0;
+  const double kept = count(
+                          "SELECT SUM(s.war) FROM player_seasons s JOIN players p ON "
+                          "p.id = s.player_id WHERE s.year = 2026 AND s.program_id = 101 AND "
+                          "p.status = 'rostered' AND p.program_id = 101") /
+                      1000.0;
+  ASSERT_GT(total, 0.5);
+  ASSERT_FALSE(reply["war_returning"].is_null());
+  EXPECT_NEAR(reply["war_returning"].get<double>(), kept / total, 0.005);
+  std::vector<std::int64_t> departed;
+  for (const Json& player : reply["departures"]) departed.push_back(player["id"]);
+  std::sort(departed.begin(), departed.end());
+  EXPECT_EQ(departed, (std::vector<std::int64_t>{regular, 10151}));
 }
 
 TEST_F(SeasonPreviewCmd, StaffFollowsTheSavedCard) {

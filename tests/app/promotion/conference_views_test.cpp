@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/budget/books_step.hpp"
+#include "app/promotion/promotions_step.hpp"
+#include "app/save/game_row_store.hpp"
 #include "app/save/rules_store.hpp"
 #include "tests/app/career/career_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
@@ -242,6 +245,41 @@ TEST(Promotions, TheYearsMovesTierByTier) {
   connection.exec("UPDATE programs SET conference_id = 1 WHERE id = 21");
   EXPECT_EQ(view(21)["home"], 2);
   EXPECT_TRUE(view(9999)["home"].is_null());
+}
+
+// During Season Review the year's moves are decided but programs still sit where they played;
+// the summary and the review already show the conference each program plays in next season,
+// which is the one the next books pay, and they read the same once the moves are carried out.
+TEST(ConferenceRevenueReview, AProgramPromotedIsShownInTheConferenceThatPaysItNext) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = ladder(context, "postseason_wrap");
+  play_season(connection, 1);  // 21 up to T1 and 14 down; 31 up to T2 and 24 down
+  connection.exec("UPDATE programs SET prestige = id");
+  const Json review = call(context, "conference_revenue_review", {{"programId", 21}});
+  EXPECT_EQ(review["conference"], "T1");
+  EXPECT_EQ(review["members"], 4);
+  EXPECT_EQ(review["average_prestige"], 14.25) << "11, 12, 13 and 21";
+  EXPECT_EQ(review["projected_payout"], 385'000);
+  const Json summary = call(context, "conference_summary");
+  EXPECT_EQ(column(summary, "conference"), (std::vector<std::string>{"\"T3\"", "\"T2\"", "\"T1\""}))
+      << "ranked by next season's members";
+  EXPECT_EQ(column(summary, "prestige"), (std::vector<std::string>{"30.75", "22.5", "14.25"}));
+  EXPECT_EQ(summary[2]["payout"], review["projected_payout"]);
+  EXPECT_EQ(column(summary, "members_before"), (std::vector<std::string>{"4", "4", "4"}))
+      << "the season's half stays where the programs played";
+
+  test::run_step(connection, [&](db::Transaction& transaction) {
+    apply_promotions(transaction, kCareerYear);
+    budget::open_new_books(transaction, save::load_game_row(connection));
+  });
+  EXPECT_EQ(
+      connection.query_int("SELECT conference FROM budgets WHERE program_id = 21 AND year = " +
+                           std::to_string(kCareerYear)),
+      385'000)
+      << "the books pay what the review showed";
+  EXPECT_EQ(call(context, "conference_revenue_review", {{"programId", 21}}), review);
+  EXPECT_EQ(call(context, "conference_summary"), summary);
 }
 
 TEST(Promotions, TwoAMoveAndMovesOfEqualPlaceByProgram) {

@@ -4,8 +4,10 @@
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/file_io.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/fixture_saves.hpp"
+#include "tests/support/scoped_data_dir.hpp"
 
 namespace app::season {
 namespace {
@@ -86,6 +88,43 @@ TEST_F(ScheduleCommands, NationalGamesListsOneWeeksRegularGames) {
   EXPECT_EQ(week1[0]["id"], 4);
   EXPECT_EQ(week1[1]["id"], 2);
   for (int week : {0, 15, -1}) EXPECT_EQ(call("national_games", {{"week", week}}), Json::array());
+}
+
+// A stored count no count can be (below 0 or past 32 bits) is damage, not a caller's mistake:
+// the save-file answer naming the column, and a log line.
+TEST_F(ScheduleCommands, AStoredCountOutOfRangeIsADamagedSaveAndLogged) {
+  struct Case {
+    const char* damage;
+    const char* command;
+    Json args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"UPDATE games SET away_runs = -1 WHERE id = 1",
+       "schedule",
+       {{"programId", 10}},
+       "column 8 (runs_against) is not a count (0-4294967295)"},
+      {"UPDATE games SET home_hits = 4294967296 WHERE id = 1",
+       "national_games",
+       {{"week", 2}},
+       "column 8 (home_hits) is not a count (0-4294967295)"},
+      {"UPDATE seasons SET conf_l = -2", "program_ledger", Json::object(),
+       "column 8 (conf_l) is not a count (0-4294967295)"},
+  };
+  test::LeagueBuilder(context.session.open->connection)
+      .add(league::Season{.program_id = 10, .year = 2026});
+  for (const Case& c : cases) {
+    test::ScopedDataDir data;
+    db::Connection& connection = context.session.open->connection;
+    connection.exec("SAVEPOINT damage");
+    connection.exec(c.damage);
+    const auto reply = dispatch::invoke(context, c.command, c.args);
+    connection.exec("ROLLBACK TO damage; RELEASE damage");
+    EXPECT_FALSE(reply.ok) << c.command;
+    EXPECT_EQ(reply.error, std::string("save file is damaged: ") + c.error) << c.command;
+    const auto log = platform::read_text_file(data.logs() / "app.log");
+    EXPECT_TRUE(log && log->find(c.error) != std::string::npos) << c.command << " not logged";
+  }
 }
 
 }  // namespace

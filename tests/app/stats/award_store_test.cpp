@@ -176,7 +176,8 @@ TEST(AwardCandidates, DamagedRowsAreErrors) {
   negative.hitter(1, 10, "SS", 300);
   negative.s.builder.add(league::Award{.year = kStatsYear, .player_id = 1, .program_id = 10});
   negative.s.db.exec("UPDATE player_seasons SET p_outs = -3");
-  EXPECT_EQ(error_of(negative).rfind("database error: ", 0), 0u);
+  EXPECT_TRUE(error_of(negative).ends_with(" (p_outs) is not a count (0-4294967295)"))
+      << error_of(negative);
   // The failure came before anything was deleted.
   EXPECT_EQ(negative.s.db.query_int("SELECT COUNT(*) FROM awards"), 1);
 }

@@ -295,8 +295,8 @@ TEST(AwardViews, DamagedRowsAnswerErrors) {
       {"UPDATE awards SET kind = 'mvp'", "save file is damaged: award kind mvp"},
       {"UPDATE players SET position = 'XX'", "save file is damaged: unknown position: XX"},
       // A present season row must read; only a missing one stands for zeros.
-      {"UPDATE player_seasons SET hr = -1", "database error: "},
-      {"UPDATE player_seasons SET h = 4294967296", "database error: "},
+      {"UPDATE player_seasons SET hr = -1", "save file is damaged: column "},
+      {"UPDATE player_seasons SET h = 4294967296", "save file is damaged: column "},
   };
   for (const auto& [damage, message] : cases) {
     AwardsLeague s;

@@ -189,13 +189,13 @@ TEST(LeagueContextStore, SeasonStatLinesOfTheYearInPlayAndStoredWar) {
   EXPECT_EQ(*past[0].war, (engine::stats::WarBreakdown{0, 0, 0, 0, 0, 1.5, -0.25, 0}));
   EXPECT_FALSE(past[1].war.has_value());
 
-  // A count out of range is a database error, not a zero.
+  // A stored count out of range is a damaged save, not a zero.
   s.db.exec("UPDATE player_seasons SET pa = -1 WHERE player_id = 2");
   try {
     load_season_stat_lines(s.db, kStatsYear - 1, kStatsYear);
     ADD_FAILURE() << "a negative count was read";
   } catch (const AppError& error) {
-    EXPECT_EQ(error.kind(), AppError::Kind::Db);
+    EXPECT_EQ(error.kind(), AppError::Kind::Damaged);
   }
 }
 

@@ -91,7 +91,8 @@ function YourConference({
               <MoveChipView row={row} /> ·{" "}
             </>
           )}
-          {row.members} schools
+          {/* The conference the program plays in next, moves decided at the season close included. */}
+          {row.members} schools in {year + 1}
         </span>
       </div>
       <div className="review-figure">
