@@ -3,6 +3,7 @@
 // so replies follow the documented key order.
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 namespace app {
 using Json = nlohmann::ordered_json;
@@ -11,5 +12,12 @@ using Json = nlohmann::ordered_json;
 template <class T>
 Json or_null(const std::optional<T>& value) {
   return value ? Json(*value) : Json(nullptr);
+}
+
+// Appends a key in reply order without looking among the keys written before, as indexing
+// does: for replies of thousands of objects.
+template <class Value>
+void append_field(Json::object_t& fields, const char* key, Value&& value) {
+  fields.emplace_back(key, std::forward<Value>(value));
 }
 }  // namespace app

@@ -38,9 +38,9 @@ struct DeskSession {
   }
 
   app::Json call(const char* command, const app::Json& args) {
-    const auto reply = app::dispatch::invoke(context, command, args);
+    auto reply = app::dispatch::invoke(context, command, args);
     if (!reply.ok) throw std::runtime_error(reply.error);
-    return reply.value;
+    return std::move(reply.value);  // a copy would be timed with the command
   }
 };
 

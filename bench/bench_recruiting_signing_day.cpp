@@ -54,9 +54,9 @@ struct SigningDay {
   }
 
   app::Json call(const char* command, const app::Json& args = app::Json::object()) {
-    const auto reply = app::dispatch::invoke(context, command, args);
+    auto reply = app::dispatch::invoke(context, command, args);
     if (!reply.ok) throw std::runtime_error(std::string(command) + ": " + reply.error);
-    return reply.value;
+    return std::move(reply.value);  // a copy would be timed with the command
   }
 };
 

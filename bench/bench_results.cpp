@@ -70,6 +70,24 @@ void run(benchmark::State& state, const char* command, const app::Json& args) {
 void BM_Standings(benchmark::State& state) { run(state, "standings", app::Json::object()); }
 BENCHMARK(BM_Standings)->Unit(benchmark::kMillisecond);
 
+// The first call after a write, which drops what the reads keep (as a played day does).
+void run_after_write(benchmark::State& state, const char* command, const app::Json& args) {
+  PlayedSeason& played = season();
+  for (auto _ : state) {
+    state.PauseTiming();
+    played.context.session.open->connection.exec("UPDATE game SET name = name");
+    state.ResumeTiming();
+    auto reply = app::dispatch::invoke(played.context, command, args);
+    if (!reply.ok) state.SkipWithError(reply.error.c_str());
+    benchmark::DoNotOptimize(reply);
+  }
+}
+
+void BM_StandingsAfterAWrite(benchmark::State& state) {
+  run_after_write(state, "standings", app::Json::object());
+}
+BENCHMARK(BM_StandingsAfterAWrite)->Unit(benchmark::kMillisecond);
+
 void BM_HomeWeek(benchmark::State& state) { run(state, "home_week", {{"programId", kProgram}}); }
 BENCHMARK(BM_HomeWeek)->Unit(benchmark::kMillisecond);
 
@@ -77,5 +95,10 @@ void BM_GamePreview(benchmark::State& state) {
   run(state, "game_preview", {{"gameId", season().next_game}});
 }
 BENCHMARK(BM_GamePreview)->Unit(benchmark::kMillisecond);
+
+void BM_GamePreviewAfterAWrite(benchmark::State& state) {
+  run_after_write(state, "game_preview", {{"gameId", season().next_game}});
+}
+BENCHMARK(BM_GamePreviewAfterAWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "app/recruiting/commitment_replay.hpp"
@@ -24,6 +25,7 @@ namespace {
 namespace rec = engine::recruiting;
 
 constexpr std::int64_t kSigningWeek = 5;
+constexpr std::size_t kRowKeys = 30;
 
 // What the rows share: the player's program and the reads gathered once.
 struct BoardLookups {
@@ -57,35 +59,65 @@ void fill_knowledge(RecruitRow& row, const rec::RecruitingSnapshot& snapshot,
   }
 }
 
-// Rank, rival, margin and gap from one pass over the programs.
+// The nearest interests to the own one among the other programs, and the best of them.
+struct InterestBands {
+  std::optional<std::int32_t> above;  // the lowest interest above the own
+  std::optional<std::int32_t> below;  // the highest interest below the own
+  std::optional<std::int32_t> best;
+  std::uint32_t higher = 0;  // programs of a higher interest
+};
+
+InterestBands interest_bands(std::span<const std::int32_t> interest, std::size_t program) {
+  InterestBands bands;
+  const std::int32_t own = interest[program];
+  for (std::size_t q = 0; q < interest.size(); ++q) {
+    if (q == program) continue;
+    const std::int32_t value = interest[q];
+    if (!bands.best || value > *bands.best) bands.best = value;
+    if (value > own) {
+      ++bands.higher;
+      if (!bands.above || value < *bands.above) bands.above = value;
+    } else if (value < own && (!bands.below || value > *bands.below)) {
+      bands.below = value;
+    }
+  }
+  return bands;
+}
+
+// Rank, rival, margin and gap. A leader score orders by interest first (the pair's hash adds
+// under one point), so only the programs at the own interest or the nearest one above or below
+// can tie with the own score or sit next to it: the others need no hash.
 void fill_standing(RecruitRow& row, const rec::RecruitingSnapshot& snapshot, std::size_t r,
                    std::size_t program) {
-  row.interest = snapshot.interest_of(r, program);
+  const std::span<const std::int32_t> interest(
+      snapshot.interest.data() + r * snapshot.programs.size(), snapshot.programs.size());
+  row.interest = interest[program];
+  const InterestBands bands = interest_bands(interest, program);
+  row.rank += bands.higher;
   const std::int64_t own = rec::leader_score_at(snapshot, r, program);
   std::optional<std::size_t> ahead;   // the lowest score above own, first on ties
   std::optional<std::size_t> behind;  // the highest score not above own, last on ties
   std::int64_t ahead_score = 0;
   std::int64_t behind_score = 0;
-  std::optional<std::int32_t> best_other;
-  for (std::size_t q = 0; q < snapshot.programs.size(); ++q) {
+  for (std::size_t q = 0; q < interest.size(); ++q) {
     if (q == program) continue;
+    const std::int32_t value = interest[q];
+    if (value != row.interest && value != bands.above && value != bands.below) continue;
     const std::int64_t score = rec::leader_score_at(snapshot, r, q);
     if (score > own) {
-      ++row.rank;
+      if (value == row.interest) ++row.rank;
       if (!ahead || score < ahead_score) ahead = q, ahead_score = score;
     } else if (!behind || score >= behind_score) {
       behind = q, behind_score = score;
     }
-    const std::int32_t interest = snapshot.interest_of(r, q);
-    if (!best_other || interest > *best_other) best_other = interest;
   }
   const std::optional<std::size_t> rival = ahead ? ahead : behind;
   if (rival) {
     const rec::SnapshotProgram& other = snapshot.programs[*rival];
     row.rival = BoardRival{other.school, other.primary_color, other.secondary_color};
-    row.margin = std::int64_t{row.interest} - snapshot.interest_of(r, *rival);
+    row.margin = std::int64_t{row.interest} - interest[*rival];
   }
-  if (best_other) row.gap = std::int64_t{row.interest} - *best_other;
+  if (bands.best) row.gap = std::int64_t{row.interest} - *bands.best;
 }
 
 void fill_signing(RecruitRow& row, const rec::RecruitingSnapshot& snapshot,
@@ -198,39 +230,41 @@ std::vector<RecruitRow> load_recruit_board(db::Connection& connection) {
 }
 
 Json write_recruit_row(const RecruitRow& row) {
-  Json json = Json::object();
-  json["id"] = row.id;
-  json["first_name"] = row.first_name;
-  json["last_name"] = row.last_name;
-  write_position_field(json, "position", row.position);
-  json["hometown"] = row.hometown;
-  json["home_state"] = row.home_state;
-  json["stars"] = row.stars;
-  json["ovr"] = row.ovr ? range_json(*row.ovr) : Json(nullptr);
-  json["potential"] = row.potential ? Json(*row.potential) : Json(nullptr);
-  json["scouted"] = row.scouted;
-  json["interest"] = row.interest;
-  json["rank"] = row.rank;
-  json["pitched_this_week"] = row.pitched_this_week;
-  json["pitches"] = row.pitches;
-  json["gained"] = row.gained;
-  json["busts"] = row.busts;
-  json["weeks"] = row.weeks;
-  json["target"] = row.target;
-  json["signed_with"] = row.signed_with ? Json(*row.signed_with) : Json(nullptr);
-  json["leading"] = row.leading;
-  json["line"] = row.line ? write_place(*row.line) : Json(nullptr);
-  json["national_rank"] = row.national_rank;
-  json["position_rank"] = row.position_rank;
-  json["miles"] = row.miles;
-  json["depth"] = row.depth;
-  json["need"] = row.need;
-  json["rival"] = row.rival ? Json(row.rival->school) : Json(nullptr);
-  json["rival_colors"] = row.rival
-                             ? write_colors(row.rival->primary_color, row.rival->secondary_color)
-                             : Json(nullptr);
-  json["margin"] = row.margin;
-  json["gap"] = row.gap;
+  Json json(Json::value_t::object);
+  auto& fields = json.get_ref<Json::object_t&>();
+  fields.reserve(kRowKeys);
+  append_field(fields, "id", row.id);
+  append_field(fields, "first_name", row.first_name);
+  append_field(fields, "last_name", row.last_name);
+  append_field(fields, "position", position_code(row.position));
+  append_field(fields, "hometown", row.hometown);
+  append_field(fields, "home_state", row.home_state);
+  append_field(fields, "stars", row.stars);
+  append_field(fields, "ovr", row.ovr ? range_json(*row.ovr) : Json(nullptr));
+  append_field(fields, "potential", or_null(row.potential));
+  append_field(fields, "scouted", row.scouted);
+  append_field(fields, "interest", row.interest);
+  append_field(fields, "rank", row.rank);
+  append_field(fields, "pitched_this_week", row.pitched_this_week);
+  append_field(fields, "pitches", row.pitches);
+  append_field(fields, "gained", row.gained);
+  append_field(fields, "busts", row.busts);
+  append_field(fields, "weeks", row.weeks);
+  append_field(fields, "target", row.target);
+  append_field(fields, "signed_with", or_null(row.signed_with));
+  append_field(fields, "leading", row.leading);
+  append_field(fields, "line", row.line ? write_place(*row.line) : Json(nullptr));
+  append_field(fields, "national_rank", row.national_rank);
+  append_field(fields, "position_rank", row.position_rank);
+  append_field(fields, "miles", row.miles);
+  append_field(fields, "depth", row.depth);
+  append_field(fields, "need", row.need);
+  append_field(fields, "rival", row.rival ? Json(row.rival->school) : Json(nullptr));
+  append_field(fields, "rival_colors",
+               row.rival ? write_colors(row.rival->primary_color, row.rival->secondary_color)
+                         : Json(nullptr));
+  append_field(fields, "margin", row.margin);
+  append_field(fields, "gap", row.gap);
   return json;
 }
 

@@ -95,10 +95,10 @@ Json game_preview(OpenSave& save, const std::int64_t& game_id) {
   const TeamUnits units[2] = {engine::projection::team_units_for_game(sides[0]),
                               engine::projection::team_units_for_game(sides[1])};
   const double chance = home_win(units[0], units[1]);
-  const auto tables = build_standings(connection, year);
+  const auto tables = kept_standings(connection, year);
   Json teams = Json::array();
-  teams.push_back(preview_team(connection, tables, sides[0], units[0], game.away_id, year));
-  teams.push_back(preview_team(connection, tables, sides[1], units[1], game.home_id, year));
+  teams.push_back(preview_team(connection, *tables, sides[0], units[0], game.away_id, year));
+  teams.push_back(preview_team(connection, *tables, sides[1], units[1], game.home_id, year));
   Json meetings = Json::array();
   for (const Meeting& meeting : load_meetings(connection, year, game.home_id, game.away_id))
     meetings.push_back(meeting_json(meeting));

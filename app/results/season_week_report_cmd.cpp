@@ -1,11 +1,14 @@
 // season_week_report: what happened to the player's program over a span of regular-season
 // weeks: its series and records, its players, its standing before and after, the league's notes
-// and the coming week. Reads the save; an odds cache miss projects and stores the odds.
+// and the coming week. Reads the save; an odds cache miss projects and stores the odds. The reply
+// is kept for the span until the next write, so reopening the report reads nothing.
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "app/career/mandate_view.hpp"
+#include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/projection/projection_json.hpp"
@@ -125,8 +128,7 @@ Json next_json(const std::vector<const season::ScheduleRow*>& next, const DaySta
   return Json{{"next", std::move(games)}, {"next_records", std::move(records)}};
 }
 
-Json season_week_report(OpenSave& save, const WeekSpan& asked) {
-  db::Connection& connection = save.connection;
+Json build_week_report(db::Connection& connection, const WeekSpan& asked) {
   const save::GameRow game = save::load_game_row(connection);
   if (!game.user_program_id) throw AppError::fixed("choose a program first");
   if (game.phase != engine::Phase::RegularSeason)
@@ -184,6 +186,14 @@ Json season_week_report(OpenSave& save, const WeekSpan& asked) {
   report["next_records"] = std::move(coming["next_records"]);
   report["last"] = days.last && *days.last < span.end_day;
   return report;
+}
+
+struct KeptWeekReport {};
+
+Json season_week_report(OpenSave& save, const WeekSpan& asked) {
+  return *db::kept_value<KeptWeekReport, Json>(
+      save.connection, std::pair{asked.from, asked.to},
+      [&] { return build_week_report(save.connection, asked); });
 }
 
 const dispatch::Command<"season_week_report"> season_week_report_cmd(read_span, season_week_report);

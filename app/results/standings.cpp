@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/db/kept_value.hpp"
 #include "app/promotion/tiers_store.hpp"
 #include "app/results/day_records_store.hpp"
 #include "app/results/standings_store.hpp"
@@ -271,6 +272,14 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
   }
   std::erase_if(tables, [](const ConferenceStandings& table) { return table.rows.empty(); });
   return tables;
+}
+
+struct KeptStandings {};
+
+std::shared_ptr<const std::vector<ConferenceStandings>> kept_standings(db::Connection& connection,
+                                                                       std::int64_t year) {
+  return db::kept_value<KeptStandings, std::vector<ConferenceStandings>>(
+      connection, year, [&] { return build_standings(connection, year); });
 }
 
 }  // namespace app::results

@@ -3,6 +3,7 @@
 // and batting totals, the berth race and power ratings of every program, one table per
 // conference. Reads the save only; failures are AppError (database or rules).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,5 +53,10 @@ struct ConferenceStandings {
 
 // Conferences with at least one program, tiered ones first by tier, then by name.
 std::vector<ConferenceStandings> build_standings(db::Connection& connection, std::int64_t year);
+
+// build_standings, kept for the connection until its next write (db/kept_value.hpp): the
+// standings and every game preview of a day share one build.
+std::shared_ptr<const std::vector<ConferenceStandings>> kept_standings(db::Connection& connection,
+                                                                       std::int64_t year);
 
 }  // namespace app::results

@@ -9,7 +9,7 @@ namespace {
 Json standings(OpenSave& save) {
   const std::int64_t year = save::load_game_row(save.connection).year;
   Json tables = Json::array();
-  for (const ConferenceStandings& table : build_standings(save.connection, year))
+  for (const ConferenceStandings& table : *kept_standings(save.connection, year))
     tables.push_back(conference_standings_json(table));
   return tables;
 }

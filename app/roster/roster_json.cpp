@@ -34,26 +34,19 @@ namespace {
 constexpr std::size_t kPlayerKeys = 12;
 constexpr std::size_t kRatingsRowKeys = kPlayerKeys + 4;
 
-// Keys appended in reply order without looking among those written before: the league's rating
-// table writes ten thousand of these objects.
-template <class Value>
-void append(Json::object_t& fields, const char* key, Value&& value) {
-  fields.emplace_back(key, std::forward<Value>(value));
-}
-
 void append_player_fields(Json::object_t& fields, const RosterPlayer& player) {
-  append(fields, "id", player.id);
-  append(fields, "first_name", player.first_name);
-  append(fields, "last_name", player.last_name);
-  append(fields, "position", engine::position_name(player.position));
-  append(fields, "class", player.class_label);
-  append(fields, "bats", player.bats);
-  append(fields, "throws", player.throws);
-  append(fields, "hometown", player.hometown);
-  append(fields, "home_state", player.home_state);
-  append(fields, "potential", player.potential);
-  append(fields, "ovr", player.ovr);
-  append(fields, "ratings", player.ratings);
+  append_field(fields, "id", player.id);
+  append_field(fields, "first_name", player.first_name);
+  append_field(fields, "last_name", player.last_name);
+  append_field(fields, "position", engine::position_name(player.position));
+  append_field(fields, "class", player.class_label);
+  append_field(fields, "bats", player.bats);
+  append_field(fields, "throws", player.throws);
+  append_field(fields, "hometown", player.hometown);
+  append_field(fields, "home_state", player.home_state);
+  append_field(fields, "potential", player.potential);
+  append_field(fields, "ovr", player.ovr);
+  append_field(fields, "ratings", player.ratings);
 }
 
 }  // namespace
@@ -77,10 +70,10 @@ Json player_ratings_row_json(const PlayerRatingsRow& row) {
   auto& fields = json.get_ref<Json::object_t&>();
   fields.reserve(kRatingsRowKeys);
   append_player_fields(fields, row.player);
-  append(fields, "program_id", row.program_id);
-  append(fields, "school", row.school);
-  append(fields, "conference_id", row.conference_id);
-  append(fields, "conference", row.conference);
+  append_field(fields, "program_id", row.program_id);
+  append_field(fields, "school", row.school);
+  append_field(fields, "conference_id", row.conference_id);
+  append_field(fields, "conference", row.conference);
   return json;
 }
 

@@ -1,8 +1,13 @@
 // The board through the `recruits` command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "app/recruiting/snapshot_store.hpp"
 #include "engine/recruiting/key_hash.hpp"
+#include "engine/recruiting/leader_score.hpp"
 #include "tests/app/recruiting/desk_league.hpp"
 
 namespace app::recruiting {
@@ -192,6 +197,73 @@ TEST(RecruitBoard, TwoProgramsTiedAboveThePlayerBothCountAndTheLowerIdIsTheRival
   EXPECT_EQ(row["rival"], "School " + std::to_string(first));
   EXPECT_EQ(row["margin"], row["gap"]);
   EXPECT_EQ(row["margin"].get<int>(), row["interest"].get<int>() - 100);
+}
+
+// Every program's leader score against the own, as the race defines rank and rival.
+struct RaceByScores {
+  std::uint32_t rank = 1;
+  std::optional<std::size_t> rival;
+  std::int32_t best_other = 0;
+};
+
+RaceByScores race_by_scores(const engine::recruiting::RecruitingSnapshot& snapshot, std::size_t r,
+                            std::size_t own) {
+  using engine::recruiting::leader_score_at;
+  RaceByScores race;
+  std::optional<std::size_t> ahead, behind;
+  const std::int64_t mine = leader_score_at(snapshot, r, own);
+  race.best_other = std::numeric_limits<std::int32_t>::min();
+  for (std::size_t q = 0; q < snapshot.programs.size(); ++q) {
+    if (q == own) continue;
+    const std::int64_t score = leader_score_at(snapshot, r, q);
+    race.best_other = std::max(race.best_other, snapshot.interest_of(r, q));
+    if (score > mine) {
+      ++race.rank;
+      if (!ahead || score < leader_score_at(snapshot, r, *ahead)) ahead = q;
+    } else if (!behind || score >= leader_score_at(snapshot, r, *behind)) {
+      behind = q;
+    }
+  }
+  race.rival = ahead ? ahead : behind;
+  return race;
+}
+
+TEST(RecruitBoard, RankAndRivalFollowEveryProgramsLeaderScoreInBandsOfEqualInterest) {
+  // Twelve programs in four bands of equal interest (30 to 60), the player's in the band of 40:
+  // ties inside a band go by the pair's hash, so rank and rival hang on it for every recruit.
+  DeskLeague league;
+  for (std::int64_t program = 1; program <= 12; ++program) {
+    league.add_program(program);
+    league.add_coach(program, program, "head");
+  }
+  const std::vector<std::int64_t> recruits{100, 101, 102, 103, 104, 105, 106, 107};
+  for (std::int64_t recruit : recruits) league.add_recruit(recruit);
+  {
+    const auto snapshot = load_recruiting_snapshot(league.connection());
+    for (std::int64_t recruit : recruits)
+      for (std::int64_t program = 1; program <= 12; ++program)
+        league.add_pitch(recruit, program, program,
+                         30 + 10 * (program % 4) -
+                             snapshot.interest_of(snapshot.recruit_index(recruit),
+                                                  snapshot.program_index(program)));
+  }
+  league.set_player_program(1);
+  const Json board = league.value("recruits");
+  const auto snapshot = load_recruiting_snapshot(league.connection());
+  const std::size_t own = snapshot.program_index(1);
+  for (std::int64_t recruit : recruits) {
+    SCOPED_TRACE(recruit);
+    const std::size_t r = snapshot.recruit_index(recruit);
+    const RaceByScores race = race_by_scores(snapshot, r, own);
+    const Json& row = row_of(board, recruit);
+    ASSERT_EQ(row["interest"], 40);
+    EXPECT_EQ(row["rank"], race.rank);
+    EXPECT_GE(race.rank, 7u) << "the six programs of the bands of 50 and 60 are ahead";
+    ASSERT_TRUE(race.rival);
+    EXPECT_EQ(row["rival"], snapshot.programs[*race.rival].school);
+    EXPECT_EQ(row["margin"], 40 - snapshot.interest_of(r, *race.rival));
+    EXPECT_EQ(row["gap"], 40 - race.best_other);
+  }
 }
 
 TEST(RecruitBoard, PitchWeeksShowBustsAndBustsGainNothing) {

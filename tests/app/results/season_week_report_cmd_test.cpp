@@ -190,6 +190,18 @@ TEST_F(SeasonWeekReport, PlayersOfTheWeekComeFromTheOwnConference) {
   EXPECT_EQ(week["honor_pitcher"]["outs"], 18);
 }
 
+TEST_F(SeasonWeekReport, ARepeatedReportIsKeptUntilAWriteAndPerSpan) {
+  const Json first = report(2, 2);  // stores its odds, so the next call builds it again
+  EXPECT_EQ(report(2, 2), first);
+  EXPECT_EQ(report(2, 2), first);
+  EXPECT_EQ(report(1, 1)["title"], "Took 2 of 3 at School 102");
+  db().exec("UPDATE games SET home_runs = 9 WHERE id = 7");  // 101 wins the first of week 2
+  const Json changed = report(2, 2);
+  EXPECT_EQ(first["w"], 0);
+  EXPECT_EQ(changed["w"], 1);
+  EXPECT_EQ(changed["record"], Json::array({4, 3})) << "the season through week 2";
+}
+
 TEST_F(SeasonWeekReport, CachedOddsAreReadAndNothingIsProjected) {
   // Week 2 begins after 6 played games and ends after 11.
   for (std::int64_t played : {6, 11})

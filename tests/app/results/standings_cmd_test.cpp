@@ -177,6 +177,22 @@ TEST_F(Standings, FormStreakTotalsAndPower) {
   EXPECT_TRUE(row["sos_rank"].is_number());
 }
 
+TEST_F(Standings, ARepeatedCallIsTheSameUntilAWriteChangesIt) {
+  add_conference(1, 4);
+  set_game_row();
+  add_game(1, 0, 101, 102, 3, 1, true);
+  const auto record_of_101 = [](const Json& reply) {
+    for (const Json& row : reply[0]["rows"])
+      if (row["program_id"] == 101) return Json::array({row["w"], row["l"]});
+    return Json("missing");
+  };
+  const Json first = call("standings");
+  EXPECT_EQ(call("standings"), first);
+  EXPECT_EQ(record_of_101(first), Json::array({1, 0}));
+  db().exec("UPDATE games SET home_runs = 0 WHERE id = 1");
+  EXPECT_EQ(record_of_101(call("standings")), Json::array({0, 1}));
+}
+
 TEST_F(Standings, PriorRanksOnlyWhileTheRegularSeasonRunsPastWeekOne) {
   add_conference(1, 4);
   set_game_row();
