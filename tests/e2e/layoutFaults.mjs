@@ -9,8 +9,8 @@
 //   the page which element is on top at points along the text;
 // - "runs past its tile's padding": a tile's word wider than the tile's content box.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
-// the layout means to scroll (class "scroll-x"), or a table narrowed past its last optional
-// column, whose required columns may scroll (returned as notes).
+// the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
+// its last optional column, whose required columns may scroll (returned as notes).
 export function layoutFaults() {
   const faults = new Set();
   const scope =
@@ -134,10 +134,12 @@ export function layoutFaults() {
   }
 
   // Regions that scroll sideways: a table's wrapper or the page itself. A table 620 px wide or
-  // less has hidden every optional column; what is left is what its screen requires, and it may
-  // scroll: such tables are listed apart, as notes, when they have all the width of their page,
-  // pane or dialog; a table that its screen squeezes beside something else is a fault.
+  // less has hidden every optional column; what is left is what its screen requires, and in a
+  // window narrower than 1280 px it may scroll: such tables are listed apart, as notes, when they
+  // have all the width of their page, pane or dialog. A table that its screen squeezes beside
+  // something else is a fault, and so is any table that scrolls in a window of 1280 px or more.
   const notes = [];
+  const narrowWindow = innerWidth < 1280;
   const fullWidth = (el) => {
     const column = el.parentElement.closest(".page, .detail, .modal");
     if (!column) return true;
@@ -150,7 +152,7 @@ export function layoutFaults() {
     const s = style(el);
     if (!scrolls(s, "x") || el.scrollWidth <= el.clientWidth + 1) continue;
     const line = `scrolls sideways: ${name(el).slice(0, 60)}`;
-    if (el.classList.contains("dt-wrap") && el.clientWidth <= 620 && fullWidth(el))
+    if (narrowWindow && el.classList.contains("dt-wrap") && el.clientWidth <= 620 && fullWidth(el))
       notes.push(line);
     else faults.add(line);
   }
