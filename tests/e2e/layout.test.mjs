@@ -109,10 +109,9 @@ async function open() {
   page.on("requestfailed", () => inFlight--);
   // The Continue button is what the test waits for; the page's load event may lag under load.
   await page.goto(shared.server.url + "/", { waitUntil: "commit" });
+  // Each new page shows the phase's hint again: toasts stay in view, and must cover nothing.
   await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
   await page.locator(".sidebar .nav-item").first().waitFor(wait);
-  // Toasts come and go on their own clock and stand over the sidebar's foot by design.
-  await page.addStyleTag({ content: ".toast-host { display: none; }" });
 }
 
 async function visit(label, name = label) {
@@ -133,7 +132,33 @@ async function advanceTo(phase) {
   await open();
 }
 
+// The conference editor of League Setup, before any save exists.
+async function leagueSetup() {
+  page = await shared.browser.newPage({
+    viewport: { width: sizes[0][0], height: sizes[0][1] },
+    reducedMotion: "reduce",
+  });
+  await page.goto(shared.server.url + "/", { waitUntil: "commit" });
+  await page.getByRole("button", { name: "New Game" }).click(wait);
+  await page.getByRole("cell", { name: /The Fifty/ }).click(wait);
+  await page.getByRole("button", { name: "Next: Rules" }).click(wait);
+  await page.getByRole("button", { name: "Next: Conferences" }).click(wait);
+  await page.getByRole("navigation", { name: "Conferences" }).waitFor(wait);
+  await look("League Setup conferences");
+}
+
+// The longest mandate a tile names, in place of the one this save was given.
+const longestMandate = (route) =>
+  route.request().postDataJSON().cmd === "evaluation"
+    ? route.fetch().then(async (response) => {
+        const reply = await response.json();
+        reply.value.goal = { ...reply.value.goal, kind: "omaha" };
+        return route.fulfill({ response, json: reply });
+      })
+    : route.continue();
+
 test("every main screen fits at 1280×800 and 900×700", { timeout: 540000 }, async () => {
+  await leagueSetup();
   await invoke("create_save", { name: "Layout", universe: layoutLeague(), rules: { field: 8 } });
   const programs = await invoke("list_programs");
   state = await invoke("choose_program", {
@@ -156,6 +181,10 @@ test("every main screen fits at 1280×800 and 900×700", { timeout: 540000 }, as
     await visit(label);
   for (const label of ["Scoreboard", "Standings", "Rankings", "Leaderboards", "Career", "History"])
     await visit(label);
+  await visit("Standings");
+  await page.locator(".standings-legend").getByRole("button").first().click(wait);
+  await page.getByRole("group", { name: "Conference view" }).waitFor(wait);
+  await look("Conference page");
   await page.locator(".phase-buttons").getByRole("button", { name: "Play Next Game" }).click(wait);
   await page.getByRole("button", { name: "Play Ball" }).waitFor(wait);
   await look("Game Day before the game");
@@ -168,7 +197,16 @@ test("every main screen fits at 1280×800 and 900×700", { timeout: 540000 }, as
   await advanceTo("postseason_wrap");
   for (const label of ["Team Review", "National Review", "Conference Summary", "Awards"])
     await visit(label);
-  for (const label of ["Evaluation", "Postseason", "Leaderboards", "History"]) await visit(label);
+  await page.route("**/invoke", longestMandate);
+  await visit("Evaluation");
+  await page.getByRole("main").getByText("Championship Series").first().waitFor(wait);
+  await page.unroute("**/invoke", longestMandate);
+  for (const label of ["Postseason", "Leaderboards", "History"]) await visit(label);
+  await page.getByRole("button", { name: "Program History" }).click(wait);
+  await page.getByRole("main").getByRole("button", { name: "Sam Layout" }).first().click(wait);
+  await page.getByRole("heading", { name: "Coach Sam Layout" }).waitFor(wait);
+  await look("Coach history");
+  await page.keyboard.press("Escape");
 
   await advanceTo("program_investment");
   await visit("Budget");
@@ -188,6 +226,9 @@ test("every main screen fits at 1280×800 and 900×700", { timeout: 540000 }, as
   await look("Recruiting targets");
   await main.getByRole("button", { name: "Board", exact: true }).click(wait);
   await main.locator("tbody tr").first().click(wait);
+  // A scouting lengthens the detail pane, so its interest table runs under the pitch list.
+  await page.getByRole("button", { name: "Scout (S)" }).click(wait);
+  await page.getByText("Report in").waitFor(wait);
   await look("Recruiting board");
   await advanceTo("class_rankings");
   await visit("Class Rankings");

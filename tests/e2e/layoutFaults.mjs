@@ -6,10 +6,11 @@
 // - "wraps": a number, a record or a short label broken over lines; "breaks a word": more lines
 //   than words in a cell, a list item, a button or a tile;
 // - "covered": text under another element (a sticky header, a chip, a toast), found by asking
-//   the page which element is on top at points along the text.
+//   the page which element is on top at points along the text;
+// - "runs past its tile's padding": a tile's word wider than the tile's content box.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
-// the layout means to scroll (class "scroll-x"), or a table narrowed past its last optional
-// column, whose required columns may scroll (returned as notes).
+// the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
+// its last optional column, whose required columns may scroll (returned as notes).
 export function layoutFaults() {
   const faults = new Set();
   const scope =
@@ -53,6 +54,13 @@ export function layoutFaults() {
     return box;
   };
 
+  // The boxes of the lines that a node's text sits on.
+  const rectsOf = (node) => {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    return [...range.getClientRects()].filter((r) => r.width > 1 && r.height > 1);
+  };
+
   const walker = document.createTreeWalker(scope, NodeFilter.SHOW_TEXT);
   const boxes = new Set();
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -60,18 +68,32 @@ export function layoutFaults() {
     const el = node.parentElement;
     if (!text || !el || intentional(el) || !el.checkVisibility({ visibilityProperty: true }))
       continue;
-    const range = document.createRange();
-    range.selectNodeContents(node);
-    const rects = [...range.getClientRects()].filter((r) => r.width > 1 && r.height > 1);
+    const rects = rectsOf(node);
     if (rects.length === 0) continue;
 
-    // Wrapping: the number of distinct lines the text sits on.
-    const lines = new Set(rects.map((r) => Math.round(r.top))).size;
-    const numeric = /^[+\-−–]?[\d.,:%/]+([-–/][\d.,%]+)?%?$/.test(text);
-    if (lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text))))
+    // Wrapping: the number of distinct lines the text sits on. A range drawn from several
+    // pieces ("31", "–", "35") is read whole, from its element.
+    const lineCount = (list) => new Set(list.map((r) => Math.round(r.top))).size;
+    const lines = lineCount(rects);
+    const isNumber = (t) => /^[+\-−–]?[\d.,:%/]+([-–/][\d.,%]+)?%?$/.test(t);
+    const numeric = isNumber(text);
+    const whole = el.textContent.trim();
+    const wholeLines = whole !== text && isNumber(whole) ? lineCount(rectsOf(el)) : 1;
+    if ((lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text)))) || wholeLines > 1)
       faults.add(`wraps: ${name(el)}`);
     else if (lines > text.split(/\s+/).length && el.closest("td, li, button, .stat"))
       faults.add(`breaks a word: ${name(el)}`);
+
+    // A tile's text stays inside its padding: a word that runs into it looks cut at the edge.
+    const tile = el.closest(".stat");
+    if (tile && !intentional(tile)) {
+      const t = tile.getBoundingClientRect();
+      const ts = style(tile);
+      const left = t.left + parseFloat(ts.borderLeftWidth) + parseFloat(ts.paddingLeft);
+      const right = t.right - parseFloat(ts.borderRightWidth) - parseFloat(ts.paddingRight);
+      if (rects.some((r) => r.left < left - 1 || r.right > right + 1))
+        faults.add(`runs past its tile's padding: ${name(el)}`);
+    }
 
     // Covered: what is on top at the middle and both ends of each line of the text. Text that
     // lets the pointer through (a field's chips in flight) cannot be asked about.
@@ -112,15 +134,26 @@ export function layoutFaults() {
   }
 
   // Regions that scroll sideways: a table's wrapper or the page itself. A table 620 px wide or
-  // less has hidden every optional column; what is left is what its screen requires, and it may
-  // scroll: such tables are listed apart, as notes.
+  // less has hidden every optional column; what is left is what its screen requires, and in a
+  // window narrower than 1280 px it may scroll: such tables are listed apart, as notes, when they
+  // have all the width of their page, pane or dialog. A table that its screen squeezes beside
+  // something else is a fault, and so is any table that scrolls in a window of 1280 px or more.
   const notes = [];
+  const narrowWindow = innerWidth < 1280;
+  const fullWidth = (el) => {
+    const column = el.parentElement.closest(".page, .detail, .modal");
+    if (!column) return true;
+    const cs = style(column);
+    const room = column.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+    return el.getBoundingClientRect().width >= room - 2;
+  };
   for (const el of scope.querySelectorAll(".dt-wrap, .page, .detail, .modal, main, section")) {
     if (!el.checkVisibility() || intentional(el)) continue;
     const s = style(el);
     if (!scrolls(s, "x") || el.scrollWidth <= el.clientWidth + 1) continue;
     const line = `scrolls sideways: ${name(el).slice(0, 60)}`;
-    if (el.classList.contains("dt-wrap") && el.clientWidth <= 620) notes.push(line);
+    if (narrowWindow && el.classList.contains("dt-wrap") && el.clientWidth <= 620 && fullWidth(el))
+      notes.push(line);
     else faults.add(line);
   }
   return { faults: [...faults], notes };

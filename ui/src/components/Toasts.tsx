@@ -3,9 +3,11 @@ import {
   useCallback,
   useContext,
   useEffect,
+  useLayoutEffect,
   useRef,
   useState,
   type ReactNode,
+  type RefObject,
 } from "react";
 import { useNavigationPosition } from "../prefs/navigationPosition";
 import { Icon } from "./Icon";
@@ -50,6 +52,36 @@ function ToastItem({ toast, onDismiss }: { toast: Toast; onDismiss: (id: number)
   );
 }
 
+// Space kept between the page's content and the top of the toasts.
+const roomGap = 8;
+
+/** Keeps the height of the shown toasts in `--toast-room` on the document root, so the page's
+ *  scroll area ends above them and they cover nothing (see .frame-body > .page). */
+function useToastRoom(host: RefObject<HTMLDivElement | null>, count: number) {
+  useLayoutEffect(() => {
+    const el = host.current;
+    const root = document.documentElement.style;
+    if (!el || count === 0) {
+      root.removeProperty("--toast-room");
+      return;
+    }
+    const measure = () => {
+      const height = el.offsetHeight;
+      const bottom = parseFloat(getComputedStyle(el).bottom) || 0;
+      if (height > 0) root.setProperty("--toast-room", `${height + bottom + roomGap}px`);
+      else root.removeProperty("--toast-room");
+    };
+    measure();
+    // Toasts change height when the window narrows and their text wraps.
+    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(measure);
+    observer?.observe(el);
+    return () => {
+      observer?.disconnect();
+      root.removeProperty("--toast-room");
+    };
+  }, [host, count]);
+}
+
 export function ToastHost({ children }: { children: ReactNode }) {
   const [toasts, setToasts] = useState<Toast[]>([]);
   const nextId = useRef(1);
@@ -63,10 +95,13 @@ export function ToastHost({ children }: { children: ReactNode }) {
   );
   // With the navigation on top there is no sidebar to keep clear of.
   const position = useNavigationPosition();
+  const host = useRef<HTMLDivElement>(null);
+  useToastRoom(host, toasts.length);
   return (
     <ToastContext.Provider value={showToast}>
       {children}
       <div
+        ref={host}
         className={position === "top" ? "toast-host nav-top" : "toast-host"}
         role="status"
         aria-live="polite"

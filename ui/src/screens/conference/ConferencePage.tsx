@@ -87,22 +87,24 @@ export function ConferencePage({
         title={table?.name ?? conference}
         actions={
           <>
-            {meta && (
-              <Select
-                label="Conference"
-                width={250}
-                value={conference}
-                options={[...meta.conferences]
-                  .sort((a, b) => compareText(a.name, b.name))
-                  .map((c) => ({
-                    value: c.abbrev,
-                    label: c.name,
-                    sub: mine(c.abbrev) ? "Yours" : undefined,
-                  }))}
-                onChange={onConference}
-              />
-            )}
-            <Button onClick={onBack}>Back</Button>
+            <span className="conference-controls">
+              {meta && (
+                <Select
+                  label="Conference"
+                  width={250}
+                  value={conference}
+                  options={[...meta.conferences]
+                    .sort((a, b) => compareText(a.name, b.name))
+                    .map((c) => ({
+                      value: c.abbrev,
+                      label: c.name,
+                      sub: mine(c.abbrev) ? "Yours" : undefined,
+                    }))}
+                  onChange={onConference}
+                />
+              )}
+              <Button onClick={onBack}>Back</Button>
+            </span>
             {actions}
           </>
         }

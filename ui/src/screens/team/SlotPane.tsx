@@ -128,6 +128,7 @@ export function SlotPane({ edit, slot }: { edit: LineupEdit; slot: number }) {
             columns={fieldingColumns}
             rows={[...h.fielding_stats].sort((a, b) => b.outs - a.outs)}
             rowKey={(f) => f.position}
+            className="tight"
             compact
           />
         )}
