@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/join_text.hpp"
+
 namespace engine {
 
 namespace {
@@ -91,7 +93,7 @@ std::string json_unexpected(const JsonValue& value) {
 }
 
 std::string json_one_of(std::span<const std::string_view> names) {
-  auto tick = [](std::string_view name) { return "`" + std::string(name) + "`"; };
+  auto tick = [](std::string_view name) { return join_text("`", name, "`"); };
   if (names.size() == 1) return tick(names[0]);
   if (names.size() == 2) return tick(names[0]) + " or " + tick(names[1]);
   std::string out = "one of ";

@@ -3,16 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/join_text.hpp"
+
 namespace app::db {
 
-// The pieces joined in order. One reserved string appended to: GCC 12 misreads the temporaries
-// of a `std::string(...) + "..."` chain as copies out of bounds (-Warray-bounds, -Wrestrict).
+// The pieces joined in order (see engine::join_text for why not a `+` chain).
 template <class... Pieces>
 std::string join_sql(const Pieces&... pieces) {
-  std::string text;
-  text.reserve((std::string_view(pieces).size() + ...));
-  (text.append(std::string_view(pieces)), ...);
-  return text;
+  return engine::join_text(pieces...);
 }
 
 }  // namespace app::db

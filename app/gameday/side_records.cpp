@@ -4,6 +4,7 @@
 #include "app/lineup/card_json.hpp"
 #include "app/lineup/lineup_writers.hpp"
 #include "app/recruiting/position_writers.hpp"
+#include "engine/join_text.hpp"
 
 namespace app::gameday {
 namespace {
@@ -38,7 +39,7 @@ Json ratings_json(const std::array<double, N>& ratings) {
 template <size_t N>
 void read_ratings(const JsonValue& value, std::array<double, N>& ratings) {
   engine::read_json_fixed_array(
-      value, N, "an array of length " + std::to_string(N),
+      value, N, engine::join_text("an array of length ", std::to_string(N)),
       [&](size_t i, const JsonValue& item) { ratings[i] = engine::read_json_f64(item); });
 }
 

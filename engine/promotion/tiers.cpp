@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "engine/join_text.hpp"
 #include "engine/rng.hpp"
 
 namespace engine::promotion {
@@ -52,7 +53,8 @@ universe::Universe tier_conferences(const universe::Universe& league) {
   universe::Universe tiered{league.name, league.naming, {}, league.programs};
   const std::vector<std::size_t> sizes = tier_sizes(league.programs.size());
   for (std::size_t t = 1; t <= sizes.size(); ++t)
-    tiered.conferences.push_back({"T" + std::to_string(t), "Tier " + std::to_string(t)});
+    tiered.conferences.push_back(
+        {join_text("T", std::to_string(t)), join_text("Tier ", std::to_string(t))});
 
   const std::vector<std::size_t> order = ladder_order(league.programs);
   std::size_t next = 0;
