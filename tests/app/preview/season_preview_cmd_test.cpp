@@ -10,6 +10,7 @@
 #include "app/offseason/prune_box_lines_step.hpp"
 #include "app/season/write_game_result.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
+#include "app/stats/league_days_store.hpp"
 #include "bench/average_sides.hpp"
 #include "engine/sim/game.hpp"
 #include "tests/app/projection/projection_save.hpp"
@@ -195,10 +196,13 @@ TEST_F(SeasonPreviewCmd, ReturningPlayersOfAProgramTakenOverShowTheirStoredSeaso
     for (const season::DayGame& game : games) {
       engine::Rng rng =
           engine::derive_stream(7, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
-      season::write_game_result(
-          transaction, game,
-          engine::sim::simulate_game(sides.at(game.away_id), sides.at(game.home_id), true, rng),
-          false);
+      const auto result =
+          engine::sim::simulate_game(sides.at(game.away_id), sides.at(game.home_id), true, rng);
+      season::write_game_result(transaction, game, result, false);
+      // The players' sums the day loop writes with its games, which the close reads.
+      stats::DaySums sums;
+      stats::add_game(sums, game, result);
+      stats::add_day_totals(transaction, 2026, game.day, sums);
     }
     stats::close_season_statistics(transaction, 2026);
     offseason::prune_box_lines(transaction, 2026, 201);
