@@ -14,6 +14,7 @@
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
 #include "app/version.hpp"
+#include "engine/join_text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +42,8 @@ std::optional<std::uint64_t> parse_u64(std::string_view digits) {
 // Creates the first free report name for these seconds; never replaces an existing file.
 std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t secs) {
   for (std::uint64_t n = 0;; ++n) {
-    std::string name =
-        "crash-" + std::to_string(secs) + (n == 0 ? "" : "-" + std::to_string(n)) + ".txt";
+    const std::string suffix = n == 0 ? std::string() : engine::join_text("-", std::to_string(n));
+    const std::string name = engine::join_text("crash-", std::to_string(secs), suffix, ".txt");
     fs::path path = logs / name;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return {fd, path};

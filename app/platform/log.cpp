@@ -10,6 +10,7 @@
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/join_text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +43,7 @@ void append_escaped(std::string& out, unsigned char code) {
 }  // namespace
 
 std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
-  std::string line = "[" + format_utc(unix_seconds) + "] ";
+  std::string line = engine::join_text("[", format_utc(unix_seconds), "] ");
   line.append(bounded_text(message));
   return line;
 }

@@ -54,7 +54,10 @@ void run_signing_waves(db::Connection& connection,
   auto committed = engine::recruiting::committed_by_position(snapshot, state.signings);
   std::optional<std::int64_t> deciding;
   if (player == PlayerSigning::Decides) deciding = game.user_program_id;
-  std::optional<std::vector<std::int64_t>> pending = player_list;
+  // The player's list answers the first wave only. A flag beside a plain list, not an optional
+  // list: GCC 12 at -O3 takes the optional's copy for uninitialised.
+  bool pending = player_list.has_value();
+  std::vector<std::int64_t> pending_list = player_list.value_or(std::vector<std::int64_t>{});
   std::vector<std::pair<std::int64_t, std::int64_t>> signed_now;  // (recruit, program)
 
   db::Transaction transaction(connection);
@@ -67,8 +70,7 @@ void run_signing_waves(db::Connection& connection,
       auto open = state.open_slots.find(program_id);
       const std::int32_t open_spots = open == state.open_slots.end() ? 0 : open->second;
       if (program_id == deciding) {
-        lists[program_id] =
-            checked_player_list(pending ? *pending : std::vector<std::int64_t>{}, led, open_spots);
+        lists[program_id] = checked_player_list(pending_list, led, open_spots);
       } else {
         lists[program_id] = engine::recruiting::ai_signing_choices(
             snapshot, program_id, led, committed[program_id],
@@ -86,7 +88,8 @@ void run_signing_waves(db::Connection& connection,
       committed[signing.program_id][engine::position_index(position)] += 1;
     }
     save::count_signing_wave(transaction);
-    pending.reset();
+    pending = false;
+    pending_list.clear();
   }
   const bool closes = state.lines.empty();
   if (closes) close_signing(transaction, game);

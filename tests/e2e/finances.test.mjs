@@ -31,6 +31,41 @@ const section = (page, label) =>
     .locator(".section")
     .filter({ has: page.locator(".section-head .eyebrow", { hasText: label }) });
 
+// Records in the page whether an element matching the selector ever holds the pattern, however
+// briefly (a mutation observer sees every render, where polling can miss a short one). The
+// returned function waits for it and, failing, says what those elements show.
+const watchForText = async (page, selector, pattern) => {
+  await page.evaluate(
+    ({ selector, source }) => {
+      const re = new RegExp(source);
+      window.__textSeen = false;
+      const check = () => {
+        const shown = [...document.querySelectorAll(selector)].some((el) =>
+          re.test(el.textContent),
+        );
+        if (shown) window.__textSeen = true;
+      };
+      check();
+      new MutationObserver(check).observe(document.body, {
+        subtree: true,
+        childList: true,
+        characterData: true,
+      });
+    },
+    { selector, source: pattern.source },
+  );
+  return async () => {
+    try {
+      await page.waitForFunction(() => window.__textSeen === true, null, wait);
+    } catch (error) {
+      const shown = await page.locator(selector).allTextContents();
+      throw new Error(`${pattern} never showed in ${selector}; it shows: ${shown.join(" | ")}`, {
+        cause: error,
+      });
+    }
+  };
+};
+
 test(
   "finances from the first preseason through the budget phase",
   { timeout: 600000 },
@@ -63,13 +98,15 @@ test(
     await programs.waitFor(wait);
     // One move: each pause saves, so two steps apart by more than the pause on a busy machine
     // would measure the second against the first.
+    // The change beside the rating shows only until the pause saves it: the page records it
+    // when it shows, since on a busy machine it can come and go between two polls.
+    const shownChange = await watchForText(
+      page,
+      ".slider-sub",
+      /Development rating[\s\S]*64\s*\+2/,
+    );
     await page.getByRole("slider", { name: "Player development" }).fill("450000");
-    // The change beside the rating shows only until the pause saves it, so it is awaited rather
-    // than read afterwards.
-    await programs
-      .locator(".slider-sub", { hasText: "Development rating" })
-      .filter({ hasText: /64\s*\+2/ })
-      .waitFor(wait);
+    await shownChange();
     const saved = await settled(async () => (await invoke("budget")).current.development, 450_000);
     assert.equal(saved, 450_000, "saved after the move");
     await shoot(page, "budget", 1900);
