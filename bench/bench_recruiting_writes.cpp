@@ -108,16 +108,21 @@ void open_week_one(Desk& desk) {
   desk.call("recruits");
 }
 
+// Clears the program's pitches and starts one at the next recruit in turn (outside the timing).
+void start_next_pitch(Desk& desk, std::size_t& next) {
+  desk.exec("DELETE FROM recruit_pitches WHERE program_id = 155");
+  desk.call("recruits");
+  desk.call("pitch_start", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]},
+                            {"coachId", desk.coach_id}});
+}
+
 void BM_PitchPlay(benchmark::State& state) {
   Desk& desk = week_one();
   open_week_one(desk);
   std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    desk.exec("DELETE FROM recruit_pitches WHERE program_id = 155");
-    desk.call("recruits");
-    desk.call("pitch_start", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]},
-                              {"coachId", desk.coach_id}});
+    start_next_pitch(desk, next);
     state.ResumeTiming();
     const app::Json pitch = desk.call("pitch_play", app::Json::object());
     if (pitch["result"].is_null()) state.SkipWithError("the pitch did not end");
@@ -131,10 +136,7 @@ void BM_RecruitBoardAfterPitch(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    desk.exec("DELETE FROM recruit_pitches WHERE program_id = 155");
-    desk.call("recruits");
-    desk.call("pitch_start", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]},
-                              {"coachId", desk.coach_id}});
+    start_next_pitch(desk, next);
     desk.call("pitch_play", app::Json::object());
     state.ResumeTiming();
     benchmark::DoNotOptimize(desk.call("recruits").size());

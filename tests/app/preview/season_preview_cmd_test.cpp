@@ -196,14 +196,13 @@ TEST_F(SeasonPreviewCmd, ReturningPlayersOfAProgramTakenOverShowTheirStoredSeaso
     for (const season::DayGame& game : games) {
       engine::Rng rng =
           engine::derive_stream(7, engine::kTagGame, {static_cast<std::uint64_t>(game.id)});
-      const auto result =
-          engine::sim::simulate_game(sides.at(game.away_id), sides.at(game.home_id), true, rng);
-      season::write_game_result(transaction, game, result, false);
-      // The players' sums the day loop writes with its games, which the close reads.
-      stats::DaySums sums;
-      stats::add_game(sums, game, result);
-      stats::add_day_totals(transaction, 2026, game.day, sums);
+      season::write_game_result(
+          transaction, game,
+          engine::sim::simulate_game(sides.at(game.away_id), sides.at(game.home_id), true, rng),
+          false);
     }
+    // The players' sums the day loop keeps with its games, which the close reads.
+    stats::refresh_year_day_totals(transaction, 2026);
     stats::close_season_statistics(transaction, 2026);
     offseason::prune_box_lines(transaction, 2026, 201);
     transaction.commit();

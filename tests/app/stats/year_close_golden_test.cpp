@@ -49,13 +49,8 @@ std::string close_simulated_year() {
     engine::Rng rng =
         engine::derive_stream(kSeed, engine::kTagGame, {static_cast<std::uint64_t>(game)});
     const auto result = engine::sim::simulate_game(sides.at(away), sides.at(home), true, rng);
-    const season::DayGame played{
-        .id = game, .stage = stage, .home_id = home, .away_id = away, .day = league::Game{}.day};
-    season::write_game_result(transaction, played, result, false);
-    // The players' sums the day loop writes with its games, which the close reads.
-    DaySums sums;
-    add_game(sums, played, result);
-    add_day_totals(transaction, kStatsYear, played.day, sums);
+    season::write_game_result(
+        transaction, {.id = game, .stage = stage, .home_id = home, .away_id = away}, result, false);
   };
   for (int round = 0; round < 10; ++round)
     for (std::size_t i = 0; i < 4; ++i)
@@ -63,6 +58,8 @@ std::string close_simulated_year() {
         play(round % 2 ? kPrograms[i] : kPrograms[j], round % 2 ? kPrograms[j] : kPrograms[i],
              "regular");
   for (int n = 0; n < 10; ++n) play(10, 21, "regional");
+  // The players' sums the day loop keeps with its games, which the close reads.
+  refresh_year_day_totals(transaction, kStatsYear);
   close_season_statistics(transaction, kStatsYear);
   season_awards_step(transaction, kStatsYear);
   transaction.commit();
