@@ -1,0 +1,320 @@
+// Every read a screen calls, on the shipped 310-program universe after many played years
+// (CORVANE_SWEEP_YEARS, 30 by default), at four stops of the next year: the preseason, the
+// middle of the regular season, the postseason wrap and a recruiting week. Each benchmark is one
+// whole command call; `first_ms` is the first call at its stop, before anything was kept.
+// Playing the years takes minutes; filter with --benchmark_filter to time a few reads.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_context.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/json.hpp"
+#include "tests/support/choose_program_args.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+
+namespace {
+
+using app::Json;
+
+enum class Stop { Preseason, MidSeason, PostseasonWrap, Recruiting };
+constexpr const char* kStopNames[] = {"preseason", "mid_season", "postseason_wrap", "recruiting"};
+
+class PlayedSave {
+ public:
+  PlayedSave() {
+    context_.seed_source = [] { return std::uint64_t{20270101}; };
+    ok("create_save", {{"name", "Sweep"}});
+    ok("choose_program", app::test::choose_program_args(1));
+    const char* years = std::getenv("CORVANE_SWEEP_YEARS");
+    for (int played = 0, wanted = years ? std::atoi(years) : 30; played < wanted; ++played) {
+      do next_phase();
+      while (phase() != "preseason");
+    }
+  }
+
+  Json ok(const std::string& command, const Json& args = Json::object()) {
+    const auto reply = app::dispatch::invoke(context_, command, args);
+    if (!reply.ok) throw std::runtime_error(command + ": " + reply.error);
+    return reply.value;
+  }
+  app::dispatch::Reply call(const std::string& command, const Json& args) {
+    return app::dispatch::invoke(context_, command, args);
+  }
+  std::int64_t number(const std::string& sql) {
+    return context_.session.open->connection.query_int(sql);
+  }
+  std::string phase() {
+    auto statement = context_.session.open->connection.prepare("SELECT phase FROM game");
+    statement.step();
+    return statement.column_text(0);
+  }
+
+  // Moves forward (never back) to a stop of the year after the played ones.
+  void reach(Stop stop) {
+    while (reached_ < stop) {
+      reached_ = static_cast<Stop>(static_cast<int>(reached_) + 1);
+      switch (reached_) {
+        case Stop::MidSeason:
+          ok("advance");
+          for (int week = 0; week < 4; ++week) ok("sim", {{"scope", "week"}});
+          break;
+        case Stop::PostseasonWrap:
+          while (phase() != "postseason_wrap") next_phase();
+          break;
+        case Stop::Recruiting:
+          while (phase() != "recruiting") next_phase();
+          ok("end_recruiting_week");
+          break;
+        case Stop::Preseason:
+          break;
+      }
+    }
+  }
+
+ private:
+  void next_phase() {
+    const std::string now = phase();
+    if (now == "regular_season" || now == "postseason") ok("sim", {{"scope", "phase"}});
+    if (now == "recruiting") {
+      while (number("SELECT recruiting_week FROM game") < 5) ok("end_recruiting_week");
+      ok("finish_signing");
+    }
+    if (now == "postseason_wrap") {
+      // Only a fired coach is refused; he takes the first job offered, as a player would.
+      if (call("advance", Json::object()).ok) return;
+      ok("accept_offer", {{"programId", number("SELECT MIN(program_id) FROM job_offers WHERE "
+                                               "year = (SELECT year FROM game)")}});
+    }
+    ok("advance");
+  }
+
+  app::test::ScopedDataDir data_;
+  app::AppContext context_;
+  Stop reached_ = Stop::Preseason;
+};
+
+PlayedSave& played_save() {
+  static PlayedSave save;
+  return save;
+}
+
+// The arguments of a read, made from the save as it stands at the stop.
+using ArgsOf = std::function<Json(PlayedSave&)>;
+
+struct Read {
+  const char* command;
+  ArgsOf args;
+};
+
+Json none(PlayedSave&) { return Json::object(); }
+std::int64_t program(PlayedSave& save) { return save.number("SELECT user_program_id FROM game"); }
+std::int64_t closed_year(PlayedSave& save) { return save.number("SELECT year - 1 FROM game"); }
+Json by_program(PlayedSave& save) { return {{"programId", program(save)}}; }
+Json by_player(PlayedSave& save) {
+  return {{"playerId", save.number("SELECT id FROM players WHERE status = 'rostered' AND "
+                                   "program_id = (SELECT user_program_id FROM game) "
+                                   "ORDER BY id LIMIT 1")}};
+}
+Json by_game(PlayedSave& save) {
+  return {{"gameId", save.number("SELECT COALESCE(MAX(id), 1) FROM games WHERE year = (SELECT "
+                                 "year FROM game) AND home_runs IS NOT NULL")}};
+}
+Json by_next_game(PlayedSave& save) {
+  return {{"gameId", save.number("SELECT COALESCE(MIN(id), 1) FROM games WHERE year = (SELECT "
+                                 "year FROM game) AND home_runs IS NULL")}};
+}
+Json by_week(PlayedSave& save) {
+  return {{"week", std::max<std::int64_t>(1, save.number("SELECT COALESCE(MAX(day), 0) / 7 FROM "
+                                                         "games WHERE home_runs IS NOT NULL AND "
+                                                         "year = (SELECT year FROM game)"))}};
+}
+Json national(const Json& span) { return {{"span", span}, {"scope", {{"kind", "national"}}}}; }
+Json season_span(PlayedSave& save) {
+  return {{"kind", "season"}, {"year", save.number("SELECT year FROM game")}};
+}
+
+const std::vector<Read>& reads() {
+  static const std::vector<Read> list = {
+      {"game_state", none},
+      {"league_rules", none},
+      {"achievements", none},
+      {"list_saves", none},
+      {"career_pennants", none},
+      {"list_programs", none},
+      {"program_preview", by_program},
+      {"roster", by_program},
+      {"player_ratings", none},
+      {"player_profile", by_player},
+      {"player_history", by_player},
+      {"development_report", by_program},
+      {"hometown_map", by_program},
+      {"program_history", by_program},
+      {"season_review", none},
+      {"season_preview", none},
+      {"preseason_poll",
+       [](PlayedSave&) {
+         return Json{{"year", nullptr}};
+       }},
+      {"position_board", none},
+      {"swap_slate", none},
+      {"lineup", none},
+      {"training", none},
+      {"budget", none},
+      {"allocation_forecast",
+       [](PlayedSave&) {
+         return Json{{"development", 50}, {"recruiting", 50}};
+       }},
+      {"coach_market", none},
+      {"mandate", none},
+      {"evaluation", none},
+      {"coaching_career", none},
+      {"coach_history",
+       [](PlayedSave& save) {
+         return Json{{"coachId", save.number("SELECT MIN(id) FROM coaches")}};
+       }},
+      {"conference_summary", none},
+      {"promotions", by_program},
+      {"conference_revenue_review", by_program},
+      {"schedule", by_program},
+      {"national_games", by_week},
+      {"week_notes", by_week},
+      {"rpi_moves", by_week},
+      {"standings", none},
+      {"standings_odds", none},
+      {"box_score", by_game},
+      {"game_preview", by_next_game},
+      {"team_stats", by_program},
+      {"league_team_stats",
+       [](PlayedSave&) {
+         return Json{{"season", nullptr}};
+       }},
+      {"team_ranks", by_program},
+      {"home_week", by_program},
+      {"season_week_report",
+       [](PlayedSave&) {
+         return Json{{"fromWeek", 1}, {"toWeek", 4}};
+       }},
+      {"brackets", none},
+      {"game_day",
+       [](PlayedSave&) {
+         return Json{{"pick", {{"starter", nullptr}, {"order", nullptr}}}};
+       }},
+      {"records_meta", none},
+      {"leaders", [](PlayedSave& save) { return national(season_span(save)); }},
+      {"leaders/career",
+       [](PlayedSave&) {
+         return national({{"kind", "career"}});
+       }},
+      {"leaders/best_seasons",
+       [](PlayedSave&) {
+         return national({{"kind", "best_seasons"}});
+       }},
+      {"leaderboard",
+       [](PlayedSave& save) {
+         Json args = national(season_span(save));
+         args["stat"] = "WAR";
+         args["pitching"] = false;
+         return args;
+       }},
+      {"leaderboard/career",
+       [](PlayedSave&) {
+         Json args = national({{"kind", "career"}});
+         args["stat"] = "WAR";
+         args["pitching"] = false;
+         return args;
+       }},
+      {"awards",
+       [](PlayedSave& save) {
+         return Json{{"year", closed_year(save)}};
+       }},
+      {"award_ceremony",
+       [](PlayedSave& save) {
+         return Json{{"year", closed_year(save)}};
+       }},
+      {"history_timeline", none},
+      {"conference_history",
+       [](PlayedSave& save) {
+         return Json{
+             {"conferenceId", save.number("SELECT conference_id FROM programs WHERE id = (SELECT "
+                                          "user_program_id FROM game)")}};
+       }},
+      {"program_ledger", none},
+      {"program_honors", by_program},
+      {"rushmore",
+       [](PlayedSave&) {
+         return Json{{"scope", {{"kind", "national"}}}};
+       }},
+      {"rushmore/program",
+       [](PlayedSave& save) {
+         return Json{{"scope", {{"kind", "program"}, {"id", program(save)}}}};
+       }},
+      {"rushmore_candidates", none},
+      {"rushmore_carvings",
+       [](PlayedSave& save) {
+         return Json{{"year", closed_year(save)}};
+       }},
+      {"rivals", by_program},
+      {"recruits", none},
+      {"recruit",
+       [](PlayedSave& save) {
+         const Json board = save.ok("recruits");
+         return Json{{"id", board.empty() ? Json(1) : board[0]["id"]}};
+       }},
+      {"recruiting_state", none},
+      {"suggest_targets", none},
+      {"recruiting_week_report", none},
+      {"class_rankings", none},
+  };
+  return list;
+}
+
+double milliseconds_of(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void time_read(benchmark::State& state, Stop stop, const Read& read) {
+  PlayedSave& save = played_save();
+  save.reach(stop);
+  const std::string name = read.command;
+  const std::string command = name.substr(0, name.find('/'));
+  const Json args = read.args(save);
+  // The benchmark library calls this more than once; only the very first call is cold.
+  static std::map<std::string, std::pair<double, std::string>> first_calls;
+  const std::string key = std::string(kStopNames[static_cast<int>(stop)]) + "/" + name;
+  if (!first_calls.count(key)) {
+    app::dispatch::Reply reply;
+    const double ms = milliseconds_of([&] { reply = save.call(command, args); });
+    first_calls[key] = {ms, reply.ok ? "" : reply.error};
+  }
+  const auto& [first_ms, error] = first_calls[key];
+  if (!error.empty()) {
+    state.SkipWithError(("not at this stop: " + error).c_str());
+    return;
+  }
+  state.counters["first_ms"] = first_ms;
+  for (auto _ : state) benchmark::DoNotOptimize(save.call(command, args));
+}
+
+const bool registered = [] {
+  for (int stop = 0; stop < 4; ++stop)
+    for (const Read& read : reads())
+      benchmark::RegisterBenchmark((std::string(kStopNames[stop]) + "/" + read.command).c_str(),
+                                   [stop, &read](benchmark::State& state) {
+                                     time_read(state, static_cast<Stop>(stop), read);
+                                   })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.05);
+  return true;
+}();
+
+}  // namespace
