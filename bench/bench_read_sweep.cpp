@@ -2,11 +2,13 @@
 // (CORVANE_SWEEP_YEARS, 30 by default), at four stops of the next year: the preseason, the
 // middle of the regular season, the postseason wrap and a recruiting week. Each benchmark is one
 // whole command call; `first_ms` is the first call at its stop, before anything was kept.
-// Playing the years takes minutes; filter with --benchmark_filter to time a few reads.
+// Playing the years takes minutes: filter with --benchmark_filter to time a few reads, and set
+// CORVANE_SWEEP_SAVE to a file path to keep the played save and reuse it on the next run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/json.hpp"
+#include "app/platform/paths.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -29,6 +32,15 @@ constexpr const char* kStopNames[] = {"preseason", "mid_season", "postseason_wra
 class PlayedSave {
  public:
   PlayedSave() {
+    // CORVANE_SWEEP_SAVE names a copy of the played save: used when it exists, else written.
+    const char* kept = std::getenv("CORVANE_SWEEP_SAVE");
+    const std::filesystem::path own = app::platform::saves_dir() / "sweep.sqlite";
+    if (kept && std::filesystem::exists(kept)) {
+      std::filesystem::create_directories(own.parent_path());
+      std::filesystem::copy_file(kept, own);
+      ok("open_save", {{"id", "sweep"}});
+      return;
+    }
     context_.seed_source = [] { return std::uint64_t{20270101}; };
     ok("create_save", {{"name", "Sweep"}});
     ok("choose_program", app::test::choose_program_args(1));
@@ -36,6 +48,11 @@ class PlayedSave {
     for (int played = 0, wanted = years ? std::atoi(years) : 30; played < wanted; ++played) {
       do next_phase();
       while (phase() != "preseason");
+    }
+    if (kept) {
+      ok("close_save");
+      std::filesystem::copy_file(own, kept);
+      ok("open_save", {{"id", "sweep"}});
     }
   }
 
@@ -312,8 +329,7 @@ const bool registered = [] {
                                    [stop, &read](benchmark::State& state) {
                                      time_read(state, static_cast<Stop>(stop), read);
                                    })
-          ->Unit(benchmark::kMillisecond)
-          ->MinTime(0.05);
+          ->Unit(benchmark::kMillisecond);
   return true;
 }();
 
