@@ -1,8 +1,9 @@
 // The history views on the history benchmarks' league (310 programs, ten closed seasons,
 // mountains backfilled year by year, the rivalry heat of every close): the ledger, the
 // timeline, the closing year's review, the national mountain and one program's, the program's
-// candidates, and the program's rivals (its three hottest pairings, as the league draws none on
-// this schedule) and its series against the hottest, each a whole command call.
+// candidates and the last close's carvings, and the program's rivals (its three hottest pairings,
+// as the league draws none on this schedule) and its series against the hottest, each a whole
+// command call.
 #include <benchmark/benchmark.h>
 
 #include "app/dispatch/invoke.hpp"
@@ -67,6 +68,12 @@ void BM_RushmoreCandidates(benchmark::State& state) {
   run(state, "rushmore_candidates", app::Json::object());
 }
 BENCHMARK(BM_RushmoreCandidates)->Unit(benchmark::kMillisecond);
+
+// The faces carved in the last close on the program's three mountains.
+void BM_RushmoreCarvings(benchmark::State& state) {
+  run(state, "rushmore_carvings", {{"year", bench::kClosingYear}});
+}
+BENCHMARK(BM_RushmoreCarvings)->Unit(benchmark::kMillisecond);
 
 // The bench program and its hottest rival.
 std::pair<std::int64_t, std::int64_t> hottest_pair() {

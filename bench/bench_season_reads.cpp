@@ -1,6 +1,7 @@
 // The reads of the year in play late in its regular season on a save with ten closed years (see
 // late_season_league.hpp): the season's leaders and one full board, the best seasons with the
-// year in play among them, the national mountain and the candidates, each a whole command call.
+// year in play among them, the national mountain and the candidates, each a whole command call;
+// the leaders and the mountain also as the first read after a write.
 #include <benchmark/benchmark.h>
 
 #include <mutex>
@@ -10,9 +11,18 @@
 
 namespace {
 
-void run(benchmark::State& state, const char* command, const app::Json& args) {
+// With `after_write`, each call follows an untimed write of a row of the year's games.
+void run(benchmark::State& state, const char* command, const app::Json& args,
+         bool after_write = false) {
   app::AppContext& app_context = bench::late_season_context();
   for (auto _ : state) {
+    if (after_write) {
+      state.PauseTiming();
+      std::lock_guard lock(app_context.session.mutex);
+      app_context.session.open->connection.exec(
+          "UPDATE games SET away_runs = away_runs WHERE id = 1");
+      state.ResumeTiming();
+    }
     const app::dispatch::Reply reply = app::dispatch::invoke(app_context, command, args);
     if (!reply.ok) state.SkipWithError(reply.error.c_str());
     benchmark::DoNotOptimize(reply.value);
@@ -26,6 +36,12 @@ void BM_LeadersSeasonInPlay(benchmark::State& state) {
   run(state, "leaders", {{"span", kSeason}, {"scope", kNation}});
 }
 BENCHMARK(BM_LeadersSeasonInPlay)->Unit(benchmark::kMillisecond);
+
+// The first read after a write, as after a game day: the year in play's rows valued again.
+void BM_LeadersSeasonInPlayAfterWrite(benchmark::State& state) {
+  run(state, "leaders", {{"span", kSeason}, {"scope", kNation}}, true);
+}
+BENCHMARK(BM_LeadersSeasonInPlayAfterWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LeaderboardSeasonInPlayWar(benchmark::State& state) {
   run(state, "leaderboard",
@@ -42,6 +58,12 @@ void BM_RushmoreNationalInPlay(benchmark::State& state) {
   run(state, "rushmore", {{"scope", kNation}});
 }
 BENCHMARK(BM_RushmoreNationalInPlay)->Unit(benchmark::kMillisecond);
+
+// The mountain is not ranked again after a game day.
+void BM_RushmoreNationalInPlayAfterWrite(benchmark::State& state) {
+  run(state, "rushmore", {{"scope", kNation}}, true);
+}
+BENCHMARK(BM_RushmoreNationalInPlayAfterWrite)->Unit(benchmark::kMillisecond);
 
 // The candidates are those of the player's program: program 1 is made his.
 void BM_RushmoreCandidatesInPlay(benchmark::State& state) {

@@ -15,7 +15,7 @@ Json rushmore_candidates(OpenSave& save) {
   if (!program) throw AppError::fixed("choose a program first");
   const engine::history::Scope scope = engine::history::Scope::program(*program);
   const ScopeRanking ranking = rank_scope_now(connection, scope);
-  const FaceContext context = build_face_context(connection, ranking.pool.seasons, scope);
+  const FaceContext& context = ranking.pool->face_context(scope);
   std::vector<RushmoreFace> faces;
   for (const engine::history::RushmoreCandidate& candidate : ranking.candidates)
     faces.push_back(load_face_details(context, candidate, std::nullopt, std::nullopt));

@@ -1,14 +1,15 @@
 // rushmore_carvings: the faces the automatic carving put on the player's three mountains
 // (nation, his program's conference, his program) in a year. Only reads.
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
 
 #include "app/dispatch/command.hpp"
+#include "app/history/kept_rushmore_pool.hpp"
 #include "app/history/rushmore_face.hpp"
-#include "app/history/rushmore_pool_store.hpp"
 #include "app/history/rushmore_view_store.hpp"
 #include "app/save/game_row_store.hpp"
-#include "engine/history/rushmore_scoring.hpp"
 
 namespace app::history {
 namespace {
@@ -35,18 +36,16 @@ Json carving_json(const TitledScope& titled, std::optional<std::size_t> rank,
   return object;
 }
 
-void append_scope(Json& reply, db::Connection& connection,
-                  const engine::history::CandidatePool& pool, std::int64_t year,
+void append_scope(Json& reply, db::Connection& connection, RushmorePool& pool, std::int64_t year,
                   const TitledScope& titled) {
-  const std::vector<RushmoreCandidate> candidates =
-      engine::history::rushmore_scope_candidates(pool, year, titled.scope);
+  const std::span<const RushmoreCandidate> candidates = pool.ranked(titled.scope, year);
   std::set<std::int64_t> face_ids;
   for (const auto& [player_id, row] : load_scope_faces(connection, titled.scope))
     face_ids.insert(player_id);
   std::vector<std::int64_t> standing;
   for (const RushmoreCandidate& candidate : candidates)
     if (face_ids.contains(candidate.player_id)) standing.push_back(candidate.player_id);
-  const FaceContext context = build_face_context(connection, pool.seasons, titled.scope);
+  const FaceContext& context = pool.face_context(titled.scope);
   for (const Carving& carving : titled.carvings) {
     const auto candidate =
         std::find_if(candidates.begin(), candidates.end(),
@@ -77,9 +76,9 @@ Json rushmore_carvings(OpenSave& save, const std::int64_t& year) {
     any = any || !titled.carvings.empty();
   }
   if (!any) return reply;
-  const engine::history::CandidatePool pool = build_rushmore_candidates(connection);
+  const std::shared_ptr<RushmorePool> pool = current_rushmore_pool(connection);
   for (const TitledScope& titled : scopes)
-    if (!titled.carvings.empty()) append_scope(reply, connection, pool, year, titled);
+    if (!titled.carvings.empty()) append_scope(reply, connection, *pool, year, titled);
   return reply;
 }
 

@@ -41,7 +41,7 @@ Json event_json(const MountainEvent& event) {
 Json rushmore(OpenSave& save, const Scope& scope) {
   db::Connection& connection = save.connection;
   const ScopeRanking ranking = rank_scope_now(connection, scope);
-  const FaceContext context = build_face_context(connection, ranking.pool.seasons, scope);
+  const FaceContext& context = ranking.pool->face_context(scope);
   const auto face_rows = load_scope_faces(connection, scope);
   std::vector<RushmoreFace> faces;
   for (const RushmoreCandidate& candidate : ranking.candidates)

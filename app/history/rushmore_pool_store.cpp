@@ -134,6 +134,15 @@ void append_live_seasons(db::Connection& connection, std::int64_t year, const Po
 
 }  // namespace
 
+bool live_seasons_count(db::Connection& connection, std::int64_t year) {
+  // A live season without its program's season row is left out, so without any row of the
+  // year none counts.
+  auto rows = connection.cached("SELECT EXISTS (SELECT 1 FROM seasons WHERE year = ?1)");
+  rows->bind(1, year);
+  rows->step();
+  return db::strict_int(*rows, 0) != 0 && !stats::player_seasons_exist(connection, year);
+}
+
 CandidatePool build_rushmore_candidates(db::Connection& connection) {
   const std::int64_t year = save::load_game_row(connection).year;
   CandidatePool pool;
@@ -145,8 +154,7 @@ CandidatePool build_rushmore_candidates(db::Connection& connection) {
   }
   AwardLists awards = load_award_lists(connection);
   std::vector<SeasonRow> rows = load_stored_seasons(connection);
-  if (!stats::player_seasons_exist(connection, year))
-    append_live_seasons(connection, year, positions, rows);
+  if (live_seasons_count(connection, year)) append_live_seasons(connection, year, positions, rows);
 
   pool.seasons.reserve(rows.size());
   for (const SeasonRow& row : rows) {

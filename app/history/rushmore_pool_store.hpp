@@ -13,4 +13,8 @@ namespace app::history {
 // for a player whose position is no position.
 engine::history::CandidatePool build_rushmore_candidates(db::Connection& connection);
 
+// Whether the pool holds live seasons of the year in play `year`, which change with its box
+// lines: the year has season rows but no stored player seasons.
+bool live_seasons_count(db::Connection& connection, std::int64_t year);
+
 }  // namespace app::history

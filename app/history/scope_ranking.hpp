@@ -2,18 +2,20 @@
 // A mountain's ranked candidates as the views and the editing commands judge them: careers
 // finished by the latest closed season (or a given year), with the pool they came from.
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "app/db/connection.hpp"
+#include "app/history/kept_rushmore_pool.hpp"
 #include "engine/history/rushmore_types.hpp"
 #include "engine/history/scope.hpp"
 
 namespace app::history {
 
 struct ScopeRanking {
-  engine::history::CandidatePool pool;
-  std::vector<engine::history::RushmoreCandidate> candidates;  // rank order
+  std::shared_ptr<RushmorePool> pool;
+  std::span<const engine::history::RushmoreCandidate> candidates;  // rank order, in the pool
 };
 
 // As of `as_of`; none (no season closed yet) gives no candidates.

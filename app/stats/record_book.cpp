@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 #include "app/save/stored_position.hpp"
 #include "app/stats/career_row.hpp"
@@ -208,12 +209,49 @@ Leaderboard build_board(const StatDef& stat, const std::vector<StatRow>& rows, s
   return board;
 }
 
+struct InPlayRowsTag {};
+
+// Every program's rows of the year in play while it is open, valued once until the next write
+// (the screens ask for its boards again and again between game days); none for another span.
+std::shared_ptr<const std::vector<StatRow>> kept_in_play_rows(db::Connection& connection,
+                                                              const engine::stats::Span& span,
+                                                              std::int64_t year_in_play) {
+  if (span.kind != SpanKind::Season || span.year != year_in_play ||
+      player_seasons_exist(connection, year_in_play))
+    return nullptr;
+  return db::kept_value<InPlayRowsTag, std::vector<StatRow>>(connection, year_in_play, [&] {
+    const GamesMap games = load_games_map(connection, span, year_in_play);
+    const LineValuer valuer(connection, span, year_in_play);
+    return season_rows(load_player_year_lines(connection, year_in_play), valuer, games);
+  });
+}
+
+RecordBook book_of(db::Connection& connection, const std::vector<StatRow>& rows,
+                   const std::optional<StatFilter>& filter) {
+  RecordBook book;
+  DetailsCache details(connection);
+  const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
+  for (const StatDef& stat : engine::stats::kStatDefs) {
+    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    Leaderboard board = build_board(stat, rows, limit, details);
+    (stat.pitching ? book.pitching : book.batting).push_back(std::move(board));
+  }
+  return book;
+}
+
 }  // namespace
 
 RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& span,
                          const engine::history::Scope& scope, std::int64_t year_in_play,
                          const std::optional<StatFilter>& filter) {
   const auto conferences = load_conference_map(connection);
+  if (const auto in_play = kept_in_play_rows(connection, span, year_in_play)) {
+    if (scope.kind == ScopeKind::National) return book_of(connection, *in_play, filter);
+    std::vector<StatRow> scoped;
+    for (const StatRow& row : *in_play)
+      if (in_scope(scope, conferences, row.program_id)) scoped.push_back(row);
+    return book_of(connection, scoped, filter);
+  }
   const GamesMap games =
       span.kind == SpanKind::Career ? GamesMap{} : load_games_map(connection, span, year_in_play);
   const LineValuer valuer(connection, span, year_in_play);
@@ -230,16 +268,7 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
     rows = span.kind == SpanKind::Career ? career_rows(lines, valuer)
                                          : season_rows(lines, valuer, games);
   }
-
-  RecordBook book;
-  DetailsCache details(connection);
-  const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
-  for (const StatDef& stat : engine::stats::kStatDefs) {
-    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    Leaderboard board = build_board(stat, *rows, limit, details);
-    (stat.pitching ? book.pitching : book.batting).push_back(std::move(board));
-  }
-  return book;
+  return book_of(connection, *rows, filter);
 }
 
 }  // namespace app::stats
