@@ -165,9 +165,8 @@ void BM_WeekReportOdds(benchmark::State& state) {
       save.db().exec("DELETE FROM standings_odds");
       state.ResumeTiming();
     }
-    std::optional<app::projection::StrengthsMap> strengths;
-    benchmark::DoNotOptimize(app::projection::odds_at_day(save.db(), game, kFirstDay, strengths));
-    benchmark::DoNotOptimize(app::projection::odds_at_day(save.db(), game, kEndDay, strengths));
+    benchmark::DoNotOptimize(app::projection::odds_at_day(save.db(), game, kFirstDay));
+    benchmark::DoNotOptimize(app::projection::odds_at_day(save.db(), game, kEndDay));
   }
 }
 BENCHMARK(BM_WeekReportOdds)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "app/db/memo_write.hpp"
+
 namespace app::db {
 namespace {
 
@@ -27,10 +29,21 @@ void forget_kept_values(sqlite3* handle) {
 
 namespace detail {
 
+namespace {
+struct UncountedChanges {
+  std::int64_t rows = 0;
+};
+}  // namespace
+
+std::int64_t& uncounted_changes(Connection& connection) {
+  return kept_slot_of<UncountedChanges>(connection).rows;
+}
+
 Stamp change_count(Connection& connection) {
   auto version = connection.cached("PRAGMA data_version");
   if (!version->step()) throw_db_error(connection.handle());
-  return {sqlite3_total_changes64(connection.handle()), version->column_int(0)};
+  return {sqlite3_total_changes64(connection.handle()) - uncounted_changes(connection),
+          version->column_int(0)};
 }
 
 std::shared_ptr<void>& kept_slot(sqlite3* handle, std::type_index kind) {

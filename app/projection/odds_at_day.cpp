@@ -1,8 +1,8 @@
 #include "app/projection/odds_at_day.hpp"
 
 #include "app/db/rows.hpp"
+#include "app/projection/kept_projection.hpp"
 #include "app/projection/projection_json.hpp"
-#include "app/projection/team_strengths.hpp"
 
 namespace app::projection {
 
@@ -23,14 +23,19 @@ std::int64_t played_regular_games(db::Connection& connection, std::int64_t year,
   return db::strict_int(*statement, 0);
 }
 
-OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day,
-                    std::optional<StrengthsMap>& strengths) {
+OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day) {
   if (game.phase != engine::Phase::RegularSeason) return {};
   const std::int64_t played = played_regular_games(connection, game.year, day);
   OddsMap odds = load_cached_odds(connection, game.year, played);
   if (!odds.empty()) return odds;
-  if (!strengths) strengths = team_strengths(connection, game.user_program_id);
-  odds = odds_map(project_standings(connection, game, *strengths, day));
+  // With no game played before the day, or none on or after it, the state is the opening line's
+  // or today's: the same cut-off key shares their kept projection.
+  std::optional<std::int32_t> cutoff = day;
+  if (played == 0)
+    cutoff = kOpeningCutoff;
+  else if (played == played_regular_games(connection, game.year))
+    cutoff = std::nullopt;
+  odds = odds_map(*kept_projection(connection, game, game.user_program_id, cutoff));
   store_cached_odds(connection, game.year, played, odds);
   return odds;
 }

@@ -18,10 +18,9 @@ std::int64_t played_regular_games(db::Connection& connection, std::int64_t year,
                                   std::optional<std::int32_t> before_day = std::nullopt);
 
 // Every program's odds with the games before `day` played: read from the cache under the count
-// of those games, else projected with `day` as the cut-off and stored under that count. Outside
-// the regular season: empty. `strengths` is filled on first need, so two misses rate the teams
-// once. Failures: those of the reads, the projection and the cache write.
-OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day,
-                    std::optional<StrengthsMap>& strengths);
+// of those games, else projected with `day` as the cut-off (through kept_projection, for the
+// player's program) and stored under that count. Outside the regular season: empty. Failures:
+// those of the reads, the projection and the cache write.
+OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day);
 
 }  // namespace app::projection

@@ -5,7 +5,6 @@
 #include "app/projection/kept_projection.hpp"
 #include "app/projection/odds_at_day.hpp"
 #include "app/projection/projection_json.hpp"
-#include "app/projection/team_strengths.hpp"
 
 namespace app::projection {
 namespace {
@@ -28,16 +27,14 @@ Json regular_season_odds(db::Connection& connection, const save::GameRow& game) 
   const std::int64_t played = played_regular_games(connection, game.year);
   OddsMap opening = load_cached_odds(connection, game.year, kOpeningPlayed);
   OddsMap now = load_cached_odds(connection, game.year, played);
-  if (opening.empty() || now.empty()) {
-    const StrengthsMap strengths = team_strengths(connection, game.user_program_id);
-    if (opening.empty()) {
-      opening = odds_map(project_standings(connection, game, strengths, kOpeningCutoff));
-      store_cached_odds(connection, game.year, kOpeningPlayed, opening);
-    }
-    if (now.empty()) {
-      now = odds_map(project_standings(connection, game, strengths, std::nullopt));
-      store_cached_odds(connection, game.year, played, now);
-    }
+  // Through the kept projections, so the preview of the player's program shares this one.
+  if (opening.empty()) {
+    opening = odds_map(*kept_projection(connection, game, game.user_program_id, kOpeningCutoff));
+    store_cached_odds(connection, game.year, kOpeningPlayed, opening);
+  }
+  if (now.empty()) {
+    now = odds_map(*kept_projection(connection, game, game.user_program_id, std::nullopt));
+    store_cached_odds(connection, game.year, played, now);
   }
   return rows_json(now, &opening);
 }

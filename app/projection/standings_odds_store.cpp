@@ -1,24 +1,13 @@
 #include "app/projection/standings_odds_store.hpp"
 
+#include "app/db/memo_write.hpp"
 #include "app/db/rows.hpp"
 
 namespace app::projection {
+namespace {
 
-OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played) {
-  auto statement = connection.cached(
-      "SELECT program_id, conf_title, field, cws FROM standings_odds "
-      "WHERE year = ?1 AND played = ?2");
-  statement->bind_all(year, played);
-  OddsMap odds;
-  while (statement->step())
-    odds[db::strict_int(*statement, 0)] = {db::strict_real(*statement, 1),
-                                           db::strict_real(*statement, 2),
-                                           db::strict_real(*statement, 3)};
-  return odds;
-}
-
-void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
-                       const OddsMap& odds) {
+void store_odds_rows(db::Connection& connection, std::int64_t year, std::int64_t played,
+                     const OddsMap& odds) {
   db::Transaction transaction(connection);
   auto earlier = connection.cached("DELETE FROM standings_odds WHERE year < ?1");
   earlier->bind(1, year);
@@ -38,6 +27,27 @@ void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64
   older->bind(1, year);
   older->run();
   transaction.commit();
+}
+
+}  // namespace
+
+OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played) {
+  auto statement = connection.cached(
+      "SELECT program_id, conf_title, field, cws FROM standings_odds "
+      "WHERE year = ?1 AND played = ?2");
+  statement->bind_all(year, played);
+  OddsMap odds;
+  while (statement->step())
+    odds[db::strict_int(*statement, 0)] = {db::strict_real(*statement, 1),
+                                           db::strict_real(*statement, 2),
+                                           db::strict_real(*statement, 3)};
+  return odds;
+}
+
+void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
+                       const OddsMap& odds) {
+  // The odds are worked out from the save, so what was kept for it stays kept.
+  db::write_keeping_values(connection, [&] { store_odds_rows(connection, year, played, odds); });
 }
 
 }  // namespace app::projection

@@ -26,7 +26,8 @@ inline constexpr std::int64_t kOpeningPlayed = -1;
 OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played);
 
 // Stores the odds in one transaction of its own: earlier years are dropped, then of this year's
-// counts of 0 or more only the two largest stay (the opening rows are kept).
+// counts of 0 or more only the two largest stay (the opening rows are kept). Values kept for the
+// connection stay kept (db::write_keeping_values).
 void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
                        const OddsMap& odds);
 

@@ -108,10 +108,8 @@ WeekRace week_race(db::Connection& connection, const save::GameRow& game, const 
   race.berths = conference_berths(rules.conference_tournaments, race.race.size());
   race.rpi = {rank_of(before.ranks, span.program), rank_of(after.ranks, span.program)};
 
-  std::optional<projection::StrengthsMap> strengths;
-  race.odds = {
-      odds_of(projection::odds_at_day(connection, game, span.first_day, strengths), span.program),
-      odds_of(projection::odds_at_day(connection, game, span.end_day, strengths), span.program)};
+  race.odds = {odds_of(projection::odds_at_day(connection, game, span.first_day), span.program),
+               odds_of(projection::odds_at_day(connection, game, span.end_day), span.program)};
   add_pace(connection, game, rules, race);
   return race;
 }

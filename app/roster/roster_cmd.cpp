@@ -1,5 +1,7 @@
 // roster: one program's card, its rated players by position and its roster limit;
-// player_ratings: every rostered player of the league by name.
+// player_ratings: every rostered player of the league by name, a reply of megabytes kept until the
+// next write.
+#include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/recruiting/roster_store.hpp"
 #include "app/roster/roster_json.hpp"
@@ -23,14 +25,21 @@ Json roster(OpenSave& save, const std::int64_t& program_id) {
   return reply;
 }
 
-Json player_ratings(OpenSave& save) {
-  const std::int64_t year = save::load_game_row(save.connection).year;
-  const std::vector<PlayerRatingsRow> rows = load_player_ratings(save.connection, year);
+Json build_player_ratings(db::Connection& connection) {
+  const std::int64_t year = save::load_game_row(connection).year;
+  const std::vector<PlayerRatingsRow> rows = load_player_ratings(connection, year);
   Json reply(Json::value_t::array);
   auto& items = reply.get_ref<Json::array_t&>();
   items.reserve(rows.size());
   for (const PlayerRatingsRow& row : rows) items.push_back(player_ratings_row_json(row));
   return reply;
+}
+
+struct KeptPlayerRatings {};
+
+Json player_ratings(OpenSave& save) {
+  return *db::kept_value<KeptPlayerRatings, Json>(
+      save.connection, 0, [&] { return build_player_ratings(save.connection); });
 }
 
 const dispatch::Command<"roster"> roster_cmd(dispatch::argument<std::int64_t>("programId"), roster);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "engine/numeric.hpp"
@@ -25,6 +26,14 @@ struct OpenGame {
   std::uint32_t conference = 0;  // 1 for a conference game
 };
 
+// One opponent a team met, for its RPI terms.
+struct Meeting {
+  Team opponent = 0;
+  std::uint32_t opponent_slot = 0;  // the opponent's wins against the team in the pair wins
+  std::uint32_t games = 0;          // games between the two
+  std::uint32_t owp_term = 0;       // where the opponent's terms by wins start in owp_terms
+};
+
 // Everything that stays fixed across the runs, built once per call.
 struct League {
   std::size_t team_count = 0;
@@ -37,9 +46,13 @@ struct League {
   std::vector<std::uint32_t> game_pair;     // per game: its pair
   std::vector<std::uint8_t> home_is_first;  // per game: the home team is its pair's first
   std::vector<std::uint32_t> pair_games;    // per pair: games between the two
-  // Per team its pairs ordered by opponent: [meet_start[k], meet_start[k + 1]).
-  std::vector<std::uint32_t> meet_start, meet_pair, meet_opponent;
-  std::vector<std::uint8_t> meet_is_first;
+  // Per team its meetings ordered by opponent: [meet_start[k], meet_start[k + 1]).
+  std::vector<std::uint32_t> meet_start;
+  std::vector<Meeting> meetings;
+  // A meeting's term of the opponents' winning percentage by the opponent's wins against the
+  // others, c x w / (games - c) for w = 0 .. games - c: divided once here rather than in every
+  // run, and shared by the meetings of the same c and games.
+  std::vector<double> owp_terms;
   // Conferences by ascending id, members in team order, with the pods of their tournament as
   // standings places (conference_tournament_pods over places 0, 1, 2, ...).
   std::vector<std::uint32_t> group_start, group_members;
@@ -82,6 +95,19 @@ void build_meetings(League& league, std::span<const ProjectionGame> games) {
     per_team[pairs[p].first].push_back(p);
     per_team[pairs[p].second].push_back(p);
   }
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> term_starts;
+  auto owp_term = [&](std::uint32_t c, std::uint32_t games) {
+    const auto [found, added] = term_starts.try_emplace({c, games}, 0);
+    if (!added) return found->second;
+    found->second = static_cast<std::uint32_t>(league.owp_terms.size());
+    if (games == c) {
+      league.owp_terms.push_back(0.0);
+      return found->second;
+    }
+    for (std::uint32_t w = 0; w <= games - c; ++w)
+      league.owp_terms.push_back(c * static_cast<double>(w) / static_cast<double>(games - c));
+    return found->second;
+  };
   league.meet_start.push_back(0);
   for (Team k = 0; k < league.team_count; ++k) {
     auto& list = per_team[k];
@@ -91,11 +117,12 @@ void build_meetings(League& league, std::span<const ProjectionGame> games) {
     std::sort(list.begin(), list.end(),
               [&](std::uint32_t a, std::uint32_t b) { return opponent(a) < opponent(b); });
     for (std::uint32_t p : list) {
-      league.meet_pair.push_back(p);
-      league.meet_opponent.push_back(opponent(p));
-      league.meet_is_first.push_back(pairs[p].first == k);
+      const Team j = opponent(p);
+      const std::uint32_t c = league.pair_games[p];
+      league.meetings.push_back(
+          {j, 2 * p + (pairs[p].first == k ? 1 : 0), c, owp_term(c, league.games_of[j])});
     }
-    league.meet_start.push_back(static_cast<std::uint32_t>(league.meet_pair.size()));
+    league.meet_start.push_back(static_cast<std::uint32_t>(league.meetings.size()));
   }
 }
 
@@ -220,10 +247,13 @@ class Runner {
         pair_wins_(2 * league.pair_games.size()),
         owp_(league.team_count),
         rpi_(league.team_count),
+        conf_share_(league.team_count),
+        overall_share_(league.team_count),
         order_(league.team_count),
-        rpi_order_(league.team_count),
-        in_field_(league.team_count) {
+        in_field_(league.team_count),
+        chances_(league.team_count * league.team_count, kUnknownChance) {
     bids_.reserve(league.group_start.size());
+    rest_.reserve(league.team_count);
     entrants_.reserve(league.team_count);
     winners_.reserve(league.team_count);
   }
@@ -239,8 +269,11 @@ class Runner {
   const Tallies& tallies() const { return tallies_; }
 
  private:
+  // The postseason meets the same pairs run after run: each pair's chance is worked out once.
   bool decide(Team first, Team second) {
-    const double p = first_team_win_chance(league_.strength[first], league_.strength[second]);
+    double& p = chances_[first * league_.team_count + second];
+    if (p == kUnknownChance)
+      p = first_team_win_chance(league_.strength[first], league_.strength[second]);
     return p > rng_uniform(rng_);
   }
 
@@ -271,46 +304,40 @@ class Runner {
     }
   }
 
-  // A term over every opponent j met c times: c x value(j, wins of j against k).
-  template <class Value>
-  double sum_over_opponents(Team k, Value&& value) const {
-    double sum = 0;
-    for (std::uint32_t m = league_.meet_start[k]; m < league_.meet_start[k + 1]; ++m) {
-      const std::uint32_t pair = league_.meet_pair[m];
-      const std::uint32_t opponent_wins = pair_wins_[2 * pair + (league_.meet_is_first[m] ? 1 : 0)];
-      sum += value(league_.meet_opponent[m], league_.pair_games[pair], opponent_wins);
-    }
-    return sum;
-  }
-
   void compute_rpi() {
+    const std::vector<Meeting>& meetings = league_.meetings;
     for (Team k = 0; k < league_.team_count; ++k) {
       const double c_games = std::max<std::uint32_t>(league_.games_of[k], 1);
-      owp_[k] = sum_over_opponents(k,
-                                   [&](Team j, std::uint32_t c, std::uint32_t wins_vs_k) {
-                                     if (league_.games_of[j] == c) return 0.0;
-                                     return c * static_cast<double>(wins_[j] - wins_vs_k) /
-                                            static_cast<double>(league_.games_of[j] - c);
-                                   }) /
-                c_games;
+      double sum = 0;
+      for (std::uint32_t m = league_.meet_start[k]; m < league_.meet_start[k + 1]; ++m) {
+        const Meeting& meeting = meetings[m];
+        const std::uint32_t others_won =
+            wins_[meeting.opponent] - pair_wins_[meeting.opponent_slot];
+        sum += league_.owp_terms[meeting.owp_term + others_won];
+      }
+      owp_[k] = sum / c_games;
     }
     for (Team k = 0; k < league_.team_count; ++k) {
       const double games = std::max<std::uint32_t>(league_.games_of[k], 1);
-      const double oowp = sum_over_opponents(k, [&](Team j, std::uint32_t c,
-                                                    std::uint32_t) { return c * owp_[j]; }) /
-                          games;
+      double sum = 0;
+      for (std::uint32_t m = league_.meet_start[k]; m < league_.meet_start[k + 1]; ++m)
+        sum += meetings[m].games * owp_[meetings[m].opponent];
+      const double oowp = sum / games;
       const double won = 0.6 * wins_[k];
       const double weight = won + 1.4 * (league_.games_of[k] - wins_[k]);
       const double wp = weight > 0 ? won / weight : 0.0;
       rpi_[k] = 0.25 * wp + 0.5 * owp_[k] + 0.25 * oowp;
     }
+    // What the orders below compare, worked out once per team rather than per comparison.
+    for (Team k = 0; k < league_.team_count; ++k) {
+      conf_share_[k] = share(conf_wins_[k], conf_losses_[k]);
+      overall_share_[k] = share(wins_[k], league_.games_of[k] - wins_[k]);
+    }
   }
 
-  double share(std::uint32_t won, std::uint32_t lost) const {
+  static double share(std::uint32_t won, std::uint32_t lost) {
     return won + lost == 0 ? 0.0 : static_cast<double>(won) / (won + lost);
   }
-
-  double conf_share(Team k) const { return share(conf_wins_[k], conf_losses_[k]); }
 
   void play_conference(std::size_t c) {
     const auto first = order_.begin();
@@ -318,17 +345,15 @@ class Runner {
     std::copy(league_.group_members.begin() + league_.group_start[c],
               league_.group_members.begin() + league_.group_start[c + 1], first);
     std::sort(first, last, [&](Team a, Team b) {
-      if (auto o = total_order(conf_share(a), conf_share(b)); o != 0) return o > 0;
-      const double overall_a = share(wins_[a], league_.games_of[a] - wins_[a]);
-      const double overall_b = share(wins_[b], league_.games_of[b] - wins_[b]);
-      if (auto o = total_order(overall_a, overall_b); o != 0) return o > 0;
+      if (auto o = total_order(conf_share_[a], conf_share_[b]); o != 0) return o > 0;
+      if (auto o = total_order(overall_share_[a], overall_share_[b]); o != 0) return o > 0;
       if (auto o = total_order(rpi_[a], rpi_[b]); o != 0) return o > 0;
       return a < b;
     });
-    const double top = conf_share(*first);
+    const double top = conf_share_[*first];
     for (auto it = first; it != last; ++it) {
       tallies_.conf_place[*it] += static_cast<std::uint64_t>(it - first) + 1;
-      if (conf_share(*it) == top) ++tallies_.conf_title[*it];
+      if (conf_share_[*it] == top) ++tallies_.conf_title[*it];
     }
     Team champion = *first;
     if (league_.group_mode[c] != TournamentMode::None) {
@@ -359,27 +384,26 @@ class Runner {
     return teams_[a].program_id < teams_[b].program_id;
   }
 
-  // The field in seed order, into entrants_.
+  // The field in seed order, into entrants_: the bids by RPI while there is room, then the
+  // best by RPI of the rest. Only the field is sorted, not the league.
   void select_field() {
     auto before = [&](Team a, Team b) { return rpi_before(a, b); };
-    std::iota(rpi_order_.begin(), rpi_order_.end(), Team{0});
-    std::sort(rpi_order_.begin(), rpi_order_.end(), before);
     std::fill(in_field_.begin(), in_field_.end(), 0);
     std::sort(bids_.begin(), bids_.end(), before);
-    std::size_t taken = 0;
+    entrants_.clear();
     for (Team bid : bids_) {
-      if (taken == rules_.field) break;
-      if (!in_field_[bid]) ++taken;
+      if (entrants_.size() == rules_.field) break;
+      if (!in_field_[bid]) entrants_.push_back(bid);
       in_field_[bid] = 1;
     }
-    for (Team team : rpi_order_) {
-      if (taken == rules_.field) break;
-      if (!in_field_[team]) ++taken;
-      in_field_[team] = 1;
-    }
-    entrants_.clear();
-    for (Team team : rpi_order_)
-      if (in_field_[team]) entrants_.push_back(team);
+    rest_.clear();
+    for (Team k = 0; k < league_.team_count; ++k)
+      if (!in_field_[k]) rest_.push_back(k);
+    const auto open = static_cast<std::ptrdiff_t>(
+        std::min<std::size_t>(rules_.field - entrants_.size(), rest_.size()));
+    std::nth_element(rest_.begin(), rest_.begin() + open, rest_.end(), before);
+    entrants_.insert(entrants_.end(), rest_.begin(), rest_.begin() + open);
+    std::sort(entrants_.begin(), entrants_.end(), before);
   }
 
   void tally_entrants(std::vector<std::uint32_t>& tally) {
@@ -423,10 +447,12 @@ class Runner {
   Tallies tallies_;
   std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
   std::vector<std::uint32_t> pair_wins_;  // per pair: its first team's wins, then the second's
-  std::vector<double> owp_, rpi_;
-  std::vector<Team> order_, rpi_order_;
+  std::vector<double> owp_, rpi_, conf_share_, overall_share_;
+  std::vector<Team> order_;
   std::vector<std::uint8_t> in_field_;
-  std::vector<Team> bids_, entrants_, winners_;
+  std::vector<Team> bids_, rest_, entrants_, winners_;
+  static constexpr double kUnknownChance = -1;
+  std::vector<double> chances_;  // first x team count + second
 };
 
 std::vector<SeasonProjection> averages(const League& league, const Tallies& t) {

@@ -68,5 +68,40 @@ TEST_F(KeptProjection, NothingBuiltInsideAnOpenTransactionIsKept) {
   }
 }
 
+TEST_F(KeptProjection, TheOddsOfAStateShareItsKeptProjectionAndStoringThemKeepsIt) {
+  add_league("regular_season", 101);
+  play(1, 5, 2);  // day 0; the rest of the round robin runs to day 9
+  const save::GameRow game = save::load_game_row(db());
+  const auto strengths = kept_team_strengths(db(), 101);
+  const auto today = kept_projection(db(), game, 101, std::nullopt);
+  const auto opening = kept_projection(db(), game, 101, kOpeningCutoff);
+  struct Case {
+    std::int32_t day;
+    std::shared_ptr<const ProjectionMap> same_state;
+  };
+  // Before day 0 nothing is played (the opening line); before day 5 every played game is.
+  for (const Case& c : {Case{0, opening}, Case{5, today}}) {
+    SCOPED_TRACE(c.day);
+    EXPECT_EQ(odds_at_day(db(), game, c.day), odds_map(*c.same_state));
+    EXPECT_EQ(odds_at_day(db(), game, c.day), odds_map(*c.same_state));  // from the cache now
+  }
+  const Json odds = call("standings_odds");
+  EXPECT_EQ(odds[0]["now"], standings_odds_json(odds_map(*today).at(101)));
+  EXPECT_EQ(odds[0]["opening"], standings_odds_json(odds_map(*opening).at(101)));
+  EXPECT_EQ(count("SELECT COUNT(DISTINCT played) FROM standings_odds"), 3);
+
+  // Storing the odds changed none of their inputs: nothing kept was dropped.
+  EXPECT_EQ(kept_projection(db(), game, 101, std::nullopt), today);
+  EXPECT_EQ(kept_projection(db(), game, 101, kOpeningCutoff), opening);
+  EXPECT_EQ(kept_team_strengths(db(), 101), strengths);
+
+  // A game played is a change: the day-5 state is projected afresh, as a new projection.
+  play(2, 1, 0);
+  const auto after = odds_at_day(db(), game, 5);
+  EXPECT_NE(kept_projection(db(), game, 101, std::nullopt), today);
+  EXPECT_EQ(after, odds_map(project_standings(db(), game, team_strengths(db(), 101), 5)));
+  EXPECT_NE(after, odds_map(*today));
+}
+
 }  // namespace
 }  // namespace app::projection

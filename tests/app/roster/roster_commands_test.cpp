@@ -134,6 +134,22 @@ TEST(PlayerRatingsCommand, ListsEveryRosteredPlayerByNameBytewise) {
             R"("conference_id":1,"conference":"N"})");
 }
 
+TEST(PlayerRatingsCommand, TheNextCallAfterAWriteSeesIt) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  test::LeagueBuilder(connection).add({rated(1, 1, "SS", 500), rated(2, 2, "RP", 500)});
+  const Json before = test::ask(context, "player_ratings").value;
+  ASSERT_EQ(ids(before), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(test::ask(context, "player_ratings").value, before);
+  {
+    std::lock_guard lock(context.session.mutex);
+    connection.exec("UPDATE players SET last_name = 'Aaby', contact = 800 WHERE id = 2");
+  }
+  const Json after = test::ask(context, "player_ratings").value;
+  EXPECT_EQ(ids(after), (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(after[0]["last_name"], "Aaby");
+}
+
 TEST(PlayerRatingsCommand, UnknownPositionIsADamagedSave) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <numeric>
 
@@ -208,6 +209,52 @@ TEST(SeasonProjection, SameInputsGiveTheSameDrawsAndAPlayedGameShiftsThem) {
   league.games[0].result = ProjectedResult::HomeWon;
   const auto shifted = project(league, rules);
   EXPECT_NE(shifted[39].wins, first[39].wins);
+}
+
+// Every bit of every figure of full leagues, hashed: a faster projection must give exactly the
+// same draws in the same order and the same arithmetic.
+std::uint64_t fingerprint(const std::vector<SeasonProjection>& result) {
+  std::uint64_t hash = 14695981039346656037u;
+  auto mix = [&](double x) {
+    hash ^= std::bit_cast<std::uint64_t>(x);
+    hash *= 1099511628211u;
+  };
+  for (const SeasonProjection& p : result) {
+    for (double x :
+         {p.wins, p.losses, p.conf_wins, p.conf_losses, p.conf_place, p.conf_title,
+          p.conf_tournament, p.field, p.national_seed, p.super_regional, p.cws, p.champion})
+      mix(x);
+    for (double x : p.win_counts) mix(x);
+  }
+  return hash;
+}
+
+TEST(SeasonProjection, FullLeaguesMatchTheirGoldenFingerprints) {
+  struct Case {
+    bool half_played;
+    std::uint64_t field;
+    bool bids;
+    ConferenceTournaments tournaments;
+    std::uint64_t golden;
+  };
+  for (const Case& c :
+       {Case{false, 64, true, ConferenceTournaments::Standard, 15911543895054710924u},
+        Case{true, 64, true, ConferenceTournaments::Standard, 5550532907153408059u},
+        Case{true, 16, false, ConferenceTournaments::FourTeam, 16388508033824685335u}}) {
+    League league = test::drawn_league(31, 10, 310);
+    if (c.half_played) {
+      Rng draw = rng_from_seed(1);
+      for (std::size_t g = 0; g < league.games.size() / 2; ++g)
+        league.games[g].result =
+            rng_uniform(draw) < 0.54 ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
+    }
+    Rules rules;
+    rules.field = c.field;
+    rules.automatic_bids = c.bids;
+    rules.conference_tournaments = c.tournaments;
+    EXPECT_EQ(fingerprint(project(league, rules, 44)), c.golden)
+        << c.half_played << " " << c.field << " " << c.bids;
+  }
 }
 
 TEST(SeasonProjection, EqualTeamsGiveTheHomeSideItsEdge) {
