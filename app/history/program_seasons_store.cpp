@@ -79,15 +79,31 @@ std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter
   return rows;
 }
 
+namespace {
+
+void fill_class_rank(db::Connection& connection, std::int64_t program_id, SeasonRow& row) {
+  const auto ranks = achievements::rank_classes(connection, row.year);
+  if (const auto found = ranks.find(program_id); found != ranks.end())
+    row.class_rank = static_cast<std::uint64_t>(found->second);
+}
+
+}  // namespace
+
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id) {
   std::vector<SeasonRow> rows = load_season_rows(connection, SeasonFilter::Program, program_id);
-  for (SeasonRow& row : rows) {
-    const auto ranks = achievements::rank_classes(connection, row.year);
-    if (const auto found = ranks.find(program_id); found != ranks.end())
-      row.class_rank = static_cast<std::uint64_t>(found->second);
-  }
+  for (SeasonRow& row : rows) fill_class_rank(connection, program_id, row);
   sort_program_seasons(rows);
   return rows;
+}
+
+std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id,
+                                             std::int64_t year) {
+  for (SeasonRow& row : load_season_rows(connection, SeasonFilter::Program, program_id))
+    if (row.year == year) {
+      fill_class_rank(connection, program_id, row);
+      return std::move(row);
+    }
+  return std::nullopt;
 }
 
 void sort_program_seasons(std::vector<SeasonRow>& rows) {

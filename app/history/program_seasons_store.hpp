@@ -38,6 +38,11 @@ std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter
 // One program's seasons with their recruiting-class rank, newest first.
 std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int64_t program_id);
 
+// One program's season of `year` as load_program_seasons gives it, class rank included; nullopt
+// when it has none. Ranks only that year's class, not every class of the program's history.
+std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id,
+                                             std::int64_t year);
+
 // Stable, larger years first.
 void sort_program_seasons(std::vector<SeasonRow>& rows);
 

@@ -17,7 +17,7 @@ namespace {
 
 LeagueMaps league_maps(db::Connection& connection, const UnitsMap& strengths) {
   LeagueMaps maps;
-  for (const roster::ProgramCard& card : roster::load_program_cards(connection)) {
+  for (const roster::ProgramCard& card : roster::load_unrated_program_cards(connection)) {
     maps.conferences[card.id] = card.conference;
     maps.schools[card.id] = card.school;
   }

@@ -142,11 +142,10 @@ void fill_roster_sections(db::Connection& connection, std::int64_t program, std:
          member == roster.end() ? engine::Position::DesignatedHitter : member->second.position,
          row.before, row.after});
   }
-  for (const history::SeasonRow& season : history::load_program_seasons(connection, program))
-    if (season.year == year - 1) {
-      preview.last = season;
-      preview.last_regular = load_regular_record(connection, program, year - 1);
-    }
+  if (auto last = history::load_program_season(connection, program, year - 1)) {
+    preview.last = std::move(*last);
+    preview.last_regular = load_regular_record(connection, program, year - 1);
+  }
 }
 
 }  // namespace app::preview

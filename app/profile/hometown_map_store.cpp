@@ -22,14 +22,17 @@ Campus load_campus(db::Connection& connection, std::int64_t program_id) {
 
 std::vector<HometownPlayer> load_hometown_players(db::Connection& connection,
                                                   std::int64_t program_id, const Campus& campus) {
+  // The program's players are gathered through two index lookups (its seasons, its roster), not
+  // an OR that would scan every player the league ever had.
   auto row = connection.cached(
+      "WITH y AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year "
+      "FROM player_seasons WHERE program_id = ?1 GROUP BY player_id), "
+      "ids AS (SELECT player_id AS id FROM y "
+      "UNION SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered') "
       "SELECT pl.id, pl.first_name, pl.last_name, pl.position, pl.hometown, pl.home_state, "
       "pl.home_lat, pl.home_lon, y.first_year, y.last_year, "
-      "pl.program_id IS ?1 AND pl.status = 'rostered' FROM players pl "
-      "LEFT JOIN (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year "
-      "FROM player_seasons WHERE program_id = ?1 GROUP BY player_id) y ON y.player_id = pl.id "
-      "WHERE (pl.program_id = ?1 AND pl.status = 'rostered') OR y.player_id IS NOT NULL "
-      "ORDER BY pl.id");
+      "pl.program_id IS ?1 AND pl.status = 'rostered' FROM ids JOIN players pl ON pl.id = ids.id "
+      "LEFT JOIN y ON y.player_id = pl.id ORDER BY pl.id");
   row->bind(1, program_id);
   std::vector<HometownPlayer> players;
   while (row->step()) {

@@ -36,8 +36,7 @@ RosterPlayer read_roster_player(const db::Statement& row, std::int64_t year) {
 }
 
 ProgramCard find_card(db::Connection& connection, std::int64_t program_id) {
-  for (ProgramCard& card : load_program_cards(connection))
-    if (card.id == program_id) return std::move(card);
+  if (auto card = load_program_card(connection, program_id)) return std::move(*card);
   throw AppError::damaged("no program " + std::to_string(program_id));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/history/program_seasons_store.hpp"
 #include "tests/app/profile/profile_league.hpp"
 
 namespace app::profile {
@@ -65,6 +66,15 @@ TEST(ProgramHistory, NewestFirstWithRunsCoachAndClassRank) {
   EXPECT_TRUE(history[1]["class_rank"].is_null());
   EXPECT_EQ(ask_ok(context, "program_history", {{"programId", 9999}}), Json::array());
   EXPECT_EQ(ask_ok(context, "program_history", {{"programId", -3}}), Json::array());
+
+  // The one season the preview reads is that year's entry, class rank included.
+  for (const Json& entry : history) {
+    const auto one = history::load_program_season(connection, 1, entry["year"].get<std::int64_t>());
+    ASSERT_TRUE(one.has_value()) << entry["year"];
+    EXPECT_EQ(history::season_row_json(*one), entry);
+  }
+  EXPECT_FALSE(history::load_program_season(connection, 1, 2024).has_value());
+  EXPECT_FALSE(history::load_program_season(connection, 9999, 2026).has_value());
 }
 
 TEST(SeasonReview, FurthestFinishFirstThenRpiRankWithUnrankedLast) {

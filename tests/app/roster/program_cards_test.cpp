@@ -53,6 +53,42 @@ TEST(ProgramCards, ReadTheCardAndOrderSchoolsBytewise) {
   EXPECT_EQ(alpha.team_ovr, 60);
 }
 
+TEST(ProgramCards, OneProgramsCardAndTheUnratedListMatchTheFullList) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  test::LeagueBuilder builder(connection);
+  // Program 1 has a rostered player, a recruit and a departed player of its own; program 2 none.
+  Player recruit = rated(2, 1, "SS", 800);
+  recruit.status = "recruit";
+  Player departed = rated(3, 1, "C", 200);
+  departed.status = "departed";
+  builder.add({rated(1, 1, "SP", 610), recruit, departed});
+  const auto same_program = [](const ProgramCard& card, const ProgramCard& listed) {
+    EXPECT_EQ(card.id, listed.id);
+    EXPECT_EQ(card.school, listed.school);
+    EXPECT_EQ(card.nickname, listed.nickname);
+    EXPECT_EQ(card.conference, listed.conference);
+    EXPECT_EQ(card.city, listed.city);
+    EXPECT_EQ(card.state, listed.state);
+    EXPECT_EQ(card.prestige, listed.prestige);
+    EXPECT_EQ(card.primary_color, listed.primary_color);
+    EXPECT_EQ(card.secondary_color, listed.secondary_color);
+  };
+  const auto listed = load_program_cards(connection);
+  const auto unrated = load_unrated_program_cards(connection);
+  ASSERT_EQ(unrated.size(), listed.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const auto card = load_program_card(connection, listed[i].id);
+    ASSERT_TRUE(card.has_value()) << listed[i].id;
+    same_program(*card, listed[i]);
+    EXPECT_EQ(card->team_ovr, listed[i].team_ovr) << listed[i].id;
+    same_program(unrated[i], listed[i]);
+    EXPECT_EQ(unrated[i].team_ovr, 0) << listed[i].id;
+  }
+  EXPECT_EQ(load_program_card(connection, 1)->team_ovr, 61);
+  EXPECT_FALSE(load_program_card(connection, 99).has_value());
+}
+
 TEST(ProgramCards, UnreadablePlayersFailTheWholeList) {
   struct Case {
     const char* label;
