@@ -1,9 +1,10 @@
-// The career record book on a 310-program save of 30 closed seasons (1997-2026, about 335,000
-// player-seasons) late in the regular season of 2027: the national career leaders and one full
-// career board from the stored careers, the same read with the careers kept by no connection
-// yet (the first read after opening the save) and with the stored careers not current (every
-// season summed again, as before they were stored), the program's career leaders, and summing
-// every career as the upgrade pass does.
+// The record book on a 310-program save of 30 closed seasons (1997-2026, about 335,000
+// player-seasons, 260,000 games and their recruiting classes) late in the regular season of
+// 2027: the national career leaders and one full career board, the same read with nothing kept
+// by the connection yet (the first read after opening the save) and with the stored careers not
+// current (every season summed again, as before they were stored), the program's career
+// leaders, and summing every career as the upgrade pass does; the best single seasons, a closed
+// season's leaders, the records menus and a program's history.
 #include <benchmark/benchmark.h>
 
 #include "app/db/kept_value.hpp"
@@ -51,6 +52,15 @@ void add_league(app::db::Connection& db) {
              (pl.id % 13) * 71 - 400, pl.id % 300 - 150, 0
         FROM players pl JOIN seasons s ON s.program_id = pl.program_id
        WHERE s.year BETWEEN pl.hs_class + 1 AND pl.hs_class + 4;
+    WITH RECURSIVE y(v) AS (SELECT 1997 UNION ALL SELECT v + 1 FROM y WHERE v < 2026),
+      n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 310 * 56 / 2 - 1)
+    INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs)
+      SELECT y.v, n.i / 155, 'regular', 1 + n.i % 310,
+             1 + (n.i + 1 + (n.i / 310 + y.v) % 309) % 310, n.i % 9, (n.i + y.v) % 7
+        FROM y, n;
+    INSERT INTO commitments (recruit_id, program_id, year, wave)
+      SELECT id, program_id, hs_class, 1 FROM players;
+    UPDATE players SET national_rank = 1 + (id * 7919) % 3000 WHERE id % 10 < 6;
     INSERT INTO player_year_batting (year, player_id, program_id, position, g, pa, ab, r, h, hr,
                                      rbi, bb, so)
       SELECT 2027, id, program_id, 'SS', 45, 180, 160, 30, 50, id % 12, 35, 15, 30
@@ -126,6 +136,42 @@ void BM_ProgramCareerLeadersAfterThirtySeasons(benchmark::State& state) {
     call(state, "leaders", {{"span", kCareer}, {"scope", {{"kind", "program"}, {"id", 7}}}});
 }
 BENCHMARK(BM_ProgramCareerLeadersAfterThirtySeasons)->Unit(benchmark::kMillisecond);
+
+void BM_BestSeasonsLeadersAfterThirtySeasons(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    connection().exec("UPDATE game SET name = name");
+    state.ResumeTiming();
+    call(state, "leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", kNation}});
+  }
+}
+BENCHMARK(BM_BestSeasonsLeadersAfterThirtySeasons)->Unit(benchmark::kMillisecond);
+
+void BM_BestSeasonsWarBoardAfterThirtySeasons(benchmark::State& state) {
+  for (auto _ : state)
+    call(state, "leaderboard",
+         {{"span", {{"kind", "best_seasons"}}},
+          {"scope", kNation},
+          {"stat", "WAR"},
+          {"pitching", false}});
+}
+BENCHMARK(BM_BestSeasonsWarBoardAfterThirtySeasons)->Unit(benchmark::kMillisecond);
+
+void BM_ClosedSeasonLeadersAfterThirtySeasons(benchmark::State& state) {
+  for (auto _ : state)
+    call(state, "leaders", {{"span", {{"kind", "season"}, {"year", 2026}}}, {"scope", kNation}});
+}
+BENCHMARK(BM_ClosedSeasonLeadersAfterThirtySeasons)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsMetaAfterThirtySeasons(benchmark::State& state) {
+  for (auto _ : state) call(state, "records_meta", app::Json::object());
+}
+BENCHMARK(BM_RecordsMetaAfterThirtySeasons)->Unit(benchmark::kMillisecond);
+
+void BM_ProgramHistoryAfterThirtySeasons(benchmark::State& state) {
+  for (auto _ : state) call(state, "program_history", {{"programId", 7}});
+}
+BENCHMARK(BM_ProgramHistoryAfterThirtySeasons)->Unit(benchmark::kMillisecond);
 
 // The careers not current: every season is summed again on each read.
 void BM_CareerLeadersUnsummedAfterThirtySeasons(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "app/app_context.hpp"
 #include "app/stats/close_league_year.hpp"
 #include "app/stats/league_days_store.hpp"
+#include "app/stats/player_careers_store.hpp"
 #include "bench/history_league.hpp"
 #include "tests/app/career/career_save.hpp"
 
@@ -72,6 +73,7 @@ inline app::AppContext& late_season_context() {
       app::stats::refresh_year_day_totals(transaction, kYearInPlay);
       transaction.commit();
     }
+    app::stats::ensure_player_careers(db);  // as the upgrade pass leaves an opened save
     app::test::open_in(*made, std::move(db));
     return made;
   }();

@@ -58,9 +58,12 @@ class FieldingSource {
     return *contexts_;
   }
 
-  std::vector<FieldingLine> lines(std::int64_t player_id) {
-    FieldingByPlayer lines = load_fielding_lines(connection_, FieldingFilter::player(player_id),
-                                                 year_in_play(), contexts());
+  // Every line of the player, or only those of one year.
+  std::vector<FieldingLine> lines(std::int64_t player_id,
+                                  std::optional<std::int64_t> year = std::nullopt) {
+    FieldingFilter filter = FieldingFilter::player(player_id);
+    filter.year = year;
+    FieldingByPlayer lines = load_fielding_lines(connection_, filter, year_in_play(), contexts());
     const auto found = lines.find(player_id);
     return found == lines.end() ? std::vector<FieldingLine>{} : std::move(found->second);
   }
@@ -117,8 +120,12 @@ AwardRow read_award_row(const db::Statement& row, FieldingSource& fielding) {
   const auto stored_war = read_war_columns(row, kWar);
 
   const bool gold_glove = award.kind == AwardKind::GoldGlove && award.slot.has_value();
+  // A stored WAR leaves only the glove's own year to read.
   std::vector<FieldingLine> lines;
-  if (gold_glove || !stored_war) lines = fielding.lines(award.player_id);
+  if (!stored_war)
+    lines = fielding.lines(award.player_id);
+  else if (gold_glove)
+    lines = fielding.lines(award.player_id, award.year);
 
   double war = 0.0;
   if (stored_war) {

@@ -1,12 +1,15 @@
 #include "app/stats/player_careers_store.hpp"
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 #include "app/stats/career_row.hpp"
 #include "app/stats/line_valuer.hpp"
+#include "app/stats/record_tops.hpp"
 #include "app/stats/season_stat_lines_store.hpp"
 #include "app/stats/stat_columns.hpp"
 
@@ -28,6 +31,11 @@ constexpr const char* kInsertSql =
     "?37, ?38, ?39, ?40, ?41, ?42)";
 constexpr const char* kSelectSql =
     "SELECT " CORVANE_CAREER_COLUMNS " FROM player_careers ORDER BY player_id";
+// The players come as a JSON array, so one statement serves every set.
+constexpr const char* kSelectPlayersSql =
+    "SELECT " CORVANE_CAREER_COLUMNS
+    " FROM player_careers "
+    "WHERE player_id IN (SELECT value FROM json_each(?1)) ORDER BY player_id";
 
 #undef CORVANE_CAREER_COLUMNS
 
@@ -57,14 +65,17 @@ State load_state(db::Connection& connection) {
 }
 
 // Writes the careers of the given players (every player when none), summed from their stored
-// lines as the record book sums them.
-void write_careers(db::Transaction& transaction, std::optional<std::vector<std::int64_t>> players,
-                   std::int64_t last_closed) {
+// lines as the record book sums them, and returns them.
+std::vector<StatRow> write_careers(db::Transaction& transaction,
+                                   std::optional<std::vector<std::int64_t>> players,
+                                   std::int64_t last_closed) {
   db::Connection& connection = transaction.connection();
   // Valued as a later year reads them: stored WAR, each year's own FIP constant.
   const LineValuer valuer(connection, engine::stats::Span::season(last_closed), last_closed + 1);
   auto insert = connection.cached(kInsertSql);
+  std::vector<StatRow> written;
   const auto write = [&](StatRow& row) {
+    written.push_back(row);
     insert->reset();
     insert->bind_all(row.player_id, row.program_id, row.first_year, row.last_year);
     int column = 5;
@@ -86,9 +97,10 @@ void write_careers(db::Transaction& transaction, std::optional<std::vector<std::
   if (!players) {
     connection.exec("DELETE FROM player_careers");
     sum(load_stored_stat_lines(connection, std::nullopt));
-    return;
+    return written;
   }
   for (const std::int64_t player : *players) sum(load_stored_stat_lines(connection, player));
+  return written;
 }
 
 void mark_summed(db::Transaction& transaction) {
@@ -104,18 +116,23 @@ struct KeptCareers {
   std::shared_ptr<const std::vector<StatRow>> rows;
 };
 
-std::vector<StatRow> read_careers(db::Connection& connection) {
+// Careers looked up by player, kept while the change count stays where they were read.
+struct KeptPlayerCareers {
+  std::int64_t changes = -1;
+  std::map<std::int64_t, std::optional<StatRow>> by_player;  // none: no closed career
+};
+
+std::vector<StatRow> read_careers(db::Statement& query) {
   std::vector<StatRow> rows;
-  auto query = connection.cached(kSelectSql);
-  while (query->step()) {
+  while (query.step()) {
     StatRow& row = rows.emplace_back();
-    row.player_id = db::strict_int(*query, 0);
-    row.program_id = db::strict_int(*query, 1);
-    row.first_year = db::strict_int(*query, 2);
-    row.last_year = db::strict_int(*query, 3);
+    row.player_id = db::strict_int(query, 0);
+    row.program_id = db::strict_int(query, 1);
+    row.first_year = db::strict_int(query, 2);
+    row.last_year = db::strict_int(query, 3);
     int column = 4;
-    for (std::uint32_t* count : counts_of(row)) *count = read_count(*query, column++);
-    for (double* decimal : decimals_of(row)) *decimal = db::strict_real(*query, column++);
+    for (std::uint32_t* count : counts_of(row)) *count = read_count(query, column++);
+    for (double* decimal : decimals_of(row)) *decimal = db::strict_real(query, column++);
     row.min_pa = row.min_outs = 300.0;
   }
   return rows;
@@ -128,6 +145,40 @@ bool careers_current(db::Connection& connection) {
   return state.changes == state.summed_at;
 }
 
+std::vector<StatRow> load_careers(db::Connection& connection,
+                                  const std::optional<std::vector<std::int64_t>>& players) {
+  auto query = connection.cached(players ? kSelectPlayersSql : kSelectSql);
+  if (players) {
+    std::string list = "[";
+    for (const std::int64_t id : *players)
+      list += (list.size() > 1 ? "," : "") + std::to_string(id);
+    query->bind(1, list + "]");
+  }
+  return read_careers(*query);
+}
+
+std::vector<StatRow> load_kept_careers(db::Connection& connection,
+                                       const std::vector<std::int64_t>& players) {
+  const State state = load_state(connection);
+  if (state.changes != state.summed_at) return load_careers(connection, players);
+  auto& kept = db::kept_slot_of<KeptPlayerCareers>(connection);
+  if (kept.changes != state.changes || sqlite3_get_autocommit(connection.handle()) == 0)
+    kept = {state.changes, {}};
+  std::vector<std::int64_t> missing;
+  for (const std::int64_t id : players)
+    if (!kept.by_player.contains(id)) missing.push_back(id);
+  if (!missing.empty()) {
+    for (const std::int64_t id : missing) kept.by_player.emplace(id, std::nullopt);
+    for (StatRow& row : load_careers(connection, missing))
+      kept.by_player[row.player_id] = std::move(row);
+  }
+  std::vector<StatRow> rows;
+  for (const std::int64_t id : players)
+    if (const auto& row = kept.by_player.at(id)) rows.push_back(*row);
+  if (sqlite3_get_autocommit(connection.handle()) == 0) kept = {};
+  return rows;
+}
+
 void resum_player_careers(db::Transaction& transaction, std::int64_t year, bool were_current) {
   db::Connection& connection = transaction.connection();
   std::optional<std::vector<std::int64_t>> players;
@@ -137,14 +188,21 @@ void resum_player_careers(db::Transaction& transaction, std::int64_t year, bool 
     query->bind(1, year);
     players = db::collect_i64_rows(*query);
   }
-  write_careers(transaction, std::move(players), last_closed_year(connection));
+  const bool every_player = !players;
+  const std::vector<StatRow> careers =
+      write_careers(transaction, std::move(players), last_closed_year(connection));
+  if (every_player)
+    rank_record_tops_afresh(transaction, careers);
+  else
+    add_year_to_record_tops(transaction, year, careers);
   mark_summed(transaction);
 }
 
 void ensure_player_careers(db::Connection& connection) {
   if (careers_current(connection)) return;
   db::Transaction transaction(connection);
-  write_careers(transaction, std::nullopt, last_closed_year(connection));
+  rank_record_tops_afresh(transaction,
+                          write_careers(transaction, std::nullopt, last_closed_year(connection)));
   mark_summed(transaction);
   transaction.commit();
 }
@@ -155,7 +213,7 @@ std::shared_ptr<const std::vector<StatRow>> load_closed_careers(db::Connection& 
   // Kept across other writes: the change count tells whether the sums moved.
   auto& kept = db::kept_slot_of<KeptCareers>(connection);
   if (kept.rows && kept.changes == state.changes) return kept.rows;
-  auto rows = std::make_shared<const std::vector<StatRow>>(read_careers(connection));
+  auto rows = std::make_shared<const std::vector<StatRow>>(load_careers(connection, std::nullopt));
   if (sqlite3_get_autocommit(connection.handle()) != 0) kept = {state.changes, rows};
   return rows;
 }

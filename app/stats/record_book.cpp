@@ -11,8 +11,10 @@
 #include "app/stats/career_row.hpp"
 #include "app/stats/league_context_store.hpp"
 #include "app/stats/line_valuer.hpp"
+#include "app/stats/national_top_rows.hpp"
 #include "app/stats/player_careers_store.hpp"
 #include "app/stats/player_year_lines_store.hpp"
+#include "app/stats/season_rows.hpp"
 #include "app/stats/season_stat_lines_store.hpp"
 #include "engine/stats/leader_ranking.hpp"
 
@@ -24,7 +26,6 @@ using engine::stats::SeasonStatLine;
 using engine::stats::SpanKind;
 using engine::stats::StatDef;
 using engine::stats::StatRow;
-using GamesMap = std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t>;
 
 constexpr std::size_t kLeadersShown = 10;
 
@@ -33,34 +34,6 @@ std::map<std::int64_t, std::int64_t> load_conference_map(db::Connection& connect
   std::map<std::int64_t, std::int64_t> map;
   while (auto row = db::next_id_pair_row(*query)) map[row->first] = row->second;
   return map;
-}
-
-// Games by (program, year): the season rows; for the year in play before it has any, its
-// played games of every stage.
-GamesMap load_games_map(db::Connection& connection, const engine::stats::Span& span,
-                        std::int64_t year_in_play) {
-  GamesMap games;
-  const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
-  {
-    auto query = connection.cached(
-        "SELECT program_id, year, w + l FROM seasons WHERE ?1 IS NULL OR year = ?1");
-    query->bind(1, year);
-    for (const auto& [program, season, count] : db::query_int_triples(*query))
-      games[{program, season}] = count;
-  }
-  const bool wants_in_play = span.kind == SpanKind::BestSeasons ||
-                             (span.kind == SpanKind::Season && span.year == year_in_play);
-  bool has_in_play = false;
-  for (const auto& entry : games) has_in_play = has_in_play || entry.first.second == year_in_play;
-  if (wants_in_play && !has_in_play) {
-    auto query = connection.cached(
-        "SELECT team, COUNT(*) FROM (SELECT home_id AS team FROM games WHERE year = ?1 AND "
-        "home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = ?1 AND "
-        "home_runs IS NOT NULL) GROUP BY team");
-    query->bind(1, year_in_play);
-    while (auto row = db::next_id_pair_row(*query)) games[{row->first, year_in_play}] = row->second;
-  }
-  return games;
 }
 
 bool in_scope(const engine::history::Scope& scope,
@@ -88,20 +61,6 @@ std::optional<std::vector<std::int64_t>> scope_programs(
   for (const auto& [program, conference] : conferences)
     if (conference == scope.id) programs.push_back(program);
   return programs;
-}
-
-std::vector<StatRow> season_rows(const std::vector<SeasonStatLine>& lines, const LineValuer& valuer,
-                                 const GamesMap& games) {
-  std::vector<StatRow> rows;
-  rows.reserve(lines.size());
-  for (const SeasonStatLine& line : lines) {
-    const auto found = games.find({line.program_id, line.year});
-    const std::int64_t played = found == games.end() || found->second == 0 ? 1 : found->second;
-    rows.push_back({line.player_id, line.program_id, line.year, line.year, line.batting,
-                    line.pitching, valuer.war(line), valuer.fip_part(line),
-                    2.0 * static_cast<double>(played), 3.0 * static_cast<double>(played)});
-  }
-  return rows;
 }
 
 std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines,
@@ -179,18 +138,11 @@ class DetailsCache {
   std::map<std::pair<std::int64_t, std::int64_t>, std::optional<RowDetails>> cache_;
 };
 
-bool qualifies(const StatDef& stat, const StatRow& row) {
-  if (!stat.rate) return true;
-  return stat.pitching ? row.min_outs <= static_cast<double>(row.pitching.outs)
-                       : row.min_pa <= static_cast<double>(row.batting.pa);
-}
-
 Leaderboard build_board(const StatDef& stat, const std::vector<StatRow>& rows, std::size_t limit,
                         DetailsCache& details) {
   std::vector<engine::stats::RankedEntry> entries;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!qualifies(stat, rows[i])) continue;
-    if (const auto value = stat.accessor(rows[i]))
+    if (const auto value = engine::stats::ranked_value(stat, rows[i]))
       entries.push_back({*value, rows[i].player_id, rows[i].first_year, i});
   }
   engine::stats::rank_entries(entries, stat.lower_is_better, limit);
@@ -252,11 +204,12 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
       if (in_scope(scope, conferences, row.program_id)) scoped.push_back(row);
     return book_of(connection, scoped, filter);
   }
-  const GamesMap games =
-      span.kind == SpanKind::Career ? GamesMap{} : load_games_map(connection, span, year_in_play);
   const LineValuer valuer(connection, span, year_in_play);
   std::optional<std::vector<StatRow>> rows;
-  if (span.kind == SpanKind::Career && scope.kind == ScopeKind::National)
+  const bool national = scope.kind == ScopeKind::National;
+  if (national && !filter && span.kind != SpanKind::Season)
+    rows = national_top_rows(connection, span.kind, year_in_play, valuer, kLeadersShown);
+  if (!rows && national && span.kind == SpanKind::Career)
     rows = national_career_rows(connection, year_in_play, valuer);
   if (!rows) {
     const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
@@ -265,8 +218,9 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
     std::erase_if(lines, [&](const SeasonStatLine& line) {
       return !in_scope(scope, conferences, line.program_id);
     });
-    rows = span.kind == SpanKind::Career ? career_rows(lines, valuer)
-                                         : season_rows(lines, valuer, games);
+    rows = span.kind == SpanKind::Career
+               ? career_rows(lines, valuer)
+               : season_rows(lines, valuer, load_games_map(connection, span, year_in_play));
   }
   return book_of(connection, *rows, filter);
 }

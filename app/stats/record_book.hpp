@@ -2,7 +2,8 @@
 // The record book: every statistic of the stat table ranked over one season, the best single
 // seasons or whole careers, for the nation, one conference or one program. Computed on each
 // call from the season lines (the year in play from its running sums, valued once until the next
-// write); nothing else is kept.
+// write); the national leaders of careers and best seasons start from the stored heads of the
+// closed years' boards.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -26,6 +26,8 @@ constexpr const char* kProgramsYearSql = CORVANE_SEASON_LINE_COLUMNS
     "ORDER BY player_id, program_id";
 constexpr const char* kProgramsAllYearsSql = CORVANE_SEASON_LINE_COLUMNS
     "WHERE program_id IN (SELECT value FROM json_each(?2)) ORDER BY player_id, program_id, year";
+constexpr const char* kOneSql =
+    CORVANE_SEASON_LINE_COLUMNS "WHERE player_id = ?1 AND year = ?2 AND program_id = ?3";
 constexpr const char* kPlayerSql =
     CORVANE_SEASON_LINE_COLUMNS "WHERE player_id = ?1 ORDER BY program_id, year";
 
@@ -51,6 +53,16 @@ std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
   if (player_id) query->bind(1, *player_id);
   while (query->step()) lines.push_back(read_line(*query));
   return lines;
+}
+
+std::optional<engine::stats::SeasonStatLine> load_stored_stat_line(db::Connection& connection,
+                                                                   std::int64_t player_id,
+                                                                   std::int64_t year,
+                                                                   std::int64_t program_id) {
+  auto query = connection.cached(kOneSql);
+  query->bind_all(player_id, year, program_id);
+  if (!query->step()) return std::nullopt;
+  return read_line(*query);
 }
 
 std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(

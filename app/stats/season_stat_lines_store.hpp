@@ -24,4 +24,10 @@ std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
 std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> player_id);
 
+// The stored line of one player-season with one program, if there is one.
+std::optional<engine::stats::SeasonStatLine> load_stored_stat_line(db::Connection& connection,
+                                                                   std::int64_t player_id,
+                                                                   std::int64_t year,
+                                                                   std::int64_t program_id);
+
 }  // namespace app::stats

@@ -7,13 +7,17 @@
 
 namespace engine::stats {
 
+bool ranks_before(const RankedEntry& a, const RankedEntry& b, bool lower_is_better) {
+  const auto order =
+      lower_is_better ? total_order(a.value, b.value) : total_order(b.value, a.value);
+  if (order != 0) return order < 0;
+  if (a.player_id != b.player_id) return a.player_id < b.player_id;
+  return a.first_year < b.first_year;
+}
+
 void rank_entries(std::vector<RankedEntry>& entries, bool lower_is_better, std::size_t limit) {
   const auto before = [lower_is_better](const RankedEntry& a, const RankedEntry& b) {
-    const auto order =
-        lower_is_better ? total_order(a.value, b.value) : total_order(b.value, a.value);
-    if (order != 0) return order < 0;
-    if (a.player_id != b.player_id) return a.player_id < b.player_id;
-    return a.first_year < b.first_year;
+    return ranks_before(a, b, lower_is_better);
   };
   if (limit < entries.size()) {
     const auto cut = entries.begin() + static_cast<std::ptrdiff_t>(limit);

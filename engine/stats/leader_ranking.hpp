@@ -16,6 +16,9 @@ struct RankedEntry {
   std::size_t row = 0;  // the caller's index of the entry's row
 };
 
+// Whether `a` comes before `b` in ranking order.
+bool ranks_before(const RankedEntry& a, const RankedEntry& b, bool lower_is_better);
+
 // Sorts the entries in ranking order, keeping only the first `limit` when given (the top is
 // selected before it is sorted).
 void rank_entries(std::vector<RankedEntry>& entries, bool lower_is_better,

@@ -136,6 +136,13 @@ const std::array<StatDef, 30> kStatDefs = {{
      true},
 }};
 
+std::optional<double> ranked_value(const StatDef& stat, const StatRow& row) {
+  if (stat.rate &&
+      (stat.pitching ? row.min_outs > real(row.pitching.outs) : row.min_pa > real(row.batting.pa)))
+    return std::nullopt;
+  return stat.accessor(row);
+}
+
 const StatDef* find_stat_def(std::string_view key, bool pitching) {
   for (const StatDef& def : kStatDefs)
     if (def.key == key && def.pitching == pitching) return &def;

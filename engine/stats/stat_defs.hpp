@@ -39,6 +39,10 @@ struct StatDef {
 
 extern const std::array<StatDef, 30> kStatDefs;
 
+// The row's value on the statistic's board, or none when it does not rank there: no value, or a
+// rate below its minimum (outs for a pitching statistic, plate appearances for a batting one).
+std::optional<double> ranked_value(const StatDef& stat, const StatRow& row);
+
 // The statistic with this key on this side, or none.
 const StatDef* find_stat_def(std::string_view key, bool pitching);
 

@@ -5,20 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/season/day_loop.hpp"
-#include "app/stats/close_season_statistics_step.hpp"
 #include "app/stats/record_book.hpp"
-#include "tests/app/lineup/lineup_save_fixture.hpp"
+#include "tests/app/stats/played_years.hpp"
 
 namespace app::stats {
 namespace {
 
-using lineup::testing::full_program;
 using lineup::testing::LineupSave;
 constexpr std::int64_t kFirstYear = 2027;
 constexpr std::int64_t kYearInPlay = 2030;
@@ -73,21 +69,7 @@ void set_stale(db::Connection& connection) {
 
 TEST(PlayerCareers, StoredCareersRankAsSummingEverySeasonDoes) {
   LineupSave save;
-  for (std::int64_t id = 1; id <= 6; ++id) full_program(save, id);
-  std::int64_t id = 0;
-  for (std::int64_t year = kFirstYear; year <= kYearInPlay; ++year) {
-    save.connection.exec("UPDATE game SET year = " + std::to_string(year));
-    for (std::int64_t day : {1, 2, 4})
-      for (auto [home, away] : {std::pair{1, 2}, {3, 4}, {6, 5}, {2, 3}})
-        save.builder.add(test::league::Game{
-            .id = ++id, .year = year, .day = day, .home_id = home, .away_id = away});
-    season::simulate_through_day(save.connection, std::numeric_limits<std::int32_t>::max(),
-                                 std::nullopt);
-    if (year == kYearInPlay) break;
-    db::Transaction transaction(save.connection);
-    close_season_statistics(transaction, year);
-    transaction.commit();
-  }
+  testing::play_years(save, kFirstYear, kYearInPlay);
   db::Connection& connection = save.connection;
   // The careers of a new save were never summed: the first close sums every one, the later
   // closes those of their own players.

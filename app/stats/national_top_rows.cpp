@@ -1,0 +1,120 @@
+#include "app/stats/national_top_rows.hpp"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "app/stats/career_row.hpp"
+#include "app/stats/league_context_store.hpp"
+#include "app/stats/player_careers_store.hpp"
+#include "app/stats/player_year_lines_store.hpp"
+#include "app/stats/record_tops_store.hpp"
+#include "app/stats/season_rows.hpp"
+#include "app/stats/season_stat_lines_store.hpp"
+
+namespace app::stats {
+namespace {
+
+using engine::stats::SeasonStatLine;
+using engine::stats::StatRow;
+
+// The careers of the players in play: their closed careers with the year's lines added last, as
+// the full sum adds them.
+std::vector<StatRow> careers_in_play(db::Connection& connection,
+                                     const std::vector<SeasonStatLine>& lines,
+                                     const std::vector<std::int64_t>& players,
+                                     const LineValuer& valuer) {
+  const std::vector<StatRow> closed = load_kept_careers(connection, players);
+  std::vector<StatRow> rows;
+  auto next = closed.begin();
+  for (const SeasonStatLine& line : lines) {
+    if (!rows.empty() && rows.back().player_id == line.player_id) {
+      add_career_line(rows.back(), false, line, valuer);
+      continue;
+    }
+    next = std::lower_bound(next, closed.end(), line.player_id,
+                            [](const StatRow& row, std::int64_t id) { return row.player_id < id; });
+    const bool has_closed = next != closed.end() && next->player_id == line.player_id;
+    StatRow& row = has_closed ? rows.emplace_back(*next) : rows.emplace_back();
+    add_career_line(row, !has_closed, line, valuer);
+  }
+  return rows;
+}
+
+// Each head's first `shown` entries, passing over the `skipped` players; none when a head that
+// holds only part of its board runs out first.
+std::optional<std::vector<TopEntry>> head_entries(const TopLists& lists,
+                                                  const std::set<std::int64_t>& skipped,
+                                                  std::size_t shown) {
+  std::vector<TopEntry> taken;
+  for (const TopList& list : lists) {
+    std::size_t count = 0;
+    for (const TopEntry& entry : list.entries) {
+      if (count == shown) break;
+      if (skipped.contains(entry.player_id)) continue;
+      taken.push_back(entry);
+      ++count;
+    }
+    if (count < shown && !list.complete) return std::nullopt;
+  }
+  return taken;
+}
+
+std::optional<std::vector<StatRow>> closed_seasons(db::Connection& connection,
+                                                   const std::vector<TopEntry>& entries,
+                                                   const LineValuer& valuer) {
+  std::set<std::tuple<std::int64_t, std::int64_t, std::int64_t>> keys;
+  for (const TopEntry& entry : entries) keys.emplace(entry.player_id, entry.year, entry.program_id);
+  std::vector<SeasonStatLine> lines;
+  std::vector<std::pair<std::int64_t, std::int64_t>> program_years;
+  for (const auto& [player, year, program] : keys) {
+    auto line = load_stored_stat_line(connection, player, year, program);
+    if (!line) return std::nullopt;
+    lines.push_back(std::move(*line));
+    program_years.emplace_back(program, year);
+  }
+  return season_rows(lines, valuer, load_games_of(connection, program_years));
+}
+
+}  // namespace
+
+std::optional<std::vector<StatRow>> national_top_rows(db::Connection& connection,
+                                                      engine::stats::SpanKind span,
+                                                      std::int64_t year_in_play,
+                                                      const LineValuer& valuer, std::size_t shown) {
+  const bool careers = span == engine::stats::SpanKind::Career;
+  if (!careers_current(connection)) return std::nullopt;
+  const auto lists = load_record_tops(connection, careers ? TopSpan::Career : TopSpan::Season);
+  if (!lists) return std::nullopt;
+
+  std::vector<SeasonStatLine> in_play;
+  if (!player_seasons_exist(connection, year_in_play))
+    in_play = load_player_year_lines(connection, year_in_play);
+  std::vector<std::int64_t> players;
+  for (const SeasonStatLine& line : in_play)
+    if (players.empty() || players.back() != line.player_id) players.push_back(line.player_id);
+
+  std::vector<StatRow> rows;
+  if (careers) {
+    rows = careers_in_play(connection, in_play, players, valuer);
+    const auto taken = head_entries(*lists, {players.begin(), players.end()}, shown);
+    if (!taken) return std::nullopt;
+    std::vector<std::int64_t> closed;
+    for (const TopEntry& entry : *taken) closed.push_back(entry.player_id);
+    std::sort(closed.begin(), closed.end());
+    closed.erase(std::unique(closed.begin(), closed.end()), closed.end());
+    for (StatRow& row : load_careers(connection, closed)) rows.push_back(std::move(row));
+    return rows;
+  }
+  rows = season_rows(
+      in_play, valuer,
+      load_games_map(connection, engine::stats::Span::season(year_in_play), year_in_play));
+  const auto taken = head_entries(*lists, {}, shown);
+  if (!taken) return std::nullopt;
+  auto closed = closed_seasons(connection, *taken, valuer);
+  if (!closed) return std::nullopt;
+  for (StatRow& row : *closed) rows.push_back(std::move(row));
+  return rows;
+}
+
+}  // namespace app::stats

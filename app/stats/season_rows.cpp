@@ -1,0 +1,68 @@
+#include "app/stats/season_rows.hpp"
+
+#include "app/db/rows.hpp"
+
+namespace app::stats {
+namespace {
+
+using engine::stats::SpanKind;
+
+}  // namespace
+
+GamesMap load_season_games(db::Connection& connection, std::optional<std::int64_t> year) {
+  GamesMap games;
+  auto query = connection.cached(
+      "SELECT program_id, year, w + l FROM seasons WHERE ?1 IS NULL OR year = ?1");
+  query->bind(1, year);
+  for (const auto& [program, season, count] : db::query_int_triples(*query))
+    games[{program, season}] = count;
+  return games;
+}
+
+GamesMap load_games_map(db::Connection& connection, const engine::stats::Span& span,
+                        std::int64_t year_in_play) {
+  const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
+  GamesMap games = load_season_games(connection, year);
+  const bool wants_in_play = span.kind == SpanKind::BestSeasons ||
+                             (span.kind == SpanKind::Season && span.year == year_in_play);
+  bool has_in_play = false;
+  for (const auto& entry : games) has_in_play = has_in_play || entry.first.second == year_in_play;
+  if (wants_in_play && !has_in_play) {
+    auto query = connection.cached(
+        "SELECT team, COUNT(*) FROM (SELECT home_id AS team FROM games WHERE year = ?1 AND "
+        "home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = ?1 AND "
+        "home_runs IS NOT NULL) GROUP BY team");
+    query->bind(1, year_in_play);
+    while (auto row = db::next_id_pair_row(*query)) games[{row->first, year_in_play}] = row->second;
+  }
+  return games;
+}
+
+GamesMap load_games_of(db::Connection& connection,
+                       const std::vector<std::pair<std::int64_t, std::int64_t>>& program_years) {
+  GamesMap games;
+  auto query = connection.cached("SELECT w + l FROM seasons WHERE program_id = ?1 AND year = ?2");
+  for (const auto& [program, year] : program_years) {
+    query->reset();
+    query->bind_all(program, year);
+    if (query->step()) games[{program, year}] = db::strict_int(*query, 0);
+  }
+  return games;
+}
+
+std::vector<engine::stats::StatRow> season_rows(
+    const std::vector<engine::stats::SeasonStatLine>& lines, const LineValuer& valuer,
+    const GamesMap& games) {
+  std::vector<engine::stats::StatRow> rows;
+  rows.reserve(lines.size());
+  for (const engine::stats::SeasonStatLine& line : lines) {
+    const auto found = games.find({line.program_id, line.year});
+    const std::int64_t played = found == games.end() || found->second == 0 ? 1 : found->second;
+    rows.push_back({line.player_id, line.program_id, line.year, line.year, line.batting,
+                    line.pitching, valuer.war(line), valuer.fip_part(line),
+                    2.0 * static_cast<double>(played), 3.0 * static_cast<double>(played)});
+  }
+  return rows;
+}
+
+}  // namespace app::stats
