@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/db/sql_text.hpp"
+
 namespace app::promotion {
 namespace {
 
@@ -45,8 +47,8 @@ std::map<std::int64_t, SeasonTally> load_season_tallies(db::Connection& connecti
 
 std::map<std::int64_t, engine::promotion::PrestigeTally> load_member_tallies(
     db::Connection& connection, std::int64_t year) {
-  auto statement = connection.cached(std::string("SELECT ") + kNextConference +
-                                     ", COUNT(*), TOTAL(p.prestige)" + kWithMoves + " GROUP BY 1");
+  auto statement = connection.cached(db::join_sql(
+      "SELECT ", kNextConference, ", COUNT(*), TOTAL(p.prestige)", kWithMoves, " GROUP BY 1"));
   statement->bind(2, year);
   std::map<std::int64_t, engine::promotion::PrestigeTally> tallies;
   while (statement->step())
@@ -56,11 +58,11 @@ std::map<std::int64_t, engine::promotion::PrestigeTally> load_member_tallies(
 
 std::optional<ConferenceRef> conference_after_season(db::Connection& connection,
                                                      std::int64_t program_id, std::int64_t year) {
-  auto statement = connection.cached(
-      std::string("SELECT c.id, c.abbrev, c.name") + kWithMoves +
-      " JOIN conferences c ON c.id = " + kNextConference +
+  auto statement = connection.cached(db::join_sql(
+      "SELECT c.id, c.abbrev, c.name", kWithMoves,
+      " JOIN conferences c ON c.id = ", kNextConference,
       " WHERE p.id = ?1 AND EXISTS (SELECT 1 FROM seasons s WHERE s.program_id = ?1 AND "
-      "s.year = ?2)");
+      "s.year = ?2)"));
   statement->bind(1, program_id).bind(2, year);
   if (!statement->step()) return std::nullopt;
   return ConferenceRef{statement->column_int(0),
@@ -70,10 +72,10 @@ std::optional<ConferenceRef> conference_after_season(db::Connection& connection,
 MemberPrestige load_member_prestige(db::Connection& connection, std::int64_t conference_id,
                                     std::int64_t year) {
   auto statement = connection.cached(
-      std::string("SELECT COUNT(*), AVG(p.prestige), CASE WHEN COUNT(s.prestige_before) = "
-                  "COUNT(*) THEN AVG(s.prestige_before) END") +
-      kWithMoves + " LEFT JOIN seasons s ON s.program_id = p.id AND s.year = ?2 WHERE " +
-      kNextConference + " = ?1");
+      db::join_sql("SELECT COUNT(*), AVG(p.prestige), CASE WHEN COUNT(s.prestige_before) = "
+                   "COUNT(*) THEN AVG(s.prestige_before) END",
+                   kWithMoves, " LEFT JOIN seasons s ON s.program_id = p.id AND s.year = ?2 WHERE ",
+                   kNextConference, " = ?1"));
   statement->bind(1, conference_id).bind(2, year);
   statement->step();
   MemberPrestige members{statement->column_int(0), statement->column_double(1), std::nullopt};

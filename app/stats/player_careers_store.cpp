@@ -7,6 +7,7 @@
 
 #include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
+#include "app/json.hpp"
 #include "app/stats/career_row.hpp"
 #include "app/stats/line_valuer.hpp"
 #include "app/stats/record_tops.hpp"
@@ -148,12 +149,7 @@ bool careers_current(db::Connection& connection) {
 std::vector<StatRow> load_careers(db::Connection& connection,
                                   const std::optional<std::vector<std::int64_t>>& players) {
   auto query = connection.cached(players ? kSelectPlayersSql : kSelectSql);
-  if (players) {
-    std::string list = "[";
-    for (const std::int64_t id : *players)
-      list += (list.size() > 1 ? "," : "") + std::to_string(id);
-    query->bind(1, list + "]");
-  }
+  if (players) query->bind(1, Json(*players).dump());
   return read_careers(*query);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/db/rows.hpp"
+#include "app/json.hpp"
 #include "app/stats/league_context_store.hpp"
 #include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/stat_columns.hpp"
@@ -73,12 +74,7 @@ std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
     auto query = connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql)
                                             : (year ? kYearSql : kAllYearsSql));
     if (year) query->bind(1, *year);
-    if (programs) {
-      std::string list = "[";
-      for (const std::int64_t id : *programs)
-        list += (list.size() > 1 ? "," : "") + std::to_string(id);
-      query->bind(2, list + "]");
-    }
+    if (programs) query->bind(2, Json(*programs).dump());
     while (query->step()) lines.push_back(read_line(*query));
   }
   if (year && *year != year_in_play) return lines;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app/db/sql_text.hpp"
 #include "app/stats/league_days_store.hpp"
 
 namespace app::test {
@@ -550,14 +551,14 @@ void LeagueBuilder::write(const league::Insert& insert) {
     if (!names.empty()) names += ", ", values += ", ";
     names += column.name;
     if (const auto* expression = std::get_if<league::Expression>(&column.value)) {
-      values += "(" + expression->sql + ")";
+      values += db::join_sql("(", expression->sql, ")");
     } else {
       bound.push_back(&column.value);
-      values += "?" + std::to_string(bound.size());
+      values += db::join_sql("?", std::to_string(bound.size()));
     }
   }
-  db::Statement statement = connection_.prepare("INSERT INTO " + std::string(insert.table) + " (" +
-                                                names + ") VALUES (" + values + ")");
+  db::Statement statement = connection_.prepare(
+      db::join_sql("INSERT INTO ", insert.table, " (", names, ") VALUES (", values, ")"));
   int index = 1;
   for (const league::Value* value : bound) {
     std::visit(

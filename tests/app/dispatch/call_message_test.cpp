@@ -26,7 +26,8 @@ std::string zeros(std::size_t count) {
 TEST(CallText, RefusesATextPastTheSizeLimitBeforeReadingIt) {
   // One JSON string exactly at the limit reads; a byte more is refused as too large even though
   // it isn't JSON at all.
-  const std::string at_limit = "\"" + std::string(kMaxCallBytes - 2, 'x') + "\"";
+  std::string at_limit(kMaxCallBytes, 'x');
+  at_limit.front() = at_limit.back() = '"';
   ASSERT_EQ(at_limit.size(), kMaxCallBytes);
   EXPECT_EQ(refusal(at_limit), "read");
   EXPECT_EQ(refusal(at_limit + " "), "request is too large: more than 33554432 bytes");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/db/open_save_db.hpp"
+#include "engine/join_text.hpp"
 #include "engine/rng.hpp"
 #include "engine/stats/league_totals.hpp"
 #include "tests/support/table_text.hpp"
@@ -18,9 +19,11 @@ constexpr std::array<const char*, 7> kFinishes = {"none", "conference", "regiona
 
 std::string linescore(engine::Rng& rng, std::int64_t innings) {
   std::string side;
-  for (std::int64_t i = 0; i < innings; ++i)
-    side += (i > 0 ? "," : "") + std::to_string(engine::rng_range_inclusive(rng, 0, 2));
-  return side + "|" + side;
+  for (std::int64_t i = 0; i < innings; ++i) {
+    if (i > 0) side += ',';
+    side += std::to_string(engine::rng_range_inclusive(rng, 0, 2));
+  }
+  return engine::join_text(side, "|", side);
 }
 
 }  // namespace

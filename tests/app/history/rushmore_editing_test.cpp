@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/db/sql_text.hpp"
 #include "app/history/carve_rushmore.hpp"
 #include "app/history/rushmore_pool_store.hpp"
 #include "engine/history/rushmore_scoring.hpp"
@@ -21,10 +22,10 @@ std::string faces_of_alder(db::Connection& connection) {
 }
 
 std::string events_after(db::Connection& connection, std::int64_t rowid) {
-  return test::table_text(connection,
-                          "SELECT year, scope, scope_id, player_id, replaced_id, picked_by FROM "
-                          "rushmore_events WHERE rowid > " +
-                              std::to_string(rowid) + " ORDER BY rowid");
+  return test::table_text(
+      connection, db::join_sql("SELECT year, scope, scope_id, player_id, replaced_id, picked_by "
+                               "FROM rushmore_events WHERE rowid > ",
+                               std::to_string(rowid), " ORDER BY rowid"));
 }
 
 TEST(RushmoreEditing, RefusalsInOrderWriteNothing) {

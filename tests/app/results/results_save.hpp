@@ -9,6 +9,7 @@
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "engine/join_text.hpp"
 #include "tests/app/lineup/lineup_save_fixture.hpp"
 #include "tests/support/league_builder.hpp"
 #include "tests/support/scoped_data_dir.hpp"
@@ -29,12 +30,14 @@ class ResultsSave : public ::testing::Test {
   // Conference `conference` with `size` programs, ids conference x 100 + 1 upward.
   void add_conference(league::Id conference, int size) {
     LeagueBuilder builder = build();
-    builder.add(league::Conference{conference, "Conference " + std::to_string(conference),
-                                   "C" + std::to_string(conference)});
+    const std::string number = std::to_string(conference);
+    builder.add(league::Conference{conference, engine::join_text("Conference ", number),
+                                   engine::join_text("C", number)});
     for (int i = 1; i <= size; ++i) {
       const league::Id id = conference * 100 + i;
-      builder.add(league::Program{
-          .id = id, .conference_id = conference, .school = "School " + std::to_string(id)});
+      builder.add(league::Program{.id = id,
+                                  .conference_id = conference,
+                                  .school = engine::join_text("School ", std::to_string(id))});
     }
   }
 

@@ -12,6 +12,7 @@
 #include "app/save/rules_store.hpp"
 #include "app/season/brackets_store.hpp"
 #include "app/season/progress_brackets.hpp"
+#include "engine/join_text.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/league_builder.hpp"
 
@@ -29,13 +30,14 @@ class PostseasonSave {
 
   // Programs first..last in `conference` (created when new).
   void programs(std::int64_t conference, std::int64_t first, std::int64_t last) {
-    builder.add(league::Conference{conference, "Conference " + std::to_string(conference),
-                                   "C" + std::to_string(conference)});
+    const std::string number = std::to_string(conference);
+    builder.add(league::Conference{conference, engine::join_text("Conference ", number),
+                                   engine::join_text("C", number)});
     for (std::int64_t id = first; id <= last; ++id) {
       league::Program program;
       program.id = id;
       program.conference_id = conference;
-      program.school = "School " + std::to_string(id);
+      program.school = engine::join_text("School ", std::to_string(id));
       builder.add(program);
     }
   }

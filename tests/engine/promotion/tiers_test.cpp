@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/join_text.hpp"
+
 namespace engine::promotion {
 namespace {
 
@@ -118,7 +120,7 @@ TEST(Tiers, EqualPrestigeFallsToTheNameKeyThenTheNameThenInputOrder) {
 
 TEST(Tiers, SmallLeaguesFormOneTier) {
   std::vector<universe::Program> programs;
-  for (int i = 0; i < 11; ++i) programs.push_back(school("S" + std::to_string(i), 40));
+  for (int i = 0; i < 11; ++i) programs.push_back(school(join_text("S", std::to_string(i)), 40));
   const universe::Universe tiered = tier_conferences(league(programs));
   ASSERT_EQ(tiered.conferences.size(), 1u);
   for (const auto& p : tiered.programs) EXPECT_EQ(p.conference, "T1");

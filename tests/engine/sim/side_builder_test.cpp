@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/join_text.hpp"
 #include "engine/sim/day_fitness.hpp"
 #include "tests/engine/sim/roster_fixtures.hpp"
 
@@ -298,14 +299,14 @@ TEST(DayFitness, TiredStartersSitForTheirBackups) {
 std::string describe(const Side& side) {
   std::string text;
   for (const LineupEntry& entry : side.lineup)
-    text += std::to_string(entry.hitter.id) + "@" + std::string(position_name(entry.position)) +
-            ":" + std::to_string(entry.hitter.ratings[kContact]) + " ";
+    text += join_text(std::to_string(entry.hitter.id), "@", position_name(entry.position), ":",
+                      std::to_string(entry.hitter.ratings[kContact]), " ");
   text += "| bench";
-  for (const Hitter& h : side.bench) text += " " + std::to_string(h.id);
-  text += " | starter " + std::to_string(side.starter.id) + " " +
-          std::to_string(side.starter.readiness.percent) + " | pen";
+  for (const Hitter& h : side.bench) text += join_text(" ", std::to_string(h.id));
+  text += join_text(" | starter ", std::to_string(side.starter.id), " ",
+                    std::to_string(side.starter.readiness.percent), " | pen");
   for (const Pitcher& p : side.bullpen)
-    text += " " + std::to_string(p.id) + "/" + std::to_string(p.readiness.percent);
+    text += join_text(" ", std::to_string(p.id), "/", std::to_string(p.readiness.percent));
   return text;
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+
+#include "engine/join_text.hpp"
 
 namespace engine::stats {
 namespace {
@@ -10,6 +13,13 @@ namespace {
 constexpr const char* kEmptyYear =
     R"([{"pa":0,"ab":0,"h":0,"doubles":0,"triples":0,"hr":0,"bb":0,"hbp":0,"sb":0,"cs":0},)"
     R"({"g":0,"gs":0,"outs":0,"r":0,"er":0,"hr":0,"bb":0,"hbp":0,"so":0,"def":0.0},[]])";
+constexpr std::size_t kEmptyYearSize = std::string_view(kEmptyYear).size();
+
+// The empty year with `count` characters at `at` replaced by `piece`.
+std::string edited(std::size_t at, std::size_t count, std::string_view piece) {
+  const std::string_view text = kEmptyYear;
+  return join_text(text.substr(0, at), piece, text.substr(at + count));
+}
 
 LeagueTotals sample() {
   LeagueTotals t;
@@ -58,10 +68,9 @@ TEST(LeagueTotalsText, ReadsKeysInAnyOrderUnknownKeysAndArrayRecords) {
 
 TEST(LeagueTotalsText, RefusesDamagedTexts) {
   const std::string unknown_position =
-      std::string(kEmptyYear)
-          .replace(std::string(kEmptyYear).size() - 3, 2,
-                   R"([{"position":"P","pa":1,"outs":2,"oaa":0.0,"fld":0.0,)"
-                   R"("rng":0.0,"arm":0.0,"frm":0.0}])");
+      edited(kEmptyYearSize - 3, 2,
+             R"([{"position":"P","pa":1,"outs":2,"oaa":0.0,"fld":0.0,)"
+             R"("rng":0.0,"arm":0.0,"frm":0.0}])");
   EXPECT_EQ(error_of(unknown_position),
             "unknown variant `P`, expected one of `C`, `1B`, `2B`, `SS`, `3B`, `LF`, `CF`, `RF`, "
             "`DH`, `SP`, `RP` at line 1 column " +
@@ -72,19 +81,17 @@ TEST(LeagueTotalsText, RefusesDamagedTexts) {
     std::string starts_with;
   };
   const Case cases[] = {
-      {std::string(kEmptyYear).replace(std::string(kEmptyYear).size() - 4, 4, "]"),
-       "invalid length 2"},
+      {edited(kEmptyYearSize - 4, 4, "]"), "invalid length 2"},
       {R"({"batting":{}})", "invalid type: map"},
-      {std::string(kEmptyYear).replace(7, 1, "-1"), "invalid value: integer `-1`, expected u32"},
-      {std::string(kEmptyYear).replace(7, 1, "4294967296"), "invalid value: integer"},
-      {std::string(kEmptyYear).replace(2, 4, R"("px")"), "missing field `pa`"},
+      {edited(7, 1, "-1"), "invalid value: integer `-1`, expected u32"},
+      {edited(7, 1, "4294967296"), "invalid value: integer"},
+      {edited(2, 4, R"("px")"), "missing field `pa`"},
       {"[1,2", "EOF while parsing"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(error_of(c.text).rfind(c.starts_with, 0), 0u) << c.text << " -> " << error_of(c.text);
   // The largest count reads.
-  EXPECT_EQ(parse_league_totals(std::string(kEmptyYear).replace(7, 1, "4294967295")).batting.pa,
-            4294967295u);
+  EXPECT_EQ(parse_league_totals(edited(7, 1, "4294967295")).batting.pa, 4294967295u);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ std::string repeat(std::string_view unit, size_t times) {
   return out;
 }
 
+// One-character texts are written with assign(1, c): GCC 12 at -O3 misreads `s = " "` as a copy
+// out of bounds.
 TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
   const Case cases[] = {
       {"the fixture", [](universe::Universe&) {}, nullptr},
@@ -73,9 +75,11 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
       {"eleven-letter abbreviation",
        [](universe::Universe& u) { u.conferences[1].abbrev = "ABCDEFGHIJK"; },
        "ABCDEFGHIJK: abbreviations are 10 characters at most"},
-      {"abbreviation of one space", [](universe::Universe& u) { u.conferences[0].abbrev = " "; },
+      {"abbreviation of one space",
+       [](universe::Universe& u) { u.conferences[0].abbrev.assign(1, ' '); },
        "every conference needs an abbreviation and a name"},
-      {"blank conference name", [](universe::Universe& u) { u.conferences[1].name = "\t"; },
+      {"blank conference name",
+       [](universe::Universe& u) { u.conferences[1].name.assign(1, '\t'); },
        "every conference needs an abbreviation and a name"},
       {"abbreviations differing in case",
        [](universe::Universe& u) {
@@ -88,10 +92,10 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
       {"empty school and nickname",
        [](universe::Universe& u) { u.programs[2].school = "", u.programs[2].nickname = ""; },
        "a program: missing school"},
-      {"blank nickname", [](universe::Universe& u) { u.programs[2].nickname = " "; },
+      {"blank nickname", [](universe::Universe& u) { u.programs[2].nickname.assign(1, ' '); },
        "School 2: missing nickname"},
       {"blank school is labelled as written",
-       [](universe::Universe& u) { u.programs[2].school = " "; }, " : missing school"},
+       [](universe::Universe& u) { u.programs[2].school.assign(1, ' '); }, " : missing school"},
       {"empty state", [](universe::Universe& u) { u.programs[5].state = ""; },
        "School 5: missing state"},
       {"edge of the map",
