@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/history/program_seasons_store.hpp"
+#include "engine/join_text.hpp"
 #include "tests/app/profile/profile_league.hpp"
 
 namespace app::profile {
@@ -81,7 +82,8 @@ TEST(SeasonReview, FurthestFinishFirstThenRpiRankWithUnrankedLast) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
   test::LeagueBuilder builder(connection);
-  for (Id id = 3; id <= 7; ++id) builder.add(Program{.id = id, .school = "P" + std::to_string(id)});
+  for (Id id = 3; id <= 7; ++id)
+    builder.add(Program{.id = id, .school = engine::join_text("P", std::to_string(id))});
   EXPECT_EQ(ask_ok(context, "season_review"), Json::array());  // before the rows exist
   builder.add({Season{.program_id = 7, .year = kSaveYear, .rpi_rank = 998},
                Season{.program_id = 6, .year = kSaveYear},

@@ -96,7 +96,8 @@ TEST(ProgramCards, UnreadablePlayersFailTheWholeList) {
     const char* error;
   };
   Player p_position = rated(1, 1, "SS", 500);
-  p_position.position = "P";
+  // Not `= "P"`: GCC 12 at -O3 misreads that as a copy out of bounds.
+  p_position.position.assign(1, 'P');
   Player null_rating = rated(1, 1, "SS", 500);
   null_rating.arm.reset();
   const Case cases[] = {
