@@ -13,6 +13,7 @@
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/league_builder.hpp"
+#include "tests/support/numbered_conference.hpp"
 
 namespace {
 
@@ -86,9 +87,7 @@ struct BudgetSave {
     engine::Rng rng = engine::rng_from_seed(30);
     app::test::LeagueBuilder builder(connection);
     connection.exec("BEGIN");
-    for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
-      builder.add(
-          league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
+    for (std::int64_t c = 1; c <= kPrograms / 10; ++c) builder.add(league::numbered_conference(c));
     league::Id coach = 1;
     league::Id booster = 1;
     for (std::int64_t p = 1; p <= kPrograms; ++p) {

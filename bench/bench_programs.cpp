@@ -12,6 +12,7 @@
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/league_builder.hpp"
+#include "tests/support/numbered_conference.hpp"
 
 namespace {
 
@@ -60,9 +61,7 @@ struct LeagueSave {
     engine::Rng rng = engine::rng_from_seed(310);
     app::test::LeagueBuilder builder(connection);
     connection.exec("BEGIN");
-    for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
-      builder.add(
-          league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
+    for (std::int64_t c = 1; c <= kPrograms / 10; ++c) builder.add(league::numbered_conference(c));
     for (std::int64_t p = 1; p <= kPrograms; ++p) add_program(builder, rng, p);
     builder.add(league::GameRow{.user_program_id = 1});
     connection.exec("COMMIT");

@@ -17,6 +17,7 @@
 #include "app/dispatch/call.hpp"
 #include "app/dispatch/task_runtime.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/join_text.hpp"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -32,8 +33,8 @@ std::string large_programs_csv() {
   std::string text = "conference,school,nickname,city,state,lat,lon,notes\n";
   const std::size_t row_bytes = (kFileBytes - text.size()) / kPrograms;
   for (int i = 0; i < kPrograms; ++i) {
-    std::string row = "C" + std::to_string(i % 8) + ",School " + std::to_string(i) +
-                      ",Hawks,Town,IL,40.5,-89.25,";
+    std::string row = engine::join_text("C", std::to_string(i % 8), ",School ", std::to_string(i),
+                                        ",Hawks,Town,IL,40.5,-89.25,");
     row.append(row_bytes - row.size() - 1, 'n').append("\n");
     text += row;
   }

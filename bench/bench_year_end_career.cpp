@@ -16,6 +16,7 @@
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/league_builder.hpp"
+#include "tests/support/numbered_conference.hpp"
 
 namespace {
 
@@ -37,9 +38,7 @@ struct CareerSave {
     engine::Rng rng = engine::rng_from_seed(310);
     app::test::LeagueBuilder builder(connection);
     connection.exec("BEGIN");
-    for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
-      builder.add(
-          league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
+    for (std::int64_t c = 1; c <= kPrograms / 10; ++c) builder.add(league::numbered_conference(c));
     for (std::int64_t p = 1; p <= kPrograms; ++p) {
       // The player's conference is weak around him, so stronger conferences can invite.
       const std::int64_t prestige = p == 1    ? 90

@@ -6,6 +6,7 @@
 
 #include "engine/rng.hpp"
 #include "tests/support/league_builder.hpp"
+#include "tests/support/numbered_conference.hpp"
 
 namespace corvane_bench {
 
@@ -23,14 +24,14 @@ inline std::int64_t player_id(std::int64_t program, std::int64_t index) {
 }
 
 inline void add_rosters(app::test::LeagueBuilder& builder, engine::Rng& rng) {
-  for (std::int64_t c = 1; c <= kPrograms / 10; ++c)
-    builder.add(league::Conference{c, "Conference " + std::to_string(c), "C" + std::to_string(c)});
+  for (std::int64_t c = 1; c <= kPrograms / 10; ++c) builder.add(league::numbered_conference(c));
   for (std::int64_t p = 1; p <= kPrograms; ++p) {
     builder.add(league::Program{.id = p, .conference_id = (p - 1) / 10 + 1});
     for (std::int64_t i = 0; i < kHitters + kPitchers; ++i) {
       league::Player player{.id = player_id(p, i), .program_id = p};
       player.position = i < kHitters ? kHitterPositions[i] : i < kHitters + 6 ? "SP" : "RP";
-      player.bats = rng_uniform(rng) < 0.3 ? "L" : "R";
+      // One letter by assign: GCC 12 at -O3 misreads `= "L"` as a copy out of bounds.
+      player.bats.assign(1, rng_uniform(rng) < 0.3 ? 'L' : 'R');
       for (auto* rating :
            {&player.contact, &player.power, &player.eye, &player.speed, &player.c_glove,
             &player.if_glove, &player.of_glove, &player.arm, &player.stamina, &player.fastball,

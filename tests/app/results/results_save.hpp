@@ -12,6 +12,7 @@
 #include "engine/join_text.hpp"
 #include "tests/app/lineup/lineup_save_fixture.hpp"
 #include "tests/support/league_builder.hpp"
+#include "tests/support/numbered_conference.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace app::test {
@@ -30,9 +31,7 @@ class ResultsSave : public ::testing::Test {
   // Conference `conference` with `size` programs, ids conference x 100 + 1 upward.
   void add_conference(league::Id conference, int size) {
     LeagueBuilder builder = build();
-    const std::string number = std::to_string(conference);
-    builder.add(league::Conference{conference, engine::join_text("Conference ", number),
-                                   engine::join_text("C", number)});
+    builder.add(league::numbered_conference(conference));
     for (int i = 1; i <= size; ++i) {
       const league::Id id = conference * 100 + i;
       builder.add(league::Program{.id = id,

@@ -15,6 +15,7 @@
 #include "engine/join_text.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/league_builder.hpp"
+#include "tests/support/numbered_conference.hpp"
 
 namespace app::season::testing {
 
@@ -30,9 +31,7 @@ class PostseasonSave {
 
   // Programs first..last in `conference` (created when new).
   void programs(std::int64_t conference, std::int64_t first, std::int64_t last) {
-    const std::string number = std::to_string(conference);
-    builder.add(league::Conference{conference, engine::join_text("Conference ", number),
-                                   engine::join_text("C", number)});
+    builder.add(league::numbered_conference(conference));
     for (std::int64_t id = first; id <= last; ++id) {
       league::Program program;
       program.id = id;

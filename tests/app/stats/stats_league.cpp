@@ -1,6 +1,7 @@
 #include "tests/app/stats/stats_league.hpp"
 
 #include "app/db/open_save_db.hpp"
+#include "engine/join_text.hpp"
 
 namespace app::test {
 
@@ -14,8 +15,8 @@ StatsLeague& StatsLeague::player(league::Id id, league::Id program, const std::s
                                  std::int64_t hs_class) {
   builder.add(league::Player{.id = id,
                              .program_id = program,
-                             .first_name = "P" + std::to_string(id),
-                             .last_name = "L" + std::to_string(id),
+                             .first_name = engine::join_text("P", std::to_string(id)),
+                             .last_name = engine::join_text("L", std::to_string(id)),
                              .position = position,
                              .hs_class = hs_class});
   return *this;

@@ -35,7 +35,8 @@ TEST(TrainingGains, AnUnknownPositionIsADamagedSave) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);
   test::league::Player player = rated(1, 1, "SS", 500);
-  player.position = "P";
+  // Not `= "P"`: GCC 12 at -O3 misreads that as a copy out of bounds.
+  player.position.assign(1, 'P');
   test::LeagueBuilder(connection).add(player);
   add_training(connection, 1, 2027, "Arm", 4);
   try {
