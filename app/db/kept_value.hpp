@@ -74,9 +74,8 @@ std::shared_ptr<const Value> kept_value(Connection& connection, const Key& key, 
   return value;
 }
 
-// As kept_value, for a value that reads only rows of `tables` (rowid tables that are never
-// emptied by a DELETE without WHERE; see app/db/table_writes.hpp): it stays kept through writes
-// to any other table, memo writes included.
+// As kept_value, for a value that reads only rows of `tables`: it stays kept through writes to
+// any other table, memo writes included.
 template <class Tag, class Value, class Key, class Build>
 std::shared_ptr<const Value> kept_value_of_tables(Connection& connection,
                                                   std::span<const std::string_view> tables,

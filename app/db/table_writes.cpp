@@ -1,3 +1,5 @@
+// The system SQLite is built with the pre-update hook; its header declares it only when asked.
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
 #include "app/db/table_writes.hpp"
 
 #include <map>
@@ -15,7 +17,8 @@ using Counts = std::map<std::string, std::int64_t, std::less<>>;
 std::mutex counts_mutex;
 std::unordered_map<sqlite3*, std::unique_ptr<Counts>> counts_by_connection;
 
-void on_row_change(void* counts, int, const char*, const char* table, sqlite3_int64) {
+void on_row_change(void* counts, sqlite3*, int, const char*, const char* table, sqlite3_int64,
+                   sqlite3_int64) {
   auto& by_table = *static_cast<Counts*>(counts);
   const std::string_view name(table);
   if (auto found = by_table.find(name); found != by_table.end())
@@ -35,12 +38,12 @@ void count_table_writes(sqlite3* handle) {
     slot = std::make_unique<Counts>();
     counts = slot.get();
   }
-  sqlite3_update_hook(handle, on_row_change, counts);
+  sqlite3_preupdate_hook(handle, on_row_change, counts);
 }
 
 void stop_counting_table_writes(sqlite3* handle) {
   if (!handle) return;
-  sqlite3_update_hook(handle, nullptr, nullptr);
+  sqlite3_preupdate_hook(handle, nullptr, nullptr);
   std::unique_ptr<Counts> dropped;
   std::lock_guard lock(counts_mutex);
   const auto found = counts_by_connection.find(handle);

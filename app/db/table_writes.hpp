@@ -1,9 +1,9 @@
 #pragma once
-// Rows changed per table through a connection, counted by SQLite's update hook from its opening:
-// for a value shaped by a few tables that should outlive writes to the others. Rows rolled back
-// still count. Not seen (so never to be relied on for such tables): WITHOUT ROWID tables, rows
-// removed by a DELETE without WHERE that SQLite truncates, and schema changes (read
-// PRAGMA schema_version for those).
+// Rows changed per table through a connection, counted by SQLite's pre-update hook from its
+// opening: for a value shaped by a few tables that should outlive writes to the others. Every
+// row is seen (WITHOUT ROWID tables, rows an INSERT OR REPLACE removes; with the hook set SQLite
+// deletes a whole table row by row rather than truncating it); rows rolled back still count.
+// Schema changes are not rows: read PRAGMA schema_version for those.
 #include <sqlite3.h>
 
 #include <cstdint>

@@ -70,10 +70,12 @@ struct TablesSave {
   TablesSave() {
     connection.exec(
         "CREATE TABLE watched (x INTEGER); CREATE TABLE other (y INTEGER); "
-        "INSERT INTO watched VALUES (1), (2); INSERT INTO other VALUES (1)");
+        "CREATE TABLE keyed (k INTEGER PRIMARY KEY, v INTEGER) WITHOUT ROWID; "
+        "INSERT INTO watched VALUES (1), (2); INSERT INTO other VALUES (1); "
+        "INSERT INTO keyed VALUES (1, 1)");
   }
   int value() {
-    static constexpr std::string_view kTables[] = {"watched"};
+    static constexpr std::string_view kTables[] = {"watched", "keyed"};
     return *kept_value_of_tables<TablesTag, int>(connection, kTables, 0, [&] { return ++builds; });
   }
 };
@@ -87,6 +89,9 @@ TEST(KeptValueOfTables, DroppedByWritesToItsTablesAndTheSchemaOnly) {
       {"INSERT INTO watched VALUES (3)", true},
       {"UPDATE watched SET x = x + 1 WHERE x = 2", true},
       {"DELETE FROM watched WHERE x = 1", true},
+      {"DELETE FROM watched", true},  // a whole table, which SQLite may truncate
+      {"UPDATE keyed SET v = 2", true},
+      {"INSERT OR REPLACE INTO keyed VALUES (1, 3)", true},
       {"BEGIN; INSERT INTO watched VALUES (4); ROLLBACK", true},
       {"CREATE INDEX other_y ON other (y)", true},
       {"INSERT INTO other VALUES (2)", false},
