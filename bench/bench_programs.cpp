@@ -98,6 +98,31 @@ void BM_PlayerRatings(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerRatings)->Unit(benchmark::kMillisecond);
 
+// The first call after a write: one that leaves the players alone (a saved setting), or one that
+// changes a player's rating (training).
+void BM_PlayerRatingsAfterWrite(benchmark::State& state) {
+  const std::string work = league_save().dir.file("ratings.sqlite");
+  std::filesystem::copy_file(league_save().path, work,
+                             std::filesystem::copy_options::overwrite_existing);
+  app::AppContext context;
+  open(context, work);
+  app::db::Connection& connection = context.session.open->connection;
+  const char* write = state.range(0) != 0
+                          ? "UPDATE players SET contact = contact + 1 WHERE id = 101"
+                          : "UPDATE game SET transfers_enabled = 1 - transfers_enabled";
+  for (auto _ : state) {
+    state.PauseTiming();
+    connection.exec(write);
+    state.ResumeTiming();
+    run(state, context, "player_ratings");
+  }
+}
+BENCHMARK(BM_PlayerRatingsAfterWrite)
+    ->ArgName("players_written")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_AdvanceIntoRegularSeason(benchmark::State& state) {
   const std::string work = league_save().dir.file("work.sqlite");
   app::AppContext context;

@@ -1,6 +1,7 @@
 #include "app/db/connection.hpp"
 
 #include "app/db/kept_value.hpp"
+#include "app/db/table_writes.hpp"
 #include "app/error.hpp"
 
 namespace app::db {
@@ -105,7 +106,9 @@ Connection Connection::open(const std::string& path, int flags) {
 Connection Connection::open_memory() { return open(":memory:"); }
 
 Connection::Connection(sqlite3* db)
-    : db_(db), cache_(std::make_unique<StatementCache>(kStatementCacheCapacity)) {}
+    : db_(db), cache_(std::make_unique<StatementCache>(kStatementCacheCapacity)) {
+  count_table_writes(db_);
+}
 
 Connection::Connection(Connection&& other) noexcept
     : db_(other.db_), cache_(std::move(other.cache_)) {
@@ -128,6 +131,7 @@ void Connection::close() {
   // Statements are finalized before the handle so the close is not deferred.
   if (cache_) cache_->clear();
   forget_kept_values(db_);
+  stop_counting_table_writes(db_);
   sqlite3_close_v2(db_);
   db_ = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "app/db/memo_write.hpp"
+#include "app/db/table_writes.hpp"
 
 namespace app::db {
 namespace {
@@ -44,6 +45,13 @@ Stamp change_count(Connection& connection) {
   if (!version->step()) throw_db_error(connection.handle());
   return {sqlite3_total_changes64(connection.handle()) - uncounted_changes(connection),
           version->column_int(0)};
+}
+
+TablesStamp tables_stamp(Connection& connection, std::span<const std::string_view> tables) {
+  auto schema = connection.cached("PRAGMA schema_version");
+  if (!schema->step()) throw_db_error(connection.handle());
+  return {table_writes(connection.handle(), tables), change_count(connection).second,
+          schema->column_int(0)};
 }
 
 std::shared_ptr<void>& kept_slot(sqlite3* handle, std::type_index kind) {

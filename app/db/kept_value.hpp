@@ -2,12 +2,16 @@
 // Values derived from the save and kept for its connection while no row changes, through it
 // (sqlite3_total_changes64) or through another connection (PRAGMA data_version): the first write
 // after them drops them all, so a read that follows builds afresh. Shared: a caller may hold a
-// value past the next write. A connection forgets its values when it closes.
+// value past the next write. A connection forgets its values when it closes. Values kept by
+// their tables (kept_value_of_tables) are dropped only by writes to those tables.
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 
@@ -45,6 +49,11 @@ KeptValues<Tag, Key, Value>& kept_values(Connection& connection) {
 
 Stamp change_count(Connection& connection);
 
+// Rows of `tables` changed through the connection, the version of what other connections
+// committed, and the schema's version.
+using TablesStamp = std::array<std::int64_t, 3>;
+TablesStamp tables_stamp(Connection& connection, std::span<const std::string_view> tables);
+
 }  // namespace detail
 
 // The value kept under `key`, else build() (a Value) kept under it. Not kept when built inside
@@ -62,6 +71,33 @@ std::shared_ptr<const Value> kept_value(Connection& connection, const Key& key, 
   auto value = std::make_shared<const Value>(std::forward<Build>(build)());
   const bool in_transaction = sqlite3_get_autocommit(connection.handle()) == 0;
   if (!in_transaction && detail::change_count(connection) == stamp) kept.values.emplace(key, value);
+  return value;
+}
+
+// As kept_value, for a value that reads only rows of `tables`: it stays kept through writes to
+// any other table, memo writes included.
+template <class Tag, class Value, class Key, class Build>
+std::shared_ptr<const Value> kept_value_of_tables(Connection& connection,
+                                                  std::span<const std::string_view> tables,
+                                                  const Key& key, Build&& build) {
+  struct Kept {
+    detail::TablesStamp stamp{-1, -1, -1};
+    std::map<Key, std::shared_ptr<const Value>> values;
+  };
+  std::shared_ptr<void>& slot =
+      detail::kept_slot(connection.handle(), typeid(std::pair<Tag*, Kept>));
+  if (!slot) slot = std::make_shared<Kept>();
+  Kept& kept = *static_cast<Kept*>(slot.get());
+  const detail::TablesStamp stamp = detail::tables_stamp(connection, tables);
+  if (kept.stamp != stamp) {
+    kept.values.clear();
+    kept.stamp = stamp;
+  }
+  if (const auto found = kept.values.find(key); found != kept.values.end()) return found->second;
+  auto value = std::make_shared<const Value>(std::forward<Build>(build)());
+  const bool in_transaction = sqlite3_get_autocommit(connection.handle()) == 0;
+  if (!in_transaction && detail::tables_stamp(connection, tables) == stamp)
+    kept.values.emplace(key, value);
   return value;
 }
 

@@ -1,5 +1,6 @@
 #include "app/projection/kept_projection.hpp"
 
+#include <string_view>
 #include <tuple>
 
 #include "app/db/kept_value.hpp"
@@ -10,10 +11,14 @@ namespace app::projection {
 struct StrengthsTag;
 struct ProjectionTag;
 
+// Every table team_strengths reads: a game day writes none of them.
+constexpr std::string_view kStrengthsTables[] = {"players", "lineup_cards", "depth_charts"};
+
 std::shared_ptr<const StrengthsMap> kept_team_strengths(db::Connection& connection,
                                                         std::optional<std::int64_t> user_program) {
-  return db::kept_value<StrengthsTag, StrengthsMap>(
-      connection, user_program, [&] { return team_strengths(connection, user_program); });
+  return db::kept_value_of_tables<StrengthsTag, StrengthsMap>(
+      connection, kStrengthsTables, user_program,
+      [&] { return team_strengths(connection, user_program); });
 }
 
 std::shared_ptr<const ProjectionMap> kept_projection(db::Connection& connection,

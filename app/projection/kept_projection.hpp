@@ -12,7 +12,8 @@
 
 namespace app::projection {
 
-// team_strengths(connection, user_program), kept. Failures as team_strengths.
+// team_strengths(connection, user_program), kept until the players or the cards change.
+// Failures as team_strengths.
 std::shared_ptr<const StrengthsMap> kept_team_strengths(db::Connection& connection,
                                                         std::optional<std::int64_t> user_program);
 

@@ -1,9 +1,11 @@
 // league_team_stats: the league's team table of one season, one row per program that played,
-// with the column descriptions of the team metrics. Read-only.
+// with the column descriptions of the team metrics. Read-only; kept per season until the next
+// write.
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
 
+#include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/results/standings_store.hpp"
 #include "app/results/team_metric_json.hpp"
@@ -46,9 +48,7 @@ std::vector<TableProgram> table_programs(const std::vector<ProgramEntry>& progra
   return rows;
 }
 
-Json league_team_stats(OpenSave& save, const std::optional<std::int64_t>& season) {
-  db::Connection& connection = save.connection;
-  const std::int64_t year = season ? *season : save::load_game_row(connection).year;
+Json build_league_team_stats(db::Connection& connection, std::int64_t year) {
   const auto totals = load_team_totals(connection, year);
   const season::SeasonResults results = season::load_season_results(connection, year);
   const auto programs = load_program_conferences(connection, year);
@@ -76,6 +76,15 @@ Json league_team_stats(OpenSave& save, const std::optional<std::int64_t>& season
                          {"values", std::move(values)}});
   }
   return Json{{"columns", columns_json()}, {"teams", std::move(teams)}};
+}
+
+struct KeptLeagueTeamStats {};
+
+Json league_team_stats(OpenSave& save, const std::optional<std::int64_t>& season) {
+  db::Connection& connection = save.connection;
+  const std::int64_t year = season ? *season : save::load_game_row(connection).year;
+  return *db::kept_value<KeptLeagueTeamStats, Json>(
+      connection, year, [&] { return build_league_team_stats(connection, year); });
 }
 
 std::optional<std::int64_t> read_season(const dispatch::Args& args) {

@@ -1,6 +1,6 @@
 // roster: one program's card, its rated players by position and its roster limit;
-// player_ratings: every rostered player of the league by name, a reply of megabytes kept until the
-// next write.
+// player_ratings: every rostered player of the league by name, a reply of megabytes kept until a
+// write to the tables it shows (a game day or a saved setting leaves it kept).
 #include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/recruiting/roster_store.hpp"
@@ -25,8 +25,7 @@ Json roster(OpenSave& save, const std::int64_t& program_id) {
   return reply;
 }
 
-Json build_player_ratings(db::Connection& connection) {
-  const std::int64_t year = save::load_game_row(connection).year;
+Json build_player_ratings(db::Connection& connection, std::int64_t year) {
   const std::vector<PlayerRatingsRow> rows = load_player_ratings(connection, year);
   Json reply(Json::value_t::array);
   auto& items = reply.get_ref<Json::array_t&>();
@@ -37,9 +36,14 @@ Json build_player_ratings(db::Connection& connection) {
 
 struct KeptPlayerRatings {};
 
+// Every table load_player_ratings reads; the year comes from the game row, the key.
+constexpr std::string_view kRatingsTables[] = {"players", "programs", "conferences"};
+
 Json player_ratings(OpenSave& save) {
-  return *db::kept_value<KeptPlayerRatings, Json>(
-      save.connection, 0, [&] { return build_player_ratings(save.connection); });
+  const std::int64_t year = save::load_game_row(save.connection).year;
+  return *db::kept_value_of_tables<KeptPlayerRatings, Json>(
+      save.connection, kRatingsTables, year,
+      [&] { return build_player_ratings(save.connection, year); });
 }
 
 const dispatch::Command<"roster"> roster_cmd(dispatch::argument<std::int64_t>("programId"), roster);

@@ -157,11 +157,16 @@ std::vector<TrainingPick> load_training_picks(db::Connection& connection, std::i
 
 engine::TrainingGains load_training_gains(db::Connection& connection, std::int64_t year,
                                           std::optional<std::int64_t> player_id) {
-  auto statement = connection.cached(
-      "SELECT t.player_id, t.rating, t.gain, p.position FROM training t "
-      "JOIN players p ON p.id = t.player_id WHERE t.year = ?1 AND (?2 IS NULL OR t.player_id = "
-      "?2)");
-  statement->bind(1, year).bind(2, player_id);
+  // Two statements, not `?2 IS NULL OR ...`, so one player's rows are found through the key.
+  auto statement =
+      connection.cached(player_id ? "SELECT t.player_id, t.rating, t.gain, p.position FROM "
+                                    "training t JOIN players p ON p.id = t.player_id "
+                                    "WHERE t.player_id = ?2 AND t.year = ?1"
+                                  : "SELECT t.player_id, t.rating, t.gain, p.position FROM "
+                                    "training t JOIN players p ON p.id = t.player_id "
+                                    "WHERE t.year = ?1");
+  statement->bind(1, year);
+  if (player_id) statement->bind(2, *player_id);
   engine::TrainingGains gains;
   while (statement->step()) {
     const db::Statement& row = *statement;

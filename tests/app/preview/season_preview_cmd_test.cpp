@@ -1,5 +1,5 @@
 // season_preview over a small league: the shape of the reply, a first season, last season's
-// sections, the staff of a saved card and the refusals.
+// sections, the staff of a saved card, the reply kept between writes and the refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "app/db/kept_value.hpp"
 #include "app/offseason/prune_box_lines_step.hpp"
 #include "app/season/write_game_result.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
@@ -274,6 +275,27 @@ TEST_F(SeasonPreviewCmd, StaffFollowsTheSavedCard) {
   EXPECT_EQ(slots, (std::vector<std::string>{"Fri", "Sat", "Sun", "Tue", "SU"}));
   EXPECT_EQ(reply["staff"][4]["player"]["id"], 10155);
   EXPECT_EQ(reply["staff"][4]["player"]["position"], "RP");
+}
+
+// The reply is kept between writes; after a game or a roster change it is what a fresh build
+// gives, and no longer what was kept before.
+TEST_F(SeasonPreviewCmd, AfterEachWriteEqualsAFreshBuild) {
+  add_league("regular_season", 101);
+  Json previous = call("season_preview");
+  EXPECT_EQ(call("season_preview"), previous);
+  const char* writes[] = {
+      "UPDATE games SET home_runs = 5, away_runs = 2 WHERE id = 1",
+      "UPDATE players SET contact = 800, power = 800, eye = 800 WHERE program_id = 101",
+  };
+  for (const char* write : writes) {
+    SCOPED_TRACE(write);
+    db().exec(write);
+    const Json kept = call("season_preview");
+    db::forget_kept_values(db().handle());
+    EXPECT_EQ(kept, call("season_preview"));
+    EXPECT_NE(kept, previous);
+    previous = kept;
+  }
 }
 
 TEST_F(SeasonPreviewCmd, RefusesWithoutProgramOrRoster) {

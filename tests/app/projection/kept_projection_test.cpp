@@ -1,5 +1,6 @@
 // The projection kept with the open save: reused while nothing changes, dropped by any write, and
-// always what a fresh projection gives.
+// always what a fresh projection gives; the team strengths under it dropped only by a write to
+// what they are worked out from.
 #include "app/projection/kept_projection.hpp"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,38 @@ TEST_F(KeptProjection, TheOddsOfAStateShareItsKeptProjectionAndStoringThemKeepsI
   EXPECT_NE(kept_projection(db(), game, 101, std::nullopt), today);
   EXPECT_EQ(after, odds_map(project_standings(db(), game, team_strengths(db(), 101), 5)));
   EXPECT_NE(after, odds_map(*today));
+}
+
+// The strengths outlive a game day but not a write to the players or the player's card; kept or
+// rebuilt, they are what team_strengths works out afresh.
+TEST_F(KeptProjection, StrengthsAreKeptThroughGamesAndRebuiltByRosterOrCardWrites) {
+  struct Case {
+    const char* write;
+    bool rebuilds;
+  };
+  const Case cases[] = {
+      {"UPDATE games SET home_runs = 5, away_runs = 2 WHERE id = 1", false},
+      {"UPDATE game SET transfers_enabled = 1", false},
+      {"UPDATE players SET contact = 800, power = 800 WHERE program_id = 102", true},
+      {"UPDATE players SET status = 'departed' WHERE id = 10101", true},
+      {"INSERT INTO lineup_cards (program_id, kind, slot, player_id) VALUES (101, 'closer', 0, "
+       "10151)",
+       true},
+      {"INSERT INTO depth_charts (program_id, position, player_id, rest_below) VALUES (101, 'C', "
+       "10101, 40)",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    context.session.open.reset();
+    SetUp();  // a fresh save for each write
+    add_league("regular_season", 101);
+    const auto before = kept_team_strengths(db(), 101);
+    db().exec(c.write);
+    const auto after = kept_team_strengths(db(), 101);
+    EXPECT_EQ(after != before, c.rebuilds);
+    EXPECT_EQ(*after, team_strengths(db(), 101));
+  }
 }
 
 }  // namespace

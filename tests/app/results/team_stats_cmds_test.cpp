@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "app/db/kept_value.hpp"
 #include "app/lineup/lineup_writers.hpp"
 #include "tests/app/results/results_save.hpp"
 
@@ -144,6 +145,20 @@ TEST_F(TeamStatsCmds, LeagueTableRowsColumnsAndSeasons) {
   EXPECT_EQ(past["teams"][0]["program_id"], 101);
   EXPECT_EQ(past["teams"][1]["conference_id"], 1);
   EXPECT_EQ(past["teams"][1]["conference"], "C1");
+}
+
+// The table is kept between writes; after each game written it is what a fresh build gives.
+TEST_F(TeamStatsCmds, LeagueTableAfterEachGameEqualsAFreshBuild) {
+  Json previous = call("league_team_stats", {{"season", nullptr}});
+  EXPECT_EQ(call("league_team_stats", {{"season", 2027}}), previous);
+  for (league::Id game : {1, 2, 3}) {
+    team_game(game, 100 + game, 201, 4, game);
+    const Json kept = call("league_team_stats", {{"season", nullptr}});
+    db::forget_kept_values(db().handle());
+    EXPECT_EQ(kept, call("league_team_stats", {{"season", nullptr}})) << game;
+    EXPECT_NE(kept, previous) << game;
+    previous = kept;
+  }
 }
 
 TEST_F(TeamStatsCmds, TeamStatsListsEachTablePlayerByPlayer) {
