@@ -7,8 +7,8 @@
 
 #include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
-#include "app/save/stored_position.hpp"
 #include "app/stats/career_row.hpp"
+#include "app/stats/leader_details.hpp"
 #include "app/stats/league_context_store.hpp"
 #include "app/stats/line_valuer.hpp"
 #include "app/stats/national_top_rows.hpp"
@@ -108,55 +108,35 @@ std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connect
   return rows;
 }
 
-struct RowDetails {
-  std::string name;
-  engine::Position position;
-  std::string school;
-};
-
-class DetailsCache {
- public:
-  explicit DetailsCache(db::Connection& connection) : connection_(connection) {}
-
-  const std::optional<RowDetails>& find(std::int64_t player_id, std::int64_t program_id) {
-    const auto key = std::pair(player_id, program_id);
-    if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
-    auto query = connection_.cached(
-        "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
-        "WHERE p.id = ?1 AND g.id = ?2");
-    query->bind_all(player_id, program_id);
-    std::optional<RowDetails> details;
-    if (query->step())
-      details =
-          RowDetails{db::strict_text(*query, 0) + " " + db::strict_text(*query, 1),
-                     save::read_position(db::strict_text(*query, 2)), db::strict_text(*query, 3)};
-    return cache_.emplace(key, std::move(details)).first->second;
-  }
-
- private:
-  db::Connection& connection_;
-  std::map<std::pair<std::int64_t, std::int64_t>, std::optional<RowDetails>> cache_;
-};
-
-Leaderboard build_board(const StatDef& stat, const std::vector<StatRow>& rows, std::size_t limit,
-                        DetailsCache& details) {
+struct RankedBoard {
+  const StatDef* stat = nullptr;
   std::vector<engine::stats::RankedEntry> entries;
+};
+
+RankedBoard rank_board(const StatDef& stat, const std::vector<StatRow>& rows, std::size_t limit) {
+  RankedBoard board{&stat, {}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (const auto value = engine::stats::ranked_value(stat, rows[i]))
-      entries.push_back({*value, rows[i].player_id, rows[i].first_year, i});
+      board.entries.push_back({*value, rows[i].player_id, rows[i].first_year, i});
   }
-  engine::stats::rank_entries(entries, stat.lower_is_better, limit);
-  const std::vector<std::uint64_t> ranks = engine::stats::shared_ranks(entries);
+  engine::stats::rank_entries(board.entries, stat.lower_is_better, limit);
+  return board;
+}
 
-  Leaderboard board{&stat, {}};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const StatRow& row = rows[entries[i].row];
-    const auto& found = details.find(row.player_id, row.program_id);
-    if (!found) continue;  // a player or program that is gone keeps its place in the numbering
-    board.rows.push_back({ranks[i], row.batting.pa, row.pitching.outs, row.player_id, found->name,
-                          found->position, row.program_id, found->school,
+Leaderboard board_rows(const RankedBoard& ranked, const std::vector<StatRow>& rows,
+                       const LeaderDetails& details) {
+  const std::vector<std::uint64_t> ranks = engine::stats::shared_ranks(ranked.entries);
+  Leaderboard board{ranked.stat, {}};
+  board.rows.reserve(ranked.entries.size());
+  for (std::size_t i = 0; i < ranked.entries.size(); ++i) {
+    const StatRow& row = rows[ranked.entries[i].row];
+    const LeaderPlayer* player = details.player(row.player_id);
+    const std::string* school = details.school(row.program_id);
+    if (!player || !school) continue;  // a player or program that is gone keeps its place
+    board.rows.push_back({ranks[i], row.batting.pa, row.pitching.outs, row.player_id, player->name,
+                          player->position, row.program_id, *school,
                           engine::stats::years_text(row.first_year, row.last_year),
-                          entries[i].value});
+                          ranked.entries[i].value});
   }
   return board;
 }
@@ -180,14 +160,24 @@ std::shared_ptr<const std::vector<StatRow>> kept_in_play_rows(db::Connection& co
 
 RecordBook book_of(db::Connection& connection, const std::vector<StatRow>& rows,
                    const std::optional<StatFilter>& filter) {
-  RecordBook book;
-  DetailsCache details(connection);
   const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
+  std::vector<RankedBoard> ranked;
   for (const StatDef& stat : engine::stats::kStatDefs) {
     if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    Leaderboard board = build_board(stat, rows, limit, details);
-    (stat.pitching ? book.pitching : book.batting).push_back(std::move(board));
+    ranked.push_back(rank_board(stat, rows, limit));
   }
+  std::vector<std::int64_t> players;
+  std::vector<std::int64_t> programs;
+  for (const RankedBoard& board : ranked)
+    for (const engine::stats::RankedEntry& entry : board.entries) {
+      players.push_back(rows[entry.row].player_id);
+      programs.push_back(rows[entry.row].program_id);
+    }
+  const LeaderDetails details(connection, players, programs);
+  RecordBook book;
+  for (const RankedBoard& board : ranked)
+    (board.stat->pitching ? book.pitching : book.batting)
+        .push_back(board_rows(board, rows, details));
   return book;
 }
 
