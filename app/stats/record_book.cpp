@@ -5,15 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 #include "app/stats/career_row.hpp"
+#include "app/stats/in_play_rows.hpp"
 #include "app/stats/leader_details.hpp"
 #include "app/stats/league_context_store.hpp"
 #include "app/stats/line_valuer.hpp"
 #include "app/stats/national_top_rows.hpp"
 #include "app/stats/player_careers_store.hpp"
-#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/season_rows.hpp"
 #include "app/stats/season_stat_lines_store.hpp"
 #include "engine/stats/leader_ranking.hpp"
@@ -76,36 +75,62 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines,
   return rows;
 }
 
-// The nation's careers from the stored sums of the closed years with the year in play's lines
+// The nation's careers from the stored sums of the closed years with the year in play's rows
 // added, as career_rows would sum them (it adds those lines last); none while the sums are not
 // current.
 std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connection,
-                                                         std::int64_t year_in_play,
-                                                         const LineValuer& valuer) {
+                                                         std::int64_t year_in_play) {
   const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
   if (!closed) return std::nullopt;
-  if (player_seasons_exist(connection, year_in_play)) return *closed;
-  const std::vector<SeasonStatLine> in_play = load_player_year_lines(connection, year_in_play);
+  const auto in_play = load_in_play_rows(connection, year_in_play);
+  if (!in_play) return *closed;
   std::vector<StatRow> rows;
-  rows.reserve(closed->size() + in_play.size());  // one allocation for the new careers too
+  rows.reserve(closed->size() + in_play->size());  // one allocation for the new careers too
   rows.assign(closed->begin(), closed->end());
   const auto by_player = [](const StatRow& row, std::int64_t id) { return row.player_id < id; };
   const std::size_t closed_count = rows.size();
-  for (const SeasonStatLine& line : in_play) {
+  for (const StatRow& season : *in_play) {
     const auto end = rows.begin() + static_cast<std::ptrdiff_t>(closed_count);
-    const auto found = std::lower_bound(rows.begin(), end, line.player_id, by_player);
-    if (found != end && found->player_id == line.player_id) {
-      add_career_line(*found, false, line, valuer);
-    } else if (closed_count < rows.size() && rows.back().player_id == line.player_id) {
-      add_career_line(rows.back(), false, line, valuer);
+    const auto found = std::lower_bound(rows.begin(), end, season.player_id, by_player);
+    if (found != end && found->player_id == season.player_id) {
+      add_career_season(*found, false, season);
+    } else if (closed_count < rows.size() && rows.back().player_id == season.player_id) {
+      add_career_season(rows.back(), false, season);
     } else {
-      add_career_line(rows.emplace_back(), true, line, valuer);
+      add_career_season(rows.emplace_back(), true, season);
     }
   }
   std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(closed_count),
                      rows.end(),
                      [](const StatRow& a, const StatRow& b) { return a.player_id < b.player_id; });
   return rows;
+}
+
+// The nation's single seasons: every stored line's row, then the year in play's, in the order
+// load_season_stat_lines gives their lines.
+std::vector<StatRow> national_season_rows(db::Connection& connection, std::int64_t year_in_play,
+                                          const LineValuer& closed_valuer) {
+  std::vector<StatRow> rows = season_rows(
+      load_stored_stat_lines(connection, std::nullopt), closed_valuer,
+      load_games_map(connection, engine::stats::Span{SpanKind::BestSeasons, 0}, year_in_play));
+  if (const auto in_play = load_in_play_rows(connection, year_in_play))
+    rows.insert(rows.end(), in_play->begin(), in_play->end());
+  return rows;
+}
+
+// The nation's careers or best seasons from what the closed years stored and the year in play's
+// kept rows: the heads of the boards for the leaders, else every row; none for careers while
+// the stored ones are not current.
+std::optional<std::vector<StatRow>> national_rows(db::Connection& connection, SpanKind span,
+                                                  std::int64_t year_in_play, bool full_board) {
+  // A season other than the year in play: the year in play's rows come valued already.
+  const LineValuer closed_valuer(connection, engine::stats::Span::season(year_in_play - 1),
+                                 year_in_play);
+  if (!full_board)
+    if (auto rows = national_top_rows(connection, span, year_in_play, closed_valuer, kLeadersShown))
+      return rows;
+  if (span == SpanKind::Career) return national_career_rows(connection, year_in_play);
+  return national_season_rows(connection, year_in_play, closed_valuer);
 }
 
 struct RankedBoard {
@@ -141,23 +166,6 @@ Leaderboard board_rows(const RankedBoard& ranked, const std::vector<StatRow>& ro
   return board;
 }
 
-struct InPlayRowsTag {};
-
-// Every program's rows of the year in play while it is open, valued once until the next write
-// (the screens ask for its boards again and again between game days); none for another span.
-std::shared_ptr<const std::vector<StatRow>> kept_in_play_rows(db::Connection& connection,
-                                                              const engine::stats::Span& span,
-                                                              std::int64_t year_in_play) {
-  if (span.kind != SpanKind::Season || span.year != year_in_play ||
-      player_seasons_exist(connection, year_in_play))
-    return nullptr;
-  return db::kept_value<InPlayRowsTag, std::vector<StatRow>>(connection, year_in_play, [&] {
-    const GamesMap games = load_games_map(connection, span, year_in_play);
-    const LineValuer valuer(connection, span, year_in_play);
-    return season_rows(load_player_year_lines(connection, year_in_play), valuer, games);
-  });
-}
-
 RecordBook book_of(db::Connection& connection, const std::vector<StatRow>& rows,
                    const std::optional<StatFilter>& filter) {
   const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
@@ -187,21 +195,19 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
                          const engine::history::Scope& scope, std::int64_t year_in_play,
                          const std::optional<StatFilter>& filter) {
   const auto conferences = load_conference_map(connection);
-  if (const auto in_play = kept_in_play_rows(connection, span, year_in_play)) {
+  const bool in_play_season = span.kind == SpanKind::Season && span.year == year_in_play;
+  if (const auto in_play = in_play_season ? load_in_play_rows(connection, year_in_play) : nullptr) {
     if (scope.kind == ScopeKind::National) return book_of(connection, *in_play, filter);
     std::vector<StatRow> scoped;
     for (const StatRow& row : *in_play)
       if (in_scope(scope, conferences, row.program_id)) scoped.push_back(row);
     return book_of(connection, scoped, filter);
   }
-  const LineValuer valuer(connection, span, year_in_play);
   std::optional<std::vector<StatRow>> rows;
-  const bool national = scope.kind == ScopeKind::National;
-  if (national && !filter && span.kind != SpanKind::Season)
-    rows = national_top_rows(connection, span.kind, year_in_play, valuer, kLeadersShown);
-  if (!rows && national && span.kind == SpanKind::Career)
-    rows = national_career_rows(connection, year_in_play, valuer);
+  if (scope.kind == ScopeKind::National && span.kind != SpanKind::Season)
+    rows = national_rows(connection, span.kind, year_in_play, filter.has_value());
   if (!rows) {
+    const LineValuer valuer(connection, span, year_in_play);
     const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
     std::vector<SeasonStatLine> lines =
         load_season_stat_lines(connection, year, year_in_play, scope_programs(scope, conferences));
