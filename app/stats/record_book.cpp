@@ -22,6 +22,7 @@ namespace {
 
 using engine::history::ScopeKind;
 using engine::stats::SeasonStatLine;
+using engine::stats::Span;
 using engine::stats::SpanKind;
 using engine::stats::StatDef;
 using engine::stats::StatRow;
@@ -62,17 +63,29 @@ std::optional<std::vector<std::int64_t>> scope_programs(
   return programs;
 }
 
-std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines,
-                                 const LineValuer& valuer) {
+// Careers summed from the lines in order, then from the year in play's rows, whose lines come
+// last.
+std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines, const LineValuer& valuer,
+                                 const std::vector<StatRow>& in_play) {
   std::map<std::int64_t, StatRow> careers;
   for (const SeasonStatLine& line : lines) {
     auto [entry, added] = careers.try_emplace(line.player_id);
     add_career_line(entry->second, added, line, valuer);
   }
+  for (const StatRow& season : in_play) {
+    auto [entry, added] = careers.try_emplace(season.player_id);
+    add_career_season(entry->second, added, season);
+  }
   std::vector<StatRow> rows;
   rows.reserve(careers.size());
   for (auto& [player, row] : careers) rows.push_back(std::move(row));
   return rows;
+}
+
+// Values stored lines only, as a season other than the year in play: the year in play's rows
+// come valued from load_in_play_rows.
+LineValuer stored_valuer(db::Connection& connection, std::int64_t year_in_play) {
+  return LineValuer(connection, engine::stats::Span::season(year_in_play - 1), year_in_play);
 }
 
 // The nation's careers from the stored sums of the closed years with the year in play's rows
@@ -106,31 +119,41 @@ std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connect
   return rows;
 }
 
-// The nation's single seasons: every stored line's row, then the year in play's, in the order
-// load_season_stat_lines gives their lines.
-std::vector<StatRow> national_season_rows(db::Connection& connection, std::int64_t year_in_play,
-                                          const LineValuer& closed_valuer) {
-  std::vector<StatRow> rows = season_rows(
-      load_stored_stat_lines(connection, std::nullopt), closed_valuer,
-      load_games_map(connection, engine::stats::Span{SpanKind::BestSeasons, 0}, year_in_play));
-  if (const auto in_play = load_in_play_rows(connection, year_in_play))
-    rows.insert(rows.end(), in_play->begin(), in_play->end());
-  return rows;
-}
-
-// The nation's careers or best seasons from what the closed years stored and the year in play's
-// kept rows: the heads of the boards for the leaders, else every row; none for careers while
-// the stored ones are not current.
+// The nation's careers from what the closed years stored and the year in play's kept rows: the
+// heads of the boards for the leaders, else every career; none while the stored careers are not
+// current. Best seasons: the heads only.
 std::optional<std::vector<StatRow>> national_rows(db::Connection& connection, SpanKind span,
                                                   std::int64_t year_in_play, bool full_board) {
-  // A season other than the year in play: the year in play's rows come valued already.
-  const LineValuer closed_valuer(connection, engine::stats::Span::season(year_in_play - 1),
-                                 year_in_play);
-  if (!full_board)
-    if (auto rows = national_top_rows(connection, span, year_in_play, closed_valuer, kLeadersShown))
+  if (!full_board) {
+    if (auto rows = national_top_rows(connection, span, year_in_play,
+                                      stored_valuer(connection, year_in_play), kLeadersShown))
       return rows;
+  }
   if (span == SpanKind::Career) return national_career_rows(connection, year_in_play);
-  return national_season_rows(connection, year_in_play, closed_valuer);
+  return std::nullopt;
+}
+
+// The careers or best seasons of a scope: its stored lines valued afresh, then the year in
+// play's kept rows in the scope, as the lines of every season would give them.
+std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
+                                const engine::history::Scope& scope,
+                                const std::map<std::int64_t, std::int64_t>& conferences,
+                                std::int64_t year_in_play) {
+  std::vector<SeasonStatLine> lines =
+      load_stored_season_lines(connection, std::nullopt, scope_programs(scope, conferences));
+  std::erase_if(lines, [&](const SeasonStatLine& line) {
+    return !in_scope(scope, conferences, line.program_id);
+  });
+  std::vector<StatRow> in_play;
+  if (const auto kept = load_in_play_rows(connection, year_in_play))
+    for (const StatRow& row : *kept)
+      if (in_scope(scope, conferences, row.program_id)) in_play.push_back(row);
+  const LineValuer valuer = stored_valuer(connection, year_in_play);
+  if (span == SpanKind::Career) return career_rows(lines, valuer, in_play);
+  std::vector<StatRow> rows =
+      season_rows(lines, valuer, load_games_map(connection, Span{span, 0}, year_in_play));
+  rows.insert(rows.end(), in_play.begin(), in_play.end());
+  return rows;
 }
 
 struct RankedBoard {
@@ -206,17 +229,16 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
   std::optional<std::vector<StatRow>> rows;
   if (scope.kind == ScopeKind::National && span.kind != SpanKind::Season)
     rows = national_rows(connection, span.kind, year_in_play, filter.has_value());
+  if (!rows && span.kind != SpanKind::Season)
+    rows = scope_rows(connection, span.kind, scope, conferences, year_in_play);
   if (!rows) {
     const LineValuer valuer(connection, span, year_in_play);
-    const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
-    std::vector<SeasonStatLine> lines =
-        load_season_stat_lines(connection, year, year_in_play, scope_programs(scope, conferences));
+    std::vector<SeasonStatLine> lines = load_season_stat_lines(connection, span.year, year_in_play,
+                                                               scope_programs(scope, conferences));
     std::erase_if(lines, [&](const SeasonStatLine& line) {
       return !in_scope(scope, conferences, line.program_id);
     });
-    rows = span.kind == SpanKind::Career
-               ? career_rows(lines, valuer)
-               : season_rows(lines, valuer, load_games_map(connection, span, year_in_play));
+    rows = season_rows(lines, valuer, load_games_map(connection, span, year_in_play));
   }
   return book_of(connection, *rows, filter);
 }

@@ -91,24 +91,29 @@ std::optional<engine::stats::SeasonStatLine> load_stored_stat_line(db::Connectio
   return read_line(*query);
 }
 
+std::vector<engine::stats::SeasonStatLine> load_stored_season_lines(
+    db::Connection& connection, std::optional<std::int64_t> year,
+    const std::optional<std::vector<std::int64_t>>& programs) {
+  if (!year && !programs) return read_all_years(*connection.cached(kAllYearsSql));
+  auto query =
+      connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql) : kYearSql);
+  if (year) query->bind(1, *year);
+  if (programs) {
+    std::string list = "[";
+    for (const std::int64_t id : *programs)
+      list += (list.size() > 1 ? "," : "") + std::to_string(id);
+    query->bind(2, list + "]");
+  }
+  std::vector<engine::stats::SeasonStatLine> lines;
+  while (query->step()) lines.push_back(read_line(*query));
+  return lines;
+}
+
 std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> year, std::int64_t year_in_play,
     const std::optional<std::vector<std::int64_t>>& programs) {
-  std::vector<engine::stats::SeasonStatLine> lines;
-  if (!year && !programs) {
-    lines = read_all_years(*connection.cached(kAllYearsSql));
-  } else {
-    auto query =
-        connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql) : kYearSql);
-    if (year) query->bind(1, *year);
-    if (programs) {
-      std::string list = "[";
-      for (const std::int64_t id : *programs)
-        list += (list.size() > 1 ? "," : "") + std::to_string(id);
-      query->bind(2, list + "]");
-    }
-    while (query->step()) lines.push_back(read_line(*query));
-  }
+  std::vector<engine::stats::SeasonStatLine> lines =
+      load_stored_season_lines(connection, year, programs);
   if (year && *year != year_in_play) return lines;
   if (player_seasons_exist(connection, year_in_play)) return lines;
   for (engine::stats::SeasonStatLine& line : load_player_year_lines(connection, year_in_play))
