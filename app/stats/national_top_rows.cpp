@@ -7,6 +7,7 @@
 #include "app/stats/career_row.hpp"
 #include "app/stats/in_play_rows.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/line_valuer.hpp"
 #include "app/stats/player_careers_store.hpp"
 #include "app/stats/record_tops_store.hpp"
 #include "app/stats/season_rows.hpp"
@@ -80,7 +81,7 @@ std::optional<std::vector<StatRow>> closed_seasons(db::Connection& connection,
 std::optional<std::vector<StatRow>> national_top_rows(db::Connection& connection,
                                                       engine::stats::SpanKind span,
                                                       std::int64_t year_in_play,
-                                                      const LineValuer& valuer, std::size_t shown) {
+                                                      std::size_t shown) {
   const bool careers = span == engine::stats::SpanKind::Career;
   if (!careers_current(connection)) return std::nullopt;
   const auto lists = load_record_tops(connection, careers ? TopSpan::Career : TopSpan::Season);
@@ -108,7 +109,8 @@ std::optional<std::vector<StatRow>> national_top_rows(db::Connection& connection
   rows = in_play;
   const auto taken = head_entries(*lists, {}, shown);
   if (!taken) return std::nullopt;
-  auto closed = closed_seasons(connection, *taken, valuer);
+  auto closed =
+      closed_seasons(connection, *taken, LineValuer::for_stored_lines(connection, year_in_play));
   if (!closed) return std::nullopt;
   for (StatRow& row : *closed) rows.push_back(std::move(row));
   return rows;

@@ -82,12 +82,6 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines, const
   return rows;
 }
 
-// Values stored lines only, as a season other than the year in play: the year in play's rows
-// come valued from load_in_play_rows.
-LineValuer stored_valuer(db::Connection& connection, std::int64_t year_in_play) {
-  return LineValuer(connection, engine::stats::Span::season(year_in_play - 1), year_in_play);
-}
-
 // The nation's careers from the stored sums of the closed years with the year in play's rows
 // added, as career_rows would sum them (it adds those lines last); none while the sums are not
 // current.
@@ -125,9 +119,7 @@ std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connect
 std::optional<std::vector<StatRow>> national_rows(db::Connection& connection, SpanKind span,
                                                   std::int64_t year_in_play, bool full_board) {
   if (!full_board) {
-    if (auto rows = national_top_rows(connection, span, year_in_play,
-                                      stored_valuer(connection, year_in_play), kLeadersShown))
-      return rows;
+    if (auto rows = national_top_rows(connection, span, year_in_play, kLeadersShown)) return rows;
   }
   if (span == SpanKind::Career) return national_career_rows(connection, year_in_play);
   return std::nullopt;
@@ -148,7 +140,7 @@ std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
   if (const auto kept = load_in_play_rows(connection, year_in_play))
     for (const StatRow& row : *kept)
       if (in_scope(scope, conferences, row.program_id)) in_play.push_back(row);
-  const LineValuer valuer = stored_valuer(connection, year_in_play);
+  const LineValuer valuer = LineValuer::for_stored_lines(connection, year_in_play);
   if (span == SpanKind::Career) return career_rows(lines, valuer, in_play);
   std::vector<StatRow> rows =
       season_rows(lines, valuer, load_games_map(connection, Span{span, 0}, year_in_play));
