@@ -24,24 +24,38 @@ void add_war(engine::stats::WarBreakdown& sum, const engine::stats::WarBreakdown
   sum.arm += w.arm, sum.framing += w.framing;
 }
 
+void add_season(engine::stats::StatRow& row, bool first, std::int64_t player_id,
+                std::int64_t program_id, std::int64_t year, const engine::stats::SeasonBatting& b,
+                const engine::stats::SeasonPitching& p, const engine::stats::WarBreakdown& war,
+                double fip_part) {
+  if (first) {
+    row.player_id = player_id;
+    row.first_year = row.last_year = year;
+    row.min_pa = row.min_outs = 300.0;
+  }
+  add_counts(row.batting, b);
+  add_counts(row.pitching, p);
+  add_war(row.war, war);
+  row.fip_constant_sum += fip_part;
+  row.first_year = std::min(row.first_year, year);
+  if (year >= row.last_year) {
+    row.last_year = year;
+    row.program_id = program_id;
+  }
+}
+
 }  // namespace
 
 void add_career_line(engine::stats::StatRow& row, bool first,
                      const engine::stats::SeasonStatLine& line, const LineValuer& valuer) {
-  if (first) {
-    row.player_id = line.player_id;
-    row.first_year = row.last_year = line.year;
-    row.min_pa = row.min_outs = 300.0;
-  }
-  add_counts(row.batting, line.batting);
-  add_counts(row.pitching, line.pitching);
-  add_war(row.war, valuer.war(line));
-  row.fip_constant_sum += valuer.fip_part(line);
-  row.first_year = std::min(row.first_year, line.year);
-  if (line.year >= row.last_year) {
-    row.last_year = line.year;
-    row.program_id = line.program_id;
-  }
+  add_season(row, first, line.player_id, line.program_id, line.year, line.batting, line.pitching,
+             valuer.war(line), valuer.fip_part(line));
+}
+
+void add_career_season(engine::stats::StatRow& row, bool first,
+                       const engine::stats::StatRow& season) {
+  add_season(row, first, season.player_id, season.program_id, season.first_year, season.batting,
+             season.pitching, season.war, season.fip_constant_sum);
 }
 
 }  // namespace app::stats

@@ -12,4 +12,8 @@ namespace app::stats {
 void add_career_line(engine::stats::StatRow& row, bool first,
                      const engine::stats::SeasonStatLine& line, const LineValuer& valuer);
 
+// The same for a season's row already valued (its WAR and FIP part those of its line).
+void add_career_season(engine::stats::StatRow& row, bool first,
+                       const engine::stats::StatRow& season);
+
 }  // namespace app::stats

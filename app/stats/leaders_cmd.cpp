@@ -16,30 +16,34 @@ struct LeadersArgs {
   std::optional<StatFilter> filter;
 };
 
-Json leader_row(const LeaderRow& row) {
-  Json out;
-  out["rank"] = row.rank;
-  out["pa"] = row.pa;
-  out["outs"] = row.outs;
-  out["player_id"] = row.player_id;
-  out["name"] = row.name;
-  recruiting::write_position_field(out, "position", row.position);
-  out["program_id"] = row.program_id;
-  out["school"] = row.school;
-  out["years"] = row.years;
-  out["value"] = row.value;
+// Every member appended in reply order: a full board has tens of thousands of rows.
+Json leader_row(LeaderRow& row) {
+  Json out = Json::object();
+  Json::object_t& fields = *out.get_ptr<Json::object_t*>();
+  fields.reserve(10);
+  append_field(fields, "rank", row.rank);
+  append_field(fields, "pa", row.pa);
+  append_field(fields, "outs", row.outs);
+  append_field(fields, "player_id", row.player_id);
+  append_field(fields, "name", std::move(row.name));
+  append_field(fields, "position", recruiting::position_code(row.position));
+  append_field(fields, "program_id", row.program_id);
+  append_field(fields, "school", std::move(row.school));
+  append_field(fields, "years", std::move(row.years));
+  append_field(fields, "value", row.value);
   return out;
 }
 
-Json boards(const std::vector<Leaderboard>& list) {
+Json boards(std::vector<Leaderboard>& list) {
   Json out = Json::array();
-  for (const Leaderboard& board : list) {
+  for (Leaderboard& board : list) {
     Json entry;
     entry["stat"] = board.stat->key;
     entry["title"] = board.stat->title;
     entry["format"] = board.stat->format;
     Json rows = Json::array();
-    for (const LeaderRow& row : board.rows) rows.push_back(leader_row(row));
+    rows.get_ptr<Json::array_t*>()->reserve(board.rows.size());
+    for (LeaderRow& row : board.rows) rows.push_back(leader_row(row));
     entry["rows"] = std::move(rows);
     out.push_back(std::move(entry));
   }
@@ -48,7 +52,7 @@ Json boards(const std::vector<Leaderboard>& list) {
 
 Json record_book(OpenSave& save, const LeadersArgs& args) {
   const std::int64_t year_in_play = save::load_game_row(save.connection).year;
-  const RecordBook book =
+  RecordBook book =
       build_leaders(save.connection, args.span, args.scope, year_in_play, args.filter);
   Json reply;
   reply["batting"] = boards(book.batting);

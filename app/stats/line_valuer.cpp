@@ -25,6 +25,11 @@ LineValuer::LineValuer(db::Connection& connection, const engine::stats::Span& sp
   }
 }
 
+LineValuer LineValuer::for_stored_lines(db::Connection& connection, std::int64_t year_in_play) {
+  // As a season other than the year in play.
+  return LineValuer(connection, engine::stats::Span::season(year_in_play - 1), year_in_play);
+}
+
 engine::stats::WarBreakdown LineValuer::war(const engine::stats::SeasonStatLine& line) const {
   if (line.war) return *line.war;
   if (line.year != year_in_play_) return {};

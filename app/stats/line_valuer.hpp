@@ -20,6 +20,10 @@ class LineValuer {
   LineValuer(db::Connection& connection, const engine::stats::Span& span,
              std::int64_t year_in_play);
 
+  // Values stored lines only: the year in play's rows come valued from load_in_play_rows, so
+  // nothing of that year is read but its context.
+  static LineValuer for_stored_lines(db::Connection& connection, std::int64_t year_in_play);
+
   // The stored WAR; for a line of the year in play without one, computed; else none.
   engine::stats::WarBreakdown war(const engine::stats::SeasonStatLine& line) const;
 

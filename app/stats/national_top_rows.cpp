@@ -5,9 +5,10 @@
 #include <tuple>
 
 #include "app/stats/career_row.hpp"
+#include "app/stats/in_play_rows.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/line_valuer.hpp"
 #include "app/stats/player_careers_store.hpp"
-#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/record_tops_store.hpp"
 #include "app/stats/season_rows.hpp"
 #include "app/stats/season_stat_lines_store.hpp"
@@ -18,25 +19,24 @@ namespace {
 using engine::stats::SeasonStatLine;
 using engine::stats::StatRow;
 
-// The careers of the players in play: their closed careers with the year's lines added last, as
+// The careers of the players in play: their closed careers with the year's rows added last, as
 // the full sum adds them.
 std::vector<StatRow> careers_in_play(db::Connection& connection,
-                                     const std::vector<SeasonStatLine>& lines,
-                                     const std::vector<std::int64_t>& players,
-                                     const LineValuer& valuer) {
+                                     const std::vector<StatRow>& seasons,
+                                     const std::vector<std::int64_t>& players) {
   const std::vector<StatRow> closed = load_kept_careers(connection, players);
   std::vector<StatRow> rows;
   auto next = closed.begin();
-  for (const SeasonStatLine& line : lines) {
-    if (!rows.empty() && rows.back().player_id == line.player_id) {
-      add_career_line(rows.back(), false, line, valuer);
+  for (const StatRow& season : seasons) {
+    if (!rows.empty() && rows.back().player_id == season.player_id) {
+      add_career_season(rows.back(), false, season);
       continue;
     }
-    next = std::lower_bound(next, closed.end(), line.player_id,
+    next = std::lower_bound(next, closed.end(), season.player_id,
                             [](const StatRow& row, std::int64_t id) { return row.player_id < id; });
-    const bool has_closed = next != closed.end() && next->player_id == line.player_id;
+    const bool has_closed = next != closed.end() && next->player_id == season.player_id;
     StatRow& row = has_closed ? rows.emplace_back(*next) : rows.emplace_back();
-    add_career_line(row, !has_closed, line, valuer);
+    add_career_season(row, !has_closed, season);
   }
   return rows;
 }
@@ -81,22 +81,22 @@ std::optional<std::vector<StatRow>> closed_seasons(db::Connection& connection,
 std::optional<std::vector<StatRow>> national_top_rows(db::Connection& connection,
                                                       engine::stats::SpanKind span,
                                                       std::int64_t year_in_play,
-                                                      const LineValuer& valuer, std::size_t shown) {
+                                                      std::size_t shown) {
   const bool careers = span == engine::stats::SpanKind::Career;
   if (!careers_current(connection)) return std::nullopt;
   const auto lists = load_record_tops(connection, careers ? TopSpan::Career : TopSpan::Season);
   if (!lists) return std::nullopt;
 
-  std::vector<SeasonStatLine> in_play;
-  if (!player_seasons_exist(connection, year_in_play))
-    in_play = load_player_year_lines(connection, year_in_play);
+  const auto kept = load_in_play_rows(connection, year_in_play);
+  const std::vector<StatRow> none;
+  const std::vector<StatRow>& in_play = kept ? *kept : none;
   std::vector<std::int64_t> players;
-  for (const SeasonStatLine& line : in_play)
-    if (players.empty() || players.back() != line.player_id) players.push_back(line.player_id);
+  for (const StatRow& season : in_play)
+    if (players.empty() || players.back() != season.player_id) players.push_back(season.player_id);
 
   std::vector<StatRow> rows;
   if (careers) {
-    rows = careers_in_play(connection, in_play, players, valuer);
+    rows = careers_in_play(connection, in_play, players);
     const auto taken = head_entries(*lists, {players.begin(), players.end()}, shown);
     if (!taken) return std::nullopt;
     std::vector<std::int64_t> closed;
@@ -106,12 +106,11 @@ std::optional<std::vector<StatRow>> national_top_rows(db::Connection& connection
     for (StatRow& row : load_careers(connection, closed)) rows.push_back(std::move(row));
     return rows;
   }
-  rows = season_rows(
-      in_play, valuer,
-      load_games_map(connection, engine::stats::Span::season(year_in_play), year_in_play));
+  rows = in_play;
   const auto taken = head_entries(*lists, {}, shown);
   if (!taken) return std::nullopt;
-  auto closed = closed_seasons(connection, *taken, valuer);
+  auto closed =
+      closed_seasons(connection, *taken, LineValuer::for_stored_lines(connection, year_in_play));
   if (!closed) return std::nullopt;
   for (StatRow& row : *closed) rows.push_back(std::move(row));
   return rows;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/db/connection.hpp"
-#include "app/stats/line_valuer.hpp"
 #include "engine/stats/span.hpp"
 #include "engine/stats/stat_defs.hpp"
 
@@ -19,7 +18,6 @@ namespace app::stats {
 std::optional<std::vector<engine::stats::StatRow>> national_top_rows(db::Connection& connection,
                                                                      engine::stats::SpanKind span,
                                                                      std::int64_t year_in_play,
-                                                                     const LineValuer& valuer,
                                                                      std::size_t shown);
 
 }  // namespace app::stats

@@ -5,15 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
-#include "app/save/stored_position.hpp"
 #include "app/stats/career_row.hpp"
+#include "app/stats/in_play_rows.hpp"
+#include "app/stats/leader_details.hpp"
 #include "app/stats/league_context_store.hpp"
 #include "app/stats/line_valuer.hpp"
 #include "app/stats/national_top_rows.hpp"
 #include "app/stats/player_careers_store.hpp"
-#include "app/stats/player_year_lines_store.hpp"
 #include "app/stats/season_rows.hpp"
 #include "app/stats/season_stat_lines_store.hpp"
 #include "engine/stats/leader_ranking.hpp"
@@ -23,6 +22,7 @@ namespace {
 
 using engine::history::ScopeKind;
 using engine::stats::SeasonStatLine;
+using engine::stats::Span;
 using engine::stats::SpanKind;
 using engine::stats::StatDef;
 using engine::stats::StatRow;
@@ -63,12 +63,18 @@ std::optional<std::vector<std::int64_t>> scope_programs(
   return programs;
 }
 
-std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines,
-                                 const LineValuer& valuer) {
+// Careers summed from the lines in order, then from the year in play's rows, whose lines come
+// last.
+std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines, const LineValuer& valuer,
+                                 const std::vector<StatRow>& in_play) {
   std::map<std::int64_t, StatRow> careers;
   for (const SeasonStatLine& line : lines) {
     auto [entry, added] = careers.try_emplace(line.player_id);
     add_career_line(entry->second, added, line, valuer);
+  }
+  for (const StatRow& season : in_play) {
+    auto [entry, added] = careers.try_emplace(season.player_id);
+    add_career_season(entry->second, added, season);
   }
   std::vector<StatRow> rows;
   rows.reserve(careers.size());
@@ -76,30 +82,29 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines,
   return rows;
 }
 
-// The nation's careers from the stored sums of the closed years with the year in play's lines
+// The nation's careers from the stored sums of the closed years with the year in play's rows
 // added, as career_rows would sum them (it adds those lines last); none while the sums are not
 // current.
 std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connection,
-                                                         std::int64_t year_in_play,
-                                                         const LineValuer& valuer) {
+                                                         std::int64_t year_in_play) {
   const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
   if (!closed) return std::nullopt;
-  if (player_seasons_exist(connection, year_in_play)) return *closed;
-  const std::vector<SeasonStatLine> in_play = load_player_year_lines(connection, year_in_play);
+  const auto in_play = load_in_play_rows(connection, year_in_play);
+  if (!in_play) return *closed;
   std::vector<StatRow> rows;
-  rows.reserve(closed->size() + in_play.size());  // one allocation for the new careers too
+  rows.reserve(closed->size() + in_play->size());  // one allocation for the new careers too
   rows.assign(closed->begin(), closed->end());
   const auto by_player = [](const StatRow& row, std::int64_t id) { return row.player_id < id; };
   const std::size_t closed_count = rows.size();
-  for (const SeasonStatLine& line : in_play) {
+  for (const StatRow& season : *in_play) {
     const auto end = rows.begin() + static_cast<std::ptrdiff_t>(closed_count);
-    const auto found = std::lower_bound(rows.begin(), end, line.player_id, by_player);
-    if (found != end && found->player_id == line.player_id) {
-      add_career_line(*found, false, line, valuer);
-    } else if (closed_count < rows.size() && rows.back().player_id == line.player_id) {
-      add_career_line(rows.back(), false, line, valuer);
+    const auto found = std::lower_bound(rows.begin(), end, season.player_id, by_player);
+    if (found != end && found->player_id == season.player_id) {
+      add_career_season(*found, false, season);
+    } else if (closed_count < rows.size() && rows.back().player_id == season.player_id) {
+      add_career_season(rows.back(), false, season);
     } else {
-      add_career_line(rows.emplace_back(), true, line, valuer);
+      add_career_season(rows.emplace_back(), true, season);
     }
   }
   std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(closed_count),
@@ -108,86 +113,94 @@ std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connect
   return rows;
 }
 
-struct RowDetails {
-  std::string name;
-  engine::Position position;
-  std::string school;
-};
-
-class DetailsCache {
- public:
-  explicit DetailsCache(db::Connection& connection) : connection_(connection) {}
-
-  const std::optional<RowDetails>& find(std::int64_t player_id, std::int64_t program_id) {
-    const auto key = std::pair(player_id, program_id);
-    if (const auto found = cache_.find(key); found != cache_.end()) return found->second;
-    auto query = connection_.cached(
-        "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
-        "WHERE p.id = ?1 AND g.id = ?2");
-    query->bind_all(player_id, program_id);
-    std::optional<RowDetails> details;
-    if (query->step())
-      details =
-          RowDetails{db::strict_text(*query, 0) + " " + db::strict_text(*query, 1),
-                     save::read_position(db::strict_text(*query, 2)), db::strict_text(*query, 3)};
-    return cache_.emplace(key, std::move(details)).first->second;
+// The nation's careers from what the closed years stored and the year in play's kept rows: the
+// heads of the boards for the leaders, else every career; none while the stored careers are not
+// current. Best seasons: the heads only.
+std::optional<std::vector<StatRow>> national_rows(db::Connection& connection, SpanKind span,
+                                                  std::int64_t year_in_play, bool full_board) {
+  if (!full_board) {
+    if (auto rows = national_top_rows(connection, span, year_in_play, kLeadersShown)) return rows;
   }
+  if (span == SpanKind::Career) return national_career_rows(connection, year_in_play);
+  return std::nullopt;
+}
 
- private:
-  db::Connection& connection_;
-  std::map<std::pair<std::int64_t, std::int64_t>, std::optional<RowDetails>> cache_;
+// The careers or best seasons of a scope: its stored lines valued afresh, then the year in
+// play's kept rows in the scope, as the lines of every season would give them.
+std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
+                                const engine::history::Scope& scope,
+                                const std::map<std::int64_t, std::int64_t>& conferences,
+                                std::int64_t year_in_play) {
+  std::vector<SeasonStatLine> lines =
+      load_stored_season_lines(connection, std::nullopt, scope_programs(scope, conferences));
+  std::erase_if(lines, [&](const SeasonStatLine& line) {
+    return !in_scope(scope, conferences, line.program_id);
+  });
+  std::vector<StatRow> in_play;
+  if (const auto kept = load_in_play_rows(connection, year_in_play))
+    for (const StatRow& row : *kept)
+      if (in_scope(scope, conferences, row.program_id)) in_play.push_back(row);
+  const LineValuer valuer = LineValuer::for_stored_lines(connection, year_in_play);
+  if (span == SpanKind::Career) return career_rows(lines, valuer, in_play);
+  std::vector<StatRow> rows =
+      season_rows(lines, valuer, load_games_map(connection, Span{span, 0}, year_in_play));
+  rows.insert(rows.end(), in_play.begin(), in_play.end());
+  return rows;
+}
+
+struct RankedBoard {
+  const StatDef* stat = nullptr;
+  std::vector<engine::stats::RankedEntry> entries;
 };
 
-Leaderboard build_board(const StatDef& stat, const std::vector<StatRow>& rows, std::size_t limit,
-                        DetailsCache& details) {
-  std::vector<engine::stats::RankedEntry> entries;
+RankedBoard rank_board(const StatDef& stat, const std::vector<StatRow>& rows, std::size_t limit) {
+  RankedBoard board{&stat, {}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (const auto value = engine::stats::ranked_value(stat, rows[i]))
-      entries.push_back({*value, rows[i].player_id, rows[i].first_year, i});
+      board.entries.push_back({*value, rows[i].player_id, rows[i].first_year, i});
   }
-  engine::stats::rank_entries(entries, stat.lower_is_better, limit);
-  const std::vector<std::uint64_t> ranks = engine::stats::shared_ranks(entries);
+  engine::stats::rank_entries(board.entries, stat.lower_is_better, limit);
+  return board;
+}
 
-  Leaderboard board{&stat, {}};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const StatRow& row = rows[entries[i].row];
-    const auto& found = details.find(row.player_id, row.program_id);
-    if (!found) continue;  // a player or program that is gone keeps its place in the numbering
-    board.rows.push_back({ranks[i], row.batting.pa, row.pitching.outs, row.player_id, found->name,
-                          found->position, row.program_id, found->school,
+Leaderboard board_rows(const RankedBoard& ranked, const std::vector<StatRow>& rows,
+                       const LeaderDetails& details) {
+  const std::vector<std::uint64_t> ranks = engine::stats::shared_ranks(ranked.entries);
+  Leaderboard board{ranked.stat, {}};
+  board.rows.reserve(ranked.entries.size());
+  for (std::size_t i = 0; i < ranked.entries.size(); ++i) {
+    const StatRow& row = rows[ranked.entries[i].row];
+    const LeaderPlayer* player = details.player(row.player_id);
+    const std::string* school = details.school(row.program_id);
+    if (!player || !school) continue;  // a player or program that is gone keeps its place
+    board.rows.push_back({ranks[i], row.batting.pa, row.pitching.outs, row.player_id, player->name,
+                          player->position, row.program_id, *school,
                           engine::stats::years_text(row.first_year, row.last_year),
-                          entries[i].value});
+                          ranked.entries[i].value});
   }
   return board;
 }
 
-struct InPlayRowsTag {};
-
-// Every program's rows of the year in play while it is open, valued once until the next write
-// (the screens ask for its boards again and again between game days); none for another span.
-std::shared_ptr<const std::vector<StatRow>> kept_in_play_rows(db::Connection& connection,
-                                                              const engine::stats::Span& span,
-                                                              std::int64_t year_in_play) {
-  if (span.kind != SpanKind::Season || span.year != year_in_play ||
-      player_seasons_exist(connection, year_in_play))
-    return nullptr;
-  return db::kept_value<InPlayRowsTag, std::vector<StatRow>>(connection, year_in_play, [&] {
-    const GamesMap games = load_games_map(connection, span, year_in_play);
-    const LineValuer valuer(connection, span, year_in_play);
-    return season_rows(load_player_year_lines(connection, year_in_play), valuer, games);
-  });
-}
-
 RecordBook book_of(db::Connection& connection, const std::vector<StatRow>& rows,
                    const std::optional<StatFilter>& filter) {
-  RecordBook book;
-  DetailsCache details(connection);
   const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
+  std::vector<RankedBoard> ranked;
   for (const StatDef& stat : engine::stats::kStatDefs) {
     if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    Leaderboard board = build_board(stat, rows, limit, details);
-    (stat.pitching ? book.pitching : book.batting).push_back(std::move(board));
+    ranked.push_back(rank_board(stat, rows, limit));
   }
+  std::vector<std::int64_t> players;
+  std::vector<std::int64_t> programs;
+  for (const RankedBoard& board : ranked)
+    for (const engine::stats::RankedEntry& entry : board.entries) {
+      players.push_back(rows[entry.row].player_id);
+      programs.push_back(rows[entry.row].program_id);
+    }
+  const LeaderDetails details(connection, players, programs);
+  RecordBook book;
+  for (const RankedBoard& board : ranked)
+    (board.stat->pitching ? book.pitching : book.batting)
+        .push_back(board_rows(board, rows, details));
   return book;
 }
 
@@ -197,30 +210,27 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
                          const engine::history::Scope& scope, std::int64_t year_in_play,
                          const std::optional<StatFilter>& filter) {
   const auto conferences = load_conference_map(connection);
-  if (const auto in_play = kept_in_play_rows(connection, span, year_in_play)) {
+  const bool in_play_season = span.kind == SpanKind::Season && span.year == year_in_play;
+  if (const auto in_play = in_play_season ? load_in_play_rows(connection, year_in_play) : nullptr) {
     if (scope.kind == ScopeKind::National) return book_of(connection, *in_play, filter);
     std::vector<StatRow> scoped;
     for (const StatRow& row : *in_play)
       if (in_scope(scope, conferences, row.program_id)) scoped.push_back(row);
     return book_of(connection, scoped, filter);
   }
-  const LineValuer valuer(connection, span, year_in_play);
   std::optional<std::vector<StatRow>> rows;
-  const bool national = scope.kind == ScopeKind::National;
-  if (national && !filter && span.kind != SpanKind::Season)
-    rows = national_top_rows(connection, span.kind, year_in_play, valuer, kLeadersShown);
-  if (!rows && national && span.kind == SpanKind::Career)
-    rows = national_career_rows(connection, year_in_play, valuer);
+  if (scope.kind == ScopeKind::National && span.kind != SpanKind::Season)
+    rows = national_rows(connection, span.kind, year_in_play, filter.has_value());
+  if (!rows && span.kind != SpanKind::Season)
+    rows = scope_rows(connection, span.kind, scope, conferences, year_in_play);
   if (!rows) {
-    const auto year = span.kind == SpanKind::Season ? std::optional(span.year) : std::nullopt;
-    std::vector<SeasonStatLine> lines =
-        load_season_stat_lines(connection, year, year_in_play, scope_programs(scope, conferences));
+    const LineValuer valuer(connection, span, year_in_play);
+    std::vector<SeasonStatLine> lines = load_season_stat_lines(connection, span.year, year_in_play,
+                                                               scope_programs(scope, conferences));
     std::erase_if(lines, [&](const SeasonStatLine& line) {
       return !in_scope(scope, conferences, line.program_id);
     });
-    rows = span.kind == SpanKind::Career
-               ? career_rows(lines, valuer)
-               : season_rows(lines, valuer, load_games_map(connection, span, year_in_play));
+    rows = season_rows(lines, valuer, load_games_map(connection, span, year_in_play));
   }
   return book_of(connection, *rows, filter);
 }

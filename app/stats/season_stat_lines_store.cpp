@@ -1,5 +1,6 @@
 #include "app/stats/season_stat_lines_store.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -19,8 +20,9 @@ namespace {
 
 constexpr const char* kYearSql =
     CORVANE_SEASON_LINE_COLUMNS "WHERE year = ?1 ORDER BY player_id, program_id";
+// In the key's order, which needs no sort; by_program_then_year gives the order callers read.
 constexpr const char* kAllYearsSql =
-    CORVANE_SEASON_LINE_COLUMNS "ORDER BY player_id, program_id, year";
+    CORVANE_SEASON_LINE_COLUMNS "ORDER BY player_id, year, program_id";
 // The programs come as a JSON array, so one statement serves every set.
 constexpr const char* kProgramsYearSql = CORVANE_SEASON_LINE_COLUMNS
     "WHERE year = ?1 AND program_id IN (SELECT value FROM json_each(?2)) "
@@ -45,13 +47,37 @@ engine::stats::SeasonStatLine read_line(const db::Statement& query) {
   return line;
 }
 
+// Lines read by player then year put by player, program, then year: only a player with
+// seasons at two programs moves.
+void by_program_then_year(std::vector<engine::stats::SeasonStatLine>& lines) {
+  const auto order = [](const auto& a, const auto& b) {
+    return std::pair(a.program_id, a.year) < std::pair(b.program_id, b.year);
+  };
+  for (auto first = lines.begin(); first != lines.end();) {
+    auto last = first + 1;
+    bool moved = false;
+    for (; last != lines.end() && last->player_id == first->player_id; ++last)
+      moved = moved || last->program_id != first->program_id;
+    if (moved) std::sort(first, last, order);
+    first = last;
+  }
+}
+
+std::vector<engine::stats::SeasonStatLine> read_all_years(db::Statement& query) {
+  std::vector<engine::stats::SeasonStatLine> lines;
+  while (query.step()) lines.push_back(read_line(query));
+  by_program_then_year(lines);
+  return lines;
+}
+
 }  // namespace
 
 std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> player_id) {
+  if (!player_id) return read_all_years(*connection.cached(kAllYearsSql));
   std::vector<engine::stats::SeasonStatLine> lines;
-  auto query = connection.cached(player_id ? kPlayerSql : kAllYearsSql);
-  if (player_id) query->bind(1, *player_id);
+  auto query = connection.cached(kPlayerSql);
+  query->bind(1, *player_id);
   while (query->step()) lines.push_back(read_line(*query));
   return lines;
 }
@@ -66,17 +92,24 @@ std::optional<engine::stats::SeasonStatLine> load_stored_stat_line(db::Connectio
   return read_line(*query);
 }
 
+std::vector<engine::stats::SeasonStatLine> load_stored_season_lines(
+    db::Connection& connection, std::optional<std::int64_t> year,
+    const std::optional<std::vector<std::int64_t>>& programs) {
+  if (!year && !programs) return read_all_years(*connection.cached(kAllYearsSql));
+  auto query =
+      connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql) : kYearSql);
+  if (year) query->bind(1, *year);
+  if (programs) query->bind(2, Json(*programs).dump());
+  std::vector<engine::stats::SeasonStatLine> lines;
+  while (query->step()) lines.push_back(read_line(*query));
+  return lines;
+}
+
 std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> year, std::int64_t year_in_play,
     const std::optional<std::vector<std::int64_t>>& programs) {
-  std::vector<engine::stats::SeasonStatLine> lines;
-  {
-    auto query = connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql)
-                                            : (year ? kYearSql : kAllYearsSql));
-    if (year) query->bind(1, *year);
-    if (programs) query->bind(2, Json(*programs).dump());
-    while (query->step()) lines.push_back(read_line(*query));
-  }
+  std::vector<engine::stats::SeasonStatLine> lines =
+      load_stored_season_lines(connection, year, programs);
   if (year && *year != year_in_play) return lines;
   if (player_seasons_exist(connection, year_in_play)) return lines;
   for (engine::stats::SeasonStatLine& line : load_player_year_lines(connection, year_in_play))

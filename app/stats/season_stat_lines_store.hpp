@@ -19,6 +19,11 @@ std::vector<engine::stats::SeasonStatLine> load_season_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> year, std::int64_t year_in_play,
     const std::optional<std::vector<std::int64_t>>& programs = std::nullopt);
 
+// The stored lines of load_season_stat_lines, without the year in play's.
+std::vector<engine::stats::SeasonStatLine> load_stored_season_lines(
+    db::Connection& connection, std::optional<std::int64_t> year,
+    const std::optional<std::vector<std::int64_t>>& programs);
+
 // The stored lines of one player (by program id then year) or of every player (by player id,
 // program id, then year), the year in play left out.
 std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(

@@ -119,13 +119,12 @@ TEST(RecordTops, LeadersFromTheHeadsAreTheLeadersOfEveryRow) {
   ASSERT_TRUE(careers_current(connection));
   for (const SpanKind span : {SpanKind::Career, SpanKind::BestSeasons}) {
     SCOPED_TRACE(span == SpanKind::Career ? "careers" : "best seasons");
-    const LineValuer valuer(connection, Span{span, 0}, kYearInPlay);
-    ASSERT_TRUE(national_top_rows(connection, span, kYearInPlay, valuer, 10));
+    ASSERT_TRUE(national_top_rows(connection, span, kYearInPlay, 10));
     const std::vector<std::string> from_heads = leaders_text(connection, span);
     EXPECT_GE(from_heads.size(), 30u * 4);  // most boards have their ten
 
     set_stale(connection);
-    ASSERT_FALSE(national_top_rows(connection, span, kYearInPlay, valuer, 10));
+    ASSERT_FALSE(national_top_rows(connection, span, kYearInPlay, 10));
     EXPECT_EQ(leaders_text(connection, span), from_heads);
     ensure_player_careers(connection);
   }
