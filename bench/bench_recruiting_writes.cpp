@@ -1,8 +1,9 @@
 // The recruiting desk's writes on a 310-program world's first class (about 3,500 recruits), each
 // after the panel was read, as the screen does: one pitch played out (`pitch_play` banking the
-// hand), one scouting report (`scout`), the board read again after the pitch (`recruits`), the
-// close of week 1 (`end_recruiting_week`: the computer programs' pitches), and on signing day
-// the player's first signings (`sign_recruits`) and the rest of the waves (`finish_signing`).
+// hand), one scouting report (`scout`), the board read again after the pitch and after a scouting
+// report and a star (`recruits`), the close of week 1 (`end_recruiting_week`: the computer
+// programs' pitches), and on signing day the player's first signings (`sign_recruits`) and the
+// rest of the waves (`finish_signing`).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -157,6 +158,24 @@ void BM_Scout(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Scout)->Unit(benchmark::kMillisecond);
+
+// The board read again after a scouting report and a star, as the screen does after each.
+void BM_RecruitBoardAfterScoutAndStar(benchmark::State& state) {
+  Desk& desk = week_one();
+  open_week_one(desk);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (next % 8 == 0) desk.exec("DELETE FROM scouting_reports");
+    desk.call("recruits");
+    const std::int64_t recruit = desk.recruits[next++ % desk.recruits.size()];
+    desk.call("scout", {{"recruitId", recruit}});
+    desk.call("target_recruit", {{"recruitId", recruit}, {"on", true}});
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(desk.call("recruits").size());
+  }
+}
+BENCHMARK(BM_RecruitBoardAfterScoutAndStar)->Unit(benchmark::kMillisecond);
 
 void BM_EndRecruitingWeek(benchmark::State& state) {
   Desk& desk = week_one();

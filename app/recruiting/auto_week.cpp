@@ -1,9 +1,12 @@
 #include "app/recruiting/auto_week.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "app/error.hpp"
 #include "app/recruiting/desk_state.hpp"
+#include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitch_desk.hpp"
 #include "app/recruiting/pitches_store.hpp"
 #include "app/recruiting/pitching_week.hpp"
@@ -119,7 +122,8 @@ void sort_scout_candidates(std::vector<ScoutCandidate>& candidates,
 AutoWeekReport auto_recruit_week(db::Connection& connection) {
   const auto [game, week] = require_pitching_week(connection);
   const std::int64_t program_id = save::require_program(game);
-  rec::RecruitingSnapshot snapshot = *current_recruiting_snapshot(connection);
+  const auto start = current_recruiting_snapshot(connection);
+  rec::RecruitingSnapshot snapshot = *start;
   const std::optional<std::size_t> program = snapshot.find_program(program_id);
   if (!program) throw AppError::fixed("choose a program first");
 
@@ -157,6 +161,7 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
       rec::plan_ai_board(open, board, slots, gain, weeks_left, rec::kAiParams);
 
   const std::int64_t prestige = snapshot.programs[*program].prestige;
+  const KeptAcrossWrite kept(connection);
   db::Transaction transaction(connection);
   for (const rec::PitchAssignment& pair : plan) {
     const std::size_t r = snapshot.recruit_index(pair.recruit_id);
@@ -173,12 +178,17 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
                  {game.year, week, recruit.id, program_id, pair.coach_id, pitch_gain, false});
     add_favorite(transaction, recruit.id);
     const std::uint32_t before = rec::interest_rank(snapshot, r, *program);
-    snapshot.interest[r * snapshot.programs.size() + *program] += pitch_gain;
-    snapshot.pitch_gains[rec::PairKey{recruit.id, program_id}] += pitch_gain;
+    rec::add_pitch_gain(snapshot, recruit.id, program_id, pitch_gain);
     report.pitches.push_back({entry_of(recruit), coach->name, pitch_gain, before, 0});
   }
+  // The places after the week's close add the computer programs' pitches to the interest; the
+  // snapshot kept after the write holds the staff's pitches only.
+  std::vector<std::int32_t> with_pitches = snapshot.interest;
   place_after_week(connection, game, week, gains, *program, snapshot, report.pitches);
   transaction.commit();
+  snapshot.interest = std::move(with_pitches);
+  kept.keep_derived(connection, *start,
+                    std::make_shared<const rec::RecruitingSnapshot>(std::move(snapshot)));
   return report;
 }
 

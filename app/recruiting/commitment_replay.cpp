@@ -100,4 +100,13 @@ std::shared_ptr<const engine::recruiting::CommitmentState> current_commitment_st
   return db::kept_value<SignedStateTag, rec::CommitmentState>(connection, kOnlyKey, replay);
 }
 
+std::shared_ptr<const rec::CommitmentState> kept_commitment_state(db::Connection& connection) {
+  return db::kept_value_if_any<SignedStateTag, rec::CommitmentState>(connection, kOnlyKey);
+}
+
+void keep_commitment_state(db::Connection& connection,
+                           std::shared_ptr<const rec::CommitmentState> state) {
+  db::keep_value<SignedStateTag, rec::CommitmentState>(connection, kOnlyKey, std::move(state));
+}
+
 }  // namespace app::recruiting

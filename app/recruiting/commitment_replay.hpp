@@ -45,4 +45,13 @@ engine::recruiting::CommitmentState commitment_state(
 std::shared_ptr<const engine::recruiting::CommitmentState> current_commitment_state(
     const engine::recruiting::RecruitingSnapshot& snapshot, db::Connection& connection);
 
+// The state current_commitment_state keeps now, or null; builds nothing.
+std::shared_ptr<const engine::recruiting::CommitmentState> kept_commitment_state(
+    db::Connection& connection);
+
+// Keeps `state` (kept before a write that changed none of its inputs) again, outside a
+// transaction only; it stands beside the snapshot it was replayed from, kept again first.
+void keep_commitment_state(db::Connection& connection,
+                           std::shared_ptr<const engine::recruiting::CommitmentState> state);
+
 }  // namespace app::recruiting

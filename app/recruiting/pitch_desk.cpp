@@ -5,10 +5,10 @@
 #include "app/budget/staff_store.hpp"
 #include "app/error.hpp"
 #include "app/recruiting/class_store.hpp"
+#include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitches_store.hpp"
 #include "app/recruiting/pitching_week.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
-#include "app/recruiting/snapshot_store.hpp"
 #include "app/recruiting/staff_capacity.hpp"
 #include "app/world/programs_store.hpp"
 
@@ -65,14 +65,14 @@ OpenPitch start_pitch(db::Connection& connection, std::int64_t recruit_id, std::
 void record_pitch(OpenPitch& pitch, db::Connection& connection, std::int64_t program_id) {
   const std::optional<std::int32_t> result = rec::pitch_result(pitch.pitch);
   if (!result || pitch.recorded) return;
-  const auto kept = kept_recruiting_snapshot(connection);
+  const KeptAcrossWrite kept(connection);
   db::Transaction transaction(connection);
   insert_pitch(transaction, {pitch.year, pitch.week, pitch.recruit_id, program_id, pitch.coach_id,
                              *result, pitch.pitch.status == rec::PitchStatus::Busted});
   add_favorite(transaction, pitch.recruit_id);
   transaction.commit();
   pitch.recorded = true;
-  if (kept) keep_snapshot_with_pitch(connection, *kept, pitch.recruit_id, program_id, *result);
+  kept.keep_with_pitch(connection, pitch.recruit_id, program_id, *result);
 }
 
 Json pitch_view(const OpenPitch& open) {

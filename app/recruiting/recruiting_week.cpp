@@ -1,7 +1,11 @@
 #include "app/recruiting/recruiting_week.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "app/budget/budget_store.hpp"
 #include "app/error.hpp"
+#include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitches_store.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/recruiting/snapshot_store.hpp"
@@ -45,10 +49,16 @@ void resolve_recruiting_week(db::Connection& connection) {
       engine::recruiting::expected_gain_table(static_cast<std::uint64_t>(game.seed));
   const auto pitches = plan_computer_week(connection, game, week, snapshot, gains);
 
+  const KeptAcrossWrite kept_across(connection);
   db::Transaction transaction(connection);
   write_computer_pitches(transaction, game.year, week, pitches);
   save::advance_recruiting_week(transaction);
   transaction.commit();
+  // The snapshot reads no week: the pitches are all the close changed in it.
+  auto after = std::make_shared<engine::recruiting::RecruitingSnapshot>(snapshot);
+  for (const engine::recruiting::ComputerPitch& pitch : pitches)
+    engine::recruiting::add_pitch_gain(*after, pitch.recruit_id, pitch.program_id, pitch.gain);
+  kept_across.keep_derived(connection, snapshot, std::move(after));
 
   if (week == kLastPitchingWeek)
     run_signing_waves(connection, std::nullopt, PlayerSigning::Decides);

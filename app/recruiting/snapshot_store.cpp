@@ -179,13 +179,15 @@ std::shared_ptr<const RecruitingSnapshot> kept_recruiting_snapshot(db::Connectio
   return db::kept_value_if_any<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey);
 }
 
+void keep_snapshot_as_is(db::Connection& connection,
+                         std::shared_ptr<const RecruitingSnapshot> before) {
+  db::keep_value<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey, std::move(before));
+}
+
 void keep_snapshot_with_pitch(db::Connection& connection, const RecruitingSnapshot& before,
                               std::int64_t recruit_id, std::int64_t program_id, std::int32_t gain) {
   auto after = std::make_shared<RecruitingSnapshot>(before);
-  after->pitch_gains[PairKey{recruit_id, program_id}] += gain;
-  const auto r = after->find_recruit(recruit_id);
-  const auto p = after->find_program(program_id);
-  if (r && p) after->interest[*r * after->programs.size() + *p] += gain;
+  engine::recruiting::add_pitch_gain(*after, recruit_id, program_id, gain);
   db::keep_value<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey,
                                                   std::shared_ptr<const RecruitingSnapshot>(after));
 }

@@ -38,6 +38,11 @@ std::shared_ptr<const engine::recruiting::RecruitingSnapshot> current_recruiting
 std::shared_ptr<const engine::recruiting::RecruitingSnapshot> kept_recruiting_snapshot(
     db::Connection& connection);
 
+// After a write that changed no row the snapshot reads, keeps `before` (kept before that write)
+// again as it is.
+void keep_snapshot_as_is(db::Connection& connection,
+                         std::shared_ptr<const engine::recruiting::RecruitingSnapshot> before);
+
 // After a write that stored only a pitch (its gain for the recruit and program) beside rows the
 // snapshot does not read, keeps `before` (kept before that write) with the pitch added, so the
 // next read needs no rebuild.

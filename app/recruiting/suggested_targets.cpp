@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "app/error.hpp"
+#include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitching_week.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
 #include "app/recruiting/snapshot_store.hpp"
@@ -58,9 +59,11 @@ std::vector<std::int64_t> suggest_targets(db::Connection& connection) {
       rec::plan_ai_targets(pursued, gain, board, open, weeks_left, rec::kAiParams), stars);
 
   if (!fresh.empty()) {
+    const KeptAcrossWrite kept_across(connection);
     db::Transaction transaction(connection);
     for (std::int64_t id : fresh) add_favorite(transaction, id);
     transaction.commit();
+    kept_across.keep_unchanged(connection);
   }
   return fresh;
 }

@@ -1,5 +1,6 @@
 // target_recruit: stars or unstars one recruit on the player's target list, in any phase.
 #include "app/dispatch/command.hpp"
+#include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
 #include "app/world/caller_ids.hpp"
 
@@ -18,12 +19,14 @@ TargetArgs read_target(const dispatch::Args& args) {
 Json target_recruit(OpenSave& save, const TargetArgs& args) {
   // Unstarring takes any id, so a list kept from an older class can still be cleared.
   if (args.on) world::require_recruit_id(save.connection, args.recruit_id);
+  const KeptAcrossWrite kept(save.connection);
   db::Transaction transaction(save.connection);
   if (args.on)
     add_favorite(transaction, args.recruit_id);
   else
     remove_favorite(transaction, args.recruit_id);
   transaction.commit();
+  kept.keep_unchanged(save.connection);
   return nullptr;
 }
 

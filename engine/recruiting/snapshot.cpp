@@ -81,6 +81,14 @@ void fill_interest(RecruitingSnapshot& snapshot, std::span<const std::int32_t> f
   }
 }
 
+void add_pitch_gain(RecruitingSnapshot& snapshot, std::int64_t recruit_id, std::int64_t program_id,
+                    std::int32_t gain) {
+  snapshot.pitch_gains[PairKey{recruit_id, program_id}] += gain;
+  const auto r = position_of(snapshot.recruits, recruit_id);
+  const auto p = position_of(snapshot.programs, program_id);
+  if (r && p) snapshot.interest[*r * snapshot.programs.size() + *p] += gain;
+}
+
 std::vector<std::size_t> pitched_recruits(const RecruitingSnapshot& snapshot,
                                           std::int64_t program_id) {
   std::vector<std::size_t> pitched;

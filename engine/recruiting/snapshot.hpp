@@ -100,6 +100,11 @@ std::vector<std::int32_t> fixed_interest_table(const RecruitingSnapshot& snapsho
 // with the same seed, recruits (ids, homes) and programs (ids, places) in the same order.
 void fill_interest(RecruitingSnapshot& snapshot, std::span<const std::int32_t> fixed);
 
+// One more pitch of the year: its gain joins the pair's pitch gains and, for a pair of this
+// class and these programs, its interest, as fill_interest would count it.
+void add_pitch_gain(RecruitingSnapshot& snapshot, std::int64_t recruit_id, std::int64_t program_id,
+                    std::int32_t gain);
+
 // Indexes into `recruits`, in list order, of every recruit the program pitched this year.
 std::vector<std::size_t> pitched_recruits(const RecruitingSnapshot& snapshot,
                                           std::int64_t program_id);
