@@ -54,6 +54,25 @@ Stamp change_count(Connection& connection);
 using TablesStamp = std::array<std::int64_t, 3>;
 TablesStamp tables_stamp(Connection& connection, std::span<const std::string_view> tables);
 
+// The value kept under `key` while `stamp_now()` still gives the stamp the values were kept at
+// (all are dropped when it moved), else build() kept under it: only when built outside an open
+// transaction (which may yet be rolled back) and when building it changed no stamp.
+template <class Value, class StampType, class Key, class StampNow, class Build>
+std::shared_ptr<const Value> find_or_build(Connection& connection, StampType& kept_stamp,
+                                           std::map<Key, std::shared_ptr<const Value>>& values,
+                                           StampNow&& stamp_now, const Key& key, Build&& build) {
+  const StampType stamp = stamp_now();
+  if (kept_stamp != stamp) {
+    values.clear();
+    kept_stamp = stamp;
+  }
+  if (const auto found = values.find(key); found != values.end()) return found->second;
+  auto value = std::make_shared<const Value>(std::forward<Build>(build)());
+  const bool in_transaction = sqlite3_get_autocommit(connection.handle()) == 0;
+  if (!in_transaction && stamp_now() == stamp) values.emplace(key, value);
+  return value;
+}
+
 }  // namespace detail
 
 // The value kept under `key`, else build() (a Value) kept under it. Not kept when built inside
@@ -62,16 +81,9 @@ TablesStamp tables_stamp(Connection& connection, std::span<const std::string_vie
 template <class Tag, class Value, class Key, class Build>
 std::shared_ptr<const Value> kept_value(Connection& connection, const Key& key, Build&& build) {
   auto& kept = detail::kept_values<Tag, Key, Value>(connection);
-  const detail::Stamp stamp = detail::change_count(connection);
-  if (kept.stamp != stamp) {
-    kept.values.clear();
-    kept.stamp = stamp;
-  }
-  if (const auto found = kept.values.find(key); found != kept.values.end()) return found->second;
-  auto value = std::make_shared<const Value>(std::forward<Build>(build)());
-  const bool in_transaction = sqlite3_get_autocommit(connection.handle()) == 0;
-  if (!in_transaction && detail::change_count(connection) == stamp) kept.values.emplace(key, value);
-  return value;
+  return detail::find_or_build<Value>(
+      connection, kept.stamp, kept.values, [&] { return detail::change_count(connection); }, key,
+      std::forward<Build>(build));
 }
 
 // As kept_value, for a value that reads only rows of `tables`: it stays kept through writes to
@@ -88,17 +100,9 @@ std::shared_ptr<const Value> kept_value_of_tables(Connection& connection,
       detail::kept_slot(connection.handle(), typeid(std::pair<Tag*, Kept>));
   if (!slot) slot = std::make_shared<Kept>();
   Kept& kept = *static_cast<Kept*>(slot.get());
-  const detail::TablesStamp stamp = detail::tables_stamp(connection, tables);
-  if (kept.stamp != stamp) {
-    kept.values.clear();
-    kept.stamp = stamp;
-  }
-  if (const auto found = kept.values.find(key); found != kept.values.end()) return found->second;
-  auto value = std::make_shared<const Value>(std::forward<Build>(build)());
-  const bool in_transaction = sqlite3_get_autocommit(connection.handle()) == 0;
-  if (!in_transaction && detail::tables_stamp(connection, tables) == stamp)
-    kept.values.emplace(key, value);
-  return value;
+  return detail::find_or_build<Value>(
+      connection, kept.stamp, kept.values, [&] { return detail::tables_stamp(connection, tables); },
+      key, std::forward<Build>(build));
 }
 
 // The value kept under `key` at the current change count, else null; builds nothing.
