@@ -117,6 +117,14 @@ void start_next_pitch(Desk& desk, std::size_t& next) {
                             {"coachId", desk.coach_id}});
 }
 
+// The next recruit in turn, the reports cleared every eighth one so scouting stays allowed
+// (outside the timing).
+std::int64_t next_unscouted(Desk& desk, std::size_t& next) {
+  if (next % 8 == 0) desk.exec("DELETE FROM scouting_reports");
+  desk.call("recruits");
+  return desk.recruits[next++ % desk.recruits.size()];
+}
+
 void BM_PitchPlay(benchmark::State& state) {
   Desk& desk = week_one();
   open_week_one(desk);
@@ -151,10 +159,9 @@ void BM_Scout(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (next % 8 == 0) desk.exec("DELETE FROM scouting_reports");
-    desk.call("recruits");
+    const std::int64_t recruit = next_unscouted(desk, next);
     state.ResumeTiming();
-    desk.call("scout", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]}});
+    desk.call("scout", {{"recruitId", recruit}});
   }
 }
 BENCHMARK(BM_Scout)->Unit(benchmark::kMillisecond);
@@ -166,9 +173,7 @@ void BM_RecruitBoardAfterScoutAndStar(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (next % 8 == 0) desk.exec("DELETE FROM scouting_reports");
-    desk.call("recruits");
-    const std::int64_t recruit = desk.recruits[next++ % desk.recruits.size()];
+    const std::int64_t recruit = next_unscouted(desk, next);
     desk.call("scout", {{"recruitId", recruit}});
     desk.call("target_recruit", {{"recruitId", recruit}, {"on", true}});
     state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/db/rows.hpp"
+#include "app/json.hpp"
 #include "app/save/stored_position.hpp"
 
 namespace app::stats {
@@ -15,14 +16,7 @@ std::vector<std::int64_t> distinct(std::vector<std::int64_t> ids) {
 }
 
 // The ids as a JSON array, so one statement serves every set.
-std::string id_list(const std::vector<std::int64_t>& ids) {
-  std::string list = "[";
-  for (const std::int64_t id : ids) {
-    if (list.size() > 1) list += ',';
-    list += std::to_string(id);
-  }
-  return list + "]";
-}
+std::string id_list(const std::vector<std::int64_t>& ids) { return Json(ids).dump(); }
 
 }  // namespace
 
