@@ -153,6 +153,11 @@ Json by_week(PlayedSave& save) {
                                                          "year = (SELECT year FROM game)"))}};
 }
 Json national(const Json& span) { return {{"span", span}, {"scope", {{"kind", "national"}}}}; }
+Json user_conference(PlayedSave& save) {
+  return {{"kind", "conference"},
+          {"id", save.number("SELECT conference_id FROM programs WHERE id = (SELECT "
+                             "user_program_id FROM game)")}};
+}
 Json season_span(PlayedSave& save) {
   return {{"kind", "season"}, {"year", save.number("SELECT year FROM game")}};
 }
@@ -246,6 +251,43 @@ const std::vector<Read>& reads() {
          args["stat"] = "WAR";
          args["pitching"] = false;
          return args;
+       }},
+      {"leaderboard/best_seasons",
+       [](PlayedSave&) {
+         Json args = national({{"kind", "best_seasons"}});
+         args["stat"] = "WAR";
+         args["pitching"] = false;
+         return args;
+       }},
+      {"leaders/career/conference",
+       [](PlayedSave& save) {
+         return Json{{"span", {{"kind", "career"}}}, {"scope", user_conference(save)}};
+       }},
+      {"leaders/best_seasons/program",
+       [](PlayedSave& save) {
+         return Json{{"span", {{"kind", "best_seasons"}}},
+                     {"scope", {{"kind", "program"}, {"id", program(save)}}}};
+       }},
+      {"leaderboard/career/conference",
+       [](PlayedSave& save) {
+         return Json{{"span", {{"kind", "career"}}},
+                     {"scope", user_conference(save)},
+                     {"stat", "WAR"},
+                     {"pitching", false}};
+       }},
+      {"leaderboard/best_seasons/conference",
+       [](PlayedSave& save) {
+         return Json{{"span", {{"kind", "best_seasons"}}},
+                     {"scope", user_conference(save)},
+                     {"stat", "WAR"},
+                     {"pitching", true}};
+       }},
+      {"leaderboard/career/program",
+       [](PlayedSave& save) {
+         return Json{{"span", {{"kind", "career"}}},
+                     {"scope", {{"kind", "program"}, {"id", program(save)}}},
+                     {"stat", "HR"},
+                     {"pitching", false}};
        }},
       {"awards",
        [](PlayedSave& save) {

@@ -4,7 +4,7 @@
 #include "app/history/scope_arg.hpp"
 #include "app/recruiting/position_writers.hpp"
 #include "app/save/game_row_store.hpp"
-#include "app/stats/record_book.hpp"
+#include "app/stats/kept_record_books.hpp"
 #include "app/stats/span_arg.hpp"
 
 namespace app::stats {
@@ -17,7 +17,7 @@ struct LeadersArgs {
 };
 
 // Every member appended in reply order: a full board has tens of thousands of rows.
-Json leader_row(LeaderRow& row) {
+Json leader_row(const LeaderRow& row) {
   Json out = Json::object();
   Json::object_t& fields = *out.get_ptr<Json::object_t*>();
   fields.reserve(10);
@@ -25,25 +25,25 @@ Json leader_row(LeaderRow& row) {
   append_field(fields, "pa", row.pa);
   append_field(fields, "outs", row.outs);
   append_field(fields, "player_id", row.player_id);
-  append_field(fields, "name", std::move(row.name));
+  append_field(fields, "name", row.name);
   append_field(fields, "position", recruiting::position_code(row.position));
   append_field(fields, "program_id", row.program_id);
-  append_field(fields, "school", std::move(row.school));
-  append_field(fields, "years", std::move(row.years));
+  append_field(fields, "school", row.school);
+  append_field(fields, "years", row.years);
   append_field(fields, "value", row.value);
   return out;
 }
 
-Json boards(std::vector<Leaderboard>& list) {
+Json boards(const std::vector<Leaderboard>& list) {
   Json out = Json::array();
-  for (Leaderboard& board : list) {
+  for (const Leaderboard& board : list) {
     Json entry;
     entry["stat"] = board.stat->key;
     entry["title"] = board.stat->title;
     entry["format"] = board.stat->format;
     Json rows = Json::array();
     rows.get_ptr<Json::array_t*>()->reserve(board.rows.size());
-    for (LeaderRow& row : board.rows) rows.push_back(leader_row(row));
+    for (const LeaderRow& row : board.rows) rows.push_back(leader_row(row));
     entry["rows"] = std::move(rows);
     out.push_back(std::move(entry));
   }
@@ -52,11 +52,11 @@ Json boards(std::vector<Leaderboard>& list) {
 
 Json record_book(OpenSave& save, const LeadersArgs& args) {
   const std::int64_t year_in_play = save::load_game_row(save.connection).year;
-  RecordBook book =
-      build_leaders(save.connection, args.span, args.scope, year_in_play, args.filter);
+  const std::shared_ptr<const RecordBook> book =
+      kept_leaders(save.connection, args.span, args.scope, year_in_play, args.filter);
   Json reply;
-  reply["batting"] = boards(book.batting);
-  reply["pitching"] = boards(book.pitching);
+  reply["batting"] = boards(book->batting);
+  reply["pitching"] = boards(book->pitching);
   return reply;
 }
 

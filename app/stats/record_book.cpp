@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 
+#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 #include "app/stats/career_row.hpp"
 #include "app/stats/in_play_rows.hpp"
@@ -28,6 +30,42 @@ using engine::stats::StatDef;
 using engine::stats::StatRow;
 
 constexpr std::size_t kLeadersShown = 10;
+
+// The rows of a book: one list read after another, so kept lists are ranked without a copy.
+class BookRows {
+ public:
+  explicit BookRows(const std::vector<StatRow>& first, const std::vector<StatRow>* second = nullptr)
+      : first_(first), second_(second) {}
+
+  std::size_t size() const { return first_.size() + (second_ ? second_->size() : 0); }
+  const StatRow& operator[](std::size_t i) const {
+    return i < first_.size() ? first_[i] : (*second_)[i - first_.size()];
+  }
+
+ private:
+  const std::vector<StatRow>& first_;
+  const std::vector<StatRow>* second_;
+};
+
+struct StoredRowsTag {};
+struct NationalCareersTag {};
+
+// Every table the valued stored lines read: their games come from the season rows, or for a
+// closed year in play without them, from its played games.
+constexpr std::string_view kStoredRowsTables[] = {"player_seasons", "player_fielding", "seasons",
+                                                  "league_years", "games"};
+
+// Every closed year's stored lines valued, in the order they are read, kept while none of their
+// tables changes: a game day or a recruiting week leaves them as they are.
+std::shared_ptr<const std::vector<StatRow>> kept_stored_rows(db::Connection& connection,
+                                                             std::int64_t year_in_play) {
+  return db::kept_value_of_tables<StoredRowsTag, std::vector<StatRow>>(
+      connection, kStoredRowsTables, year_in_play, [&] {
+        return season_rows(load_stored_season_lines(connection, std::nullopt, std::nullopt),
+                           LineValuer::for_stored_lines(connection, year_in_play),
+                           load_games_map(connection, Span::best_seasons(), year_in_play));
+      });
+}
 
 std::map<std::int64_t, std::int64_t> load_conference_map(db::Connection& connection) {
   auto query = connection.cached("SELECT id, conference_id FROM programs");
@@ -82,49 +120,6 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines, const
   return rows;
 }
 
-// The nation's careers from the stored sums of the closed years with the year in play's rows
-// added, as career_rows would sum them (it adds those lines last); none while the sums are not
-// current.
-std::optional<std::vector<StatRow>> national_career_rows(db::Connection& connection,
-                                                         std::int64_t year_in_play) {
-  const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
-  if (!closed) return std::nullopt;
-  const auto in_play = load_in_play_rows(connection, year_in_play);
-  if (!in_play) return *closed;
-  std::vector<StatRow> rows;
-  rows.reserve(closed->size() + in_play->size());  // one allocation for the new careers too
-  rows.assign(closed->begin(), closed->end());
-  const auto by_player = [](const StatRow& row, std::int64_t id) { return row.player_id < id; };
-  const std::size_t closed_count = rows.size();
-  for (const StatRow& season : *in_play) {
-    const auto end = rows.begin() + static_cast<std::ptrdiff_t>(closed_count);
-    const auto found = std::lower_bound(rows.begin(), end, season.player_id, by_player);
-    if (found != end && found->player_id == season.player_id) {
-      add_career_season(*found, false, season);
-    } else if (closed_count < rows.size() && rows.back().player_id == season.player_id) {
-      add_career_season(rows.back(), false, season);
-    } else {
-      add_career_season(rows.emplace_back(), true, season);
-    }
-  }
-  std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(closed_count),
-                     rows.end(),
-                     [](const StatRow& a, const StatRow& b) { return a.player_id < b.player_id; });
-  return rows;
-}
-
-// The nation's careers from what the closed years stored and the year in play's kept rows: the
-// heads of the boards for the leaders, else every career; none while the stored careers are not
-// current. Best seasons: the heads only.
-std::optional<std::vector<StatRow>> national_rows(db::Connection& connection, SpanKind span,
-                                                  std::int64_t year_in_play, bool full_board) {
-  if (!full_board) {
-    if (auto rows = national_top_rows(connection, span, year_in_play, kLeadersShown)) return rows;
-  }
-  if (span == SpanKind::Career) return national_career_rows(connection, year_in_play);
-  return std::nullopt;
-}
-
 // The careers or best seasons of a scope: its stored lines valued afresh, then the year in
 // play's kept rows in the scope, as the lines of every season would give them.
 std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
@@ -153,7 +148,7 @@ struct RankedBoard {
   std::vector<engine::stats::RankedEntry> entries;
 };
 
-RankedBoard rank_board(const StatDef& stat, const std::vector<StatRow>& rows, std::size_t limit) {
+RankedBoard rank_board(const StatDef& stat, const BookRows& rows, std::size_t limit) {
   RankedBoard board{&stat, {}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (const auto value = engine::stats::ranked_value(stat, rows[i]))
@@ -163,7 +158,7 @@ RankedBoard rank_board(const StatDef& stat, const std::vector<StatRow>& rows, st
   return board;
 }
 
-Leaderboard board_rows(const RankedBoard& ranked, const std::vector<StatRow>& rows,
+Leaderboard board_rows(const RankedBoard& ranked, const BookRows& rows,
                        const LeaderDetails& details) {
   const std::vector<std::uint64_t> ranks = engine::stats::shared_ranks(ranked.entries);
   Leaderboard board{ranked.stat, {}};
@@ -181,7 +176,7 @@ Leaderboard board_rows(const RankedBoard& ranked, const std::vector<StatRow>& ro
   return board;
 }
 
-RecordBook book_of(db::Connection& connection, const std::vector<StatRow>& rows,
+RecordBook book_of(db::Connection& connection, const BookRows& rows,
                    const std::optional<StatFilter>& filter) {
   const std::size_t limit = filter ? SIZE_MAX : kLeadersShown;
   std::vector<RankedBoard> ranked;
@@ -204,6 +199,52 @@ RecordBook book_of(db::Connection& connection, const std::vector<StatRow>& rows,
   return book;
 }
 
+// The nation's careers: the stored sums of the closed years with the year in play's rows added,
+// as career_rows would sum them (it adds those lines last).
+std::vector<StatRow> merged_careers(const std::vector<StatRow>& closed,
+                                    const std::vector<StatRow>& in_play) {
+  std::vector<StatRow> rows;
+  rows.reserve(closed.size() + in_play.size());  // one allocation for the new careers too
+  rows.assign(closed.begin(), closed.end());
+  const auto by_player = [](const StatRow& row, std::int64_t id) { return row.player_id < id; };
+  const std::size_t closed_count = rows.size();
+  for (const StatRow& season : in_play) {
+    const auto end = rows.begin() + static_cast<std::ptrdiff_t>(closed_count);
+    const auto found = std::lower_bound(rows.begin(), end, season.player_id, by_player);
+    if (found != end && found->player_id == season.player_id) {
+      add_career_season(*found, false, season);
+    } else if (closed_count < rows.size() && rows.back().player_id == season.player_id) {
+      add_career_season(rows.back(), false, season);
+    } else {
+      add_career_season(rows.emplace_back(), true, season);
+    }
+  }
+  std::inplace_merge(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(closed_count),
+                     rows.end(),
+                     [](const StatRow& a, const StatRow& b) { return a.player_id < b.player_id; });
+  return rows;
+}
+
+// The nation's book of careers or best seasons from what is kept: the stored careers with the
+// year in play's rows merged in (kept until the next write), or every closed season's row (kept
+// while the closed years stand) and then the year in play's. None while the stored careers are
+// not current.
+std::optional<RecordBook> national_book(db::Connection& connection, SpanKind span,
+                                        std::int64_t year_in_play,
+                                        const std::optional<StatFilter>& filter) {
+  const auto in_play = load_in_play_rows(connection, year_in_play);
+  if (span == SpanKind::BestSeasons) {
+    const auto stored = kept_stored_rows(connection, year_in_play);
+    return book_of(connection, BookRows(*stored, in_play.get()), filter);
+  }
+  const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
+  if (!closed) return std::nullopt;
+  if (!in_play) return book_of(connection, BookRows(*closed), filter);
+  const auto careers = db::kept_value<NationalCareersTag, std::vector<StatRow>>(
+      connection, year_in_play, [&] { return merged_careers(*closed, *in_play); });
+  return book_of(connection, BookRows(*careers), filter);
+}
+
 }  // namespace
 
 RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& span,
@@ -212,18 +253,24 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
   const auto conferences = load_conference_map(connection);
   const bool in_play_season = span.kind == SpanKind::Season && span.year == year_in_play;
   if (const auto in_play = in_play_season ? load_in_play_rows(connection, year_in_play) : nullptr) {
-    if (scope.kind == ScopeKind::National) return book_of(connection, *in_play, filter);
+    if (scope.kind == ScopeKind::National) return book_of(connection, BookRows(*in_play), filter);
     std::vector<StatRow> scoped;
     for (const StatRow& row : *in_play)
       if (in_scope(scope, conferences, row.program_id)) scoped.push_back(row);
-    return book_of(connection, scoped, filter);
+    return book_of(connection, BookRows(scoped), filter);
   }
-  std::optional<std::vector<StatRow>> rows;
-  if (scope.kind == ScopeKind::National && span.kind != SpanKind::Season)
-    rows = national_rows(connection, span.kind, year_in_play, filter.has_value());
-  if (!rows && span.kind != SpanKind::Season)
+  if (scope.kind == ScopeKind::National && span.kind != SpanKind::Season) {
+    if (!filter) {
+      if (const auto rows = national_top_rows(connection, span.kind, year_in_play, kLeadersShown))
+        return book_of(connection, BookRows(*rows), filter);
+    }
+    if (auto book = national_book(connection, span.kind, year_in_play, filter))
+      return std::move(*book);
+  }
+  std::vector<StatRow> rows;
+  if (span.kind != SpanKind::Season) {
     rows = scope_rows(connection, span.kind, scope, conferences, year_in_play);
-  if (!rows) {
+  } else {
     const LineValuer valuer(connection, span, year_in_play);
     std::vector<SeasonStatLine> lines = load_season_stat_lines(connection, span.year, year_in_play,
                                                                scope_programs(scope, conferences));
@@ -232,7 +279,7 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
     });
     rows = season_rows(lines, valuer, load_games_map(connection, span, year_in_play));
   }
-  return book_of(connection, *rows, filter);
+  return book_of(connection, BookRows(rows), filter);
 }
 
 }  // namespace app::stats
