@@ -132,7 +132,53 @@ void append_live_seasons(db::Connection& connection, std::int64_t year, const Po
   seasons.insert(seasons.end(), live.begin(), live.end());
 }
 
+constexpr const char* kPlayerSeasonsOfSql =
+    "SELECT ps.program_id, ps.year, ps.war, ps.pa, ps.p_outs, s.finish, s.conf_rank, "
+    "COALESCE(s.conference_id, p.conference_id) FROM player_seasons ps "
+    "JOIN seasons s ON s.program_id = ps.program_id AND s.year = ps.year "
+    "JOIN programs p ON p.id = s.program_id WHERE ps.player_id = ?1 "
+    "ORDER BY ps.year, ps.program_id";
+constexpr const char* kAwardsOfSql =
+    "SELECT year, program_id, kind, conference_id IS NULL, team FROM awards "
+    "WHERE player_id = ?1 ORDER BY rowid";
+
 }  // namespace
+
+std::vector<RushmoreSeason> load_players_rushmore_seasons(
+    db::Connection& connection, std::span<const std::int64_t> player_ids) {
+  std::vector<RushmoreSeason> seasons;
+  auto rows = connection.cached(kPlayerSeasonsOfSql);
+  auto awards = connection.cached(kAwardsOfSql);
+  for (const std::int64_t player_id : player_ids) {
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<SeasonAward>> lists;
+    awards->reset();
+    awards->bind(1, player_id);
+    while (awards->step()) {
+      const auto kind = engine::stats::parse_award_kind(db::strict_text(*awards, 2));
+      if (!kind) continue;
+      lists[{db::strict_int(*awards, 0), db::strict_int(*awards, 1)}].push_back(
+          {db::strict_int(*awards, 3) != 0, *kind, db::strict_byte(*awards, 4)});
+    }
+    rows->reset();
+    rows->bind(1, player_id);
+    while (rows->step()) {
+      RushmoreSeason season{
+          .player_id = player_id,
+          .year = db::strict_int(*rows, 1),
+          .program_id = db::strict_int(*rows, 0),
+          .conference_id = db::strict_int(*rows, 7),
+          .war = rows->is_null(2) ? 0.0 : static_cast<double>(db::strict_int(*rows, 2)) / 1000.0,
+          .qualifying =
+              engine::history::is_qualifying_season(int_or_zero(*rows, 3), int_or_zero(*rows, 4)),
+          .conference_title = db::strict_int(*rows, 6) == 1,
+          .finish = engine::history::read_stored_finish(db::strict_text(*rows, 5))};
+      if (const auto found = lists.find({season.year, season.program_id}); found != lists.end())
+        season.awards = std::move(found->second);
+      seasons.push_back(std::move(season));
+    }
+  }
+  return seasons;
+}
 
 bool live_seasons_count(db::Connection& connection, std::int64_t year) {
   // A live season without its program's season row is left out, so without any row of the
