@@ -146,9 +146,14 @@ std::vector<RushmoreCandidate> MountainRanking::all() {
 
 const FaceContext& MountainRanking::face_context(std::span<const RushmoreCandidate> shown) {
   if (pool_) return pool_->face_context(scope_);
-  std::vector<std::int64_t> players;
-  for (const RushmoreCandidate& candidate : shown) players.push_back(candidate.player_id);
-  seasons_ = load_players_rushmore_seasons(connection_, players);
+  // A program's seasons come in one read; the other scopes read the careers shown.
+  if (scope_.kind == engine::history::ScopeKind::Program) {
+    seasons_ = load_program_rushmore_seasons(connection_, scope_.id);
+  } else {
+    std::vector<std::int64_t> players;
+    for (const RushmoreCandidate& candidate : shown) players.push_back(candidate.player_id);
+    seasons_ = load_players_rushmore_seasons(connection_, players);
+  }
   context_ = build_face_context(connection_, seasons_, scope_);
   return context_;
 }

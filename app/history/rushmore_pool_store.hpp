@@ -21,6 +21,10 @@ engine::history::CandidatePool build_rushmore_candidates(db::Connection& connect
 std::vector<engine::history::RushmoreSeason> load_players_rushmore_seasons(
     db::Connection& connection, std::span<const std::int64_t> player_ids);
 
+// The stored seasons at one program as the pool holds them, by player, then year.
+std::vector<engine::history::RushmoreSeason> load_program_rushmore_seasons(
+    db::Connection& connection, std::int64_t program_id);
+
 // Whether the pool holds live seasons of the year in play `year`, which change with its box
 // lines: the year has season rows but no stored player seasons.
 bool live_seasons_count(db::Connection& connection, std::int64_t year);
