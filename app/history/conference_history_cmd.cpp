@@ -6,10 +6,10 @@ namespace app::history {
 namespace {
 
 Json conference_history(OpenSave& save, const std::int64_t& conference_id) {
-  const std::vector<HistorySeason> seasons = load_history_seasons(save.connection);
-  const auto champions = load_conference_champions(save.connection);
+  const auto seasons = kept_history_seasons(save.connection);
+  const auto champions = kept_conference_champions(save.connection);
   Json reply = Json::array();
-  for (const ConferenceYear& year : build_conference_history(seasons, champions, conference_id))
+  for (const ConferenceYear& year : build_conference_history(*seasons, *champions, conference_id))
     reply.push_back(conference_year_json(year));
   return reply;
 }

@@ -2,7 +2,9 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
+#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
 #include "app/season/conference_title_sql.hpp"
@@ -23,6 +25,13 @@ std::optional<std::uint32_t> read_optional_count(const db::Statement& row, int c
   if (row.is_null(column)) return std::nullopt;
   return stats::read_count(row, column);
 }
+
+struct HistorySeasonsTag;
+struct ConferenceChampionsTag;
+
+constexpr std::string_view kSeasonTables[] = {"seasons", "programs", "conferences",
+                                              "preseason_rankings"};
+constexpr std::string_view kBracketTables[] = {"brackets"};
 
 }  // namespace
 
@@ -62,6 +71,17 @@ std::vector<HistorySeason> load_history_seasons(db::Connection& connection) {
     seasons.push_back(std::move(season));
   }
   return seasons;
+}
+
+std::shared_ptr<const std::vector<HistorySeason>> kept_history_seasons(db::Connection& connection) {
+  return db::kept_value_of_tables<HistorySeasonsTag, std::vector<HistorySeason>>(
+      connection, kSeasonTables, 0, [&] { return load_history_seasons(connection); });
+}
+
+std::shared_ptr<const std::vector<ConferenceChampion>> kept_conference_champions(
+    db::Connection& connection) {
+  return db::kept_value_of_tables<ConferenceChampionsTag, std::vector<ConferenceChampion>>(
+      connection, kBracketTables, 0, [&] { return load_conference_champions(connection); });
 }
 
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection) {

@@ -4,6 +4,7 @@
 // tournament title. Read afresh on each call; failures (a value out of its field's range
 // included) are AppError::db and fail the whole load.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,9 @@ struct HistorySeason {
 // current one; a season whose program or conference row is gone is left out.
 std::vector<HistorySeason> load_history_seasons(db::Connection& connection);
 
+// load_history_seasons kept for the open save while none of the tables it reads changes.
+std::shared_ptr<const std::vector<HistorySeason>> kept_history_seasons(db::Connection& connection);
+
 struct ConferenceChampion {
   std::int64_t year = 0;
   std::int64_t conference_id = 0;
@@ -44,6 +48,10 @@ struct ConferenceChampion {
 // Every decided conference tournament: a two-pod tournament only through its final (pod 0),
 // a one-pod tournament through its only bracket. In no particular order.
 std::vector<ConferenceChampion> load_conference_champions(db::Connection& connection);
+
+// load_conference_champions kept for the open save while no bracket changes.
+std::shared_ptr<const std::vector<ConferenceChampion>> kept_conference_champions(
+    db::Connection& connection);
 
 // The national champion's record in `year`'s final series as "W-L"; none when no decided game
 // of the series counts.

@@ -54,7 +54,8 @@ Json optional_line(const std::optional<HistorySeason>& season) {
 }  // namespace
 
 std::vector<TimelineYear> build_timeline(db::Connection& connection) {
-  const std::vector<HistorySeason> rows = load_history_seasons(connection);
+  const auto kept_rows = kept_history_seasons(connection);
+  const std::vector<HistorySeason>& rows = *kept_rows;
   std::vector<engine::history::SeasonSummary> summaries;
   summaries.reserve(rows.size());
   engine::history::ProgramNames names;

@@ -7,11 +7,11 @@ namespace {
 
 Json program_ledger(OpenSave& save) {
   db::Connection& connection = save.connection;
-  const std::vector<HistorySeason> seasons = load_history_seasons(connection);
+  const auto seasons = kept_history_seasons(connection);
   const auto programs = load_programs_now(connection);
-  const auto champions = load_conference_champions(connection);
+  const auto champions = kept_conference_champions(connection);
   Json reply = Json::array();
-  for (const LedgerRow& row : build_ledger(seasons, programs, champions))
+  for (const LedgerRow& row : build_ledger(*seasons, programs, *champions))
     reply.push_back(ledger_row_json(row));
   return reply;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/achievements/rank_classes.hpp"
+#include "app/achievements/class_ranks_store.hpp"
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
 #include "app/history/finish_field.hpp"
@@ -82,9 +82,8 @@ std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter
 namespace {
 
 void fill_class_rank(db::Connection& connection, std::int64_t program_id, SeasonRow& row) {
-  const auto ranks = achievements::rank_classes(connection, row.year);
-  if (const auto found = ranks.find(program_id); found != ranks.end())
-    row.class_rank = static_cast<std::uint64_t>(found->second);
+  if (const auto rank = achievements::class_rank(connection, program_id, row.year))
+    row.class_rank = static_cast<std::uint64_t>(*rank);
 }
 
 }  // namespace

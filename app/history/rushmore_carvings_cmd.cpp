@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/dispatch/command.hpp"
-#include "app/history/kept_rushmore_pool.hpp"
+#include "app/history/mountain_ranking.hpp"
 #include "app/history/rushmore_face.hpp"
 #include "app/history/rushmore_view_store.hpp"
 #include "app/save/game_row_store.hpp"
@@ -36,16 +36,19 @@ Json carving_json(const TitledScope& titled, std::optional<std::size_t> rank,
   return object;
 }
 
-void append_scope(Json& reply, db::Connection& connection, RushmorePool& pool, std::int64_t year,
+void append_scope(Json& reply, db::Connection& connection, std::int64_t year,
                   const TitledScope& titled) {
-  const std::span<const RushmoreCandidate> candidates = pool.ranked(titled.scope, year);
+  MountainRanking ranking(connection, titled.scope, year);
   std::set<std::int64_t> face_ids;
   for (const auto& [player_id, row] : load_scope_faces(connection, titled.scope))
     face_ids.insert(player_id);
+  std::set<std::int64_t> carved;
+  for (const Carving& carving : titled.carvings) carved.insert(carving.player_id);
   std::vector<std::int64_t> standing;
-  for (const RushmoreCandidate& candidate : candidates)
-    if (face_ids.contains(candidate.player_id)) standing.push_back(candidate.player_id);
-  const FaceContext& context = pool.face_context(titled.scope);
+  for (const RushmoreCandidate& candidate : ranking.among(face_ids))
+    standing.push_back(candidate.player_id);
+  const std::vector<RushmoreCandidate> candidates = ranking.among(carved);
+  const FaceContext& context = ranking.face_context(candidates);
   for (const Carving& carving : titled.carvings) {
     const auto candidate =
         std::find_if(candidates.begin(), candidates.end(),
@@ -76,9 +79,8 @@ Json rushmore_carvings(OpenSave& save, const std::int64_t& year) {
     any = any || !titled.carvings.empty();
   }
   if (!any) return reply;
-  const std::shared_ptr<RushmorePool> pool = current_rushmore_pool(connection);
   for (const TitledScope& titled : scopes)
-    if (!titled.carvings.empty()) append_scope(reply, connection, *pool, year, titled);
+    if (!titled.carvings.empty()) append_scope(reply, connection, year, titled);
   return reply;
 }
 

@@ -1,15 +1,14 @@
 // rushmore: one mountain with its faces, the next in line, its arrivals, whether the player may
 // edit it and how many seasons the save has played. Only reads.
 #include "app/dispatch/command.hpp"
+#include "app/history/mountain_ranking.hpp"
 #include "app/history/rushmore_face.hpp"
 #include "app/history/rushmore_store.hpp"
 #include "app/history/rushmore_view_store.hpp"
 #include "app/history/scope_arg.hpp"
-#include "app/history/scope_ranking.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/season/seasons_store.hpp"
 #include "app/world/coaches_store.hpp"
-#include "engine/history/rushmore_carving.hpp"
 
 namespace app::history {
 namespace {
@@ -40,23 +39,28 @@ Json event_json(const MountainEvent& event) {
 
 Json rushmore(OpenSave& save, const Scope& scope) {
   db::Connection& connection = save.connection;
-  const ScopeRanking ranking = rank_scope_now(connection, scope);
-  const FaceContext& context = ranking.pool->face_context(scope);
+  MountainRanking ranking(connection, scope, season::latest_season_year(connection));
   const auto face_rows = load_scope_faces(connection, scope);
-  std::vector<RushmoreFace> faces;
-  for (const RushmoreCandidate& candidate : ranking.candidates)
-    if (const auto row = face_rows.find(candidate.player_id); row != face_rows.end())
-      faces.push_back(
-          load_face_details(context, candidate, row->second.year, row->second.picked_by));
-
+  std::set<std::int64_t> face_ids;
+  for (const auto& [player_id, row] : face_rows) face_ids.insert(player_id);
+  const std::vector<RushmoreCandidate> standing = ranking.among(face_ids);
   const std::set<std::int64_t> barred = load_replaced_faces(connection, scope);
-  std::vector<RushmoreFace> next;
-  for (const RushmoreCandidate& candidate : ranking.candidates) {
-    if (next.size() == kNextInLine) break;
-    if (engine::history::qualifies_for_face(candidate) && !barred.contains(candidate.player_id) &&
-        !face_rows.contains(candidate.player_id))
-      next.push_back(load_face_details(context, candidate, std::nullopt, std::nullopt));
+  const std::vector<RushmoreCandidate> in_line =
+      ranking.first_qualifying(kNextInLine, [&](std::int64_t player_id) {
+        return !barred.contains(player_id) && !face_rows.contains(player_id);
+      });
+  std::vector<RushmoreCandidate> shown = standing;
+  shown.insert(shown.end(), in_line.begin(), in_line.end());
+  const FaceContext& context = ranking.face_context(shown);
+
+  std::vector<RushmoreFace> faces;
+  for (const RushmoreCandidate& candidate : standing) {
+    const FaceRow& row = face_rows.at(candidate.player_id);
+    faces.push_back(load_face_details(context, candidate, row.year, row.picked_by));
   }
+  std::vector<RushmoreFace> next;
+  for (const RushmoreCandidate& candidate : in_line)
+    next.push_back(load_face_details(context, candidate, std::nullopt, std::nullopt));
 
   Json events = Json::array();
   for (const MountainEvent& event : load_mountain_events(connection, scope))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -72,16 +73,21 @@ Positions load_careers(db::Connection& connection, CandidatePool& pool) {
   return positions;
 }
 
-AwardLists load_award_lists(db::Connection& connection) {
+// Rows of (player, year, program, kind, national, team).
+AwardLists read_award_lists(db::Statement& rows) {
   AwardLists lists;
-  auto rows = connection.cached(kAwardsSql);
-  while (rows->step()) {
-    const auto kind = engine::stats::parse_award_kind(db::strict_text(*rows, 3));
+  while (rows.step()) {
+    const auto kind = engine::stats::parse_award_kind(db::strict_text(rows, 3));
     if (!kind) continue;
-    lists[{db::strict_int(*rows, 0), db::strict_int(*rows, 1), db::strict_int(*rows, 2)}].push_back(
-        {db::strict_int(*rows, 4) != 0, *kind, db::strict_byte(*rows, 5)});
+    lists[{db::strict_int(rows, 0), db::strict_int(rows, 1), db::strict_int(rows, 2)}].push_back(
+        {db::strict_int(rows, 4) != 0, *kind, db::strict_byte(rows, 5)});
   }
   return lists;
+}
+
+AwardLists load_award_lists(db::Connection& connection) {
+  auto rows = connection.cached(kAwardsSql);
+  return read_award_lists(*rows);
 }
 
 std::int64_t int_or_zero(const db::Statement& row, int column) {
@@ -132,7 +138,61 @@ void append_live_seasons(db::Connection& connection, std::int64_t year, const Po
   seasons.insert(seasons.end(), live.begin(), live.end());
 }
 
+// A player's or a program's stored seasons with their results, and their awards.
+constexpr const char* kSeasonsOfSql =
+    "SELECT ps.program_id, ps.year, ps.war, ps.pa, ps.p_outs, s.finish, s.conf_rank, "
+    "COALESCE(s.conference_id, p.conference_id), ps.player_id FROM player_seasons ps "
+    "JOIN seasons s ON s.program_id = ps.program_id AND s.year = ps.year "
+    "JOIN programs p ON p.id = s.program_id WHERE ";
+constexpr const char* kOfPlayer = "ps.player_id = ?1 ORDER BY ps.year, ps.program_id";
+constexpr const char* kOfProgram = "ps.program_id = ?1 ORDER BY ps.player_id, ps.year";
+constexpr const char* kAwardsOfSql =
+    "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards WHERE ";
+constexpr const char* kAwardsOfPlayer = "player_id = ?1 ORDER BY rowid";
+constexpr const char* kAwardsOfProgram = "program_id = ?1 ORDER BY rowid";
+
+// Appends the seasons the two queries give, each with its awards.
+void append_seasons_of(db::Connection& connection, const char* of, const char* awards_of,
+                       std::int64_t value, std::vector<RushmoreSeason>& seasons) {
+  auto awards = connection.cached(std::string(kAwardsOfSql) + awards_of);
+  awards->bind(1, value);
+  AwardLists lists = read_award_lists(*awards);
+  auto rows = connection.cached(std::string(kSeasonsOfSql) + of);
+  rows->bind(1, value);
+  while (rows->step()) {
+    RushmoreSeason season{
+        .player_id = db::strict_int(*rows, 8),
+        .year = db::strict_int(*rows, 1),
+        .program_id = db::strict_int(*rows, 0),
+        .conference_id = db::strict_int(*rows, 7),
+        .war = rows->is_null(2) ? 0.0 : static_cast<double>(db::strict_int(*rows, 2)) / 1000.0,
+        .qualifying =
+            engine::history::is_qualifying_season(int_or_zero(*rows, 3), int_or_zero(*rows, 4)),
+        .conference_title = db::strict_int(*rows, 6) == 1,
+        .finish = engine::history::read_stored_finish(db::strict_text(*rows, 5))};
+    if (const auto found = lists.find({season.player_id, season.year, season.program_id});
+        found != lists.end())
+      season.awards = std::move(found->second);
+    seasons.push_back(std::move(season));
+  }
+}
+
 }  // namespace
+
+std::vector<RushmoreSeason> load_players_rushmore_seasons(
+    db::Connection& connection, std::span<const std::int64_t> player_ids) {
+  std::vector<RushmoreSeason> seasons;
+  for (const std::int64_t player_id : player_ids)
+    append_seasons_of(connection, kOfPlayer, kAwardsOfPlayer, player_id, seasons);
+  return seasons;
+}
+
+std::vector<RushmoreSeason> load_program_rushmore_seasons(db::Connection& connection,
+                                                          std::int64_t program_id) {
+  std::vector<RushmoreSeason> seasons;
+  append_seasons_of(connection, kOfProgram, kAwardsOfProgram, program_id, seasons);
+  return seasons;
+}
 
 bool live_seasons_count(db::Connection& connection, std::int64_t year) {
   // A live season without its program's season row is left out, so without any row of the

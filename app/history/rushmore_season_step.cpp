@@ -2,6 +2,7 @@
 
 #include "app/history/carve_rushmore.hpp"
 #include "app/history/rushmore_pool_store.hpp"
+#include "app/history/rushmore_sums_store.hpp"
 #include "engine/history/rushmore_scoring.hpp"
 
 namespace app::history {
@@ -11,6 +12,7 @@ engine::history::ScopeCandidates rushmore_season_step(db::Transaction& transacti
   const engine::history::CandidatePool pool = build_rushmore_candidates(transaction.connection());
   engine::history::ScopeCandidates scores =
       engine::history::score_rushmore_candidates(pool.seasons, pool.careers, year);
+  add_rushmore_year(transaction, pool, year);
   carve_rushmore_scopes(transaction, year, scores);
   return scores;
 }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "app/achievements/class_ranks_store.hpp"
 #include "app/budget/ensure_facilities.hpp"
+#include "app/history/rushmore_sums_store.hpp"
 #include "app/recruiting/class_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/history_backfills.hpp"
@@ -71,6 +73,8 @@ void upgrade_save(db::Connection& connection) {
   backfill_rushmore(connection);
   backfill_rivalries(connection);
   stats::ensure_player_careers(connection);
+  achievements::ensure_class_ranks(connection);
+  history::ensure_rushmore_sums(connection);
 }
 
 }  // namespace app::save

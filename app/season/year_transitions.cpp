@@ -1,5 +1,6 @@
 #include "app/season/year_transitions.hpp"
 
+#include "app/achievements/class_ranks_store.hpp"
 #include "app/budget/books_step.hpp"
 #include "app/budget/booster_season_step.hpp"
 #include "app/budget/facility_rollover_step.hpp"
@@ -39,6 +40,8 @@ void enter_postseason_wrap(db::Transaction& transaction, const save::GameRow& ga
 }
 
 void enter_preseason(db::Transaction& transaction, const save::GameRow& game) {
+  // The year's class is final once its year turns.
+  achievements::store_class_ranks(transaction, game.year);
   budget::facility_rollover(transaction, game.year + 1);
   offseason::prune_box_lines(
       transaction, game.year,

@@ -48,24 +48,38 @@ double share(double value, double best, double weight) {
 }
 
 void rank(std::vector<RushmoreCandidate>& list) {
-  double best_war = 0, best_honor = 0, best_bonus = 0;
-  for (const auto& c : list) {
-    best_war = std::max(best_war, c.war);
-    best_honor = std::max(best_honor, c.honor_points);
-    best_bonus = std::max(best_bonus, c.finish_bonus);
-  }
-  for (auto& c : list) {
-    c.score = share(c.war, best_war, kWarWeight);
-    c.score += share(c.honor_points, best_honor, kHonorWeight);
-    c.score += share(c.finish_bonus, best_bonus, kFinishWeight);
-  }
-  std::sort(list.begin(), list.end(), [](const RushmoreCandidate& a, const RushmoreCandidate& b) {
-    if (const auto order = total_order(a.score, b.score); order != 0) return order > 0;
-    return a.player_id < b.player_id;
-  });
+  const RushmoreBests bests = best_values(list);
+  for (auto& c : list) c.score = candidate_score(c, bests);
+  std::sort(list.begin(), list.end(), ranks_before);
 }
 
 }  // namespace
+
+RushmoreBests best_values(std::span<const RushmoreCandidate> candidates) {
+  RushmoreBests bests;
+  for (const auto& c : candidates) {
+    bests.war = std::max(bests.war, c.war);
+    bests.honor_points = std::max(bests.honor_points, c.honor_points);
+    bests.finish_bonus = std::max(bests.finish_bonus, c.finish_bonus);
+  }
+  return bests;
+}
+
+double candidate_score(const RushmoreCandidate& candidate, const RushmoreBests& bests) {
+  double score = share(candidate.war, bests.war, kWarWeight);
+  score += share(candidate.honor_points, bests.honor_points, kHonorWeight);
+  score += share(candidate.finish_bonus, bests.finish_bonus, kFinishWeight);
+  return score;
+}
+
+double score_bound(double war, const RushmoreBests& bests) {
+  return share(war, bests.war, kWarWeight) + kHonorWeight + kFinishWeight;
+}
+
+bool ranks_before(const RushmoreCandidate& a, const RushmoreCandidate& b) {
+  if (const auto order = total_order(a.score, b.score); order != 0) return order > 0;
+  return a.player_id < b.player_id;
+}
 
 double award_points(const SeasonAward& award) {
   return stats::award_honor_points(award.kind, award.national, award.team);

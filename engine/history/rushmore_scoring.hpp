@@ -22,6 +22,25 @@ double season_finish_bonus(const RushmoreSeason& season);
 // either departed or at least four years out of high school.
 bool career_finished(const RushmoreCareer& career, std::int64_t as_of);
 
+// The best values of a scope's candidates, each at least 0: the measures of their shares.
+struct RushmoreBests {
+  double war = 0.0;
+  double honor_points = 0.0;
+  double finish_bonus = 0.0;
+};
+
+RushmoreBests best_values(std::span<const RushmoreCandidate> candidates);
+
+// A candidate's score against the scope's best values.
+double candidate_score(const RushmoreCandidate& candidate, const RushmoreBests& bests);
+
+// The highest score a candidate with `war` can reach: his WAR share with full honour and finish
+// shares.
+double score_bound(double war, const RushmoreBests& bests);
+
+// Rank order: the higher score first (total order), then the lower player id.
+bool ranks_before(const RushmoreCandidate& a, const RushmoreCandidate& b);
+
 // Every scope's ranked candidates as of `as_of` (seasons up to that year of finished careers).
 ScopeCandidates score_rushmore_candidates(
     std::span<const RushmoreSeason> seasons,
