@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
-#include <queue>
 
 #include "engine/numeric.hpp"
+#include "engine/recruiting/picks_by_worth.hpp"
 #include "engine/world/recruit.hpp"
 
 namespace engine::recruiting {
@@ -30,11 +31,30 @@ bool previous_contains(std::span<const int64_t> sorted_ids, int64_t id) {
   return std::binary_search(sorted_ids.begin(), sorted_ids.end(), id);
 }
 
-// Higher value first, then the smaller id.
-bool ranks_before(double value, int64_t id, double other_value, int64_t other_id) {
-  if (auto by_value = total_order(value, other_value); by_value != 0) return by_value > 0;
-  return id < other_id;
-}
+// win_chance for one expected gain and number of weeks, computed once a lead: unless he trails
+// with a factor other than 1, a candidate's chance depends on his lead alone.
+class ChanceByLead {
+ public:
+  ChanceByLead(double expected_gain, uint32_t weeks_left)
+      : expected_gain_(expected_gain),
+        weeks_left_(weeks_left),
+        chances_(2 * kSpan, std::numeric_limits<double>::quiet_NaN()) {}
+
+  double operator()(const AiCandidate& candidate) {
+    const int64_t lead = int64_t{candidate.own_interest} - candidate.rival_interest;
+    if ((lead < 0 && candidate.trail_factor != 1.0) || lead < -kSpan || lead >= kSpan)
+      return win_chance(candidate, expected_gain_, weeks_left_);
+    double& chance = chances_[static_cast<size_t>(lead + kSpan)];
+    if (std::isnan(chance)) chance = win_chance(candidate, expected_gain_, weeks_left_);
+    return chance;
+  }
+
+ private:
+  static constexpr int64_t kSpan = 1024;
+  double expected_gain_;
+  uint32_t weeks_left_;
+  std::vector<double> chances_;
+};
 
 }  // namespace
 
@@ -81,53 +101,25 @@ std::vector<int64_t> plan_ai_targets(std::span<const int64_t> previous_week, dou
       static_cast<size_t>(std::ceil(params.targets_per_slot * static_cast<double>(open_slots)));
   std::vector<int64_t> targets;
   PositionCounts64 counted{};
-
-  struct Entry {
-    double value;
-    int64_t id;
-    size_t candidate;
-  };
-  auto value_of = [&](const AiCandidate& candidate, double chance) {
-    return chance * chance * candidate.need * star_entry(params.star_value, candidate.stars) *
-           std::pow(params.position_decay,
-                    static_cast<double>(counted[position_index(candidate.position)]));
-  };
-  std::vector<std::pair<size_t, double>> open_races;  // (candidate, chance) not kept from last week
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    const AiCandidate& candidate = candidates[i];
-    const double chance = win_chance(candidate, expected_gain, weeks_left);
+  ChanceByLead chance_of(expected_gain, weeks_left);
+  std::vector<WorthEntry> open_races;  // not kept from last week
+  for (const AiCandidate& candidate : candidates) {
+    const double chance = chance_of(candidate);
     if (chance < params.min_win_chance) continue;
+    const size_t position = position_index(candidate.position);
     if (previous_contains(previous_week, candidate.id)) {
       targets.push_back(candidate.id);
-      counted[position_index(candidate.position)] += 1;
+      counted[position] += 1;
     } else {
-      open_races.emplace_back(i, chance);
+      open_races.push_back(
+          {chance * chance * candidate.need * star_entry(params.star_value, candidate.stars),
+           candidate.id, position});
     }
   }
-
-  // Values only fall as counts rise, so the best stored value is re-checked under the current
-  // counts and taken when it still beats every other stored value.
-  auto below = [](const Entry& a, const Entry& b) {
-    return ranks_before(b.value, b.id, a.value, a.id);
-  };
-  std::priority_queue<Entry, std::vector<Entry>, decltype(below)> pool(below);
-  std::vector<double> chances(candidates.size(), 0.0);
-  for (const auto& [i, chance] : open_races) {
-    chances[i] = chance;
-    pool.push({value_of(candidates[i], chance), candidates[i].id, i});
-  }
-  while (targets.size() < cap && !pool.empty()) {
-    Entry best = pool.top();
-    pool.pop();
-    const AiCandidate& candidate = candidates[best.candidate];
-    best.value = value_of(candidate, chances[best.candidate]);
-    if (!pool.empty() && !ranks_before(best.value, best.id, pool.top().value, pool.top().id)) {
-      pool.push(best);
-      continue;
-    }
-    targets.push_back(candidate.id);
-    counted[position_index(candidate.position)] += 1;
-  }
+  if (targets.size() >= cap) return targets;
+  for (size_t pick :
+       picks_by_worth(open_races, counted, params.position_decay, cap - targets.size()))
+    targets.push_back(open_races[pick].id);
   return targets;
 }
 
