@@ -18,22 +18,47 @@ namespace {
   " = s.program_id "                                                \
   "AND g.year = s.year AND g.home_runs IS NOT NULL)"
 
-constexpr const char* kSelect =
-    "SELECT s.program_id, p.school, c.abbrev, s.year, s.w, s.l, s.conf_w, s.conf_l, "
-    "s.conf_rank, s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, "
-    RUNS_OF("home_runs", "home_id") " + " RUNS_OF("away_runs", "away_id") ", "
-    RUNS_OF("away_runs", "home_id") " + " RUNS_OF("home_runs", "away_id") ", "
-    "e.coach_id, co.first_name || ' ' || co.last_name "
-    "FROM seasons s JOIN programs p ON p.id = s.program_id "
-    "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id) "
-    "LEFT JOIN evaluations e ON e.program_id = s.program_id AND e.year = s.year "
-    "LEFT JOIN coaches co ON co.id = e.coach_id ";
+#define SEASON_COLUMNS                                                              \
+  "SELECT s.program_id, p.school, c.abbrev, s.year, s.w, s.l, s.conf_w, s.conf_l, " \
+  "s.conf_rank, s.rpi_rank, s.finish, s.prestige_before, s.prestige_after, "
 
-#undef RUNS_OF
+#define PROGRAM_RUNS                                                                        \
+  RUNS_OF("home_runs", "home_id")                                                           \
+  " + " RUNS_OF("away_runs", "away_id") ", " RUNS_OF("away_runs", "home_id") " + " RUNS_OF( \
+      "home_runs", "away_id") ", "
+
+#define SEASON_JOINS                                                            \
+  "e.coach_id, co.first_name || ' ' || co.last_name "                           \
+  "FROM seasons s JOIN programs p ON p.id = s.program_id "                      \
+  "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id) "    \
+  "LEFT JOIN evaluations e ON e.program_id = s.program_id AND e.year = s.year " \
+  "LEFT JOIN coaches co ON co.id = e.coach_id "
 
 // Rows equal on what callers sort by keep one order, whatever plan the database picks.
-constexpr const char* kByProgram = "WHERE s.program_id = ?1 ORDER BY s.year, s.program_id";
-constexpr const char* kByYear = "WHERE s.year = ?1 ORDER BY s.year, s.program_id";
+constexpr const char* kByProgramSql = SEASON_COLUMNS PROGRAM_RUNS SEASON_JOINS
+    "WHERE s.program_id = ?1 ORDER BY s.year, s.program_id";
+
+constexpr const char* kByProgramYearSql =
+    SEASON_COLUMNS PROGRAM_RUNS SEASON_JOINS "WHERE s.program_id = ?1 AND s.year = ?2";
+
+// A whole year's rows sum its played games once, read by the year's index, rather than four
+// lookups for each of the year's programs.
+constexpr const char* kByYearSql =
+    "WITH sides(program_id, runs_for, runs_against) AS ("
+    "SELECT home_id, home_runs, away_runs FROM games WHERE year = ?1 AND home_runs IS NOT NULL "
+    "UNION ALL "
+    "SELECT away_id, away_runs, home_runs FROM games WHERE year = ?1 AND home_runs IS NOT NULL), "
+    "runs(program_id, runs_for, runs_against) AS ("
+    "SELECT program_id, SUM(runs_for), SUM(runs_against) FROM sides GROUP BY "
+    "program_id) " SEASON_COLUMNS
+    "COALESCE(r.runs_for, 0), COALESCE(r.runs_against, 0), " SEASON_JOINS
+    "LEFT JOIN runs r ON r.program_id = s.program_id "
+    "WHERE s.year = ?1 ORDER BY s.year, s.program_id";
+
+#undef SEASON_JOINS
+#undef PROGRAM_RUNS
+#undef SEASON_COLUMNS
+#undef RUNS_OF
 
 std::uint32_t count(const db::Statement& statement, int column) {
   const std::int64_t value = db::strict_int(statement, column);
@@ -71,8 +96,7 @@ SeasonRow read_row(const db::Statement& statement) {
 
 std::vector<SeasonRow> load_season_rows(db::Connection& connection, SeasonFilter filter,
                                         std::int64_t value) {
-  auto statement = connection.cached(std::string(kSelect) +
-                                     (filter == SeasonFilter::Program ? kByProgram : kByYear));
+  auto statement = connection.cached(filter == SeasonFilter::Program ? kByProgramSql : kByYearSql);
   statement->bind(1, value);
   std::vector<SeasonRow> rows;
   while (statement->step()) rows.push_back(read_row(*statement));
@@ -97,12 +121,12 @@ std::vector<SeasonRow> load_program_seasons(db::Connection& connection, std::int
 
 std::optional<SeasonRow> load_program_season(db::Connection& connection, std::int64_t program_id,
                                              std::int64_t year) {
-  for (SeasonRow& row : load_season_rows(connection, SeasonFilter::Program, program_id))
-    if (row.year == year) {
-      fill_class_rank(connection, program_id, row);
-      return std::move(row);
-    }
-  return std::nullopt;
+  auto statement = connection.cached(kByProgramYearSql);
+  statement->bind_all(program_id, year);
+  if (!statement->step()) return std::nullopt;
+  SeasonRow row = read_row(*statement);
+  fill_class_rank(connection, program_id, row);
+  return row;
 }
 
 void sort_program_seasons(std::vector<SeasonRow>& rows) {

@@ -87,13 +87,14 @@ std::vector<BreakoutRow> load_breakouts(db::Connection& connection, std::int64_t
 }
 
 WonLost load_regular_record(db::Connection& connection, std::int64_t program, std::int64_t year) {
+  // One sum per side, each found by its own index rather than the year's every game.
   auto statement = connection.cached(
-      "SELECT COALESCE(SUM((home_id = ?1 AND home_runs > away_runs) OR "
-      "(away_id = ?1 AND away_runs > home_runs)), 0), "
-      "COALESCE(SUM((home_id = ?1 AND home_runs < away_runs) OR "
-      "(away_id = ?1 AND away_runs < home_runs)), 0) "
-      "FROM games WHERE year = ?2 AND stage = 'regular' AND home_runs IS NOT NULL "
-      "AND (home_id = ?1 OR away_id = ?1)");
+      "SELECT COALESCE(SUM(w), 0), COALESCE(SUM(l), 0) FROM ("
+      "SELECT SUM(home_runs > away_runs) AS w, SUM(home_runs < away_runs) AS l FROM games "
+      "WHERE home_id = ?1 AND year = ?2 AND stage = 'regular' AND home_runs IS NOT NULL "
+      "UNION ALL "
+      "SELECT SUM(away_runs > home_runs), SUM(away_runs < home_runs) FROM games "
+      "WHERE away_id = ?1 AND year = ?2 AND stage = 'regular' AND home_runs IS NOT NULL)");
   statement->bind_all(program, year);
   statement->step();
   return {static_cast<std::uint32_t>(db::strict_int(*statement, 0)),

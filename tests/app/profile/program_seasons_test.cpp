@@ -99,5 +99,47 @@ TEST(SeasonReview, FurthestFinishFirstThenRpiRankWithUnrankedLast) {
   for (const auto& row : review) EXPECT_TRUE(row["class_rank"].is_null());
 }
 
+// The review sums a whole year's games at once; each program's runs are those its history
+// gives for the year: both sides, every stage, played games of that year only.
+TEST(SeasonReview, RunsAreThoseOfEachProgramsHistory) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  test::LeagueBuilder builder(connection);
+  builder.add(Program{.id = 3, .school = "Cedar"});
+  builder.add(
+      {Season{.program_id = 1, .year = kSaveYear}, Season{.program_id = 2, .year = kSaveYear},
+       Season{.program_id = 3, .year = kSaveYear}, Season{.program_id = 1, .year = kSaveYear - 1}});
+  builder.add(
+      {Game{.id = 1, .year = kSaveYear, .home_id = 1, .away_id = 2, .home_runs = 6, .away_runs = 2},
+       Game{.id = 2,
+            .year = kSaveYear,
+            .stage = "regional",
+            .home_id = 2,
+            .away_id = 1,
+            .home_runs = 4,
+            .away_runs = 9},
+       Game{.id = 3, .year = kSaveYear, .home_id = 1, .away_id = 2},
+       Game{.id = 4, .year = kSaveYear - 1, .home_id = 2, .away_id = 1, .home_runs = 7},
+       Game{.id = 5, .year = kSaveYear, .home_id = 2, .away_id = 1, .home_runs = 3}});
+  const Json review = ask_ok(context, "season_review");
+  ASSERT_EQ(review.size(), 3u);
+  for (const Json& row : review) {
+    const auto id = row["program_id"].get<std::int64_t>();
+    const auto own = history::load_program_season(connection, id, kSaveYear);
+    ASSERT_TRUE(own.has_value()) << id;
+    EXPECT_EQ(row["runs_for"], own->runs_for) << id;
+    EXPECT_EQ(row["runs_against"], own->runs_against) << id;
+  }
+  // A game with one score counts its scored side.
+  const auto runs = [&](std::int64_t id) {
+    for (const Json& row : review)
+      if (row["program_id"] == id) return std::pair{row["runs_for"], row["runs_against"]};
+    return std::pair{Json(), Json()};
+  };
+  EXPECT_EQ(runs(1), std::pair(Json(15), Json(9)));
+  EXPECT_EQ(runs(2), std::pair(Json(9), Json(15)));
+  EXPECT_EQ(runs(3), std::pair(Json(0), Json(0)));
+}
+
 }  // namespace
 }  // namespace app::profile
