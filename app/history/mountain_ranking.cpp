@@ -146,8 +146,9 @@ std::vector<RushmoreCandidate> MountainRanking::all() {
 
 const FaceContext& MountainRanking::face_context(std::span<const RushmoreCandidate> shown) {
   if (pool_) return pool_->face_context(scope_);
-  // A program's seasons come in one read; the other scopes read the careers shown.
-  if (scope_.kind == engine::history::ScopeKind::Program) {
+  // Many careers of a program come in one read of its seasons; a few, career by career.
+  constexpr std::size_t kCareerByCareer = 16;
+  if (scope_.kind == engine::history::ScopeKind::Program && shown.size() > kCareerByCareer) {
     seasons_ = load_program_rushmore_seasons(connection_, scope_.id);
   } else {
     std::vector<std::int64_t> players;

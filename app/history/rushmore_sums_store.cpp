@@ -16,6 +16,7 @@
 namespace app::history {
 namespace {
 
+using engine::history::RushmoreCandidate;
 using engine::history::RushmoreSeason;
 using engine::history::Scope;
 
@@ -34,102 +35,56 @@ State load_state(db::Connection& connection) {
   return state;
 }
 
-// One season's share of a career sum, as the ranking adds it.
-struct SeasonSums {
-  double war = 0.0;
-  double honor_points = 0.0;
-  double finish_bonus = 0.0;
-};
-
-SeasonSums season_sums(const RushmoreSeason& season) {
-  double points = 0;
-  for (const engine::history::SeasonAward& award : season.awards)
-    points += engine::history::award_points(award);
-  return {season.war, points, engine::history::season_finish_bonus(season)};
-}
-
 std::array<Scope, 3> scopes_of(const RushmoreSeason& season) {
   return {Scope::national(), Scope::conference(season.conference_id),
           Scope::program(season.program_id)};
 }
 
-// One stored row.
-struct SumsRow {
-  SeasonSums sums;
-  std::int64_t first = 0;
-  std::int64_t last = 0;
-  std::int64_t program_id = 0;
-  std::int64_t seasons = 0;
-};
-
-// Adds a season to a row as the ranking does; a row starts from the season.
-void add_to(SumsRow& row, bool fresh, const RushmoreSeason& season, const SeasonSums& sums) {
-  if (fresh) {
-    row = {{0.0 + sums.war, 0.0 + sums.honor_points, 0.0 + sums.finish_bonus},
-           season.year,
-           season.year,
-           season.program_id,
-           1};
-    return;
-  }
-  row.sums.war += sums.war;
-  row.sums.honor_points += sums.honor_points;
-  row.sums.finish_bonus += sums.finish_bonus;
-  row.first = std::min(row.first, season.year);
-  if (season.year >= row.last) {
-    row.last = season.year;
-    row.program_id = season.program_id;
-  }
-  row.seasons += 1;
-}
-
-void write_row(db::Connection& connection, const Scope& scope, std::int64_t player_id,
-               const SumsRow& row) {
+void write_row(db::Connection& connection, const Scope& scope, const RushmoreCandidate& row) {
   auto insert = connection.cached(
       "INSERT OR REPLACE INTO rushmore_sums (scope, scope_id, player_id, war, honor_points, "
       "finish_bonus, first_year, last_year, program_id, seasons) "
       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
   insert->bind_all(engine::history::scope_text(scope.kind), engine::history::scope_stored_id(scope),
-                   player_id, row.sums.war, row.sums.honor_points, row.sums.finish_bonus, row.first,
-                   row.last, row.program_id, row.seasons);
+                   row.player_id, row.war, row.honor_points, row.finish_bonus, row.first, row.last,
+                   row.program_id, std::int64_t{row.seasons});
   insert->run();
 }
 
-std::optional<SumsRow> read_row(db::Connection& connection, const Scope& scope,
-                                std::int64_t player_id) {
+std::optional<RushmoreCandidate> read_row(db::Connection& connection, const Scope& scope,
+                                          std::int64_t player_id) {
   auto query = connection.cached(
       "SELECT war, honor_points, finish_bonus, first_year, last_year, program_id, seasons "
       "FROM rushmore_sums WHERE scope = ?1 AND scope_id = ?2 AND player_id = ?3");
   query->bind_all(engine::history::scope_text(scope.kind), engine::history::scope_stored_id(scope),
                   player_id);
   if (!query->step()) return std::nullopt;
-  return SumsRow{{query->column_double(0), query->column_double(1), query->column_double(2)},
-                 db::strict_int(*query, 3),
-                 db::strict_int(*query, 4),
-                 db::strict_int(*query, 5),
-                 db::strict_int(*query, 6)};
+  return RushmoreCandidate{.player_id = player_id,
+                           .war = query->column_double(0),
+                           .honor_points = query->column_double(1),
+                           .finish_bonus = query->column_double(2),
+                           .first = db::strict_int(*query, 3),
+                           .last = db::strict_int(*query, 4),
+                           .program_id = db::strict_int(*query, 5),
+                           .seasons = static_cast<std::uint32_t>(db::strict_int(*query, 6))};
 }
 
 // Sums the seasons, in the order given, into rows that start from the stored ones (`stored`)
 // or from nothing, and writes them.
 void sum_into(db::Connection& connection, std::span<const RushmoreSeason* const> seasons,
               bool stored) {
-  std::map<std::tuple<Scope, std::int64_t>, SumsRow> rows;
+  std::map<std::tuple<Scope, std::int64_t>, RushmoreCandidate> rows;
   for (const RushmoreSeason* season : seasons) {
-    const SeasonSums sums = season_sums(*season);
     for (const Scope& scope : scopes_of(*season)) {
       auto [at, fresh] = rows.try_emplace({scope, season->player_id});
-      if (fresh && stored) {
-        if (auto row = read_row(connection, scope, season->player_id)) {
-          at->second = *row;
-          fresh = false;
-        }
+      if (fresh) {
+        const auto row = stored ? read_row(connection, scope, season->player_id) : std::nullopt;
+        at->second = row ? *row : engine::history::start_candidate(*season);
       }
-      add_to(at->second, fresh, *season, sums);
+      engine::history::add_season(at->second, *season);
     }
   }
-  for (const auto& [key, row] : rows)
-    write_row(connection, std::get<0>(key), std::get<1>(key), row);
+  for (const auto& [key, row] : rows) write_row(connection, std::get<0>(key), row);
 }
 
 void mark_summed(db::Connection& connection, std::int64_t through) {

@@ -6,6 +6,7 @@
 
 #include "app/error.hpp"
 #include "app/recruiting/desk_state.hpp"
+#include "app/recruiting/gain_table.hpp"
 #include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitch_desk.hpp"
 #include "app/recruiting/pitches_store.hpp"
@@ -127,8 +128,7 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
   const std::optional<std::size_t> program = snapshot.find_program(program_id);
   if (!program) throw AppError::fixed("choose a program first");
 
-  const rec::ExpectedGainTable gains =
-      rec::expected_gain_table(static_cast<std::uint64_t>(game.seed));
+  const rec::ExpectedGainTable gains = kept_expected_gains(connection, game.seed);
   const double gain = gains[rec::kExpectedGainRating];
   const auto weeks_left =
       static_cast<std::uint32_t>(std::max<std::int64_t>(kWeeksPlusOne - week, 0));

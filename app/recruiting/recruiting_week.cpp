@@ -5,6 +5,7 @@
 
 #include "app/budget/budget_store.hpp"
 #include "app/error.hpp"
+#include "app/recruiting/gain_table.hpp"
 #include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitches_store.hpp"
 #include "app/recruiting/signing_waves.hpp"
@@ -45,8 +46,7 @@ void resolve_recruiting_week(db::Connection& connection) {
   }
   const auto kept = current_recruiting_snapshot(connection);
   const engine::recruiting::RecruitingSnapshot& snapshot = *kept;
-  const engine::recruiting::ExpectedGainTable gains =
-      engine::recruiting::expected_gain_table(static_cast<std::uint64_t>(game.seed));
+  const engine::recruiting::ExpectedGainTable gains = kept_expected_gains(connection, game.seed);
   const auto pitches = plan_computer_week(connection, game, week, snapshot, gains);
 
   const KeptAcrossWrite kept_across(connection);

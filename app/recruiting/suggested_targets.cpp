@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "app/error.hpp"
+#include "app/recruiting/gain_table.hpp"
 #include "app/recruiting/kept_across_write.hpp"
 #include "app/recruiting/pitching_week.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
@@ -51,8 +52,7 @@ std::vector<std::int64_t> suggest_targets(db::Connection& connection) {
   const std::vector<std::int64_t> pursued = favorites_in_class(snapshot.recruits, stars);
   const std::vector<rec::AiCandidate> board = rec::build_ai_board(snapshot, *program, true);
   const std::uint32_t open = rec::open_roster_slots(snapshot.programs[*program]);
-  const double gain =
-      rec::expected_gain_table(static_cast<std::uint64_t>(game.seed))[rec::kExpectedGainRating];
+  const double gain = kept_expected_gains(connection, game.seed)[rec::kExpectedGainRating];
   const auto weeks_left =
       static_cast<std::uint32_t>(std::max<std::int64_t>(kWeeksPlusOne - week, 0));
   const std::vector<std::int64_t> fresh = ids_not_in(

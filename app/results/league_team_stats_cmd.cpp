@@ -49,7 +49,8 @@ std::vector<TableProgram> table_programs(const std::vector<ProgramEntry>& progra
 }
 
 Json build_league_team_stats(db::Connection& connection, std::int64_t year) {
-  const auto totals = load_team_totals(connection, year);
+  const auto kept_totals = kept_team_totals(connection, year);
+  const auto& totals = *kept_totals;
   const season::SeasonResults results = season::load_season_results(connection, year);
   const auto programs = load_program_conferences(connection, year);
   const auto conferences = load_standings_conferences(connection);

@@ -55,7 +55,8 @@ Json metric_rank(const TeamMetric& metric, const TeamTotals& own,
 Json team_ranks(OpenSave& save, const std::int64_t& program) {
   db::Connection& connection = save.connection;
   const std::int64_t year = save::load_game_row(connection).year;
-  const auto totals = load_team_totals(connection, year);
+  const auto kept_totals = kept_team_totals(connection, year);
+  const auto& totals = *kept_totals;
   const auto own = totals.find(program);
   if (own == totals.end() || !(own->second.games > 0)) return Json::array();
 

@@ -1,5 +1,8 @@
 #include "app/results/team_totals_store.hpp"
 
+#include <string_view>
+
+#include "app/db/kept_value.hpp"
 #include "app/db/rows.hpp"
 
 namespace app::results {
@@ -49,6 +52,19 @@ TotalsByProgram load_team_totals(db::Connection& connection, std::int64_t year) 
   auto stored = stored_team_totals(connection, year);
   if (!stored.empty()) return stored;
   return team_totals_from_lines(connection, year);
+}
+
+namespace {
+struct KeptTeamTotals {};
+// Every table load_team_totals reads, the box lines and their games included.
+constexpr std::string_view kTotalsTables[] = {"program_days", "batting_lines", "pitching_lines",
+                                              "games"};
+}  // namespace
+
+std::shared_ptr<const TotalsByProgram> kept_team_totals(db::Connection& connection,
+                                                        std::int64_t year) {
+  return db::kept_value_of_tables<KeptTeamTotals, TotalsByProgram>(
+      connection, kTotalsTables, year, [&] { return load_team_totals(connection, year); });
 }
 
 TotalsByProgram team_totals_from_lines(db::Connection& connection, std::int64_t year) {

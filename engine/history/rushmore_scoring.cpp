@@ -30,19 +30,6 @@ struct AccumulatorHash {
   }
 };
 
-void add_season(RushmoreCandidate& candidate, const RushmoreSeason& season, double points,
-                double bonus) {
-  candidate.seasons += 1;
-  candidate.war += season.war;
-  candidate.honor_points += points;
-  candidate.finish_bonus += bonus;
-  candidate.first = std::min(candidate.first, season.year);
-  if (season.year >= candidate.last) {
-    candidate.last = season.year;
-    candidate.program_id = season.program_id;
-  }
-}
-
 double share(double value, double best, double weight) {
   return best > 0 ? std::max(value, 0.0) / best * weight : 0.0;
 }
@@ -54,6 +41,27 @@ void rank(std::vector<RushmoreCandidate>& list) {
 }
 
 }  // namespace
+
+RushmoreCandidate start_candidate(const RushmoreSeason& season) {
+  return {.player_id = season.player_id,
+          .first = season.year,
+          .last = season.year,
+          .program_id = season.program_id};
+}
+
+void add_season(RushmoreCandidate& candidate, const RushmoreSeason& season) {
+  double points = 0;
+  for (const SeasonAward& award : season.awards) points += award_points(award);
+  candidate.seasons += 1;
+  candidate.war += season.war;
+  candidate.honor_points += points;
+  candidate.finish_bonus += season_finish_bonus(season);
+  candidate.first = std::min(candidate.first, season.year);
+  if (season.year >= candidate.last) {
+    candidate.last = season.year;
+    candidate.program_id = season.program_id;
+  }
+}
 
 RushmoreBests best_values(std::span<const RushmoreCandidate> candidates) {
   RushmoreBests bests;
@@ -114,20 +122,12 @@ ScopeCandidates score_rushmore_candidates(
   ScopeCandidates scored;
   std::unordered_map<AccumulatorKey, std::size_t, AccumulatorHash> index;
   for (const RushmoreSeason* season : eligible) {
-    double points = 0;
-    for (const SeasonAward& award : season->awards) points += award_points(award);
-    const double bonus = season_finish_bonus(*season);
     for (const Scope scope : {Scope::national(), Scope::conference(season->conference_id),
                               Scope::program(season->program_id)}) {
       std::vector<RushmoreCandidate>& list = scored[scope];
       const auto [at, fresh] = index.try_emplace({scope, season->player_id}, list.size());
-      if (fresh) {
-        list.push_back({.player_id = season->player_id,
-                        .first = season->year,
-                        .last = season->year,
-                        .program_id = season->program_id});
-      }
-      add_season(list[at->second], *season, points, bonus);
+      if (fresh) list.push_back(start_candidate(*season));
+      add_season(list[at->second], *season);
     }
   }
   for (auto& [scope, list] : scored) rank(list);

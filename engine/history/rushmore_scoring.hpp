@@ -22,6 +22,12 @@ double season_finish_bonus(const RushmoreSeason& season);
 // either departed or at least four years out of high school.
 bool career_finished(const RushmoreCareer& career, std::int64_t as_of);
 
+// A candidate of the season's player before any season is added: his years that season's.
+RushmoreCandidate start_candidate(const RushmoreSeason& season);
+
+// Adds a season to a candidate's sums, in the order every ranking adds them.
+void add_season(RushmoreCandidate& candidate, const RushmoreSeason& season);
+
 // The best values of a scope's candidates, each at least 0: the measures of their shares.
 struct RushmoreBests {
   double war = 0.0;

@@ -2,7 +2,11 @@
 // The baseline of a program's interest in a recruit, in five parts computed again on every
 // use from the save seed and the snapshot (never stored); a program's interest is their sum
 // plus its pitch gains of the year. Pure: no generator is drawn from.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/recruiting/snapshot.hpp"
 
@@ -30,5 +34,19 @@ std::int32_t fixed_interest(std::uint64_t seed, const SnapshotRecruit& recruit,
 // The other parts, prestige plus playing time plus facilities: they change with rosters,
 // prestige and clubhouses. fixed_interest + varying_interest == interest_parts(...).total().
 std::int32_t varying_interest(const SnapshotRecruit& recruit, const SnapshotProgram& program);
+
+// varying_interest over many pairs, with what depends on the program alone (its prestige by
+// stars, its clubhouse) worked out once. Holds a view of `programs`.
+class VaryingInterest {
+ public:
+  explicit VaryingInterest(std::span<const SnapshotProgram> programs);
+  std::int32_t operator()(const SnapshotRecruit& recruit, std::size_t program) const;
+
+ private:
+  static constexpr std::size_t kStarLevels = 6;  // 0 to 5 stars
+  std::span<const SnapshotProgram> programs_;
+  std::vector<std::array<std::int32_t, kStarLevels>> prestige_;
+  std::vector<std::int32_t> facilities_;
+};
 
 }  // namespace engine::recruiting

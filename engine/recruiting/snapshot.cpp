@@ -69,10 +69,10 @@ void fill_interest(RecruitingSnapshot& snapshot, std::span<const std::int32_t> f
   if (fixed.size() != snapshot.recruits.size() * width)
     internal_error("fixed interest of another class");
   snapshot.interest.assign(fixed.begin(), fixed.end());
+  const VaryingInterest varying(snapshot.programs);
   for (std::size_t r = 0; r < snapshot.recruits.size(); ++r)
     for (std::size_t p = 0; p < width; ++p)
-      snapshot.interest[r * width + p] +=
-          varying_interest(snapshot.recruits[r], snapshot.programs[p]);
+      snapshot.interest[r * width + p] += varying(snapshot.recruits[r], p);
   // Only pairs of this class and these programs carry interest; other pitch rows add nothing.
   for (const auto& [pair, gain] : snapshot.pitch_gains) {
     const auto r = position_of(snapshot.recruits, pair.recruit_id);

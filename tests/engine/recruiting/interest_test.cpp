@@ -183,6 +183,34 @@ TEST(FillInterest, AKeptFixedTableGivesTheSameInterestAfterRostersAndPrestigeCha
   EXPECT_THROW(fill_interest(s, std::span(fixed).first(3)), InternalError);
 }
 
+TEST(VaryingInterest, MatchesThePartsOfEveryPairItWorksOutAhead) {
+  // Prestiges across the range, clubhouses past level 5, rosters from empty to deeper than the
+  // steps worked out ahead, and stars past 5.
+  std::vector<SnapshotProgram> programs;
+  for (std::int64_t prestige : {0, 17, 33, 50, 99}) {
+    for (std::uint8_t clubhouse : {0, 3, 7}) {
+      SnapshotProgram p = program();
+      p.prestige = prestige;
+      p.clubhouse_level = clubhouse;
+      const auto depth = static_cast<std::size_t>(prestige);
+      for (std::size_t i = 0; i < depth; ++i)
+        p.roster_overalls[position_index(Position::StartingPitcher)].push_back(
+            static_cast<std::int32_t>(90 - i));
+      p.roster_overalls[position_index(Position::C)] = {60, 55, 40};
+      programs.push_back(p);
+    }
+  }
+  const VaryingInterest varying(programs);
+  for (Position position : {Position::C, Position::StartingPitcher, Position::ReliefPitcher})
+    for (std::int32_t overall : {0, 40, 55, 80, 99})
+      for (std::uint8_t stars : {0, 1, 3, 5, 6, 9})
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+          const SnapshotRecruit r = recruit(position, overall, stars);
+          EXPECT_EQ(varying(r, p), varying_interest(r, programs[p]))
+              << "program " << p << ", overall " << overall << ", stars " << int{stars};
+        }
+}
+
 TEST(FillInterest, AnEmptyClassGivesAnEmptyTable) {
   RecruitingSnapshot s = small_snapshot();
   s.recruits.clear();
