@@ -123,8 +123,9 @@ struct KeptPlayerCareers {
   std::map<std::int64_t, std::optional<StatRow>> by_player;  // none: no closed career
 };
 
-std::vector<StatRow> read_careers(db::Statement& query) {
+std::vector<StatRow> read_careers(db::Statement& query, std::size_t expected) {
   std::vector<StatRow> rows;
+  rows.reserve(expected);
   while (query.step()) {
     StatRow& row = rows.emplace_back();
     row.player_id = db::strict_int(query, 0);
@@ -148,9 +149,14 @@ bool careers_current(db::Connection& connection) {
 
 std::vector<StatRow> load_careers(db::Connection& connection,
                                   const std::optional<std::vector<std::int64_t>>& players) {
+  // Counted first, so tens of thousands of careers are not copied as the list grows.
+  const std::size_t expected =
+      players
+          ? players->size()
+          : static_cast<std::size_t>(connection.query_int("SELECT COUNT(*) FROM player_careers"));
   auto query = connection.cached(players ? kSelectPlayersSql : kSelectSql);
   if (players) query->bind(1, Json(*players).dump());
-  return read_careers(*query);
+  return read_careers(*query, expected);
 }
 
 std::vector<StatRow> load_kept_careers(db::Connection& connection,

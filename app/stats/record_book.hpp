@@ -3,7 +3,8 @@
 // seasons or whole careers, for the nation, one conference or one program. Computed on each
 // call from the season lines (the year in play from its running sums, valued once until the next
 // write); the national leaders of careers and best seasons start from the stored heads of the
-// closed years' boards.
+// closed years' boards, and their full boards rank kept rows: the stored careers with the year
+// in play merged in once a write, every closed season valued once while the closed years stand.
 #include <cstdint>
 #include <optional>
 #include <string>

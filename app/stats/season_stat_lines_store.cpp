@@ -63,9 +63,14 @@ void by_program_then_year(std::vector<engine::stats::SeasonStatLine>& lines) {
   }
 }
 
-std::vector<engine::stats::SeasonStatLine> read_all_years(db::Statement& query) {
+// Every stored line: counted first, so hundreds of thousands of lines are not copied as the list
+// grows.
+std::vector<engine::stats::SeasonStatLine> read_all_years(db::Connection& connection) {
   std::vector<engine::stats::SeasonStatLine> lines;
-  while (query.step()) lines.push_back(read_line(query));
+  lines.reserve(
+      static_cast<std::size_t>(connection.query_int("SELECT COUNT(*) FROM player_seasons")));
+  auto query = connection.cached(kAllYearsSql);
+  while (query->step()) lines.push_back(read_line(*query));
   by_program_then_year(lines);
   return lines;
 }
@@ -74,7 +79,7 @@ std::vector<engine::stats::SeasonStatLine> read_all_years(db::Statement& query) 
 
 std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> player_id) {
-  if (!player_id) return read_all_years(*connection.cached(kAllYearsSql));
+  if (!player_id) return read_all_years(connection);
   std::vector<engine::stats::SeasonStatLine> lines;
   auto query = connection.cached(kPlayerSql);
   query->bind(1, *player_id);
@@ -95,7 +100,7 @@ std::optional<engine::stats::SeasonStatLine> load_stored_stat_line(db::Connectio
 std::vector<engine::stats::SeasonStatLine> load_stored_season_lines(
     db::Connection& connection, std::optional<std::int64_t> year,
     const std::optional<std::vector<std::int64_t>>& programs) {
-  if (!year && !programs) return read_all_years(*connection.cached(kAllYearsSql));
+  if (!year && !programs) return read_all_years(connection);
   auto query =
       connection.cached(programs ? (year ? kProgramsYearSql : kProgramsAllYearsSql) : kYearSql);
   if (year) query->bind(1, *year);
