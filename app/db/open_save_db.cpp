@@ -41,6 +41,9 @@ Connection open_save_connection(const std::string& path) {
   // A many-row insert keeps a statement journal, which belongs in memory, not a temp file.
   connection.exec("PRAGMA cache_size = -65536");
   connection.exec("PRAGMA temp_store = MEMORY");
+  // A game day rewrites most of the same index pages as the day before; copying the log back
+  // every 1,000 pages (the default) wrote those pages into the file on nearly every day.
+  connection.exec("PRAGMA wal_autocheckpoint = 8192");
   return connection;
 }
 

@@ -70,6 +70,23 @@ TEST_F(PruneBoxLines, KeepsOnlyTheCoachedProgramsGamesOfTheYear) {
   EXPECT_EQ(games_with_lines("pitching_lines"), "1\n3\n");
 }
 
+// The player indexes are built again by the prune: they must come back as the migration made
+// them and hold exactly the lines that stayed, or a player's game log reads the wrong rows.
+TEST_F(PruneBoxLines, LeavesThePlayerIndexesWholeAndAsTheyWere) {
+  const char* kIndexes =
+      "SELECT name, tbl_name, sql FROM sqlite_schema WHERE name IN ('batting_lines_player', "
+      "'pitching_lines_player') ORDER BY name";
+  const std::string before = test::table_text(connection, kIndexes);
+  prune(1);
+  EXPECT_EQ(test::table_text(connection, kIndexes), before);
+  EXPECT_EQ(test::table_text(connection, "PRAGMA integrity_check"), "ok\n");
+  for (const char* table : {"batting_lines", "pitching_lines"}) {
+    const std::string by_player = std::string("SELECT game_id FROM ") + table + " INDEXED BY " +
+                                  table + "_player WHERE player_id = 2 ORDER BY game_id";
+    EXPECT_EQ(test::table_text(connection, by_player), "1\n3\n") << table;
+  }
+}
+
 TEST_F(PruneBoxLines, WithoutAProgramEveryLineOfTheYearGoes) {
   prune(std::nullopt);
   EXPECT_EQ(games_with_lines("batting_lines"), "3\n");
