@@ -19,23 +19,14 @@
 #include "app/save/game_row_store.hpp"
 #include "app/season/day_loop.hpp"
 #include "app/season/games_store.hpp"
+#include "bench/cpu_seconds.hpp"
+#include "bench/play_all_but.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace {
 
 using app::Json;
-
-double cpu_seconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double seconds_of(const std::function<void()>& work) {
-  const double start = cpu_seconds();
-  work();
-  return cpu_seconds() - start;
-}
+using bench::seconds_of;
 
 const Json kDay{{"scope", "day"}};
 const Json kPhase{{"scope", "phase"}};
@@ -88,12 +79,7 @@ class PlayedSave {
   }
 
   // The regular season played but for its last `days` days.
-  void play_all_but(std::int64_t days) {
-    const std::int64_t year = app::save::load_game_row(connection()).year;
-    const std::int64_t last = app::season::last_scheduled_day(connection(), year);
-    app::season::simulate_through_day(connection(), static_cast<std::int32_t>(last - days),
-                                      std::nullopt);
-  }
+  void play_all_but(std::int64_t days) { bench::play_all_but(connection(), days); }
 
  private:
   app::test::ScopedDataDir data_;

@@ -11,6 +11,7 @@
 #include "app/save/game_row_store.hpp"
 #include "app/season/day_loop.hpp"
 #include "app/season/games_store.hpp"
+#include "bench/play_all_but.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -35,12 +36,7 @@ class DaySave {
   app::db::Connection& connection() { return context_.session.open->connection; }
 
   // The regular season played but for its last `days` days.
-  void play_all_but(std::int64_t days) {
-    const std::int64_t year = app::save::load_game_row(connection()).year;
-    const std::int64_t last = app::season::last_scheduled_day(connection(), year);
-    app::season::simulate_through_day(connection(), static_cast<std::int32_t>(last - days),
-                                      std::nullopt);
-  }
+  void play_all_but(std::int64_t days) { bench::play_all_but(connection(), days); }
 
  private:
   app::test::ScopedDataDir data_;

@@ -20,25 +20,14 @@
 #include "app/save/history_backfills.hpp"
 #include "app/stats/close_season_statistics_step.hpp"
 #include "app/stats/season_awards_step.hpp"
+#include "bench/cpu_seconds.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace {
 
 using app::Json;
-
-// The process's CPU seconds, so a loaded machine does not inflate the figures.
-double cpu_seconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double seconds_of(const std::function<void()>& work) {
-  const double start = cpu_seconds();
-  work();
-  return cpu_seconds() - start;
-}
+using bench::seconds_of;
 
 class Year {
  public:
