@@ -4,28 +4,21 @@
 
 #include "app/achievements/rank_classes.hpp"
 #include "app/db/rows.hpp"
+#include "app/db/summary_state.hpp"
 #include "app/save/game_row_store.hpp"
 
 namespace app::achievements {
 namespace {
 
-struct State {
-  std::optional<std::int64_t> ranked_through;
-  bool current = false;  // no input of a ranked year changed since
-};
+using State = db::SummaryState;
 
 State load_state(db::Connection& connection) {
-  auto query = connection.cached(
-      "SELECT ranked_through, changes = ranked_at FROM class_ranks_state WHERE id = 1");
-  State state;
-  if (!query->step()) return state;
-  if (!query->is_null(0)) state.ranked_through = db::strict_int(*query, 0);
-  state.current = db::strict_int(*query, 1) != 0;
-  return state;
+  return db::load_summary_state(
+      connection, "SELECT ranked_through, changes = ranked_at FROM class_ranks_state WHERE id = 1");
 }
 
 bool stands_for(const State& state, std::int64_t year) {
-  return state.current && state.ranked_through && year <= *state.ranked_through;
+  return state.current && state.through && year <= *state.through;
 }
 
 void insert_year(db::Connection& connection, std::int64_t year) {
@@ -58,7 +51,7 @@ void rank_every_year(db::Connection& connection, std::int64_t through) {
 void store_class_ranks(db::Transaction& transaction, std::int64_t year) {
   db::Connection& connection = transaction.connection();
   const State state = load_state(connection);
-  if (!state.current || state.ranked_through != year - 1) {
+  if (!state.current || state.through != year - 1) {
     rank_every_year(connection, year);
     return;
   }
@@ -89,7 +82,7 @@ std::optional<int> class_rank(db::Connection& connection, std::int64_t program_i
 void ensure_class_ranks(db::Connection& connection) {
   const std::int64_t closed = save::load_game_row(connection).year - 1;
   const State state = load_state(connection);
-  if (state.current && state.ranked_through == closed) return;
+  if (state.current && state.through == closed) return;
   db::Transaction transaction(connection);
   rank_every_year(connection, closed);
   transaction.commit();

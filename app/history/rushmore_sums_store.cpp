@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/db/rows.hpp"
+#include "app/db/summary_state.hpp"
 #include "app/history/rushmore_pool_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/season/seasons_store.hpp"
@@ -20,19 +21,12 @@ using engine::history::RushmoreCandidate;
 using engine::history::RushmoreSeason;
 using engine::history::Scope;
 
-struct State {
-  std::optional<std::int64_t> summed_through;
-  bool current = false;
-};
+using State = db::SummaryState;
 
 State load_state(db::Connection& connection) {
-  auto query = connection.cached(
+  return db::load_summary_state(
+      connection,
       "SELECT summed_through, changes = summed_at FROM rushmore_sums_state WHERE id = 1");
-  State state;
-  if (!query->step()) return state;
-  if (!query->is_null(0)) state.summed_through = db::strict_int(*query, 0);
-  state.current = db::strict_int(*query, 1) != 0;
-  return state;
 }
 
 std::array<Scope, 3> scopes_of(const RushmoreSeason& season) {
@@ -116,7 +110,7 @@ void add_rushmore_year(db::Transaction& transaction, const engine::history::Cand
   db::Connection& connection = transaction.connection();
   const State state = load_state(connection);
   // The year's own rows count no change: they lie beyond the years summed.
-  if (!state.current || !state.summed_through || *state.summed_through != year - 1) {
+  if (!state.current || !state.through || *state.through != year - 1) {
     sum_afresh(connection, pool, year);
     return;
   }
@@ -134,14 +128,13 @@ void add_rushmore_year(db::Transaction& transaction, const engine::history::Cand
 bool rushmore_sums_current(db::Connection& connection) {
   const State state = load_state(connection);
   // Season rows of a later year (the year in play's before its close) are none of the sums'.
-  return state.current && state.summed_through &&
-         season::latest_season_year(connection) == state.summed_through;
+  return state.current && state.through && season::latest_season_year(connection) == state.through;
 }
 
 void ensure_rushmore_sums(db::Connection& connection) {
   const std::optional<std::int64_t> latest = season::latest_season_year(connection);
   const State state = load_state(connection);
-  if (!latest || (state.current && state.summed_through == latest)) return;
+  if (!latest || (state.current && state.through == latest)) return;
   // Season rows of the year in play before its statistics close: no year to sum yet.
   if (live_seasons_count(connection, save::load_game_row(connection).year)) return;
   db::Transaction transaction(connection);
