@@ -1,7 +1,8 @@
 // Every read a screen calls, on the shipped 310-program universe after many played years
 // (CORVANE_SWEEP_YEARS, 30 by default), at four stops of the next year: the preseason, the
 // middle of the regular season, the postseason wrap and a recruiting week. Each benchmark is one
-// whole command call; `first_ms` is the first call at its stop, before anything was kept.
+// whole command call as the window's bridge makes it, up to the reply's text; `first_ms` is the
+// first call at its stop, before anything was kept.
 // Playing the years takes minutes: filter with --benchmark_filter to time a few reads, and set
 // CORVANE_SWEEP_SAVE to a file path to keep the played save and reuse it on the next run.
 #include <benchmark/benchmark.h>
@@ -63,6 +64,11 @@ class PlayedSave {
   }
   app::dispatch::Reply call(const std::string& command, const Json& args) {
     return app::dispatch::invoke(context_, command, args);
+  }
+  // The call as the bridge answers it: the reply's text.
+  app::dispatch::WireReply wire(const std::string& command, const Json& args) {
+    return app::dispatch::encode_reply(
+        app::dispatch::invoke(context_, command, args, app::dispatch::ReplyForm::Text));
   }
   std::int64_t number(const std::string& sql) {
     return context_.session.open->connection.query_int(sql);
@@ -348,20 +354,26 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
   const std::string command = name.substr(0, name.find('/'));
   const Json args = read.args(save);
   // The benchmark library calls this more than once; only the very first call is cold.
-  static std::map<std::string, std::pair<double, std::string>> first_calls;
+  struct FirstCall {
+    double ms;
+    std::string error;
+    std::size_t reply_bytes;
+  };
+  static std::map<std::string, FirstCall> first_calls;
   const std::string key = std::string(kStopNames[static_cast<int>(stop)]) + "/" + name;
   if (!first_calls.count(key)) {
-    app::dispatch::Reply reply;
-    const double ms = milliseconds_of([&] { reply = save.call(command, args); });
-    first_calls[key] = {ms, reply.ok ? "" : reply.error};
+    app::dispatch::WireReply reply;
+    const double ms = milliseconds_of([&] { reply = save.wire(command, args); });
+    first_calls[key] = {ms, reply.ok ? "" : reply.text, reply.text.size()};
   }
-  const auto& [first_ms, error] = first_calls[key];
+  const auto& [first_ms, error, reply_bytes] = first_calls[key];
   if (!error.empty()) {
     state.SkipWithError(("not at this stop: " + error).c_str());
     return;
   }
   state.counters["first_ms"] = first_ms;
-  for (auto _ : state) benchmark::DoNotOptimize(save.call(command, args));
+  state.counters["reply_kb"] = static_cast<double>(reply_bytes) / 1024;
+  for (auto _ : state) benchmark::DoNotOptimize(save.wire(command, args));
 }
 
 const bool registered = [] {

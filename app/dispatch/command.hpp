@@ -47,10 +47,11 @@ class Command {
   // What the body works on: the open save, or the whole context.
   using Target = std::conditional_t<kKind == CommandKind::Save, OpenSave, AppContext>;
 
-  // A command without arguments: `Json body(Target&)`.
+  // A command without arguments: `Json body(Target&)`. A body may answer `Answered` instead, to
+  // hand back a reply it kept written.
   template <class Body>
   explicit Command(Body body) {
-    static_assert(std::is_invocable_r_v<Json, Body&, Target&>,
+    static_assert(std::is_invocable_r_v<Answered, Body&, Target&>,
                   "the body of a command without arguments takes OpenSave& for kind Save, else "
                   "AppContext&");
     register_handler(Name.view(), [body](AppContext& context, const Args&) mutable {
@@ -62,7 +63,7 @@ class Command {
   template <class Read, class Body>
   Command(Read read, Body body) {
     using Input = std::invoke_result_t<Read&, const Args&>;
-    static_assert(std::is_invocable_r_v<Json, Body&, Target&, const Input&>,
+    static_assert(std::is_invocable_r_v<Answered, Body&, Target&, const Input&>,
                   "the body takes OpenSave& for kind Save, else AppContext&, then the read "
                   "arguments");
     register_handler(Name.view(), [read, body](AppContext& context, const Args& args) mutable {
@@ -73,7 +74,7 @@ class Command {
 
  private:
   template <class Body>
-  static Json run(AppContext& context, Body&& body) {
+  static Answered run(AppContext& context, Body&& body) {
     if constexpr (kKind == CommandKind::Save)
       return with_open_save(context, std::forward<Body>(body));
     else

@@ -12,7 +12,7 @@
 namespace app::dispatch {
 
 template <class Body>
-Json with_open_save(AppContext& context, Body&& body) {
+auto with_open_save(AppContext& context, Body&& body) {
   std::unique_lock lock(context.session.mutex);
   if (!context.session.open) throw AppError::no_save();
   try {

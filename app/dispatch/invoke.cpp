@@ -37,7 +37,10 @@ Reply command_not_found(std::string_view command) {
 Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler,
                   const Json& args) {
   try {
-    return Reply::success(handler(context, Args(command, args)));
+    Answered answered = handler(context, Args(command, args));
+    Reply reply = Reply::success(std::move(answered.value));
+    reply.text = std::move(answered.text);
+    return reply;
   } catch (const ArgError& error) {
     return Reply::failure(error.what());
   } catch (const AppError& error) {
@@ -47,11 +50,17 @@ Reply run_command(AppContext& context, std::string_view command, const CommandHa
   }
 }
 
-Reply invoke(AppContext& context, std::string_view command, const Json& args) {
+Reply invoke(AppContext& context, std::string_view command, const Json& args, ReplyForm form) {
   auto info = find_command(command);
   if (!info) return command_not_found(command);
-  if (const CommandHandler* handler = find_handler(command))
-    return run_command(context, command, *handler, args);
+  if (const CommandHandler* handler = find_handler(command)) {
+    Reply reply = run_command(context, command, *handler, args);
+    if (reply.text && form == ReplyForm::Value) {
+      reply.value = Json::parse(*reply.text);
+      reply.text = nullptr;
+    }
+    return reply;
+  }
   return run_command(
       context, command, [&](AppContext& ctx, const Args&) { return not_available(ctx, *info); },
       args);
@@ -59,6 +68,7 @@ Reply invoke(AppContext& context, std::string_view command, const Json& args) {
 
 WireReply encode_reply(const Reply& reply) {
   if (!reply.ok) return {false, reply.error};
+  if (reply.text) return {true, *reply.text};
   try {
     return {true, reply.value.dump()};
   } catch (const Json::exception& error) {

@@ -1,13 +1,21 @@
 // Replies of megabytes (every player's ratings, a full record-book board) are built and freed
 // on each screen. The linked allocator takes over malloc for the whole process; keeping freed
 // pages instead of handing them back to the system spares the next reply faulting them in again.
+// Blocks over 16 MiB would each get a mapping of their own, faulted in afresh every time: an
+// address range mapped up front serves them instead. It takes memory only as pages are used,
+// and reserved uncommitted it would be handed back on every free.
 #include <mimalloc.h>
+
+#include <cstddef>
 
 namespace app::platform {
 namespace {
 
+constexpr std::size_t kReservedForLargeBlocks = std::size_t{512} << 20;
+
 const bool kFreedPagesKept = [] {
   mi_option_disable(mi_option_allow_decommit);
+  mi_reserve_os_memory(kReservedForLargeBlocks, /*commit=*/true, /*allow_large=*/false);
   return true;
 }();
 

@@ -48,23 +48,30 @@ class BookRows {
 };
 
 struct StoredRowsTag {};
+struct ClosedInPlayRowsTag {};
 struct NationalCareersTag {};
 
-// Every table the valued stored lines read: their games come from the season rows, or for a
-// closed year in play without them, from its played games.
+// Every table the valued stored lines read. Their games come from the season rows, or for a
+// closed year in play without them, from its played games: only then do game days reach them.
 constexpr std::string_view kStoredRowsTables[] = {"player_seasons", "player_fielding", "seasons",
-                                                  "league_years", "games"};
+                                                  "league_years"};
+constexpr std::string_view kClosedInPlayRowsTables[] = {"player_seasons", "player_fielding",
+                                                        "seasons", "league_years", "games"};
 
 // Every closed year's stored lines valued, in the order they are read, kept while none of their
 // tables changes: a game day or a recruiting week leaves them as they are.
 std::shared_ptr<const std::vector<StatRow>> kept_stored_rows(db::Connection& connection,
                                                              std::int64_t year_in_play) {
+  const auto build = [&] {
+    return season_rows(load_stored_season_lines(connection, std::nullopt, std::nullopt),
+                       LineValuer::for_stored_lines(connection, year_in_play),
+                       load_games_map(connection, Span::best_seasons(), year_in_play));
+  };
+  if (player_seasons_exist(connection, year_in_play))
+    return db::kept_value_of_tables<ClosedInPlayRowsTag, std::vector<StatRow>>(
+        connection, kClosedInPlayRowsTables, year_in_play, build);
   return db::kept_value_of_tables<StoredRowsTag, std::vector<StatRow>>(
-      connection, kStoredRowsTables, year_in_play, [&] {
-        return season_rows(load_stored_season_lines(connection, std::nullopt, std::nullopt),
-                           LineValuer::for_stored_lines(connection, year_in_play),
-                           load_games_map(connection, Span::best_seasons(), year_in_play));
-      });
+      connection, kStoredRowsTables, year_in_play, build);
 }
 
 std::map<std::int64_t, std::int64_t> load_conference_map(db::Connection& connection) {

@@ -288,6 +288,10 @@ TEST(EncodeReply, ValuesThatCantBeWrittenBecomeFailures) {
       dispatch::encode_reply(dispatch::Reply::success(Json{{"name", "\xff"}}));
   EXPECT_FALSE(bad.ok);
   EXPECT_NE(bad.text.find("UTF-8"), std::string::npos) << bad.text;
+  // A reply kept written goes out as it is.
+  dispatch::Reply kept = dispatch::Reply::success(nullptr);
+  kept.text = std::make_shared<const std::string>(R"({"rows":[1,2]})");
+  EXPECT_EQ(dispatch::encode_reply(kept).text, R"({"rows":[1,2]})");
   dispatch::WireReply failed = dispatch::encode_reply(dispatch::Reply::failure("no save is open"));
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.text, "no save is open");

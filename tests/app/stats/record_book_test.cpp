@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dispatch/invoke.hpp"
 #include "tests/app/stats/award_rows.hpp"
 #include "tests/app/stats/awards_league.hpp"
 
@@ -257,6 +258,45 @@ TEST(Leaderboard, OneBoardOnItsSideWhoseHeadIsTheLeadersBoard) {
   EXPECT_EQ(war["pitching"][0]["rows"].size(), 14u);
   EXPECT_EQ(leaderboard(s, kBest, "ERA", false), Json::parse(R"({"batting":[],"pitching":[]})"));
   EXPECT_EQ(leaderboard(s, kBest, "Hr", false), Json::parse(R"({"batting":[],"pitching":[]})"));
+}
+
+// The window's bridge is handed the reply kept written with its book: the text of the value an
+// in-process caller reads, the same text while nothing changes and a new one after a write.
+TEST(Leaderboard, TheBridgeSendsTheKeptTextOfTheValueUntilAWrite) {
+  AwardsLeague s;
+  for (Id id = 1; id <= 3; ++id) {
+    s.player(id, id, "CF");
+    s.builder.add(PlayerSeason{id, 2026, id, {{"pa", 30 + id}, {"ab", 28}, {"h", 9 + id}}});
+  }
+  const auto wire = [&](const char* command, const Json& args) {
+    return dispatch::invoke(s.context, command, args, dispatch::ReplyForm::Text);
+  };
+  const Json board_args = {
+      {"span", kCareer}, {"scope", kNation}, {"stat", "H"}, {"pitching", false}};
+  for (const auto& [command, args] :
+       {std::pair<const char*, Json>{"leaderboard", board_args},
+        std::pair<const char*, Json>{"leaders", {{"span", kBest}, {"scope", kNation}}}}) {
+    SCOPED_TRACE(command);
+    const dispatch::Reply first = wire(command, args);
+    ASSERT_TRUE(first.ok && first.text) << first.error;
+    EXPECT_TRUE(first.value.is_null());
+    EXPECT_EQ(dispatch::encode_reply(first).text, s.ok(command, args).dump());
+    EXPECT_EQ(wire(command, args).text, first.text);  // kept, not written again
+
+    s.db.exec("UPDATE players SET last_name = 'Renamed' WHERE id = 2");
+    const dispatch::Reply after = wire(command, args);
+    ASSERT_TRUE(after.ok && after.text);
+    EXPECT_NE(*after.text, *first.text);
+    EXPECT_NE(after.text->find("Renamed"), std::string::npos);
+    EXPECT_EQ(*after.text, s.ok(command, args).dump());
+    s.db.exec("UPDATE players SET last_name = 'Last2' WHERE id = 2");
+  }
+  // A name that can't be written is refused with the writer's words, as any reply is.
+  s.db.exec("UPDATE players SET last_name = CAST(X'FF' AS TEXT) WHERE id = 2");
+  const dispatch::Reply refused = wire("leaderboard", board_args);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error.rfind("[json.exception.type_error.316] invalid UTF-8", 0), 0u)
+      << refused.error;  // not an internal failure
 }
 
 TEST(Leaders, UnreadableArgumentsAreRefusedByName) {
