@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dispatch/command.hpp"
@@ -27,52 +28,64 @@ struct LeadersArgs {
 // go through the JSON writer, so they read exactly as in any other reply.
 void append_value(std::string& out, const Json& value) { out += value.dump(); }
 
-void append_int(std::string& out, std::int64_t value) {
-  char digits[24];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  out.append(digits, end);
-}
+// One object's members appended in order, its braces by its lifetime.
+class ObjectText {
+ public:
+  explicit ObjectText(std::string& out) : out_(out) { out_ += '{'; }
+  ~ObjectText() { out_ += '}'; }
+  ObjectText(const ObjectText&) = delete;
+  ObjectText& operator=(const ObjectText&) = delete;
+
+  ObjectText& integer(std::string_view key, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    this->key(key).append(digits, end);
+    return *this;
+  }
+  ObjectText& value(std::string_view key, const Json& value) {
+    append_value(this->key(key), value);
+    return *this;
+  }
+  std::string& key(std::string_view key) {
+    out_ += first_ ? "\"" : ",\"";
+    first_ = false;
+    out_ += key;
+    return out_ += "\":";
+  }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
 
 void append_row(std::string& out, const LeaderRow& row) {
-  out += R"({"rank":)";
-  append_int(out, static_cast<std::int64_t>(row.rank));
-  out += R"(,"pa":)";
-  append_int(out, row.pa);
-  out += R"(,"outs":)";
-  append_int(out, row.outs);
-  out += R"(,"player_id":)";
-  append_int(out, row.player_id);
-  out += R"(,"name":)";
-  append_value(out, row.name);
-  out += R"(,"position":)";
-  append_value(out, recruiting::position_code(row.position));
-  out += R"(,"program_id":)";
-  append_int(out, row.program_id);
-  out += R"(,"school":)";
-  append_value(out, row.school);
-  out += R"(,"years":)";
-  append_value(out, row.years);
-  out += R"(,"value":)";
-  append_value(out, row.value);
-  out += '}';
+  ObjectText(out)
+      .integer("rank", static_cast<std::int64_t>(row.rank))
+      .integer("pa", row.pa)
+      .integer("outs", row.outs)
+      .integer("player_id", row.player_id)
+      .value("name", row.name)
+      .value("position", recruiting::position_code(row.position))
+      .integer("program_id", row.program_id)
+      .value("school", row.school)
+      .value("years", row.years)
+      .value("value", row.value);
 }
 
 void append_boards(std::string& out, const std::vector<Leaderboard>& list) {
   out += '[';
   for (const Leaderboard& board : list) {
     if (&board != list.data()) out += ',';
-    out += R"({"stat":)";
-    append_value(out, board.stat->key);
-    out += R"(,"title":)";
-    append_value(out, board.stat->title);
-    out += R"(,"format":)";
-    append_value(out, board.stat->format);
-    out += R"(,"rows":[)";
+    ObjectText entry(out);
+    entry.value("stat", board.stat->key)
+        .value("title", board.stat->title)
+        .value("format", board.stat->format)
+        .key("rows") += '[';
     for (const LeaderRow& row : board.rows) {
       if (&row != board.rows.data()) out += ',';
       append_row(out, row);
     }
-    out += "]}";
+    out += ']';
   }
   out += ']';
 }
@@ -86,11 +99,9 @@ std::string reply_text(const RecordBook& book) {
   std::string out;
   out.reserve(256 + rows * kRowBytes);
   try {
-    out += R"({"batting":)";
-    append_boards(out, book.batting);
-    out += R"(,"pitching":)";
-    append_boards(out, book.pitching);
-    out += '}';
+    ObjectText reply(out);
+    append_boards(reply.key("batting"), book.batting);
+    append_boards(reply.key("pitching"), book.pitching);
   } catch (const Json::exception& error) {  // a name that isn't UTF-8, refused as any reply is
     throw AppError::message(error.what());
   }
