@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "app/db/foreign_keys_off.hpp"
 #include "app/gameday/game_sides.hpp"
@@ -12,6 +13,7 @@
 #include "app/season/brackets_store.hpp"
 #include "app/season/game_result_writer.hpp"
 #include "app/season/progress_brackets.hpp"
+#include "app/stats/in_play_sums.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "engine/day_number.hpp"
 #include "engine/rng.hpp"
@@ -91,12 +93,14 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
 
   // Every row the loop writes names the day's games, their programs and the players of rosters
   // read from this save, so checking each box line's references again only costs time.
+  const auto kept_sums_stamp = stats::in_play_sums_stamp(connection);
   db::ForeignKeysOff references_known(connection);
   db::Transaction transaction(connection);
   GameResultWriter writer(transaction);
   // The players' sums of every day of the call, added to their year rows once before the commit:
   // nothing in the loop reads those rows, and one upsert a player costs far less than one a day.
   stats::PlayerDaySums call_players;
+  std::map<std::int64_t, std::int64_t> call_games;  // played, by program
   while (true) {
     const auto day = next_unplayed_day(connection, row.year);
     if (!day || *day > last_day) break;
@@ -125,6 +129,8 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
       start = lap(times, &DayLoopTimes::games, start);
       writer.add(game, result, players_game);
       stats::add_game(day_sums, game, result);
+      ++call_games[game.home_id];
+      ++call_games[game.away_id];
       add_workloads(context, game, result, seed);
       start = lap(times, &DayLoopTimes::writes, start);
     }
@@ -142,6 +148,7 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
   }
   stats::add_player_year_sums(transaction, row.year, call_players);
   transaction.commit();
+  stats::add_committed_day_sums(connection, row.year, kept_sums_stamp, call_players, call_games);
   if (cache) cache->keep(connection, row.year, std::move(context));
   lap(times, &DayLoopTimes::writes, start);
 }

@@ -72,7 +72,11 @@ FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingF
     }
     rows.insert(rows.end(), in_play.begin(), in_play.end());
   }
+  return fielding_lines_of(rows, contexts);
+}
 
+FieldingByPlayer fielding_lines_of(const std::vector<FieldingRow>& rows,
+                                   const ContextsByYear& contexts) {
   FieldingByPlayer lines;
   for (const FieldingRow& row : rows) {
     engine::stats::FieldingLine line{

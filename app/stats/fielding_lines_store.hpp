@@ -9,6 +9,7 @@
 
 #include "app/db/connection.hpp"
 #include "app/stats/league_context_store.hpp"
+#include "app/stats/league_totals_store.hpp"
 #include "engine/stats/season_line.hpp"
 
 namespace app::stats {
@@ -35,5 +36,9 @@ using FieldingByPlayer = std::map<std::int64_t, std::vector<engine::stats::Field
 // A line of a year without a context keeps its raw values.
 FieldingByPlayer load_fielding_lines(db::Connection& connection, const FieldingFilter& filter,
                                      std::int64_t year_in_play, const ContextsByYear& contexts);
+
+// The rows as lines by player, in their order, each made league-relative with its year's context.
+FieldingByPlayer fielding_lines_of(const std::vector<FieldingRow>& rows,
+                                   const ContextsByYear& contexts);
 
 }  // namespace app::stats

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/db/rows.hpp"
+#include "app/stats/in_play_sums.hpp"
 #include "app/stats/stat_columns.hpp"
 
 namespace app::stats {
@@ -13,15 +13,11 @@ LineValuer::LineValuer(db::Connection& connection, const engine::stats::Span& sp
   const bool other_season =
       span.kind == engine::stats::SpanKind::Season && span.year != year_in_play;
   if (!other_season && !player_seasons_exist(connection, year_in_play)) {
-    // Only the players with a line of the year in play are valued here.
-    auto query = connection.cached(
-        "SELECT id, position FROM players WHERE id IN (SELECT player_id FROM "
-        "player_year_batting WHERE year = ?1 UNION SELECT player_id FROM player_year_pitching "
-        "WHERE year = ?1)");
-    query->bind(1, year_in_play);
-    positions_ = db::load_id_text_map(*query);
-    fielding_ = load_fielding_lines(connection, FieldingFilter::of_year(year_in_play), year_in_play,
-                                    contexts_);
+    // Only the players with a line of the year in play are valued here; the year has no stored
+    // fielding lines until its player seasons are stored with them.
+    const auto sums = load_in_play_sums(connection, year_in_play);
+    positions_ = sums->positions;
+    fielding_ = fielding_lines_of(player_year_fielding(sums->players, year_in_play), contexts_);
   }
 }
 

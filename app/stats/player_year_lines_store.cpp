@@ -1,8 +1,12 @@
 #include "app/stats/player_year_lines_store.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/db/rows.hpp"
+#include "app/error.hpp"
+#include "app/save/stored_position.hpp"
 #include "app/season/write_game_result.hpp"
 #include "app/stats/adding_upsert_sql.hpp"
 #include "app/stats/stat_columns.hpp"
@@ -88,17 +92,28 @@ std::string day_players(const char* lines) {
          " l ON l.game_id = d.id WHERE d.year = ?1 AND d.day = ?2)";
 }
 
-constexpr const char* kBattingSql =
-    "SELECT player_id, program_id, SUM(g), SUM(pa), SUM(ab), SUM(r), SUM(h), SUM(doubles), "
-    "SUM(triples), SUM(hr), SUM(rbi), SUM(bb), SUM(so), SUM(hbp), SUM(sb), SUM(cs), SUM(sf) "
-    "FROM player_year_batting WHERE year = ?1 GROUP BY player_id, program_id";
-constexpr const char* kPitchingSql =
+constexpr const char* kBatting24Sql =
+    "SELECT player_id, program_id, position, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, "
+    "so, hbp, sb, cs, sf, fo, po, a, e, oaa, fld, rng, arm, frm FROM player_year_batting "
+    "WHERE year = ?1";
+constexpr const char* kPitching14Sql =
     "SELECT player_id, program_id, g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, def "
     "FROM player_year_pitching WHERE year = ?1";
-constexpr const char* kFieldingSql =
-    "SELECT position, player_id, year, program_id, g, pa, fo, po, a, e, oaa, fld, rng, arm, frm "
-    "FROM player_year_batting WHERE year = ?1 AND position <> '' "
-    "ORDER BY g DESC, position, player_id, program_id";
+
+// A summed count as the line holds it; out of range is a damaged save.
+std::uint32_t count_of(std::int64_t value, const char* column) {
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
+    throw AppError::damaged(std::string("player year sum of ") + column +
+                            " is not a count (0-4294967295)");
+  return static_cast<std::uint32_t>(value);
+}
+
+double from_thousandths(std::int64_t value) { return static_cast<double>(value) / 1000.0; }
+
+// The stored position text as the day's sums key it: the position's own name, or "" for none.
+std::string_view position_key(const std::string& text) {
+  return text.empty() ? std::string_view() : engine::position_name(save::read_position(text));
+}
 
 }  // namespace
 
@@ -215,37 +230,114 @@ void drop_player_year(db::Transaction& transaction, std::int64_t year) {
   }
 }
 
-std::vector<engine::stats::SeasonStatLine> load_player_year_lines(db::Connection& connection,
-                                                                  std::int64_t year) {
-  std::map<std::pair<std::int64_t, std::int64_t>, engine::stats::SeasonStatLine> pairs;
-  auto entry = [&](const db::Statement& row) -> engine::stats::SeasonStatLine& {
-    const std::pair key{db::strict_int(row, 0), db::strict_int(row, 1)};
-    engine::stats::SeasonStatLine& line = pairs[key];
+PlayerDaySums read_player_year_sums(db::Connection& connection, std::int64_t year) {
+  PlayerDaySums sums;
+  {
+    auto query = connection.cached(kBatting24Sql);
+    query->bind(1, year);
+    while (query->step()) {
+      auto& row = sums.batting[{db::strict_int(*query, 0), db::strict_int(*query, 1),
+                                position_key(db::strict_text(*query, 2))}];
+      for (std::size_t i = 0; i < row.size(); ++i)
+        row[i] = db::strict_int(*query, 3 + static_cast<int>(i));
+    }
+  }
+  auto query = connection.cached(kPitching14Sql);
+  query->bind(1, year);
+  while (query->step()) {
+    auto& row = sums.pitching[{db::strict_int(*query, 0), db::strict_int(*query, 1)}];
+    for (std::size_t i = 0; i < row.size(); ++i)
+      row[i] = db::strict_int(*query, 2 + static_cast<int>(i));
+  }
+  return sums;
+}
+
+std::vector<engine::stats::SeasonStatLine> player_year_lines(const PlayerDaySums& sums,
+                                                             std::int64_t year) {
+  // Both maps run by player then program (batting then by position, which one line sums), so
+  // one pass over each gives the lines in order.
+  using Pair = std::pair<std::int64_t, std::int64_t>;
+  std::vector<engine::stats::SeasonStatLine> lines;
+  lines.reserve(sums.pitching.size() + sums.batting.size());
+  auto batting = sums.batting.begin();
+  auto pitching = sums.pitching.begin();
+  const auto batting_pair = [&] {
+    return Pair{std::get<0>(batting->first), std::get<1>(batting->first)};
+  };
+  while (batting != sums.batting.end() || pitching != sums.pitching.end()) {
+    const Pair key = batting == sums.batting.end()     ? pitching->first
+                     : pitching == sums.pitching.end() ? batting_pair()
+                                                       : std::min(batting_pair(), pitching->first);
+    engine::stats::SeasonStatLine& line = lines.emplace_back();
     line.player_id = key.first;
     line.program_id = key.second;
     line.year = year;
-    return line;
-  };
-  {
-    auto query = connection.cached(kBattingSql);
-    query->bind(1, year);
-    while (query->step()) entry(*query).batting = read_batting_columns(*query, 2);
+    if (batting != sums.batting.end() && batting_pair() == key) {
+      std::array<std::int64_t, 15> values{};
+      for (; batting != sums.batting.end() && batting_pair() == key; ++batting)
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] += batting->second[i];
+      engine::stats::SeasonBatting& b = line.batting;
+      const std::array counts = {&b.g,   &b.pa, &b.ab, &b.r,   &b.h,  &b.doubles, &b.triples, &b.hr,
+                                 &b.rbi, &b.bb, &b.so, &b.hbp, &b.sb, &b.cs,      &b.sf};
+      for (std::size_t i = 0; i < counts.size(); ++i)
+        *counts[i] = count_of(values[i], kBattingColumns[i]);
+    }
+    if (pitching != sums.pitching.end() && pitching->first == key) {
+      const std::array<std::int64_t, 14>& values = pitching->second;
+      engine::stats::SeasonPitching& p = line.pitching;
+      const std::array counts = {&p.g, &p.gs, &p.w,  &p.l,  &p.sv, &p.outs, &p.h,
+                                 &p.r, &p.er, &p.bb, &p.so, &p.hr, &p.hbp};
+      for (std::size_t i = 0; i < counts.size(); ++i)
+        *counts[i] = count_of(values[i], kPitchingColumns[i]);
+      p.def = from_thousandths(values[counts.size()]);
+      ++pitching;
+    }
   }
-  {
-    auto query = connection.cached(kPitchingSql);
-    query->bind(1, year);
-    while (query->step()) entry(*query).pitching = read_pitching_columns(*query, 2);
-  }
-  std::vector<engine::stats::SeasonStatLine> lines;
-  lines.reserve(pairs.size());
-  for (auto& [key, line] : pairs) lines.push_back(std::move(line));
   return lines;
 }
 
+std::vector<FieldingRow> player_year_fielding(const PlayerDaySums& sums, std::int64_t year) {
+  std::vector<FieldingRow> rows;
+  std::vector<std::string_view> names;  // each row's position as stored, which orders ties
+  for (const auto& [key, values] : sums.batting) {
+    const std::string_view name = std::get<2>(key);
+    if (name.empty()) continue;
+    FieldingRow row;
+    row.position = save::read_position(name);
+    row.player_id = std::get<0>(key);
+    row.year = year;
+    row.program_id = std::get<1>(key);
+    // g, pa, then fo, po, a, e as outs, po, a, e; then the five values in thousandths.
+    const std::array counts = {&row.g, &row.pa, &row.outs, &row.po, &row.a, &row.e};
+    constexpr std::array<std::size_t, 6> kCountAt = {0, 1, 15, 16, 17, 18};
+    for (std::size_t i = 0; i < counts.size(); ++i)
+      *counts[i] = count_of(values[kCountAt[i]], kBattingColumns[kCountAt[i]]);
+    const std::array thousandths = {&row.oaa, &row.fld, &row.rng, &row.arm, &row.frm};
+    for (std::size_t i = 0; i < thousandths.size(); ++i)
+      *thousandths[i] = from_thousandths(values[19 + i]);
+    rows.push_back(row);
+    names.push_back(name);
+  }
+  // Rows come by (player, program, position); games descending then position go first.
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (rows[a].g != rows[b].g) return rows[a].g > rows[b].g;
+    return names[a] < names[b];
+  });
+  std::vector<FieldingRow> ordered;
+  ordered.reserve(rows.size());
+  for (const std::size_t i : order) ordered.push_back(rows[i]);
+  return ordered;
+}
+
+std::vector<engine::stats::SeasonStatLine> load_player_year_lines(db::Connection& connection,
+                                                                  std::int64_t year) {
+  return player_year_lines(read_player_year_sums(connection, year), year);
+}
+
 std::vector<FieldingRow> load_player_year_fielding(db::Connection& connection, std::int64_t year) {
-  auto query = connection.cached(kFieldingSql);
-  query->bind(1, year);
-  return read_fielding_rows(*query);
+  return player_year_fielding(read_player_year_sums(connection, year), year);
 }
 
 }  // namespace app::stats

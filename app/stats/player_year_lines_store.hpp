@@ -50,6 +50,18 @@ void refresh_player_year(db::Transaction& transaction, std::int64_t year,
 // Drops the rows of `year`, once its player seasons are stored.
 void drop_player_year(db::Transaction& transaction, std::int64_t year);
 
+// The year's stored rows as they stand, one a (player, program, position) and (player, program).
+PlayerDaySums read_player_year_sums(db::Connection& connection, std::int64_t year);
+
+// The lines of `year` that `sums` give, by player id then program id, without WAR; a count out
+// of range is a damaged save.
+std::vector<engine::stats::SeasonStatLine> player_year_lines(const PlayerDaySums& sums,
+                                                             std::int64_t year);
+
+// The fielding rows (positions taken) of `year` that `sums` give, by games descending, position,
+// player, then program.
+std::vector<FieldingRow> player_year_fielding(const PlayerDaySums& sums, std::int64_t year);
+
 // The year's lines by player id then program id, as its box lines sum them, without WAR.
 std::vector<engine::stats::SeasonStatLine> load_player_year_lines(db::Connection& connection,
                                                                   std::int64_t year);

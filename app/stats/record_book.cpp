@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "app/db/kept_value.hpp"
@@ -127,6 +128,18 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines, const
   return rows;
 }
 
+// The year in play's kept rows in the scope; none once it is closed.
+std::vector<StatRow> in_play_rows_in_scope(db::Connection& connection,
+                                           const engine::history::Scope& scope,
+                                           const std::map<std::int64_t, std::int64_t>& conferences,
+                                           std::int64_t year_in_play) {
+  std::vector<StatRow> rows;
+  if (const auto kept = load_in_play_rows(connection, year_in_play))
+    for (const StatRow& row : *kept)
+      if (in_scope(scope, conferences, row.program_id)) rows.push_back(row);
+  return rows;
+}
+
 // The careers or best seasons of a scope: its stored lines valued afresh, then the year in
 // play's kept rows in the scope, as the lines of every season would give them.
 std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
@@ -138,16 +151,46 @@ std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
   std::erase_if(lines, [&](const SeasonStatLine& line) {
     return !in_scope(scope, conferences, line.program_id);
   });
-  std::vector<StatRow> in_play;
-  if (const auto kept = load_in_play_rows(connection, year_in_play))
-    for (const StatRow& row : *kept)
-      if (in_scope(scope, conferences, row.program_id)) in_play.push_back(row);
+  const std::vector<StatRow> in_play =
+      in_play_rows_in_scope(connection, scope, conferences, year_in_play);
   const LineValuer valuer = LineValuer::for_stored_lines(connection, year_in_play);
   if (span == SpanKind::Career) return career_rows(lines, valuer, in_play);
   std::vector<StatRow> rows =
       season_rows(lines, valuer, load_games_map(connection, Span{span, 0}, year_in_play));
   rows.insert(rows.end(), in_play.begin(), in_play.end());
   return rows;
+}
+
+struct ScopeStoredRowsTag {};
+struct ScopeStoredRowsOfClosedYearTag {};
+
+// Every table a scope's stored rows read; a closed year in play without season rows takes its
+// games from its played games as well.
+constexpr std::string_view kScopeStoredTables[] = {"player_seasons", "player_fielding", "seasons",
+                                                   "league_years"};
+constexpr std::string_view kScopeStoredTablesWithGames[] = {"player_seasons", "player_fielding",
+                                                            "seasons", "league_years", "games"};
+
+// A conference's or program's careers (by player) or season rows from its stored lines only,
+// kept by its programs while their tables stand: a game day leaves them as they are.
+std::shared_ptr<const std::vector<StatRow>> kept_scope_stored_rows(
+    db::Connection& connection, SpanKind span, const engine::history::Scope& scope,
+    const std::map<std::int64_t, std::int64_t>& conferences, std::int64_t year_in_play) {
+  const std::optional<std::vector<std::int64_t>> programs = scope_programs(scope, conferences);
+  const std::tuple key{year_in_play, static_cast<int>(span), *programs};
+  const auto build = [&] {
+    std::vector<SeasonStatLine> lines =
+        load_stored_season_lines(connection, std::nullopt, programs);
+    const LineValuer valuer = LineValuer::for_stored_lines(connection, year_in_play);
+    if (span == SpanKind::Career) return career_rows(lines, valuer, {});
+    return season_rows(lines, valuer, load_games_map(connection, Span{span, 0}, year_in_play));
+  };
+  using Rows = std::vector<StatRow>;
+  if (player_seasons_exist(connection, year_in_play))
+    return db::kept_value_of_tables<ScopeStoredRowsOfClosedYearTag, Rows>(
+        connection, kScopeStoredTablesWithGames, key, build);
+  return db::kept_value_of_tables<ScopeStoredRowsTag, Rows>(connection, kScopeStoredTables, key,
+                                                            build);
 }
 
 struct RankedBoard {
@@ -273,6 +316,15 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
     }
     if (auto book = national_book(connection, span.kind, year_in_play, filter))
       return std::move(*book);
+  }
+  if (scope.kind != ScopeKind::National && span.kind != SpanKind::Season) {
+    const auto stored =
+        kept_scope_stored_rows(connection, span.kind, scope, conferences, year_in_play);
+    const std::vector<StatRow> in_play =
+        in_play_rows_in_scope(connection, scope, conferences, year_in_play);
+    if (span.kind == SpanKind::BestSeasons)
+      return book_of(connection, BookRows(*stored, &in_play), filter);
+    return book_of(connection, BookRows(merged_careers(*stored, in_play)), filter);
   }
   std::vector<StatRow> rows;
   if (span.kind != SpanKind::Season) {

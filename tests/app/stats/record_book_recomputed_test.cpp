@@ -186,6 +186,13 @@ TEST(RecordBookRecomputed, EverySpanScopeAndBoardInPlayAndOnceTheYearIsClosed) {
   EXPECT_EQ(book_text(save.connection,
                       *kept_leaders(save.connection, career, Scope::national(), kYearInPlay, war)),
             recomputed_book(save.connection, career, Scope::national(), war));
+  // A conference's books kept before a program joins it count the newcomer's seasons after.
+  save.connection.exec("UPDATE programs SET conference_id = 1 WHERE id = 5");
+  for (const Span& span : {Span::career(), Span{SpanKind::BestSeasons, 0}})
+    EXPECT_EQ(book_text(save.connection, *kept_leaders(save.connection, span, Scope::conference(1),
+                                                       kYearInPlay, war)),
+              recomputed_book(save.connection, span, Scope::conference(1), war));
+  save.connection.exec("UPDATE programs SET conference_id = 2 WHERE id = 5");
   close_year(save, kYearInPlay);
   EXPECT_GT(expect_every_book_recomputed(save.connection), 30u * 200);
 }
