@@ -49,7 +49,6 @@ class BookRows {
 };
 
 struct StoredRowsTag {};
-struct ClosedInPlayRowsTag {};
 struct NationalCareersTag {};
 
 // Every table the valued stored lines read. Their games come from the season rows, or for a
@@ -59,20 +58,29 @@ constexpr std::string_view kStoredRowsTables[] = {"player_seasons", "player_fiel
 constexpr std::string_view kClosedInPlayRowsTables[] = {"player_seasons", "player_fielding",
                                                         "seasons", "league_years", "games"};
 
+// Rows built from the stored lines (a Tag of their own), kept under `key` while none of the
+// tables they read changes.
+template <class Tag, class Key, class Build>
+std::shared_ptr<const std::vector<StatRow>> kept_from_stored_lines(db::Connection& connection,
+                                                                   std::int64_t year_in_play,
+                                                                   const Key& key, Build&& build) {
+  struct ClosedInPlay {};
+  if (player_seasons_exist(connection, year_in_play))
+    return db::kept_value_of_tables<std::pair<Tag, ClosedInPlay>, std::vector<StatRow>>(
+        connection, kClosedInPlayRowsTables, key, build);
+  return db::kept_value_of_tables<Tag, std::vector<StatRow>>(connection, kStoredRowsTables, key,
+                                                             build);
+}
+
 // Every closed year's stored lines valued, in the order they are read, kept while none of their
 // tables changes: a game day or a recruiting week leaves them as they are.
 std::shared_ptr<const std::vector<StatRow>> kept_stored_rows(db::Connection& connection,
                                                              std::int64_t year_in_play) {
-  const auto build = [&] {
+  return kept_from_stored_lines<StoredRowsTag>(connection, year_in_play, year_in_play, [&] {
     return season_rows(load_stored_season_lines(connection, std::nullopt, std::nullopt),
                        LineValuer::for_stored_lines(connection, year_in_play),
                        load_games_map(connection, Span::best_seasons(), year_in_play));
-  };
-  if (player_seasons_exist(connection, year_in_play))
-    return db::kept_value_of_tables<ClosedInPlayRowsTag, std::vector<StatRow>>(
-        connection, kClosedInPlayRowsTables, year_in_play, build);
-  return db::kept_value_of_tables<StoredRowsTag, std::vector<StatRow>>(
-      connection, kStoredRowsTables, year_in_play, build);
+  });
 }
 
 std::map<std::int64_t, std::int64_t> load_conference_map(db::Connection& connection) {
@@ -162,14 +170,6 @@ std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
 }
 
 struct ScopeStoredRowsTag {};
-struct ScopeStoredRowsOfClosedYearTag {};
-
-// Every table a scope's stored rows read; a closed year in play without season rows takes its
-// games from its played games as well.
-constexpr std::string_view kScopeStoredTables[] = {"player_seasons", "player_fielding", "seasons",
-                                                   "league_years"};
-constexpr std::string_view kScopeStoredTablesWithGames[] = {"player_seasons", "player_fielding",
-                                                            "seasons", "league_years", "games"};
 
 // A conference's or program's careers (by player) or season rows from its stored lines only,
 // kept by its programs while their tables stand: a game day leaves them as they are.
@@ -185,12 +185,7 @@ std::shared_ptr<const std::vector<StatRow>> kept_scope_stored_rows(
     if (span == SpanKind::Career) return career_rows(lines, valuer, {});
     return season_rows(lines, valuer, load_games_map(connection, Span{span, 0}, year_in_play));
   };
-  using Rows = std::vector<StatRow>;
-  if (player_seasons_exist(connection, year_in_play))
-    return db::kept_value_of_tables<ScopeStoredRowsOfClosedYearTag, Rows>(
-        connection, kScopeStoredTablesWithGames, key, build);
-  return db::kept_value_of_tables<ScopeStoredRowsTag, Rows>(connection, kScopeStoredTables, key,
-                                                            build);
+  return kept_from_stored_lines<ScopeStoredRowsTag>(connection, year_in_play, key, build);
 }
 
 struct RankedBoard {
