@@ -1,5 +1,6 @@
 #include "app/recruiting/commitment_store.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "app/db/rows.hpp"
@@ -24,8 +25,12 @@ void write_commitments(db::Transaction& transaction,
                        const std::vector<engine::recruiting::Commitment>& commitments,
                        std::int64_t year) {
   if (commitments.empty()) return;
+  // In recruit id order, the rows and index entries are reached one after the other.
+  std::vector<engine::recruiting::Commitment> by_recruit = commitments;
+  std::sort(by_recruit.begin(), by_recruit.end(),
+            [](const auto& a, const auto& b) { return a.recruit_id < b.recruit_id; });
   Json rows = Json::array();
-  for (const engine::recruiting::Commitment& commitment : commitments)
+  for (const engine::recruiting::Commitment& commitment : by_recruit)
     rows.push_back({commitment.recruit_id, commitment.program_id, commitment.wave});
   const std::string text = rows.dump();
   db::Connection& connection = transaction.connection();
