@@ -86,10 +86,11 @@ constexpr std::array<ExistenceCondition, 21> kExistenceConditions{{
      "SELECT 1 FROM my_seasons s GROUP BY s.program_id HAVING MAX(s.prestige_after) - "
      "(SELECT f.prestige_before FROM my_seasons f WHERE f.program_id = s.program_id ORDER BY "
      "f.year LIMIT 1) >= 20"},
+    // From the coach's seasons through their signings: the planner would rather scan every
+    // player for the stars.
     {"five_star",
-     "SELECT 1 FROM commitments c JOIN mine m USING (program_id, year) JOIN players p ON p.id = "
-     "c.recruit_id "
-     "WHERE p.stars = 5"},
+     "SELECT 1 FROM mine m CROSS JOIN commitments c ON c.program_id = m.program_id AND c.year = "
+     "m.year JOIN players p ON p.id = c.recruit_id WHERE p.stars = 5"},
     {"facility_max",
      "SELECT 1 FROM projects p JOIN mine m ON m.program_id = p.program_id AND m.year = "
      "p.started_year "
