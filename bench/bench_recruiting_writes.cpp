@@ -17,6 +17,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
+#include "app/save/upgrade_save.hpp"
 #include "bench/new_world_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -99,6 +100,10 @@ struct Desk {
     scouts_per_clear = 1;
     std::filesystem::copy_file(played, path, std::filesystem::copy_options::overwrite_existing);
     open(path);
+    {
+      std::lock_guard lock(context.session.mutex);
+      app::save::upgrade_save(context.session.open->connection);  // as opening it in the game does
+    }
     while (phase() != "recruiting") {
       const std::string now = phase();
       if (now == "regular_season" || now == "postseason") call("sim", {{"scope", "phase"}});
