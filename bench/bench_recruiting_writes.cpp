@@ -7,6 +7,8 @@
 // the 30-season save bench_read_sweep keeps), the same calls run on a copy of it played on to the
 // recruiting phase, for the player's program and the class of that year.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -254,6 +256,16 @@ void BM_EndRecruitingWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_EndRecruitingWeek)->Unit(benchmark::kMillisecond);
 
+// A fresh working copy of `from`, flushed to disk before it is used: a played save's copy is large
+// enough that writing it back would otherwise stall the timed call.
+void copy_settled(const std::string& from, const std::string& to) {
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+  const int file = ::open(to.c_str(), O_RDONLY);
+  if (file < 0) throw std::runtime_error("cannot open " + to);
+  ::fsync(file);
+  ::close(file);
+}
+
 // Each round opens a fresh copy of signing day and reads the panel first.
 void signing_round(benchmark::State& state, const char* command, const app::Json& args) {
   Desk& desk = week_one();
@@ -261,8 +273,7 @@ void signing_round(benchmark::State& state, const char* command, const app::Json
   for (auto _ : state) {
     state.PauseTiming();
     desk.close();
-    std::filesystem::copy_file(desk.signing_path, work,
-                               std::filesystem::copy_options::overwrite_existing);
+    copy_settled(desk.signing_path, work);
     desk.open(work);
     desk.call("recruiting_state");
     state.ResumeTiming();
