@@ -3,9 +3,14 @@
 // hand), one scouting report (`scout`), the board read again after the pitch and after a scouting
 // report and a star (`recruits`), the close of week 1 (`end_recruiting_week`: the computer
 // programs' pitches), and on signing day the player's first signings (`sign_recruits`) and the
-// rest of the waves (`finish_signing`).
+// rest of the waves (`finish_signing`). With CORVANE_PLAYED_SAVE naming a played save (for example
+// the 30-season save bench_read_sweep keeps), the same calls run on a copy of it played on to the
+// recruiting phase, for the player's program and the class of that year.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -14,12 +19,11 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
+#include "app/save/upgrade_save.hpp"
 #include "bench/new_world_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 namespace {
-
-constexpr std::int64_t kProgram = 155;
 
 struct Desk {
   app::test::ScopedDataDir data;
@@ -27,27 +31,33 @@ struct Desk {
   std::string path;
   std::string week_one_path;
   std::string signing_path;
+  std::int64_t program = 155;
   std::int64_t coach_id = 0;
+  // Scouting reports are cleared before every this-many calls, so scouting stays allowed: a played
+  // program's staff may scout fewer than eight a week.
+  std::size_t scouts_per_clear = 8;
   std::vector<std::int64_t> recruits;  // a thousand of the class, spread over it
 
   Desk() {
-    bench::WorldSave& world = bench::new_world_save();
+    if (const char* played = std::getenv("CORVANE_PLAYED_SAVE"))
+      play_to_recruiting(played);
+    else
+      new_world_in_week_one();
     {
-      app::db::Transaction transaction(world.connection);
-      app::recruiting::generate_recruit_class(transaction, bench::kSeed, bench::kYear);
-      transaction.commit();
+      std::lock_guard lock(context.session.mutex);
+      app::db::Connection& connection = context.session.open->connection;
+      program = connection.query_int("SELECT user_program_id FROM game");
+      coach_id = connection.query_int("SELECT id FROM coaches WHERE program_id = " +
+                                      std::to_string(program) + " AND role = 'head'");
+      auto statement = connection.prepare(
+          "SELECT id FROM players WHERE hs_class = (SELECT year FROM game) AND stars IS NOT NULL "
+          "AND id % 3 = 0 ORDER BY id LIMIT 1000");
+      while (statement.step()) recruits.push_back(statement.column_int(0));
+      connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     }
-    world.connection.exec("UPDATE game SET user_program_id = 155, recruiting_week = 1");
-    path = world.path;
-    coach_id = world.connection.query_int(
-        "SELECT id FROM coaches WHERE program_id = 155 AND role = 'head'");
-    auto statement = world.connection.prepare(
-        "SELECT id FROM players WHERE hs_class = 2027 AND stars IS NOT NULL AND id % 3 = 0 "
-        "ORDER BY id LIMIT 1000");
-    while (statement.step()) recruits.push_back(statement.column_int(0));
+    close();
     week_one_path = path + ".week1";
     signing_path = path + ".signing";
-    world.connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
     std::filesystem::copy_file(path, week_one_path,
                                std::filesystem::copy_options::overwrite_existing);
     open(path);
@@ -69,6 +79,56 @@ struct Desk {
     close();
     for (const std::string& file : {week_one_path, signing_path, path + ".work"})
       bench::remove_world_save(file);
+    if (std::getenv("CORVANE_PLAYED_SAVE")) bench::remove_world_save(path);
+  }
+
+  // The bench world with its first class drawn, in week 1, opened.
+  void new_world_in_week_one() {
+    bench::WorldSave& world = bench::new_world_save();
+    {
+      app::db::Transaction transaction(world.connection);
+      app::recruiting::generate_recruit_class(transaction, bench::kSeed, bench::kYear);
+      transaction.commit();
+    }
+    world.connection.exec("UPDATE game SET user_program_id = 155, recruiting_week = 1");
+    world.connection.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    path = world.path;
+    open(path);
+  }
+
+  // A copy of the played save (never written itself) played on to week 1 of recruiting, opened.
+  void play_to_recruiting(const char* played) {
+    path = bench::world_save_path() + ".played";
+    scouts_per_clear = 1;
+    std::filesystem::copy_file(played, path, std::filesystem::copy_options::overwrite_existing);
+    open(path);
+    {
+      std::lock_guard lock(context.session.mutex);
+      app::save::upgrade_save(context.session.open->connection);  // as opening it in the game does
+    }
+    while (phase() != "recruiting") {
+      const std::string now = phase();
+      if (now == "regular_season" || now == "postseason") call("sim", {{"scope", "phase"}});
+      // Only a fired coach is refused; he takes the first job offered, as a player would.
+      if (app::dispatch::invoke(context, "advance", app::Json::object()).ok) continue;
+      call("accept_offer", {{"programId", number("SELECT MIN(program_id) FROM job_offers WHERE "
+                                                 "year = (SELECT year FROM game)")}});
+      call("advance");
+    }
+    if (number("SELECT recruiting_week FROM game") != 1)
+      throw std::runtime_error("recruiting did not start in week 1");
+  }
+
+  std::int64_t number(const std::string& sql) {
+    std::lock_guard lock(context.session.mutex);
+    return context.session.open->connection.query_int(sql);
+  }
+
+  std::string phase() {
+    std::lock_guard lock(context.session.mutex);
+    auto statement = context.session.open->connection.prepare("SELECT phase FROM game");
+    statement.step();
+    return statement.column_text(0);
   }
 
   void open(const std::string& file) {
@@ -111,16 +171,17 @@ void open_week_one(Desk& desk) {
 
 // Clears the program's pitches and starts one at the next recruit in turn (outside the timing).
 void start_next_pitch(Desk& desk, std::size_t& next) {
-  desk.exec("DELETE FROM recruit_pitches WHERE program_id = 155");
+  desk.exec(
+      ("DELETE FROM recruit_pitches WHERE program_id = " + std::to_string(desk.program)).c_str());
   desk.call("recruits");
   desk.call("pitch_start", {{"recruitId", desk.recruits[next++ % desk.recruits.size()]},
                             {"coachId", desk.coach_id}});
 }
 
-// The next recruit in turn, the reports cleared every eighth one so scouting stays allowed
-// (outside the timing).
+// The next recruit in turn, the reports cleared every few so scouting stays allowed (outside the
+// timing).
 std::int64_t next_unscouted(Desk& desk, std::size_t& next) {
-  if (next % 8 == 0) desk.exec("DELETE FROM scouting_reports");
+  if (next % desk.scouts_per_clear == 0) desk.exec("DELETE FROM scouting_reports");
   desk.call("recruits");
   return desk.recruits[next++ % desk.recruits.size()];
 }
@@ -195,6 +256,16 @@ void BM_EndRecruitingWeek(benchmark::State& state) {
 }
 BENCHMARK(BM_EndRecruitingWeek)->Unit(benchmark::kMillisecond);
 
+// A fresh working copy of `from`, flushed to disk before it is used: a played save's copy is large
+// enough that writing it back would otherwise stall the timed call.
+void copy_settled(const std::string& from, const std::string& to) {
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+  const int file = ::open(to.c_str(), O_RDONLY);
+  if (file < 0) throw std::runtime_error("cannot open " + to);
+  ::fsync(file);
+  ::close(file);
+}
+
 // Each round opens a fresh copy of signing day and reads the panel first.
 void signing_round(benchmark::State& state, const char* command, const app::Json& args) {
   Desk& desk = week_one();
@@ -202,8 +273,7 @@ void signing_round(benchmark::State& state, const char* command, const app::Json
   for (auto _ : state) {
     state.PauseTiming();
     desk.close();
-    std::filesystem::copy_file(desk.signing_path, work,
-                               std::filesystem::copy_options::overwrite_existing);
+    copy_settled(desk.signing_path, work);
     desk.open(work);
     desk.call("recruiting_state");
     state.ResumeTiming();

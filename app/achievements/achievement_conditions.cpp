@@ -2,9 +2,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/achievements/class_ranks_store.hpp"
 #include "app/achievements/rank_classes.hpp"
 #include "app/season/conference_title_sql.hpp"
 
@@ -84,10 +86,11 @@ constexpr std::array<ExistenceCondition, 21> kExistenceConditions{{
      "SELECT 1 FROM my_seasons s GROUP BY s.program_id HAVING MAX(s.prestige_after) - "
      "(SELECT f.prestige_before FROM my_seasons f WHERE f.program_id = s.program_id ORDER BY "
      "f.year LIMIT 1) >= 20"},
+    // From the coach's seasons through their signings: the planner would rather scan every
+    // player for the stars.
     {"five_star",
-     "SELECT 1 FROM commitments c JOIN mine m USING (program_id, year) JOIN players p ON p.id = "
-     "c.recruit_id "
-     "WHERE p.stars = 5"},
+     "SELECT 1 FROM mine m CROSS JOIN commitments c ON c.program_id = m.program_id AND c.year = "
+     "m.year JOIN players p ON p.id = c.recruit_id WHERE p.stars = 5"},
     {"facility_max",
      "SELECT 1 FROM projects p JOIN mine m ON m.program_id = p.program_id AND m.year = "
      "p.started_year "
@@ -158,15 +161,22 @@ std::set<std::string_view> met_achievements(db::Connection& connection) {
     while (seasons->step())
       signing_seasons.emplace_back(seasons->column_int(0), seasons->column_int(1));
   }
+  // Closed years read their stored ranks; a year not stored is ranked once for all its seasons.
   std::map<std::int64_t, std::map<std::int64_t, int>> ranks_by_year;
   for (const auto& [program, year] : signing_seasons) {
-    auto ranks = ranks_by_year.find(year);
-    if (ranks == ranks_by_year.end())
-      ranks = ranks_by_year.emplace(year, rank_classes(connection, year)).first;
-    auto rank = ranks->second.find(program);
-    if (rank == ranks->second.end()) continue;
-    if (rank->second <= kTopTenRank) met.insert("top10_class");
-    if (rank->second == 1) met.insert("top_class");
+    std::optional<int> rank;
+    if (class_ranks_stored(connection, year)) {
+      rank = class_rank(connection, program, year);
+    } else {
+      auto ranks = ranks_by_year.find(year);
+      if (ranks == ranks_by_year.end())
+        ranks = ranks_by_year.emplace(year, rank_classes(connection, year)).first;
+      if (auto found = ranks->second.find(program); found != ranks->second.end())
+        rank = found->second;
+    }
+    if (!rank) continue;
+    if (*rank <= kTopTenRank) met.insert("top10_class");
+    if (*rank == 1) met.insert("top_class");
   }
   return met;
 }

@@ -16,8 +16,12 @@ void close_signing(db::Transaction& transaction, const save::GameRow& game) {
   mark_class_unsigned(connection, game.year);
   const engine::world::WorldData tables = engine::world::load_world_data();
   const auto seed = static_cast<std::uint64_t>(game.seed);
+  const auto rostered_by_program = count_rostered_positions(connection);
   for (const ProgramRow& program : load_program_rows(connection)) {
-    engine::world::PositionCounts counts = count_rostered_positions(connection, program.id);
+    const auto rostered_here = rostered_by_program.find(program.id);
+    engine::world::PositionCounts counts = rostered_here == rostered_by_program.end()
+                                               ? engine::world::PositionCounts{}
+                                               : rostered_here->second;
     std::int64_t rostered = 0;
     for (std::uint32_t count : counts) rostered += count;
     if (rostered >= program.roster_limit) continue;

@@ -3,6 +3,7 @@
 // players row, and the game row's wave counter. The lines themselves are never stored.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "app/db/connection.hpp"
 #include "engine/recruiting/commitment.hpp"
@@ -14,9 +15,11 @@ namespace app::recruiting {
 std::map<std::int64_t, engine::recruiting::SigningLists> load_signing_lists(
     db::Connection& connection, std::int64_t year);
 
-// Writes one signing inside the caller's transaction: its commitments row, then the recruit
-// rostered at the program.
-void write_commitment(db::Transaction& transaction,
-                      const engine::recruiting::Commitment& commitment, std::int64_t year);
+// Writes signings inside the caller's transaction: a commitments row each, and each recruit
+// rostered at his program. One statement per table for all of them: per row, the statements'
+// own overhead cost more than the rows.
+void write_commitments(db::Transaction& transaction,
+                       const std::vector<engine::recruiting::Commitment>& commitments,
+                       std::int64_t year);
 
 }  // namespace app::recruiting

@@ -22,14 +22,16 @@ std::vector<ProgramRow> load_program_rows(db::Connection& connection) {
   return programs;
 }
 
-engine::world::PositionCounts count_rostered_positions(db::Connection& connection,
-                                                       std::int64_t program_id) {
-  auto statement = connection.cached(
-      "SELECT position FROM players WHERE program_id = ?1 AND status = 'rostered'");
-  statement->bind(1, program_id);
-  engine::world::PositionCounts counts{};
-  for (const std::string& code : db::collect_text_rows(*statement))
-    ++counts[engine::position_index(save::read_position(code))];
+std::map<std::int64_t, engine::world::PositionCounts> count_rostered_positions(
+    db::Connection& connection) {
+  auto statement =
+      connection.cached("SELECT program_id, position FROM players WHERE status = 'rostered'");
+  std::map<std::int64_t, engine::world::PositionCounts> counts;
+  while (statement->step()) {
+    const std::int64_t program_id = db::strict_int(*statement, 0);
+    ++counts[program_id]
+            [engine::position_index(save::read_position(db::strict_text(*statement, 1)))];
+  }
   return counts;
 }
 

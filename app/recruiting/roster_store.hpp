@@ -3,6 +3,7 @@
 // reads.
 // Failures: AppError::db; a stored position that is no position: AppError::damaged.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -21,9 +22,10 @@ struct ProgramRow {
 // Every program, ascending by id.
 std::vector<ProgramRow> load_program_rows(db::Connection& connection);
 
-// The program's rostered players counted by position index.
-engine::world::PositionCounts count_rostered_positions(db::Connection& connection,
-                                                       std::int64_t program_id);
+// Every program's rostered players counted by position index, in one pass over the rostered
+// players; a program with none is absent.
+std::map<std::int64_t, engine::world::PositionCounts> count_rostered_positions(
+    db::Connection& connection);
 
 // A program's rostered players: `returning` of earlier classes than `year`, `signed_recruits`
 // of the `year` class with stars. Rostered players of that class without stars count in

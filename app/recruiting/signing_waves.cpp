@@ -59,6 +59,8 @@ void run_signing_waves(db::Connection& connection,
   bool pending = player_list.has_value();
   std::vector<std::int64_t> pending_list = player_list.value_or(std::vector<std::int64_t>{});
   std::vector<std::pair<std::int64_t, std::int64_t>> signed_now;  // (recruit, program)
+  // Written together after the last wave: no wave reads what an earlier one stored.
+  std::vector<engine::recruiting::Commitment> signings;
 
   db::Transaction transaction(connection);
   while (!state.lines.empty()) {
@@ -82,7 +84,7 @@ void run_signing_waves(db::Connection& connection,
     if (auto* error = std::get_if<engine::recruiting::SigningError>(&result))
       throw signing_error_to_app_error(*error);
     for (const auto& signing : std::get<engine::recruiting::WaveOutcome>(result).signings) {
-      write_commitment(transaction, signing, game.year);
+      signings.push_back(signing);
       signed_now.emplace_back(signing.recruit_id, signing.program_id);
       const auto position = snapshot.recruits[snapshot.recruit_index(signing.recruit_id)].position;
       committed[signing.program_id][engine::position_index(position)] += 1;
@@ -91,6 +93,7 @@ void run_signing_waves(db::Connection& connection,
     pending = false;
     pending_list.clear();
   }
+  write_commitments(transaction, signings, game.year);
   const bool closes = state.lines.empty();
   if (closes) close_signing(transaction, game);
   transaction.commit();

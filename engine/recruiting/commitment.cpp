@@ -59,10 +59,18 @@ std::map<int64_t, std::vector<int64_t>> commitment_slots(const CommitmentState& 
 }
 
 std::vector<int64_t> advance_lines(CommitmentState& state) {
+  // Every line is looked at in every wave, each step a lookup: a flat sorted list of the
+  // programs with room answers them faster than the map's nodes.
+  std::vector<int64_t> with_room;
+  for (const auto& [program_id, open] : state.open_slots) {
+    if (open > 0) with_room.push_back(program_id);
+  }
+  const auto has_room = [&](int64_t program_id) {
+    return std::binary_search(with_room.begin(), with_room.end(), program_id);
+  };
   std::vector<int64_t> ran_out;
   for (auto& [recruit_id, line] : state.lines) {
-    while (line.cursor < line.order.size() && !has_open_spot(state, line.order[line.cursor]))
-      ++line.cursor;
+    while (line.cursor < line.order.size() && !has_room(line.order[line.cursor])) ++line.cursor;
     if (line.cursor == line.order.size()) ran_out.push_back(recruit_id);
   }
   for (int64_t recruit_id : ran_out) state.lines.erase(recruit_id);

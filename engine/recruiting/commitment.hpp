@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,9 +24,37 @@ struct Commitment {
   bool operator==(const Commitment&) const = default;
 };
 
+// A recruit's programs, his favourite first. A line's order never changes once drawn, so every
+// copy of a state (one per replay of the waves) shares it rather than copying a program list
+// per recruit.
+class ProgramOrder {
+ public:
+  using iterator = std::vector<int64_t>::const_iterator;
+  using const_iterator = std::vector<int64_t>::const_iterator;
+
+  ProgramOrder() = default;
+  ProgramOrder(std::vector<int64_t> ids)
+      : ids_(std::make_shared<const std::vector<int64_t>>(std::move(ids))) {}
+
+  const std::vector<int64_t>& ids() const { return ids_ ? *ids_ : empty(); }
+  size_t size() const { return ids().size(); }
+  int64_t operator[](size_t index) const { return ids()[index]; }
+  const_iterator begin() const { return ids().begin(); }
+  const_iterator end() const { return ids().end(); }
+  bool operator==(const ProgramOrder& other) const { return ids() == other.ids(); }
+
+ private:
+  static const std::vector<int64_t>& empty() {
+    static const std::vector<int64_t> none;
+    return none;
+  }
+
+  std::shared_ptr<const std::vector<int64_t>> ids_;
+};
+
 struct RecruitLine {
-  std::vector<int64_t> order;  // every program, the recruit's favourite first
-  size_t cursor = 0;           // the program leading him now; only grows
+  ProgramOrder order;  // every program, the recruit's favourite first
+  size_t cursor = 0;   // the program leading him now; only grows
 };
 
 struct CommitmentState {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/achievements/class_ranks_store.hpp"
 #include "tests/app/achievements/achievement_rows.hpp"
 
 namespace app {
@@ -216,6 +217,39 @@ TEST(AchievementConditions, EachConditionAtItsEdge) {
     for (auto id : achievements::met_achievements(connection)) met.emplace(id);
     EXPECT_EQ(met, c.met);
     connection.exec("ROLLBACK");
+  }
+}
+
+// The class ranks the year's turn stores meet what ranking the class afresh meets, and a class
+// whose ranks changed after they were stored is ranked afresh.
+TEST(AchievementConditions, StoredClassRanksMeetWhatRankingAfreshMeets) {
+  struct StoredCase {
+    const char* name;
+    std::string sql;           // run before the ranks are stored
+    std::string after_stored;  // run after
+    std::set<std::string> met;
+  };
+  const std::vector<StoredCase> cases = {
+      {"the top class", signing_sql(100, 1, 2030, "3", "1"), "", {"top10_class", "top_class"}},
+      {"the tenth class", class_ranked_sql(9), "", {"top10_class"}},
+      {"the eleventh class", class_ranked_sql(10), "", {}},
+      {"the eleventh class reranked first",
+       class_ranked_sql(10),
+       "UPDATE players SET national_rank = 12 WHERE id = 101; "
+       "UPDATE players SET national_rank = 1 WHERE id = 200;",
+       {"top10_class", "top_class"}},
+  };
+  auto connection = test::make_achievement_save();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::Transaction transaction(connection);  // never committed: each case starts bare
+    connection.exec(c.sql);
+    achievements::store_class_ranks(transaction, 2030);
+    ASSERT_TRUE(achievements::class_ranks_stored(connection, 2030));
+    if (!c.after_stored.empty()) connection.exec(c.after_stored);
+    std::set<std::string> met;
+    for (auto id : achievements::met_achievements(connection)) met.emplace(id);
+    EXPECT_EQ(met, c.met);
   }
 }
 
