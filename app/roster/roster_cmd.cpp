@@ -1,8 +1,8 @@
 // roster: one program's card, its rated players by position and its roster limit;
 // player_ratings: every rostered player of the league by name, a reply of megabytes kept until a
 // write to the tables it shows (a game day or a saved setting leaves it kept).
-#include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
+#include "app/dispatch/kept_reply.hpp"
 #include "app/recruiting/roster_store.hpp"
 #include "app/roster/roster_json.hpp"
 #include "app/roster/roster_ratings_store.hpp"
@@ -39,9 +39,9 @@ struct KeptPlayerRatings {};
 // Every table load_player_ratings reads; the year comes from the game row, the key.
 constexpr std::string_view kRatingsTables[] = {"players", "programs", "conferences"};
 
-Json player_ratings(OpenSave& save) {
+dispatch::Answered player_ratings(OpenSave& save) {
   const std::int64_t year = save::load_game_row(save.connection).year;
-  return *db::kept_value_of_tables<KeptPlayerRatings, Json>(
+  return dispatch::kept_reply_of_tables<KeptPlayerRatings>(
       save.connection, kRatingsTables, year,
       [&] { return build_player_ratings(save.connection, year); });
 }
