@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/db/connection.hpp"
 #include "app/db/open_save_db.hpp"
@@ -113,6 +114,16 @@ inline void full_card(LineupSave& save, std::int64_t id) {
   for (std::int64_t i = 0; i < 4; ++i) save.card_row(id, "rotation", i, id * 100 + 51 + i);
   save.card_row(id, "closer", 0, id * 100 + 55);
   save.card_row(id, "setup", 0, id * 100 + 56);
+}
+
+// Programs 1..4 as full_program, playing three games a day on days 1, 2 and 4 of `year`.
+inline void four_programs_three_days(LineupSave& save, std::int64_t year) {
+  for (std::int64_t id = 1; id <= 4; ++id) full_program(save, id);
+  std::int64_t game_id = 0;
+  for (std::int64_t day : {1, 2, 4})
+    for (auto [home, away] : {std::pair{1, 2}, {3, 4}, {2, 3}})
+      save.builder.add(league::Game{
+          .id = ++game_id, .year = year, .day = day, .home_id = home, .away_id = away});
 }
 
 }  // namespace app::lineup::testing

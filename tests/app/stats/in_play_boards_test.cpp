@@ -16,7 +16,7 @@ namespace app::stats {
 namespace {
 
 using engine::history::Scope;
-using lineup::testing::full_program;
+using lineup::testing::four_programs_three_days;
 using lineup::testing::LineupSave;
 constexpr std::int64_t kYearInPlay = 2027;
 
@@ -52,12 +52,7 @@ std::vector<std::string> fresh_boards(db::Connection& connection) {
 
 TEST(InPlayBoards, ReadAgainAndAfterTheNextDayAsAFreshValuingGives) {
   LineupSave save;
-  for (std::int64_t id = 1; id <= 4; ++id) full_program(save, id);
-  std::int64_t id = 0;
-  for (std::int64_t day : {1, 2, 4})
-    for (auto [home, away] : {std::pair{1, 2}, {3, 4}, {2, 3}})
-      save.builder.add(test::league::Game{
-          .id = ++id, .year = kYearInPlay, .day = day, .home_id = home, .away_id = away});
+  four_programs_three_days(save, kYearInPlay);
   season::simulate_through_day(save.connection, 2, std::nullopt);
 
   const std::vector<std::string> first = season_boards(save.connection);

@@ -19,7 +19,7 @@
 namespace app::stats {
 namespace {
 
-using lineup::testing::full_program;
+using lineup::testing::four_programs_three_days;
 using lineup::testing::LineupSave;
 constexpr std::int64_t kYear = 2027;
 
@@ -78,12 +78,7 @@ TEST(InPlaySums, AfterGameDaysTheyAreAFreshReadKeptWithoutReadingTheRowsAgain) {
         Case{"dropped by a write the loop does not know", true, true}}) {
     SCOPED_TRACE(c.name);
     LineupSave save;
-    for (std::int64_t id = 1; id <= 4; ++id) full_program(save, id);
-    std::int64_t id = 0;
-    for (std::int64_t day : {1, 2, 4})
-      for (auto [home, away] : {std::pair{1, 2}, {3, 4}, {2, 3}})
-        save.builder.add(test::league::Game{
-            .id = ++id, .year = kYear, .day = day, .home_id = home, .away_id = away});
+    four_programs_three_days(save, kYear);
     if (c.read_before) load_in_play_sums(save.connection, kYear);
     season::simulate_through_day(save.connection, 1, std::nullopt);
     // A player who has batted: his listed position changes what he is worth.
