@@ -2,10 +2,12 @@
 // (CORVANE_SWEEP_YEARS, 30 by default), at four stops of the next year: the preseason, the
 // middle of the regular season, the postseason wrap and a recruiting week. Each benchmark is one
 // whole command call as the window's bridge makes it, up to the reply's text; `first_ms` is the
-// first call at its stop, before anything was kept.
+// first call at its stop, before anything was kept, and `faults` the pages it faulted in (on some
+// machines a first touch of memory costs more than the work).
 // Playing the years takes minutes: filter with --benchmark_filter to time a few reads, and set
 // CORVANE_SWEEP_SAVE to a file path to keep the played save and reuse it on the next run.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -358,20 +360,26 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
     double ms;
     std::string error;
     std::size_t reply_bytes;
+    long faults;
   };
   static std::map<std::string, FirstCall> first_calls;
   const std::string key = std::string(kStopNames[static_cast<int>(stop)]) + "/" + name;
   if (!first_calls.count(key)) {
     app::dispatch::WireReply reply;
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     const double ms = milliseconds_of([&] { reply = save.wire(command, args); });
-    first_calls[key] = {ms, reply.ok ? "" : reply.text, reply.text.size()};
+    getrusage(RUSAGE_SELF, &after);
+    first_calls[key] = {ms, reply.ok ? "" : reply.text, reply.text.size(),
+                        after.ru_minflt - before.ru_minflt};
   }
-  const auto& [first_ms, error, reply_bytes] = first_calls[key];
+  const auto& [first_ms, error, reply_bytes, faults] = first_calls[key];
   if (!error.empty()) {
     state.SkipWithError(("not at this stop: " + error).c_str());
     return;
   }
   state.counters["first_ms"] = first_ms;
+  state.counters["faults"] = static_cast<double>(faults);
   state.counters["reply_kb"] = static_cast<double>(reply_bytes) / 1024;
   for (auto _ : state) benchmark::DoNotOptimize(save.wire(command, args));
 }

@@ -26,29 +26,45 @@ LeaderDetails::LeaderDetails(db::Connection& connection, const std::vector<std::
     const std::vector<std::int64_t> wanted = distinct(players);
     auto query = connection.cached(
         "SELECT id, first_name, last_name, position FROM players "
-        "WHERE id IN (SELECT value FROM json_each(?1))");
+        "WHERE id IN (SELECT value FROM json_each(?1)) ORDER BY id");
     query->bind(1, id_list(wanted));
+    player_ids_.reserve(wanted.size());
     players_.reserve(wanted.size());
     while (query->step()) {
-      players_.emplace(db::strict_int(*query, 0),
-                       LeaderPlayer{db::strict_text(*query, 1) + " " + db::strict_text(*query, 2),
-                                    save::read_position(db::strict_text(*query, 3))});
+      player_ids_.push_back(db::strict_int(*query, 0));
+      std::string name = db::strict_text(*query, 1);
+      name += ' ';
+      name += db::strict_text(*query, 2);
+      players_.push_back({std::move(name), save::read_position(db::strict_text(*query, 3))});
     }
   }
   auto query = connection.cached(
-      "SELECT id, school FROM programs WHERE id IN (SELECT value FROM json_each(?1))");
+      "SELECT id, school FROM programs WHERE id IN (SELECT value FROM json_each(?1)) ORDER BY id");
   query->bind(1, id_list(distinct(programs)));
-  while (query->step()) schools_.emplace(db::strict_int(*query, 0), db::strict_text(*query, 1));
+  while (query->step()) {
+    program_ids_.push_back(db::strict_int(*query, 0));
+    schools_.push_back(db::strict_text(*query, 1));
+  }
 }
 
+namespace {
+
+template <class Value>
+const Value* find_by_id(const std::vector<std::int64_t>& ids, const std::vector<Value>& values,
+                        std::int64_t id) {
+  const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+  if (found == ids.end() || *found != id) return nullptr;
+  return &values[static_cast<std::size_t>(found - ids.begin())];
+}
+
+}  // namespace
+
 const LeaderPlayer* LeaderDetails::player(std::int64_t id) const {
-  const auto found = players_.find(id);
-  return found == players_.end() ? nullptr : &found->second;
+  return find_by_id(player_ids_, players_, id);
 }
 
 const std::string* LeaderDetails::school(std::int64_t id) const {
-  const auto found = schools_.find(id);
-  return found == schools_.end() ? nullptr : &found->second;
+  return find_by_id(program_ids_, schools_, id);
 }
 
 }  // namespace app::stats

@@ -3,7 +3,6 @@
 // reply at once (a full board shows tens of thousands) rather than one query a row.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/db/connection.hpp"
@@ -28,8 +27,11 @@ class LeaderDetails {
   const std::string* school(std::int64_t id) const;
 
  private:
-  std::unordered_map<std::int64_t, LeaderPlayer> players_;
-  std::unordered_map<std::int64_t, std::string> schools_;
+  // By id, for a binary search: a board looks up a hundred thousand rows.
+  std::vector<std::int64_t> player_ids_;
+  std::vector<LeaderPlayer> players_;
+  std::vector<std::int64_t> program_ids_;
+  std::vector<std::string> schools_;
 };
 
 }  // namespace app::stats

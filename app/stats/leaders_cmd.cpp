@@ -1,5 +1,6 @@
 // leaders and leaderboard: the record book's top ten of every statistic, or one statistic's
 // full board, for a span and a scope.
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -9,10 +10,10 @@
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/history/scope_arg.hpp"
-#include "app/recruiting/position_writers.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/stats/kept_record_books.hpp"
 #include "app/stats/span_arg.hpp"
+#include "engine/position.hpp"
 
 namespace app::stats {
 namespace {
@@ -24,9 +25,26 @@ struct LeadersArgs {
 };
 
 // The reply is written straight to text, member by member in reply order: a full board has a
-// hundred thousand rows, and a tree of them would be built only to be written. Strings and reals
-// go through the JSON writer, so they read exactly as in any other reply.
-void append_value(std::string& out, const Json& value) { out += value.dump(); }
+// hundred thousand rows, and a tree of them would be built only to be written. Reals and any
+// string that needs escaping go through the JSON writer, so they read exactly as in any other
+// reply.
+void append_value(std::string& out, const Json& value) {
+  nlohmann::detail::serializer<Json>(nlohmann::detail::output_adapter<char>(out), ' ')
+      .dump(value, false, false, 0);
+}
+
+// Printable ASCII without a quote or backslash is written by the JSON writer as it stands.
+bool plain_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+void append_string(std::string& out, std::string_view text) {
+  if (!plain_ascii(text)) return append_value(out, Json(text));
+  out += '"';
+  out += text;
+  out += '"';
+}
 
 // One object's members appended in order, its braces by its lifetime.
 class ObjectText {
@@ -44,6 +62,10 @@ class ObjectText {
   }
   ObjectText& value(std::string_view key, const Json& value) {
     append_value(this->key(key), value);
+    return *this;
+  }
+  ObjectText& text(std::string_view key, std::string_view value) {
+    append_string(this->key(key), value);
     return *this;
   }
   std::string& key(std::string_view key) {
@@ -64,11 +86,11 @@ void append_row(std::string& out, const LeaderRow& row) {
       .integer("pa", row.pa)
       .integer("outs", row.outs)
       .integer("player_id", row.player_id)
-      .value("name", row.name)
-      .value("position", recruiting::position_code(row.position))
+      .text("name", row.name)
+      .text("position", engine::position_name(row.position))
       .integer("program_id", row.program_id)
-      .value("school", row.school)
-      .value("years", row.years)
+      .text("school", row.school)
+      .text("years", row.years)
       .value("value", row.value);
 }
 

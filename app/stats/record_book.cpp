@@ -77,9 +77,15 @@ std::shared_ptr<const std::vector<StatRow>> kept_from_stored_lines(db::Connectio
 std::shared_ptr<const std::vector<StatRow>> kept_stored_rows(db::Connection& connection,
                                                              std::int64_t year_in_play) {
   return kept_from_stored_lines<StoredRowsTag>(connection, year_in_play, year_in_play, [&] {
-    return season_rows(load_stored_season_lines(connection, std::nullopt, std::nullopt),
-                       LineValuer::for_stored_lines(connection, year_in_play),
-                       load_games_map(connection, Span::best_seasons(), year_in_play));
+    // Valued as they are read: the lines of every season would double what is held.
+    const LineValuer valuer = LineValuer::for_stored_lines(connection, year_in_play);
+    const GamesMap games = load_games_map(connection, Span::best_seasons(), year_in_play);
+    std::vector<StatRow> rows;
+    rows.reserve(static_cast<std::size_t>(stored_line_count(connection)));
+    visit_stored_lines(connection, [&](const SeasonStatLine& line) {
+      rows.push_back(season_row(line, valuer, games));
+    });
+    return rows;
   });
 }
 

@@ -50,18 +50,29 @@ GamesMap load_games_of(db::Connection& connection,
   return games;
 }
 
+engine::stats::StatRow season_row(const engine::stats::SeasonStatLine& line,
+                                  const LineValuer& valuer, const GamesMap& games) {
+  const auto found = games.find({line.program_id, line.year});
+  const std::int64_t played = found == games.end() || found->second == 0 ? 1 : found->second;
+  return {line.player_id,
+          line.program_id,
+          line.year,
+          line.year,
+          line.batting,
+          line.pitching,
+          valuer.war(line),
+          valuer.fip_part(line),
+          2.0 * static_cast<double>(played),
+          3.0 * static_cast<double>(played)};
+}
+
 std::vector<engine::stats::StatRow> season_rows(
     const std::vector<engine::stats::SeasonStatLine>& lines, const LineValuer& valuer,
     const GamesMap& games) {
   std::vector<engine::stats::StatRow> rows;
   rows.reserve(lines.size());
-  for (const engine::stats::SeasonStatLine& line : lines) {
-    const auto found = games.find({line.program_id, line.year});
-    const std::int64_t played = found == games.end() || found->second == 0 ? 1 : found->second;
-    rows.push_back({line.player_id, line.program_id, line.year, line.year, line.batting,
-                    line.pitching, valuer.war(line), valuer.fip_part(line),
-                    2.0 * static_cast<double>(played), 3.0 * static_cast<double>(played)});
-  }
+  for (const engine::stats::SeasonStatLine& line : lines)
+    rows.push_back(season_row(line, valuer, games));
   return rows;
 }
 

@@ -31,7 +31,11 @@ GamesMap load_games_map(db::Connection& connection, const engine::stats::Span& s
 GamesMap load_games_of(db::Connection& connection,
                        const std::vector<std::pair<std::int64_t, std::int64_t>>& program_years);
 
-// One row a line, in line order; a program-year without games counts as one game.
+// The row of one line; a program-year without games counts as one game.
+engine::stats::StatRow season_row(const engine::stats::SeasonStatLine& line,
+                                  const LineValuer& valuer, const GamesMap& games);
+
+// One row a line, in line order.
 std::vector<engine::stats::StatRow> season_rows(
     const std::vector<engine::stats::SeasonStatLine>& lines, const LineValuer& valuer,
     const GamesMap& games);

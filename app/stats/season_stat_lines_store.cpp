@@ -47,31 +47,49 @@ engine::stats::SeasonStatLine read_line(const db::Statement& query) {
   return line;
 }
 
-// Lines read by player then year put by player, program, then year: only a player with
-// seasons at two programs moves.
+// A player's lines read by year put by program, then year: only a player with seasons at two
+// programs moves.
 void by_program_then_year(std::vector<engine::stats::SeasonStatLine>& lines) {
   const auto order = [](const auto& a, const auto& b) {
     return std::pair(a.program_id, a.year) < std::pair(b.program_id, b.year);
   };
-  for (auto first = lines.begin(); first != lines.end();) {
-    auto last = first + 1;
-    bool moved = false;
-    for (; last != lines.end() && last->player_id == first->player_id; ++last)
-      moved = moved || last->program_id != first->program_id;
-    if (moved) std::sort(first, last, order);
-    first = last;
-  }
+  const bool moved = std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+    return line.program_id != lines.front().program_id;
+  });
+  if (moved) std::sort(lines.begin(), lines.end(), order);
 }
+
+}  // namespace
+
+std::int64_t stored_line_count(db::Connection& connection) {
+  return connection.query_int("SELECT COUNT(*) FROM player_seasons");
+}
+
+void visit_stored_lines(db::Connection& connection, const StoredLineVisitor& visit) {
+  std::vector<engine::stats::SeasonStatLine> player;  // one player's lines at a time
+  const auto flush = [&] {
+    by_program_then_year(player);
+    for (const engine::stats::SeasonStatLine& line : player) visit(line);
+    player.clear();
+  };
+  auto query = connection.cached(kAllYearsSql);
+  while (query->step()) {
+    engine::stats::SeasonStatLine line = read_line(*query);
+    if (!player.empty() && player.front().player_id != line.player_id) flush();
+    player.push_back(line);
+  }
+  flush();
+}
+
+namespace {
 
 // Every stored line: counted first, so hundreds of thousands of lines are not copied as the list
 // grows.
 std::vector<engine::stats::SeasonStatLine> read_all_years(db::Connection& connection) {
   std::vector<engine::stats::SeasonStatLine> lines;
-  lines.reserve(
-      static_cast<std::size_t>(connection.query_int("SELECT COUNT(*) FROM player_seasons")));
-  auto query = connection.cached(kAllYearsSql);
-  while (query->step()) lines.push_back(read_line(*query));
-  by_program_then_year(lines);
+  lines.reserve(static_cast<std::size_t>(stored_line_count(connection)));
+  visit_stored_lines(connection,
+                     [&](const engine::stats::SeasonStatLine& line) { lines.push_back(line); });
   return lines;
 }
 

@@ -2,6 +2,7 @@
 // Every player-season's batting and pitching lines with its stored WAR: closed years from
 // player_seasons, the year in play from its running sums of its box lines.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,12 @@ std::vector<engine::stats::SeasonStatLine> load_stored_season_lines(
 // program id, then year), the year in play left out.
 std::vector<engine::stats::SeasonStatLine> load_stored_stat_lines(
     db::Connection& connection, std::optional<std::int64_t> player_id);
+
+// Every player's stored lines in load_stored_stat_lines's order, one at a time, for a caller that
+// keeps less than the lines; stored_line_count says how many there are.
+using StoredLineVisitor = std::function<void(const engine::stats::SeasonStatLine&)>;
+void visit_stored_lines(db::Connection& connection, const StoredLineVisitor& visit);
+std::int64_t stored_line_count(db::Connection& connection);
 
 // The stored line of one player-season with one program, if there is one.
 std::optional<engine::stats::SeasonStatLine> load_stored_stat_line(db::Connection& connection,

@@ -283,7 +283,8 @@ TEST(Leaderboard, TheBridgeSendsTheKeptTextOfTheValueUntilAWrite) {
     EXPECT_EQ(dispatch::encode_reply(first).text, s.ok(command, args).dump());
     EXPECT_EQ(wire(command, args).text, first.text);  // kept, not written again
 
-    s.db.exec("UPDATE players SET last_name = 'Renamed' WHERE id = 2");
+    // Escaped and plain texts both read as the JSON writer writes them.
+    s.db.exec("UPDATE players SET last_name = 'Renamed \"Dé\\' || char(9) WHERE id = 2");
     const dispatch::Reply after = wire(command, args);
     ASSERT_TRUE(after.ok && after.text);
     EXPECT_NE(*after.text, *first.text);
