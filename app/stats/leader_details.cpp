@@ -24,14 +24,28 @@ LeaderDetails::LeaderDetails(db::Connection& connection, const std::vector<std::
                              const std::vector<std::int64_t>& programs) {
   {
     const std::vector<std::int64_t> wanted = distinct(players);
-    auto query = connection.cached(
-        "SELECT id, first_name, last_name, position FROM players "
-        "WHERE id IN (SELECT value FROM json_each(?1)) ORDER BY id");
-    query->bind(1, id_list(wanted));
+    // Past a few thousand ids one pass over their range beats looking each one up.
+    constexpr std::size_t kScannedAbove = 4096;
+    const bool scanned = wanted.size() > kScannedAbove;
+    auto query =
+        connection.cached(scanned ? "SELECT id, first_name, last_name, position FROM players "
+                                    "WHERE id BETWEEN ?1 AND ?2 ORDER BY id"
+                                  : "SELECT id, first_name, last_name, position FROM players "
+                                    "WHERE id IN (SELECT value FROM json_each(?1)) ORDER BY id");
+    if (scanned) {
+      query->bind_all(wanted.front(), wanted.back());
+    } else {
+      query->bind(1, id_list(wanted));
+    }
     player_ids_.reserve(wanted.size());
     players_.reserve(wanted.size());
+    auto next_wanted = wanted.begin();
     while (query->step()) {
-      player_ids_.push_back(db::strict_int(*query, 0));
+      const std::int64_t id = db::strict_int(*query, 0);
+      next_wanted = std::lower_bound(next_wanted, wanted.end(), id);
+      if (next_wanted == wanted.end()) break;
+      if (*next_wanted != id) continue;
+      player_ids_.push_back(id);
       std::string name = db::strict_text(*query, 1);
       name += ' ';
       name += db::strict_text(*query, 2);

@@ -300,6 +300,30 @@ TEST(Leaderboard, TheBridgeSendsTheKeptTextOfTheValueUntilAWrite) {
       << refused.error;  // not an internal failure
 }
 
+// A board of thousands reads its names in one pass over the players: every row still names its
+// own player, and players without a line in between are passed over.
+TEST(Leaderboard, AFullBoardOfThousandsNamesEachRowsOwnPlayer) {
+  AwardsLeague s;
+  constexpr Id kPlayers = 5000;
+  std::size_t with_lines = 0;
+  for (Id id = 1; id <= kPlayers; ++id) {
+    const Id program = 1 + id % 4;
+    s.player(id, program, id % 2 ? "CF" : "C");
+    if (id % 7 == 0) continue;  // no line: not on the board, but inside the range read
+    s.builder.add(PlayerSeason{id, 2026, program, {{"pa", 30}, {"ab", 28}, {"h", 1 + id % 20}}});
+    ++with_lines;
+  }
+  const Json rows = board(leaderboard(s, kCareer, "H", false), "H", false)["rows"];
+  ASSERT_EQ(rows.size(), with_lines);
+  for (const Json& row : rows) {
+    const Id id = row["player_id"].get<Id>();
+    ASSERT_NE(id % 7, 0) << id;
+    ASSERT_EQ(row["name"], "First" + std::to_string(id) + " Last" + std::to_string(id));
+    ASSERT_EQ(row["position"], id % 2 ? "CF" : "C");
+    ASSERT_EQ(row["school"], "School " + std::to_string(1 + id % 4));
+  }
+}
+
 TEST(Leaders, UnreadableArgumentsAreRefusedByName) {
   AwardsLeague s;
   const std::vector<std::pair<Json, std::string>> cases = {
