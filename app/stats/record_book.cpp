@@ -290,7 +290,7 @@ std::optional<RecordBook> national_book(db::Connection& connection, SpanKind spa
   }
   const std::shared_ptr<const std::vector<StatRow>> closed = load_closed_careers(connection);
   if (!closed) return std::nullopt;
-  if (!in_play) return book_of(connection, BookRows(*closed), filter);
+  if (!in_play || in_play->empty()) return book_of(connection, BookRows(*closed), filter);
   const auto careers = db::kept_value<NationalCareersTag, std::vector<StatRow>>(
       connection, year_in_play, [&] { return merged_careers(*closed, *in_play); });
   return book_of(connection, BookRows(*careers), filter);
