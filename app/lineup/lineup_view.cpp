@@ -120,15 +120,6 @@ std::vector<Sit> planned_sits(std::span<const engine::sim::LineupSpot> planned,
   return sits;
 }
 
-// The engine's table is in fill order; the view lists positions in code order.
-WeeklyStarts weekly_starts_by_code() {
-  const engine::sim::WeeklyStartsTable& table = engine::sim::weekly_starts_table();
-  WeeklyStarts out{};
-  for (size_t i = 0; i < engine::sim::kFillOrder.size(); ++i)
-    out[engine::position_index(engine::sim::kFillOrder[i])] = table[i];
-  return out;
-}
-
 }  // namespace
 
 std::int32_t pitcher_role_value(const Pitcher& pitcher, Position role) {
@@ -144,6 +135,18 @@ std::uint32_t start_pitch_limit(double stamina, int percent) {
 
 std::uint32_t relief_pitch_limit(double stamina, int percent) {
   return engine::round_half_away<std::uint32_t>((0.6 * stamina + 10) * (0.4 + 0.6 * percent / 100));
+}
+
+const WeeklyStarts& weekly_starts_by_code() {
+  // The engine's table is in fill order; the view lists positions in code order.
+  static const WeeklyStarts by_code = [] {
+    const engine::sim::WeeklyStartsTable& table = engine::sim::weekly_starts_table();
+    WeeklyStarts out{};
+    for (size_t i = 0; i < engine::sim::kFillOrder.size(); ++i)
+      out[engine::position_index(engine::sim::kFillOrder[i])] = table[i];
+    return out;
+  }();
+  return by_code;
 }
 
 LineupView lineup_view(db::Connection& connection, std::int64_t program) {
@@ -191,7 +194,6 @@ LineupView lineup_view(db::Connection& connection, std::int64_t program) {
   const std::vector<engine::sim::LineupSpot> planned =
       resolved ? resolved->lineup : engine::sim::auto_lineup(roster.hitters);
   if (view.next_game_day) view.sits = planned_sits(planned, today.lineup, today.hitters);
-  view.weekly_starts = weekly_starts_by_code();
 
   for (const Hitter& hitter : today.hitters)
     view.hitters.push_back(hitter_row(hitter, names, season));

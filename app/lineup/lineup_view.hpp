@@ -1,8 +1,9 @@
 #pragma once
 // The lineup screen of one program: its rostered players with ratings, positional values,
 // season lines and freshness on the program's next game day, the card in force beside the
-// staff's automatic card, the starters the depth chart rests that day and the weekly-starts
-// table. Built from the save and the engine's lineup rules; only reads.
+// staff's automatic card and the starters the depth chart rests that day; beside it the
+// weekly-starts table, the same for every save. Built from the save and the engine's lineup
+// rules; only reads.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -66,7 +67,6 @@ struct LineupView {
   std::int32_t readiness_day = 0;
   std::optional<std::int32_t> next_game_day;
   std::vector<Sit> sits;  // in batting order
-  WeeklyStarts weekly_starts{};
 };
 
 // The view of `program` for the game row's year. A program without rostered players is refused
@@ -74,6 +74,10 @@ struct LineupView {
 // card that no longer fits the roster is passed over for the automatic one. Failures of the
 // loaders as they give them (AppError::db, a damaged save).
 LineupView lineup_view(db::Connection& connection, std::int64_t program);
+
+// The engine's weekly-starts table by position code, built on the first call in the process:
+// apart from the view, so a reader of the card alone never pays for it.
+const WeeklyStarts& weekly_starts_by_code();
 
 // A pitcher's value in `role` (SP or RP): the role's overall weights over his five ratings,
 // divided by 100 and rounded.
