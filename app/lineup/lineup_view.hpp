@@ -69,6 +69,23 @@ struct LineupView {
   std::vector<Sit> sits;  // in batting order
 };
 
+// The card in force of a program: its saved card while it fits the roster (custom), else the
+// staff's automatic card, with depth by player id; and the roster it was checked against.
+struct CardInForce {
+  engine::sim::Roster roster;
+  bool custom = false;
+  engine::sim::LineupCard card;
+  engine::sim::LineupCard auto_card;
+  std::optional<engine::sim::ResolvedCard> resolved;  // the saved card's, when custom
+};
+
+// The card in force of `program`, from its players and saved card alone (no game day changes
+// it). Refusals and failures as lineup_view's.
+CardInForce card_in_force(db::Connection& connection, std::int64_t program);
+
+// A hitter's value at `position`, rounded: his entry of HitterRow::ovr_at.
+std::int32_t hitter_value_at(const engine::sim::Hitter& hitter, engine::Position position);
+
 // The view of `program` for the game row's year. A program without rostered players is refused
 // with "no roster", one with fewer than nine hitters with "a lineup needs nine hitters"; a saved
 // card that no longer fits the roster is passed over for the automatic one. Failures of the
