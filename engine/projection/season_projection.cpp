@@ -19,7 +19,9 @@ using season::TournamentMode;
 
 // An unplayed game as each run draws it.
 struct OpenGame {
-  double home_chance = 0;
+  // The home side wins when the draw's 24 bits are below ceil(chance x 2^24): exactly when the
+  // chance exceeds the uniform those bits make, compared without turning them into a real.
+  std::uint32_t home_below = 0;
   Team home = 0;
   Team away = 0;
   std::uint32_t pair_slot = 0;   // 2 x its pair + 1 when the home team is its pair's second
@@ -176,9 +178,12 @@ void build_open_games(League& league, std::span<const ProjectionGame> games) {
     const ProjectionGame& game = games[g];
     const std::uint32_t home_second = league.home_is_first[g] != 0 ? 0 : 1;
     if (game.result == ProjectedResult::Unplayed) {
+      const double chance =
+          first_team_win_chance(league.strength[game.home], league.strength[game.away]);
       league.open_games.push_back(
-          {first_team_win_chance(league.strength[game.home], league.strength[game.away]), game.home,
-           game.away, 2 * league.game_pair[g] + home_second,
+          {chance > 0 ? static_cast<std::uint32_t>(std::ceil(std::ldexp(std::min(chance, 1.0), 24)))
+                      : 0u,
+           game.home, game.away, 2 * league.game_pair[g] + home_second,
            static_cast<std::uint32_t>(game.conference)});
       continue;
     }
@@ -294,7 +299,7 @@ class Runner {
     // A local generator keeps its state in registers; it is handed back after the loop.
     Rng rng = rng_;
     for (const OpenGame& game : league_.open_games) {
-      const std::uint32_t home_won = game.home_chance > rng_uniform(rng) ? 1 : 0;
+      const std::uint32_t home_won = (rng_next_u32(rng) >> 8) < game.home_below ? 1 : 0;
       // Masks rather than branches: a coin flip is what a predictor can't learn.
       const Team pick = Team{0} - home_won;  // all ones when the home team won
       const Team winner = game.away ^ ((game.home ^ game.away) & pick);
