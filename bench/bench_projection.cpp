@@ -1,6 +1,7 @@
 // The season projection on a 310-program league (8,680 games, field 64): the engine's 1,000
-// runs before the season and at mid-season, and on a save the standings odds (cold: opening
-// line and current odds projected and stored; warm: read from the cache) and the season preview.
+// runs before the season, at mid-season and after the regular season, and on a save the standings
+// odds (cold: opening line and current odds projected and stored; warm: read from the cache) and
+// the season preview.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,19 +20,17 @@ namespace {
 using namespace corvane_bench;
 using engine::projection::ProjectedResult;
 
-engine::projection::test::League engine_league(bool half_played) {
+engine::projection::test::League engine_league(std::int64_t played_halves) {
   auto league = engine::projection::test::drawn_league(31, 10, 310);
-  if (half_played) {
-    engine::Rng rng = engine::rng_from_seed(1);
-    for (std::size_t g = 0; g < league.games.size() / 2; ++g)
-      league.games[g].result =
-          engine::rng_uniform(rng) < 0.54 ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
-  }
+  engine::Rng rng = engine::rng_from_seed(1);
+  for (std::size_t g = 0; g < league.games.size() * played_halves / 2; ++g)
+    league.games[g].result =
+        engine::rng_uniform(rng) < 0.54 ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
   return league;
 }
 
 void BM_ProjectSeason(benchmark::State& state) {
-  const auto league = engine_league(state.range(0) != 0);
+  const auto league = engine_league(state.range(0));
   if (league.games.size() != 8680) state.SkipWithError("not a full season");
   for (auto _ : state) {
     engine::Rng rng = engine::rng_from_seed(44);
@@ -39,7 +38,12 @@ void BM_ProjectSeason(benchmark::State& state) {
         engine::projection::project_season(league.teams, league.games, engine::Rules{}, rng));
   }
 }
-BENCHMARK(BM_ProjectSeason)->ArgName("played_half")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectSeason)
+    ->ArgName("played_halves")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 // A full league with rosters and its drawn regular season, half of it played (none in the
 // preseason), the player at program 5, open in a session.

@@ -71,8 +71,7 @@ HitterRow hitter_row(const Hitter& hitter, const std::map<std::int64_t, std::str
   row.listed = hitter.listed;
   row.bats = hitter.bats;
   for (size_t i = 0; i < row.ovr_at.size(); ++i)
-    row.ovr_at[i] =
-        engine::round_i32(engine::sim::position_value(hitter, engine::kAllPositions[i]));
+    row.ovr_at[i] = hitter_value_at(hitter, engine::kAllPositions[i]);
   row.batting = whole<4>(&hitter.ratings[engine::sim::kContact]);
   row.fielding = whole<4>(&hitter.ratings[engine::sim::kCGlove]);
   row.stats = find_or_none(season.batting, hitter.id);
@@ -120,15 +119,6 @@ std::vector<Sit> planned_sits(std::span<const engine::sim::LineupSpot> planned,
   return sits;
 }
 
-// The engine's table is in fill order; the view lists positions in code order.
-WeeklyStarts weekly_starts_by_code() {
-  const engine::sim::WeeklyStartsTable& table = engine::sim::weekly_starts_table();
-  WeeklyStarts out{};
-  for (size_t i = 0; i < engine::sim::kFillOrder.size(); ++i)
-    out[engine::position_index(engine::sim::kFillOrder[i])] = table[i];
-  return out;
-}
-
 }  // namespace
 
 std::int32_t pitcher_role_value(const Pitcher& pitcher, Position role) {
@@ -146,32 +136,59 @@ std::uint32_t relief_pitch_limit(double stamina, int percent) {
   return engine::round_half_away<std::uint32_t>((0.6 * stamina + 10) * (0.4 + 0.6 * percent / 100));
 }
 
-LineupView lineup_view(db::Connection& connection, std::int64_t program) {
-  const engine::sim::Roster roster = load_program_roster(connection, program);
-  const std::map<std::int64_t, std::string> names = load_rostered_names(connection, program);
+const WeeklyStarts& weekly_starts_by_code() {
+  // The engine's table is in fill order; the view lists positions in code order.
+  static const WeeklyStarts by_code = [] {
+    const engine::sim::WeeklyStartsTable& table = engine::sim::weekly_starts_table();
+    WeeklyStarts out{};
+    for (size_t i = 0; i < engine::sim::kFillOrder.size(); ++i)
+      out[engine::position_index(engine::sim::kFillOrder[i])] = table[i];
+    return out;
+  }();
+  return by_code;
+}
 
+std::int32_t hitter_value_at(const Hitter& hitter, Position position) {
+  return engine::round_i32(engine::sim::position_value(hitter, position));
+}
+
+CardInForce card_in_force(db::Connection& connection, std::int64_t program) {
+  CardInForce in_force;
+  in_force.roster = load_program_roster(connection, program);
+  const engine::sim::Roster& roster = in_force.roster;
   std::optional<engine::sim::LineupCard> saved;
-  std::optional<engine::sim::ResolvedCard> resolved;
   auto cards = load_saved_card(connection, program);
   if (auto card = cards.find(program); card != cards.end()) {
     auto checked = engine::sim::validate_card(card->second, roster);
     if (auto* valid = std::get_if<engine::sim::ResolvedCard>(&checked)) {
       saved = std::move(card->second);
-      resolved = std::move(*valid);
+      in_force.resolved = std::move(*valid);
     }
   }
   // Without nine hitters there is no automatic lineup to show (nor a valid saved card).
   if (roster.hitters.size() < 9) throw AppError::fixed(engine::sim::kLineupNeedsNine);
 
-  LineupView view;
-  view.auto_card = engine::sim::auto_card(roster.hitters, roster.pitchers);
+  in_force.auto_card = engine::sim::auto_card(roster.hitters, roster.pitchers);
   if (saved) {
-    view.custom = true;
-    view.card = std::move(*saved);
-    view.card.depth = engine::sim::depth_by_id(resolved->depth, roster.hitters);
+    in_force.custom = true;
+    in_force.card = std::move(*saved);
+    in_force.card.depth = engine::sim::depth_by_id(in_force.resolved->depth, roster.hitters);
   } else {
-    view.card = view.auto_card;
+    in_force.card = in_force.auto_card;
   }
+  return in_force;
+}
+
+LineupView lineup_view(db::Connection& connection, std::int64_t program) {
+  CardInForce in_force = card_in_force(connection, program);
+  const engine::sim::Roster& roster = in_force.roster;
+  const std::optional<engine::sim::ResolvedCard>& resolved = in_force.resolved;
+  const std::map<std::int64_t, std::string> names = load_rostered_names(connection, program);
+
+  LineupView view;
+  view.custom = in_force.custom;
+  view.card = std::move(in_force.card);
+  view.auto_card = std::move(in_force.auto_card);
 
   const save::GameRow game = save::load_game_row(connection);
   const SeasonMaps season = season_maps(connection, program, game.year);
@@ -191,7 +208,6 @@ LineupView lineup_view(db::Connection& connection, std::int64_t program) {
   const std::vector<engine::sim::LineupSpot> planned =
       resolved ? resolved->lineup : engine::sim::auto_lineup(roster.hitters);
   if (view.next_game_day) view.sits = planned_sits(planned, today.lineup, today.hitters);
-  view.weekly_starts = weekly_starts_by_code();
 
   for (const Hitter& hitter : today.hitters)
     view.hitters.push_back(hitter_row(hitter, names, season));

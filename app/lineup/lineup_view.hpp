@@ -1,8 +1,9 @@
 #pragma once
 // The lineup screen of one program: its rostered players with ratings, positional values,
 // season lines and freshness on the program's next game day, the card in force beside the
-// staff's automatic card, the starters the depth chart rests that day and the weekly-starts
-// table. Built from the save and the engine's lineup rules; only reads.
+// staff's automatic card and the starters the depth chart rests that day; beside it the
+// weekly-starts table, the same for every save. Built from the save and the engine's lineup
+// rules; only reads.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -66,14 +67,34 @@ struct LineupView {
   std::int32_t readiness_day = 0;
   std::optional<std::int32_t> next_game_day;
   std::vector<Sit> sits;  // in batting order
-  WeeklyStarts weekly_starts{};
 };
+
+// The card in force of a program: its saved card while it fits the roster (custom), else the
+// staff's automatic card, with depth by player id; and the roster it was checked against.
+struct CardInForce {
+  engine::sim::Roster roster;
+  bool custom = false;
+  engine::sim::LineupCard card;
+  engine::sim::LineupCard auto_card;
+  std::optional<engine::sim::ResolvedCard> resolved;  // the saved card's, when custom
+};
+
+// The card in force of `program`, from its players and saved card alone (no game day changes
+// it). Refusals and failures as lineup_view's.
+CardInForce card_in_force(db::Connection& connection, std::int64_t program);
+
+// A hitter's value at `position`, rounded: his entry of HitterRow::ovr_at.
+std::int32_t hitter_value_at(const engine::sim::Hitter& hitter, engine::Position position);
 
 // The view of `program` for the game row's year. A program without rostered players is refused
 // with "no roster", one with fewer than nine hitters with "a lineup needs nine hitters"; a saved
 // card that no longer fits the roster is passed over for the automatic one. Failures of the
 // loaders as they give them (AppError::db, a damaged save).
 LineupView lineup_view(db::Connection& connection, std::int64_t program);
+
+// The engine's weekly-starts table by position code, built on the first call in the process:
+// apart from the view, so a reader of the card alone never pays for it.
+const WeeklyStarts& weekly_starts_by_code();
 
 // A pitcher's value in `role` (SP or RP): the role's overall weights over his five ratings,
 // divided by 100 and rounded.

@@ -58,7 +58,7 @@ Json write_lineup_view(const LineupView& view) {
   out["readiness_day"] = view.readiness_day;
   out["next_game_day"] = view.next_game_day ? Json(*view.next_game_day) : Json(nullptr);
   write_sits(out, view.sits);
-  write_weekly_starts(out, view.weekly_starts);
+  write_weekly_starts(out, weekly_starts_by_code());
   return out;
 }
 

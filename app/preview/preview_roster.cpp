@@ -27,37 +27,47 @@ RosterMap roster_map(db::Connection& connection, std::int64_t program, std::int6
 void fill_lineup_and_staff(db::Connection& connection, std::int64_t program,
                            const RosterMap& roster, const LastSeasonMap& last,
                            SeasonPreview& preview) {
-  const lineup::LineupView view = lineup::lineup_view(connection, program);
+  // The card and the ratings alone: what a game day changes (freshness, the year's lines) is
+  // not shown here.
+  const lineup::CardInForce in_force = lineup::card_in_force(connection, program);
+  const engine::sim::LineupCard& card = in_force.card;
+  const auto& hitters = in_force.roster.hitters;
+  const auto& pitchers = in_force.roster.pitchers;
   auto hitter = [&](std::int64_t id) {
-    return std::find_if(view.hitters.begin(), view.hitters.end(),
-                        [&](const auto& h) { return h.player_id == id; });
+    return std::find_if(hitters.begin(), hitters.end(), [&](const auto& h) { return h.id == id; });
   };
   auto pitcher = [&](std::int64_t id) {
-    return std::find_if(view.pitchers.begin(), view.pitchers.end(),
-                        [&](const auto& p) { return p.player_id == id; });
+    return std::find_if(pitchers.begin(), pitchers.end(),
+                        [&](const auto& p) { return p.id == id; });
   };
-  for (std::size_t i = 0; i < view.card.order.size(); ++i) {
-    const auto& slot = view.card.order[i];
+  for (std::size_t i = 0; i < card.order.size(); ++i) {
+    const auto& slot = card.order[i];
     const auto found = hitter(slot.player_id);
-    const std::size_t at = std::min(engine::position_index(slot.position),
-                                    engine::position_index(engine::Position::DesignatedHitter));
-    const std::int32_t ovr = found == view.hitters.end() ? 0 : found->ovr_at[at];
+    const engine::Position at =
+        engine::kAllPositions[std::min(engine::position_index(slot.position),
+                                       engine::position_index(engine::Position::DesignatedHitter))];
+    const std::int32_t ovr = found == hitters.end() ? 0 : lineup::hitter_value_at(*found, at);
     preview.lineup.push_back(
         {std::to_string(i + 1), player_line(slot.player_id, slot.position, ovr, roster, last)});
   }
-  for (std::size_t i = 0; i < view.card.rotation.size() && i < kRotationSlots.size(); ++i) {
-    const std::int64_t id = view.card.rotation[i];
+  for (std::size_t i = 0; i < card.rotation.size() && i < kRotationSlots.size(); ++i) {
+    const std::int64_t id = card.rotation[i];
     const auto found = pitcher(id);
-    const std::int32_t ovr = found == view.pitchers.end() ? 0 : found->sp;
+    const std::int32_t ovr =
+        found == pitchers.end()
+            ? 0
+            : lineup::pitcher_role_value(*found, engine::Position::StartingPitcher);
     preview.staff.push_back(
         {kRotationSlots[i], player_line(id, engine::Position::StartingPitcher, ovr, roster, last)});
   }
-  const std::pair<const char*, std::optional<std::int64_t>> relievers[] = {
-      {"SU", view.card.setup}, {"CL", view.card.closer}};
+  const std::pair<const char*, std::optional<std::int64_t>> relievers[] = {{"SU", card.setup},
+                                                                           {"CL", card.closer}};
   for (const auto& [slot, id] : relievers) {
     if (!id) continue;
     const auto found = pitcher(*id);
-    const std::int32_t ovr = found == view.pitchers.end() ? 0 : found->rp;
+    const std::int32_t ovr = found == pitchers.end() ? 0
+                                                     : lineup::pitcher_role_value(
+                                                           *found, engine::Position::ReliefPitcher);
     preview.staff.push_back(
         {slot, player_line(*id, engine::Position::ReliefPitcher, ovr, roster, last)});
   }

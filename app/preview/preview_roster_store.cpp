@@ -4,6 +4,7 @@
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "app/projection/regular_games.hpp"
 #include "app/roster/rating_columns.hpp"
 #include "app/save/stored_position.hpp"
 #include "engine/ratings.hpp"
@@ -103,12 +104,10 @@ WonLost load_regular_record(db::Connection& connection, std::int64_t program, st
 
 ScheduleStrengthMap load_schedule_strength(db::Connection& connection, std::int64_t year,
                                            const std::map<std::int64_t, double>& power) {
-  auto statement =
-      connection.cached("SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular'");
-  statement->bind(1, year);
   ScheduleStrengthMap map;
-  while (const auto row = db::next_id_pair_row(*statement)) {
-    const auto [home, away] = *row;
+  for (const projection::RegularGame& game : *projection::kept_regular_games(connection, year)) {
+    const std::int64_t home = game.home_id;
+    const std::int64_t away = game.away_id;
     auto& home_side = map[home];
     home_side.opponents_power += checked_power(power, away);
     ++home_side.games;

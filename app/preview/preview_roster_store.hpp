@@ -35,8 +35,8 @@ std::vector<BreakoutRow> load_breakouts(db::Connection& connection, std::int64_t
 // P's won-lost over the played regular-season games of `year`; equal runs count for neither.
 WonLost load_regular_record(db::Connection& connection, std::int64_t program, std::int64_t year);
 
-// Every regular-season game of `year`, played or not, adds the opponent's power to both
-// sides. A side without a power is "no roster".
+// Every regular-season game of `year`, played or not, in day order, adds the opponent's power to
+// both sides. A side without a power is "no roster".
 ScheduleStrengthMap load_schedule_strength(db::Connection& connection, std::int64_t year,
                                            const std::map<std::int64_t, double>& power);
 

@@ -1,8 +1,10 @@
 #include "app/projection/odds_at_day.hpp"
 
-#include "app/db/rows.hpp"
+#include <algorithm>
+
 #include "app/projection/kept_projection.hpp"
 #include "app/projection/projection_json.hpp"
+#include "app/projection/regular_games.hpp"
 
 namespace app::projection {
 
@@ -15,12 +17,10 @@ OddsMap odds_map(const ProjectionMap& projections) {
 
 std::int64_t played_regular_games(db::Connection& connection, std::int64_t year,
                                   std::optional<std::int32_t> before_day) {
-  auto statement = connection.cached(
-      "SELECT COUNT(*) FROM games WHERE year = ?1 AND stage = 'regular' "
-      "AND home_runs IS NOT NULL AND (?2 IS NULL OR day < ?2)");
-  statement->bind_all(year, before_day);
-  statement->step();
-  return db::strict_int(*statement, 0);
+  const auto games = kept_regular_games(connection, year);
+  return std::count_if(games->begin(), games->end(), [&](const RegularGame& game) {
+    return game.home_runs && (!before_day || game.day < *before_day);
+  });
 }
 
 OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day) {

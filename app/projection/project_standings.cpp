@@ -4,6 +4,7 @@
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "app/projection/regular_games.hpp"
 #include "app/save/rules_store.hpp"
 
 namespace app::projection {
@@ -42,22 +43,19 @@ std::uint32_t position_of(const std::map<std::int64_t, std::uint32_t>& positions
 std::vector<ProjectionGame> load_games(db::Connection& connection, std::int64_t year,
                                        const std::map<std::int64_t, std::uint32_t>& positions,
                                        std::optional<std::int32_t> cutoff) {
-  auto statement = connection.cached(
-      "SELECT home_id, away_id, conference, home_runs, away_runs, day FROM games "
-      "WHERE year = ?1 AND stage = 'regular' ORDER BY day, id");
-  statement->bind(1, year);
+  const auto regular = kept_regular_games(connection, year);
   std::vector<ProjectionGame> games;
-  while (statement->step()) {
+  games.reserve(regular->size());
+  for (const RegularGame& row : *regular) {
     ProjectionGame game;
-    game.home = position_of(positions, db::strict_int(*statement, 0));
-    game.away = position_of(positions, db::strict_int(*statement, 1));
-    game.conference = db::strict_int(*statement, 2) != 0;
-    const bool scored = !statement->is_null(3) && !statement->is_null(4);
-    const bool played = scored && (!cutoff || db::strict_int(*statement, 5) < *cutoff);
+    game.home = position_of(positions, row.home_id);
+    game.away = position_of(positions, row.away_id);
+    game.conference = row.conference;
+    const bool scored = row.home_runs && row.away_runs;
+    const bool played = scored && (!cutoff || row.day < *cutoff);
     if (played)
-      game.result = db::strict_int(*statement, 3) > db::strict_int(*statement, 4)
-                        ? ProjectedResult::HomeWon
-                        : ProjectedResult::AwayWon;
+      game.result =
+          *row.home_runs > *row.away_runs ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
     games.push_back(game);
   }
   return games;

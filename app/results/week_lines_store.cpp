@@ -6,6 +6,17 @@
 namespace app::results {
 namespace {
 
+// The conference's sides of the span's games, each found from its program through the home and
+// the away index, so only those games' lines are read rather than the whole league's.
+#define CONFERENCE_SIDES                                                                      \
+  "WITH sides(game_id, program_id, school) AS ("                                              \
+  "SELECT g.id, pr.id, pr.school FROM programs pr CROSS JOIN games g INDEXED BY games_home "  \
+  "ON g.home_id = pr.id WHERE pr.conference_id = ?4 AND g.year = ?1 AND g.stage = 'regular' " \
+  "AND g.day >= ?2 AND g.day < ?3 UNION ALL "                                                 \
+  "SELECT g.id, pr.id, pr.school FROM programs pr CROSS JOIN games g INDEXED BY games_away "  \
+  "ON g.away_id = pr.id WHERE pr.conference_id = ?4 AND g.year = ?1 AND g.stage = 'regular' " \
+  "AND g.day >= ?2 AND g.day < ?3) "
+
 double ratio(double numerator, double denominator) {
   return denominator > 0 ? numerator / denominator : 0.0;
 }
@@ -16,12 +27,12 @@ std::vector<WeekHitter> load_week_batting(db::Connection& connection, std::int64
                                           std::int64_t conference, std::int64_t first_day,
                                           std::int64_t end_day) {
   auto statement = connection.cached(
-      "SELECT b.player_id, pl.first_name, pl.last_name, pl.position, b.program_id, pr.school, "
+      CONFERENCE_SIDES
+      "SELECT b.player_id, pl.first_name, pl.last_name, pl.position, b.program_id, s.school, "
       "SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), "
-      "SUM(b.r), SUM(b.bb), SUM(b.sb), SUM(b.so), SUM(b.hbp), SUM(b.sf) FROM batting_lines b "
-      "JOIN games g ON g.id = b.game_id JOIN players pl ON pl.id = b.player_id "
-      "JOIN programs pr ON pr.id = b.program_id WHERE g.year = ?1 AND g.stage = 'regular' AND "
-      "g.day >= ?2 AND g.day < ?3 AND pr.conference_id = ?4 GROUP BY b.player_id, b.program_id "
+      "SUM(b.r), SUM(b.bb), SUM(b.sb), SUM(b.so), SUM(b.hbp), SUM(b.sf) FROM sides s "
+      "CROSS JOIN batting_lines b ON b.game_id = s.game_id AND b.program_id = s.program_id "
+      "JOIN players pl ON pl.id = b.player_id GROUP BY b.player_id, b.program_id "
       "ORDER BY b.player_id, b.program_id");
   statement->bind_all(year, first_day, end_day, conference);
   std::vector<WeekHitter> hitters;
@@ -51,13 +62,13 @@ std::vector<WeekPitcher> load_week_pitching(db::Connection& connection, std::int
                                             std::int64_t conference, std::int64_t first_day,
                                             std::int64_t end_day) {
   auto statement = connection.cached(
-      "SELECT p.player_id, pl.first_name, pl.last_name, p.program_id, pr.school, COUNT(*), "
+      CONFERENCE_SIDES
+      "SELECT p.player_id, pl.first_name, pl.last_name, p.program_id, s.school, COUNT(*), "
       "SUM(p.seq = 0), SUM(p.outs), SUM(p.h), SUM(p.er), SUM(p.bb), SUM(p.so), "
-      "SUM(p.decision IS 'W'), SUM(p.decision IS 'L'), SUM(p.decision IS 'S') "
-      "FROM pitching_lines p JOIN games g ON g.id = p.game_id JOIN players pl ON pl.id = "
-      "p.player_id JOIN programs pr ON pr.id = p.program_id WHERE g.year = ?1 AND g.stage = "
-      "'regular' AND g.day >= ?2 AND g.day < ?3 AND pr.conference_id = ?4 GROUP BY p.player_id, "
-      "p.program_id ORDER BY p.player_id, p.program_id");
+      "SUM(p.decision IS 'W'), SUM(p.decision IS 'L'), SUM(p.decision IS 'S') FROM sides s "
+      "CROSS JOIN pitching_lines p ON p.game_id = s.game_id AND p.program_id = s.program_id "
+      "JOIN players pl ON pl.id = p.player_id GROUP BY p.player_id, p.program_id "
+      "ORDER BY p.player_id, p.program_id");
   statement->bind_all(year, first_day, end_day, conference);
   std::vector<WeekPitcher> pitchers;
   while (statement->step()) {

@@ -32,7 +32,8 @@ struct WeekPitcher {
 };
 
 // The lines of "regular" games of `year` with first_day <= day < end_day played for programs
-// of `conference` (their current one), by player id and then program id.
+// of `conference` (their current one), by player id and then program id. A line's program is
+// one of its game's two sides.
 std::vector<WeekHitter> load_week_batting(db::Connection& connection, std::int64_t year,
                                           std::int64_t conference, std::int64_t first_day,
                                           std::int64_t end_day);

@@ -19,7 +19,9 @@ using season::TournamentMode;
 
 // An unplayed game as each run draws it.
 struct OpenGame {
-  double home_chance = 0;
+  // The home side wins when the draw's 24 bits are below ceil(chance x 2^24): exactly when the
+  // chance exceeds the uniform those bits make, compared without turning them into a real.
+  std::uint32_t home_below = 0;
   Team home = 0;
   Team away = 0;
   std::uint32_t pair_slot = 0;   // 2 x its pair + 1 when the home team is its pair's second
@@ -176,9 +178,12 @@ void build_open_games(League& league, std::span<const ProjectionGame> games) {
     const ProjectionGame& game = games[g];
     const std::uint32_t home_second = league.home_is_first[g] != 0 ? 0 : 1;
     if (game.result == ProjectedResult::Unplayed) {
+      const double chance =
+          first_team_win_chance(league.strength[game.home], league.strength[game.away]);
       league.open_games.push_back(
-          {first_team_win_chance(league.strength[game.home], league.strength[game.away]), game.home,
-           game.away, 2 * league.game_pair[g] + home_second,
+          {chance > 0 ? static_cast<std::uint32_t>(std::ceil(std::ldexp(std::min(chance, 1.0), 24)))
+                      : 0u,
+           game.home, game.away, 2 * league.game_pair[g] + home_second,
            static_cast<std::uint32_t>(game.conference)});
       continue;
     }
@@ -259,10 +264,19 @@ class Runner {
   }
 
   void run() {
-    play_regular_season();
-    compute_rpi();
+    // With every game played, each run's regular season, RPI and standings are those of the
+    // first: only the tournaments differ.
+    const bool standings_known = runs_ > 0 && league_.open_games.empty();
+    if (!standings_known) {
+      play_regular_season();
+      compute_rpi();
+      if (league_.open_games.empty()) order_by_rpi();
+    }
+    tally_regular_season();
     bids_.clear();
-    for (std::size_t c = 0; c + 1 < league_.group_start.size(); ++c) play_conference(c);
+    for (std::size_t c = 0; c + 1 < league_.group_start.size(); ++c)
+      play_conference(c, standings_known);
+    ++runs_;
     if (league_.team_count >= rules_.field) play_postseason();
   }
 
@@ -285,7 +299,7 @@ class Runner {
     // A local generator keeps its state in registers; it is handed back after the loop.
     Rng rng = rng_;
     for (const OpenGame& game : league_.open_games) {
-      const std::uint32_t home_won = game.home_chance > rng_uniform(rng) ? 1 : 0;
+      const std::uint32_t home_won = (rng_next_u32(rng) >> 8) < game.home_below ? 1 : 0;
       // Masks rather than branches: a coin flip is what a predictor can't learn.
       const Team pick = Team{0} - home_won;  // all ones when the home team won
       const Team winner = game.away ^ ((game.home ^ game.away) & pick);
@@ -296,6 +310,9 @@ class Runner {
       ++pair_wins_[game.pair_slot ^ home_won ^ 1];
     }
     rng_ = rng;
+  }
+
+  void tally_regular_season() {
     for (Team k = 0; k < league_.team_count; ++k) {
       tallies_.wins[k] += wins_[k];
       tallies_.conf_wins[k] += conf_wins_[k];
@@ -339,17 +356,21 @@ class Runner {
     return won + lost == 0 ? 0.0 : static_cast<double>(won) / (won + lost);
   }
 
-  void play_conference(std::size_t c) {
-    const auto first = order_.begin();
-    const auto last = first + (league_.group_start[c + 1] - league_.group_start[c]);
-    std::copy(league_.group_members.begin() + league_.group_start[c],
-              league_.group_members.begin() + league_.group_start[c + 1], first);
-    std::sort(first, last, [&](Team a, Team b) {
-      if (auto o = total_order(conf_share_[a], conf_share_[b]); o != 0) return o > 0;
-      if (auto o = total_order(overall_share_[a], overall_share_[b]); o != 0) return o > 0;
-      if (auto o = total_order(rpi_[a], rpi_[b]); o != 0) return o > 0;
-      return a < b;
-    });
+  // Orders the conference's standings into its own part of order_ (kept from the last run when
+  // `standings_known`), tallies them and plays its tournament.
+  void play_conference(std::size_t c, bool standings_known) {
+    const auto first = order_.begin() + league_.group_start[c];
+    const auto last = order_.begin() + league_.group_start[c + 1];
+    if (!standings_known) {
+      std::copy(league_.group_members.begin() + league_.group_start[c],
+                league_.group_members.begin() + league_.group_start[c + 1], first);
+      std::sort(first, last, [&](Team a, Team b) {
+        if (auto o = total_order(conf_share_[a], conf_share_[b]); o != 0) return o > 0;
+        if (auto o = total_order(overall_share_[a], overall_share_[b]); o != 0) return o > 0;
+        if (auto o = total_order(rpi_[a], rpi_[b]); o != 0) return o > 0;
+        return a < b;
+      });
+    }
     const double top = conf_share_[*first];
     for (auto it = first; it != last; ++it) {
       tallies_.conf_place[*it] += static_cast<std::uint64_t>(it - first) + 1;
@@ -370,10 +391,11 @@ class Runner {
   Team play_conference_tournament(std::size_t c) {
     Team pod_winners[2] = {0, 0};
     const std::uint32_t pods = league_.group_pod_start[c + 1] - league_.group_pod_start[c];
+    const Team* standings = order_.data() + league_.group_start[c];
     for (std::uint32_t p = 0; p < pods; ++p) {
       const auto& places = league_.pod_places[league_.group_pod_start[c] + p];
-      pod_winners[p] =
-          play_pod({order_[places[0]], order_[places[1]], order_[places[2]], order_[places[3]]});
+      pod_winners[p] = play_pod(
+          {standings[places[0]], standings[places[1]], standings[places[2]], standings[places[3]]});
     }
     if (pods == 1) return pod_winners[0];
     return decide(pod_winners[0], pod_winners[1]) ? pod_winners[0] : pod_winners[1];
@@ -384,17 +406,39 @@ class Runner {
     return teams_[a].program_id < teams_[b].program_id;
   }
 
+  // The whole league by RPI, when it is the same in every run: the field is then taken from it.
+  void order_by_rpi() {
+    by_rpi_.resize(league_.team_count);
+    std::iota(by_rpi_.begin(), by_rpi_.end(), Team{0});
+    std::sort(by_rpi_.begin(), by_rpi_.end(), [&](Team a, Team b) { return rpi_before(a, b); });
+    rpi_place_.resize(league_.team_count);
+    for (std::uint32_t place = 0; place < by_rpi_.size(); ++place)
+      rpi_place_[by_rpi_[place]] = place;
+  }
+
   // The field in seed order, into entrants_: the bids by RPI while there is room, then the
-  // best by RPI of the rest. Only the field is sorted, not the league.
+  // best by RPI of the rest. Only the field is sorted, not the league, unless the league's
+  // order is known.
   void select_field() {
     auto before = [&](Team a, Team b) { return rpi_before(a, b); };
+    auto placed_before = [&](Team a, Team b) { return rpi_place_[a] < rpi_place_[b]; };
     std::fill(in_field_.begin(), in_field_.end(), 0);
-    std::sort(bids_.begin(), bids_.end(), before);
+    if (by_rpi_.empty())
+      std::sort(bids_.begin(), bids_.end(), before);
+    else
+      std::sort(bids_.begin(), bids_.end(), placed_before);
     entrants_.clear();
     for (Team bid : bids_) {
       if (entrants_.size() == rules_.field) break;
       if (!in_field_[bid]) entrants_.push_back(bid);
       in_field_[bid] = 1;
+    }
+    if (!by_rpi_.empty()) {
+      for (auto team = by_rpi_.begin(); team != by_rpi_.end() && entrants_.size() < rules_.field;
+           ++team)
+        if (!in_field_[*team]) entrants_.push_back(*team);
+      std::sort(entrants_.begin(), entrants_.end(), placed_before);
+      return;
     }
     rest_.clear();
     for (Team k = 0; k < league_.team_count; ++k)
@@ -448,7 +492,10 @@ class Runner {
   std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
   std::vector<std::uint32_t> pair_wins_;  // per pair: its first team's wins, then the second's
   std::vector<double> owp_, rpi_, conf_share_, overall_share_;
-  std::vector<Team> order_;
+  std::vector<Team> order_;  // each conference's standings at its group_start
+  std::uint32_t runs_ = 0;
+  std::vector<Team> by_rpi_;              // empty unless every game is played
+  std::vector<std::uint32_t> rpi_place_;  // per team its place in by_rpi_
   std::vector<std::uint8_t> in_field_;
   std::vector<Team> bids_, rest_, entrants_, winners_;
   static constexpr double kUnknownChance = -1;

@@ -277,6 +277,54 @@ TEST_F(SeasonPreviewCmd, StaffFollowsTheSavedCard) {
   EXPECT_EQ(reply["staff"][4]["player"]["position"], "RP");
 }
 
+// The preview's lineup and staff rate each player as the lineup screen does: at his slot's
+// position, starters and the setup man by their role. Ratings differ per player and per rating, so
+// a value read for the wrong player, position or role shows.
+TEST_F(SeasonPreviewCmd, LineupAndStaffRatingsAreThoseOfTheLineupScreen) {
+  add_league("regular_season", 101);
+  db().exec(
+      "UPDATE players SET contact = 300 + id % 7 * 70, power = 350 + id % 5 * 90, "
+      "eye = 420 + id % 3 * 110, speed = 300 + id % 11 * 40, c_glove = 250 + id % 13 * 40, "
+      "if_glove = 330 + id % 4 * 120, of_glove = 280 + id % 9 * 60, arm = 310 + id % 6 * 80, "
+      "stamina = 260 + id % 8 * 70, fastball = 340 + id % 7 * 75, offspeed = 300 + id % 5 * 95, "
+      "control = 360 + id % 3 * 130, iq = 290 + id % 10 * 55");
+  test::LeagueBuilder builder = build();
+  // A custom card: hitters at positions other than their listed ones, bench players among them.
+  const char* positions[] = {"SS", "C", "CF", "1B", "3B", "RF", "LF", "2B", "DH"};
+  const std::int64_t order[] = {10104, 10110, 10109, 10101, 10103, 10106, 10112, 10107, 10113};
+  for (int i = 0; i < 9; ++i)
+    builder.add(league::LineupCardRow{101, "order", i, order[i], std::string(positions[i])});
+  for (int i = 0; i < 4; ++i)
+    builder.add(league::LineupCardRow{101, "rotation", i, 10152 + i, std::nullopt});
+  builder.add(league::LineupCardRow{101, "setup", 0, 10151, std::nullopt});
+
+  const Json screen = call("lineup");
+  ASSERT_TRUE(screen["custom"].get<bool>());
+  const Json preview = call("season_preview");
+  auto row_of = [](const Json& rows, std::int64_t id) {
+    for (const Json& row : rows)
+      if (row["player_id"] == id) return row;
+    return Json();
+  };
+  ASSERT_EQ(preview["lineup"].size(), 9u);
+  const std::vector<std::string> codes = {"C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"};
+  for (std::size_t i = 0; i < 9; ++i) {
+    const Json& player = preview["lineup"][i]["player"];
+    const std::size_t at = static_cast<std::size_t>(
+        std::find(codes.begin(), codes.end(), positions[i]) - codes.begin());
+    EXPECT_EQ(player["id"], order[i]);
+    EXPECT_EQ(player["ovr"], row_of(screen["hitters"], order[i]).value("ovr_at", Json())[at])
+        << positions[i];
+  }
+  ASSERT_EQ(preview["staff"].size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const Json& player = preview["staff"][i]["player"];
+    const std::int64_t id = i < 4 ? 10152 + static_cast<std::int64_t>(i) : 10151;
+    EXPECT_EQ(player["id"], id);
+    EXPECT_EQ(player["ovr"], row_of(screen["pitchers"], id)[i < 4 ? "sp" : "rp"]) << i;
+  }
+}
+
 // The reply is kept between writes; after a game or a roster change it is what a fresh build
 // gives, and no longer what was kept before.
 TEST_F(SeasonPreviewCmd, AfterEachWriteEqualsAFreshBuild) {

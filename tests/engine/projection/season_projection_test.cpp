@@ -231,29 +231,29 @@ std::uint64_t fingerprint(const std::vector<SeasonProjection>& result) {
 
 TEST(SeasonProjection, FullLeaguesMatchTheirGoldenFingerprints) {
   struct Case {
-    bool half_played;
+    std::size_t played_halves;  // none, the first half or every game played
     std::uint64_t field;
     bool bids;
     ConferenceTournaments tournaments;
     std::uint64_t golden;
   };
   for (const Case& c :
-       {Case{false, 64, true, ConferenceTournaments::Standard, 15911543895054710924u},
-        Case{true, 64, true, ConferenceTournaments::Standard, 5550532907153408059u},
-        Case{true, 16, false, ConferenceTournaments::FourTeam, 16388508033824685335u}}) {
+       {Case{0, 64, true, ConferenceTournaments::Standard, 15911543895054710924u},
+        Case{1, 64, true, ConferenceTournaments::Standard, 5550532907153408059u},
+        Case{1, 16, false, ConferenceTournaments::FourTeam, 16388508033824685335u},
+        Case{2, 64, true, ConferenceTournaments::Standard, 1746996971542662196u},
+        Case{2, 16, false, ConferenceTournaments::FourTeam, 9269767143612327493u}}) {
     League league = test::drawn_league(31, 10, 310);
-    if (c.half_played) {
-      Rng draw = rng_from_seed(1);
-      for (std::size_t g = 0; g < league.games.size() / 2; ++g)
-        league.games[g].result =
-            rng_uniform(draw) < 0.54 ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
-    }
+    Rng draw = rng_from_seed(1);
+    for (std::size_t g = 0; g < league.games.size() * c.played_halves / 2; ++g)
+      league.games[g].result =
+          rng_uniform(draw) < 0.54 ? ProjectedResult::HomeWon : ProjectedResult::AwayWon;
     Rules rules;
     rules.field = c.field;
     rules.automatic_bids = c.bids;
     rules.conference_tournaments = c.tournaments;
     EXPECT_EQ(fingerprint(project(league, rules, 44)), c.golden)
-        << c.half_played << " " << c.field << " " << c.bids;
+        << c.played_halves << " " << c.field << " " << c.bids;
   }
 }
 
