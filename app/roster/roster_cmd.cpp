@@ -1,8 +1,9 @@
 // roster: one program's card, its rated players by position and its roster limit;
 // player_ratings: every rostered player of the league by name, a reply of megabytes kept until a
 // write to the tables it shows (a game day or a saved setting leaves it kept).
+#include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
-#include "app/dispatch/kept_reply.hpp"
+#include "app/error.hpp"
 #include "app/recruiting/roster_store.hpp"
 #include "app/roster/roster_json.hpp"
 #include "app/roster/roster_ratings_store.hpp"
@@ -25,13 +26,24 @@ Json roster(OpenSave& save, const std::int64_t& program_id) {
   return reply;
 }
 
-Json build_player_ratings(db::Connection& connection, std::int64_t year) {
+// The reply written straight to text: ten thousand rows whose tree would be built only to be
+// written.
+std::string player_ratings_text(db::Connection& connection, std::int64_t year) {
+  constexpr std::size_t kRowBytes = 320;  // about a row's text, so the reply is seldom moved
   const std::vector<PlayerRatingsRow> rows = load_player_ratings(connection, year);
-  Json reply(Json::value_t::array);
-  auto& items = reply.get_ref<Json::array_t&>();
-  items.reserve(rows.size());
-  for (const PlayerRatingsRow& row : rows) items.push_back(player_ratings_row_json(row));
-  return reply;
+  std::string out;
+  out.reserve(2 + rows.size() * kRowBytes);
+  out += '[';
+  try {
+    for (const PlayerRatingsRow& row : rows) {
+      if (&row != rows.data()) out += ',';
+      append_player_ratings_row(out, row);
+    }
+  } catch (const Json::exception& error) {  // a text that isn't UTF-8, refused as any reply is
+    throw AppError::message(error.what());
+  }
+  out += ']';
+  return out;
 }
 
 struct KeptPlayerRatings {};
@@ -41,9 +53,9 @@ constexpr std::string_view kRatingsTables[] = {"players", "programs", "conferenc
 
 dispatch::Answered player_ratings(OpenSave& save) {
   const std::int64_t year = save::load_game_row(save.connection).year;
-  return dispatch::kept_reply_of_tables<KeptPlayerRatings>(
+  return dispatch::Answered::written(db::kept_value_of_tables<KeptPlayerRatings, std::string>(
       save.connection, kRatingsTables, year,
-      [&] { return build_player_ratings(save.connection, year); });
+      [&] { return player_ratings_text(save.connection, year); }));
 }
 
 const dispatch::Command<"roster"> roster_cmd(dispatch::argument<std::int64_t>("programId"), roster);

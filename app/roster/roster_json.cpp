@@ -1,7 +1,9 @@
 #include "app/roster/roster_json.hpp"
 
+#include <string_view>
 #include <utility>
 
+#include "app/dispatch/object_text.hpp"
 #include "engine/position.hpp"
 
 namespace app::roster {
@@ -32,21 +34,42 @@ Json program_cards_json(std::span<const ProgramCard> cards) {
 namespace {
 
 constexpr std::size_t kPlayerKeys = 12;
-constexpr std::size_t kRatingsRowKeys = kPlayerKeys + 4;
 
-void append_player_fields(Json::object_t& fields, const RosterPlayer& player) {
-  append_field(fields, "id", player.id);
-  append_field(fields, "first_name", player.first_name);
-  append_field(fields, "last_name", player.last_name);
-  append_field(fields, "position", engine::position_name(player.position));
-  append_field(fields, "class", player.class_label);
-  append_field(fields, "bats", player.bats);
-  append_field(fields, "throws", player.throws);
-  append_field(fields, "hometown", player.hometown);
-  append_field(fields, "home_state", player.home_state);
-  append_field(fields, "potential", player.potential);
-  append_field(fields, "ovr", player.ovr);
-  append_field(fields, "ratings", player.ratings);
+// A tree's members, written as ObjectText writes them, so both forms share one list of keys.
+class JsonFields {
+ public:
+  explicit JsonFields(Json::object_t& fields) : fields_(fields) {}
+  JsonFields& integer(const char* key, std::int64_t value) {
+    append_field(fields_, key, value);
+    return *this;
+  }
+  JsonFields& text(const char* key, std::string_view value) {
+    append_field(fields_, key, value);
+    return *this;
+  }
+  JsonFields& integers(const char* key, const engine::RatingList& values) {
+    append_field(fields_, key, values);
+    return *this;
+  }
+
+ private:
+  Json::object_t& fields_;
+};
+
+template <class Fields>
+Fields& player_fields(Fields& fields, const RosterPlayer& player) {
+  return fields.integer("id", player.id)
+      .text("first_name", player.first_name)
+      .text("last_name", player.last_name)
+      .text("position", engine::position_name(player.position))
+      .text("class", player.class_label)
+      .text("bats", player.bats)
+      .text("throws", player.throws)
+      .text("hometown", player.hometown)
+      .text("home_state", player.home_state)
+      .text("potential", player.potential)
+      .integer("ovr", player.ovr)
+      .integers("ratings", player.ratings);
 }
 
 }  // namespace
@@ -55,7 +78,8 @@ Json roster_player_json(const RosterPlayer& player) {
   Json json(Json::value_t::object);
   auto& fields = json.get_ref<Json::object_t&>();
   fields.reserve(kPlayerKeys);
-  append_player_fields(fields, player);
+  JsonFields writer(fields);
+  player_fields(writer, player);
   return json;
 }
 
@@ -65,16 +89,13 @@ Json roster_players_json(std::span<const RosterPlayer> players) {
   return json;
 }
 
-Json player_ratings_row_json(const PlayerRatingsRow& row) {
-  Json json(Json::value_t::object);
-  auto& fields = json.get_ref<Json::object_t&>();
-  fields.reserve(kRatingsRowKeys);
-  append_player_fields(fields, row.player);
-  append_field(fields, "program_id", row.program_id);
-  append_field(fields, "school", row.school);
-  append_field(fields, "conference_id", row.conference_id);
-  append_field(fields, "conference", row.conference);
-  return json;
+void append_player_ratings_row(std::string& out, const PlayerRatingsRow& row) {
+  dispatch::ObjectText object(out);
+  player_fields(object, row.player)
+      .integer("program_id", row.program_id)
+      .text("school", row.school)
+      .integer("conference_id", row.conference_id)
+      .text("conference", row.conference);
 }
 
 }  // namespace app::roster

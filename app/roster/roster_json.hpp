@@ -1,6 +1,7 @@
 #pragma once
 // The reply forms of program cards and rated players, shared by every command that shows them.
 #include <span>
+#include <string>
 
 #include "app/json.hpp"
 #include "app/roster/program_cards_store.hpp"
@@ -19,7 +20,8 @@ Json roster_player_json(const RosterPlayer& player);
 // An array in list order ([] for none).
 Json roster_players_json(std::span<const RosterPlayer> players);
 
-// The roster player's keys followed by program_id, school, conference_id and conference.
-Json player_ratings_row_json(const PlayerRatingsRow& row);
+// The roster player's keys followed by program_id, school, conference_id and conference, appended
+// to `out` as reply text. A text that isn't UTF-8 throws the JSON writer's Json::exception.
+void append_player_ratings_row(std::string& out, const PlayerRatingsRow& row);
 
 }  // namespace app::roster

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
@@ -65,25 +66,36 @@ RosterRatings load_roster_ratings(db::Connection& connection, std::int64_t progr
 }
 
 std::vector<PlayerRatingsRow> load_player_ratings(db::Connection& connection, std::int64_t year) {
+  // Rows come in id order from the rostered players' index and are put in name order here:
+  // SQLite's sorter would carry every column of ten thousand rows.
   static const std::string sql = rating_columns_sql(
       kPlayerColumns,
       ", g.id, g.school, c.id, c.abbrev FROM players p JOIN programs g ON g.id = p.program_id "
-      "JOIN conferences c ON c.id = g.conference_id WHERE p.status = 'rostered' "
-      "ORDER BY p.last_name, p.first_name, p.id");
+      "JOIN conferences c ON c.id = g.conference_id WHERE p.status = 'rostered' ORDER BY p.id");
   constexpr int kProgram = kFirstRating + 13;
   auto statement = connection.cached(sql);
   std::vector<PlayerRatingsRow> rows;
   while (statement->step()) {
     const db::Statement& row = *statement;
-    PlayerRatingsRow entry;
+    PlayerRatingsRow& entry = rows.emplace_back();
     entry.player = read_roster_player(row, year);
     entry.program_id = db::strict_int(row, kProgram);
     entry.school = db::strict_text(row, kProgram + 1);
     entry.conference_id = db::strict_int(row, kProgram + 2);
     entry.conference = db::strict_text(row, kProgram + 3);
-    rows.push_back(std::move(entry));
   }
-  return rows;
+  // Last name, first name, then id; texts compare bytewise, as SQLite's BINARY collation does.
+  std::vector<PlayerRatingsRow*> order;
+  order.reserve(rows.size());
+  for (PlayerRatingsRow& row : rows) order.push_back(&row);
+  std::sort(order.begin(), order.end(), [](const PlayerRatingsRow* a, const PlayerRatingsRow* b) {
+    return std::tie(a->player.last_name, a->player.first_name, a->player.id) <
+           std::tie(b->player.last_name, b->player.first_name, b->player.id);
+  });
+  std::vector<PlayerRatingsRow> sorted;
+  sorted.reserve(rows.size());
+  for (PlayerRatingsRow* row : order) sorted.push_back(std::move(*row));
+  return sorted;
 }
 
 }  // namespace app::roster

@@ -1,13 +1,11 @@
 // leaders and leaderboard: the record book's top ten of every statistic, or one statistic's
 // full board, for a span and a scope.
-#include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/dispatch/command.hpp"
+#include "app/dispatch/object_text.hpp"
 #include "app/error.hpp"
 #include "app/history/scope_arg.hpp"
 #include "app/save/game_row_store.hpp"
@@ -24,61 +22,7 @@ struct LeadersArgs {
   std::optional<StatFilter> filter;
 };
 
-// The reply is written straight to text, member by member in reply order: a full board has a
-// hundred thousand rows, and a tree of them would be built only to be written. Reals and any
-// string that needs escaping go through the JSON writer, so they read exactly as in any other
-// reply.
-void append_value(std::string& out, const Json& value) {
-  nlohmann::detail::serializer<Json>(nlohmann::detail::output_adapter<char>(out), ' ')
-      .dump(value, false, false, 0);
-}
-
-// Printable ASCII without a quote or backslash is written by the JSON writer as it stands.
-bool plain_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
-}
-
-void append_string(std::string& out, std::string_view text) {
-  if (!plain_ascii(text)) return append_value(out, Json(text));
-  out += '"';
-  out += text;
-  out += '"';
-}
-
-// One object's members appended in order, its braces by its lifetime.
-class ObjectText {
- public:
-  explicit ObjectText(std::string& out) : out_(out) { out_ += '{'; }
-  ~ObjectText() { out_ += '}'; }
-  ObjectText(const ObjectText&) = delete;
-  ObjectText& operator=(const ObjectText&) = delete;
-
-  ObjectText& integer(std::string_view key, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    this->key(key).append(digits, end);
-    return *this;
-  }
-  ObjectText& value(std::string_view key, const Json& value) {
-    append_value(this->key(key), value);
-    return *this;
-  }
-  ObjectText& text(std::string_view key, std::string_view value) {
-    append_string(this->key(key), value);
-    return *this;
-  }
-  std::string& key(std::string_view key) {
-    out_ += first_ ? "\"" : ",\"";
-    first_ = false;
-    out_ += key;
-    return out_ += "\":";
-  }
-
- private:
-  std::string& out_;
-  bool first_ = true;
-};
+using dispatch::ObjectText;
 
 void append_row(std::string& out, const LeaderRow& row) {
   ObjectText(out)

@@ -1,9 +1,13 @@
 // roster and player_ratings through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/db/kept_value.hpp"
+#include "app/dispatch/invoke.hpp"
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/roster/program_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
@@ -133,6 +137,46 @@ TEST(PlayerRatingsCommand, ListsEveryRosteredPlayerByNameBytewise) {
             R"("bats":"R","throws":"R","hometown":"Dallas","home_state":"TX","potential":"C",)"
             R"("ovr":50,"ratings":[50,50,50,50,50],"program_id":1,"school":"Alder",)"
             R"("conference_id":1,"conference":"N"})");
+}
+
+// The rows are put in name order outside SQLite: the order must be its BINARY collation's
+// (bytes compared unsigned, a prefix first, then id), and the text the JSON writer's own.
+TEST(PlayerRatingsCommand, NameOrderIsSqlitesAndTheTextIsTheWritersOwn) {
+  AppContext context;
+  db::Connection& connection = test::open_program_save(context);
+  const std::pair<const char*, const char*> names[] = {
+      {"Al", "Zane"},         {"Al", "Zanes"},        {"Al", "Zan"},   {"al", "Zane"},
+      {"Al", "zane"},         {"Al", "\xc3\x89mile"}, {"Al", "Emile"}, {"\xc3\xa9", "Ames"},
+      {"Al", "O\"Neil"},      {"Al", "Zane"},         {"", "Ames"},    {"Al", "Tab\tbed"},
+      {"Al", "\xe2\x80\x94"}, {"Bo", "Zane"},
+  };
+  test::LeagueBuilder builder(connection);
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    const auto id = static_cast<std::int64_t>(std::size(names) - i);  // ids against list order
+    Player player = rated(id, 1 + id % 2, id % 3 ? "RP" : "CF", 400 + 10 * id);
+    player.first_name = names[i].first;
+    player.last_name = names[i].second;
+    builder.add(player);
+  }
+  std::vector<std::int64_t> sqlite_order;
+  auto query = connection.prepare(
+      "SELECT id FROM players WHERE status = 'rostered' ORDER BY last_name, first_name, id");
+  while (query.step()) sqlite_order.push_back(query.column_int(0));
+  ASSERT_EQ(sqlite_order.size(), std::size(names));
+
+  const dispatch::Reply reply =
+      dispatch::invoke(context, "player_ratings", Json::object(), dispatch::ReplyForm::Text);
+  ASSERT_TRUE(reply.ok) << reply.error;
+  const std::string text = dispatch::encode_reply(reply).text;
+  const Json rows = Json::parse(text);
+  EXPECT_EQ(ids(rows), sqlite_order);
+  EXPECT_EQ(text, rows.dump());
+  bool quoted = false, tabbed = false;
+  for (const Json& row : rows) {
+    quoted |= row["last_name"] == "O\"Neil";
+    tabbed |= row["last_name"] == "Tab\tbed";
+  }
+  EXPECT_TRUE(quoted && tabbed);
 }
 
 TEST(PlayerRatingsCommand, TheNextCallAfterAWriteSeesIt) {
