@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/db/kept_value.hpp"
 #include "tests/app/history/history_views.hpp"
 
 namespace app::history {
@@ -135,6 +136,56 @@ TEST(HistoryTimeline, EachYearWithItsChampionsFinalSiteAwardsAndStories) {
             R"("detail":null,"program_id":10,"player_id":null})");
   EXPECT_EQ(y2027["stories"][1]["detail"], "Alder State \u00b7 old mark 24, 2026");
   EXPECT_EQ(y2027["stories"][1]["player_id"], 1);
+}
+
+// The reply is kept as text: a write to any table it shows beyond the season rows (those are
+// in kept_history_seasons_test) is seen by the next call, as a reply built with nothing kept.
+TEST(HistoryTimeline, TheKeptReplySeesEveryWriteToWhatItShows) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = test::open_history_save(context);
+  test::LeagueBuilder builder(connection);
+  builder.add({Player{.id = 1, .program_id = 10, .first_name = "Jo", .last_name = "Day"},
+               Player{.id = 2, .program_id = 21, .first_name = "Al", .last_name = "Roe"}});
+  builder.add({Season{.program_id = 10, .year = 2027, .finish = "champion", .rpi_rank = 5},
+               Season{.program_id = 11, .year = 2027, .finish = "finals", .rpi_rank = 1},
+               Season{.program_id = 21, .year = 2027, .finish = "cws", .rpi_rank = 40}});
+  builder.add(Bracket{.id = 1, .year = 2027, .stage = "final", .number = 1, .champion_id = 10});
+  builder.add(Game{.year = 2027,
+                   .day = 80,
+                   .stage = "final",
+                   .bracket_id = 1,
+                   .home_id = 10,
+                   .away_id = 11,
+                   .home_runs = 5,
+                   .away_runs = 3});
+  builder.add(Award{.year = 2027, .kind = "player_of_year", .player_id = 2, .program_id = 21});
+  for (std::int64_t year = 2024; year <= 2027; ++year)  // 2027's 25 breaks the record
+    builder.add(SeasonBest{.year = year,
+                           .stat = "hr",
+                           .player_id = year == 2027 ? 1 : 2,
+                           .program_id = year == 2027 ? 10 : 21,
+                           .value = 20 + 2 * (year - 2024) - (year == 2027 ? 1 : 0)});
+  const auto fresh = [&] {
+    db::forget_kept_values(connection.handle());
+    return test::call(context, "history_timeline").dump();
+  };
+  for (const char* write : {
+           "UPDATE players SET last_name = 'Dey' WHERE id = 1",
+           "UPDATE players SET first_name = 'Cy' WHERE id = 2",
+           "UPDATE games SET away_runs = 9",
+           "UPDATE season_bests SET value = value + 1 WHERE year = 2027",
+           "UPDATE awards SET kind = 'pitcher_of_year'",
+           R"(UPDATE game SET naming = '{"series_trip": "the Falls"}')",
+           "DELETE FROM awards",
+       }) {
+    const std::string before = test::call(context, "history_timeline").dump();
+    EXPECT_EQ(test::call(context, "history_timeline").dump(), before) << "kept: " << write;
+    connection.exec(write);
+    const std::string after = test::call(context, "history_timeline").dump();
+    EXPECT_NE(after, before) << write;
+    EXPECT_EQ(after, fresh()) << write;
+  }
 }
 
 TEST(HistoryTimeline, ARecordHolderWithoutARowFailsTheTimeline) {
