@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/db/rows.hpp"
@@ -27,8 +28,10 @@ constexpr const char* kAllYearsSql =
 constexpr const char* kProgramsYearSql = CORVANE_SEASON_LINE_COLUMNS
     "WHERE year = ?1 AND program_id IN (SELECT value FROM json_each(?2)) "
     "ORDER BY player_id, program_id";
-constexpr const char* kProgramsAllYearsSql = CORVANE_SEASON_LINE_COLUMNS
-    "WHERE program_id IN (SELECT value FROM json_each(?2)) ORDER BY player_id, program_id, year";
+// Read by program from its index and put in key order here (by_player_program_year): SQLite's
+// sorter would carry every column of ten thousand lines.
+constexpr const char* kProgramsAllYearsSql =
+    CORVANE_SEASON_LINE_COLUMNS "WHERE program_id IN (SELECT value FROM json_each(?2))";
 constexpr const char* kOneSql =
     CORVANE_SEASON_LINE_COLUMNS "WHERE player_id = ?1 AND year = ?2 AND program_id = ?3";
 constexpr const char* kPlayerSql =
@@ -57,6 +60,13 @@ void by_program_then_year(std::vector<engine::stats::SeasonStatLine>& lines) {
     return line.program_id != lines.front().program_id;
   });
   if (moved) std::sort(lines.begin(), lines.end(), order);
+}
+
+void by_player_program_year(std::vector<engine::stats::SeasonStatLine>& lines) {
+  std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+    return std::tuple(a.player_id, a.program_id, a.year) <
+           std::tuple(b.player_id, b.program_id, b.year);
+  });
 }
 
 }  // namespace
@@ -125,6 +135,7 @@ std::vector<engine::stats::SeasonStatLine> load_stored_season_lines(
   if (programs) query->bind(2, Json(*programs).dump());
   std::vector<engine::stats::SeasonStatLine> lines;
   while (query->step()) lines.push_back(read_line(*query));
+  if (programs && !year) by_player_program_year(lines);
   return lines;
 }
 
