@@ -17,18 +17,22 @@ constexpr const char* kStored =
     "FROM player_seasons s JOIN programs p ON p.id = s.program_id "
     "WHERE s.player_id = ?1 ORDER BY s.year, s.program_id";
 
+// The player's own lines first (CROSS JOIN keeps that order): a few hundred at most, where the
+// year's games are thousands, each looked up in the lines.
 constexpr const char* kBattingSums =
     "SELECT b.program_id, p.school, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
     "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), "
     "SUM(b.sb), SUM(b.cs), SUM(b.sf) "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id JOIN programs p ON p.id = b.program_id "
+    "FROM batting_lines b CROSS JOIN games g ON g.id = b.game_id "
+    "JOIN programs p ON p.id = b.program_id "
     "WHERE b.player_id = ?1 AND g.year = ?2 GROUP BY b.program_id";
 
 constexpr const char* kPitchingSums =
     "SELECT l.program_id, p.school, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), "
     "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), "
     "SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) "
-    "FROM pitching_lines l JOIN games g ON g.id = l.game_id JOIN programs p ON p.id = l.program_id "
+    "FROM pitching_lines l CROSS JOIN games g ON g.id = l.game_id "
+    "JOIN programs p ON p.id = l.program_id "
     "WHERE l.player_id = ?1 AND g.year = ?2 GROUP BY l.program_id";
 
 // The season in play, one line per program that has a batting or a pitching sum.
