@@ -1,5 +1,7 @@
-// list_programs, program_preview and choose_program: the Choose a Program screen.
+// list_programs, program_preview and choose_program: the Choose a Program screen. The program
+// list is kept as reply text until a write to the tables it shows.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/budget/booster_store.hpp"
@@ -9,6 +11,7 @@
 #include "app/budget/staff_store.hpp"
 #include "app/db/connection.hpp"
 #include "app/dispatch/command.hpp"
+#include "app/dispatch/kept_reply.hpp"
 #include "app/error.hpp"
 #include "app/roster/program_cards_store.hpp"
 #include "app/roster/roster_json.hpp"
@@ -25,8 +28,15 @@ namespace {
 
 constexpr std::size_t kBestPlayers = 5;
 
-Json list_programs(OpenSave& save) {
-  return program_cards_json(load_program_cards(save.connection));
+struct KeptProgramCards {};
+
+// Every table load_program_cards reads: a game day leaves the list kept.
+constexpr std::string_view kCardTables[] = {"programs", "conferences", "players"};
+
+dispatch::Answered list_programs(OpenSave& save) {
+  return dispatch::kept_reply_of_tables<KeptProgramCards>(save.connection, kCardTables, 0, [&] {
+    return program_cards_json(load_program_cards(save.connection));
+  });
 }
 
 Json program_preview(OpenSave& save, const std::int64_t& program_id) {

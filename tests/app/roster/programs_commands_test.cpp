@@ -1,8 +1,10 @@
 // list_programs, program_preview and choose_program through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <vector>
 
+#include "app/db/kept_value.hpp"
 #include "tests/app/roster/program_save.hpp"
 
 namespace app::roster {
@@ -24,6 +26,46 @@ TEST(ListProgramsCommand, AnswersEveryCardBySchool) {
             R"("state":"ID","prestige":40,"team_ovr":61,)"
             R"("colors":{"primary":"#223344","secondary":"#556677"}})");
   EXPECT_EQ(reply.value[1]["school"], "alpha");
+}
+
+// The list is kept as text: after each kind of write it equals one built afresh; writes to what
+// it shows change it, a game day's rows and a setting leave the kept one standing.
+TEST(ListProgramsCommand, AfterEachKindOfWriteEqualsAFreshBuild) {
+  struct Case {
+    const char* write;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"UPDATE players SET contact = 800 WHERE id = 1", true},
+      {"UPDATE players SET status = 'departed' WHERE id = 2", true},
+      {"UPDATE players SET status = 'rostered' WHERE id = 3", true},
+      {"UPDATE players SET position = 'SP' WHERE id = 1", true},
+      {"UPDATE programs SET prestige = 90 WHERE id = 2", true},
+      {"UPDATE programs SET conference_id = 2 WHERE id = 2", true},
+      {"UPDATE conferences SET abbrev = 'NO' WHERE id = 1", true},
+      {"UPDATE game SET transfers_enabled = 1", false},
+      {"INSERT INTO games (year, day, stage, home_id, away_id, conference, home_runs, away_runs) "
+       "VALUES (2027, 3, 'regular', 1, 2, 1, 4, 2)",
+       false},
+  };
+  for (const Case& c : cases) {
+    AppContext context;
+    db::Connection& connection = test::open_program_save(context);
+    league::Player recruit = rated(3, 1, "CF", 450);
+    recruit.status = "recruit";
+    test::LeagueBuilder(connection)
+        .add(league::Conference{2, "South", "S"})
+        .add({rated(1, 1, "SS", 500), rated(2, 2, "RP", 700), recruit});
+    const Json before = test::ask(context, "list_programs").value;
+    {
+      std::lock_guard lock(context.session.mutex);
+      connection.exec(c.write);
+    }
+    const Json kept = test::ask(context, "list_programs").value;
+    db::forget_kept_values(connection.handle());
+    EXPECT_EQ(kept, test::ask(context, "list_programs").value) << c.write;
+    EXPECT_EQ(kept != before, c.changes) << c.write;
+  }
 }
 
 TEST(ProgramPreviewCommand, MoneyFacilitiesBoostersAssistantsAndBestFive) {
