@@ -23,7 +23,8 @@ Campus load_campus(db::Connection& connection, std::int64_t program_id) {
 std::vector<HometownPlayer> load_hometown_players(db::Connection& connection,
                                                   std::int64_t program_id, const Campus& campus) {
   // The program's players are gathered through two index lookups (its seasons, its roster), not
-  // an OR that would scan every player the league ever had.
+  // an OR that would scan every player the league ever had; CROSS JOIN then looks each one up,
+  // where the planner would scan every player for the few hundred ids.
   auto row = connection.cached(
       "WITH y AS (SELECT player_id, MIN(year) AS first_year, MAX(year) AS last_year "
       "FROM player_seasons WHERE program_id = ?1 GROUP BY player_id), "
@@ -31,7 +32,8 @@ std::vector<HometownPlayer> load_hometown_players(db::Connection& connection,
       "UNION SELECT id FROM players WHERE program_id = ?1 AND status = 'rostered') "
       "SELECT pl.id, pl.first_name, pl.last_name, pl.position, pl.hometown, pl.home_state, "
       "pl.home_lat, pl.home_lon, y.first_year, y.last_year, "
-      "pl.program_id IS ?1 AND pl.status = 'rostered' FROM ids JOIN players pl ON pl.id = ids.id "
+      "pl.program_id IS ?1 AND pl.status = 'rostered' "
+      "FROM ids CROSS JOIN players pl ON pl.id = ids.id "
       "LEFT JOIN y ON y.player_id = pl.id ORDER BY pl.id");
   row->bind(1, program_id);
   std::vector<HometownPlayer> players;
