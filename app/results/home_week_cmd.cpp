@@ -1,6 +1,8 @@
 // home_week: a program's remaining games of the coming week with both probable starters, and
-// its RPI rank after each week played. Read-only.
+// its RPI rank after each week played. Read-only; kept as reply text until the next write, as
+// the ranks rate the whole year's results.
 #include "app/dispatch/command.hpp"
+#include "app/dispatch/kept_reply.hpp"
 #include "app/results/probable_starter_store.hpp"
 #include "app/results/week_games_store.hpp"
 #include "app/results/week_ranks.hpp"
@@ -28,8 +30,7 @@ std::vector<SlateGame> coming_week(std::vector<SlateGame> remaining) {
   return remaining;
 }
 
-Json home_week(OpenSave& save, const std::int64_t& program) {
-  db::Connection& connection = save.connection;
+Json build_home_week(db::Connection& connection, std::int64_t program) {
   const std::int64_t year = save::load_game_row(connection).year;
   const auto week = coming_week(load_remaining_games(connection, program, year));
   Json games = Json::array();
@@ -55,6 +56,13 @@ Json home_week(OpenSave& save, const std::int64_t& program) {
   for (const auto& [number, rank] : week_ranks(load_regular_results(connection, year), program))
     ranks.push_back(Json{{"week", number}, {"rank", rank}});
   return Json{{"games", std::move(games)}, {"rpi", std::move(ranks)}};
+}
+
+struct KeptHomeWeek {};
+
+dispatch::Answered home_week(OpenSave& save, const std::int64_t& program) {
+  return dispatch::kept_reply<KeptHomeWeek>(
+      save.connection, program, [&] { return build_home_week(save.connection, program); });
 }
 
 const dispatch::Command<"home_week"> home_week_cmd(dispatch::argument<std::int64_t>("programId"),

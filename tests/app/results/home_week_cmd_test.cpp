@@ -2,6 +2,9 @@
 // rank after each week played.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "app/db/kept_value.hpp"
 #include "tests/app/results/results_save.hpp"
 
 namespace app::results {
@@ -94,6 +97,29 @@ TEST_F(HomeWeek, EqualRpiRanksTheSmallerIdFirst) {
   EXPECT_EQ(call("home_week", {{"programId", 103}})["rpi"][0]["rank"], 2);
   EXPECT_EQ(call("home_week", {{"programId", 102}})["rpi"][0]["rank"], 3);
   EXPECT_EQ(call("home_week", {{"programId", 104}})["rpi"][0]["rank"], 4);
+}
+
+// The reply is kept as text until the next write: a result, a game of the week, a starter's
+// name each give the fresh reply at the next call.
+TEST_F(HomeWeek, TheKeptReplySeesEveryWriteToWhatItShows) {
+  add_game(1, 0, 101, 102, 5, 1);
+  add_game(2, 8, 101, 103);
+  add_game(3, 9, 102, 104, 2, 1);
+  for (const char* write : {
+           "UPDATE games SET home_runs = 0 WHERE id = 1",
+           "UPDATE games SET day = 15 WHERE id = 2",
+           "INSERT INTO games (id, year, day, stage, home_id, away_id, conference) "
+           "VALUES (9, 2027, 10, 'regular', 104, 101, 1)",
+           "UPDATE players SET first_name = 'Zed' WHERE program_id = 104",
+       }) {
+    const std::string before = call("home_week", {{"programId", 101}}).dump();
+    EXPECT_EQ(call("home_week", {{"programId", 101}}).dump(), before) << "kept: " << write;
+    db().exec(write);
+    const std::string after = call("home_week", {{"programId", 101}}).dump();
+    EXPECT_NE(after, before) << write;
+    db::forget_kept_values(db().handle());
+    EXPECT_EQ(call("home_week", {{"programId", 101}}).dump(), after) << write;
+  }
 }
 
 TEST_F(HomeWeek, TheStarterCardCountsThisSeasonsLinesAndShowsTheClass) {
