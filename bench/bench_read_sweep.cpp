@@ -22,6 +22,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/json.hpp"
 #include "app/platform/paths.hpp"
+#include "app/platform/warm_tables.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -35,6 +36,7 @@ constexpr const char* kStopNames[] = {"preseason", "mid_season", "postseason_wra
 class PlayedSave {
  public:
   PlayedSave() {
+    app::platform::warm_process_tables();  // as the app's setup does
     // CORVANE_SWEEP_SAVE names a copy of the played save: used when it exists, else written.
     const char* kept = std::getenv("CORVANE_SWEEP_SAVE");
     const std::filesystem::path own = app::platform::saves_dir() / "sweep.sqlite";

@@ -6,6 +6,7 @@
 #include "app/platform/panic_hook.hpp"
 #include "app/platform/paths.hpp"
 #include "app/platform/settings.hpp"
+#include "app/platform/warm_tables.hpp"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,7 @@ std::optional<MoveOutcome> move_earlier_data_folder(const fs::path& data_folder,
 }
 
 void setup_app(AppContext& context) {
+  warm_process_tables();
   if (auto support = application_support_dir()) {
     const fs::path data_folder = *support / kAppIdentifier;
     auto outcome = move_earlier_data_folder(data_folder);

@@ -25,9 +25,10 @@ using RenameFolder = std::function<std::error_code(const std::filesystem::path& 
 std::optional<MoveOutcome> move_earlier_data_folder(const std::filesystem::path& data_folder,
                                                     const RenameFolder& rename = {});
 
-// Locates the data folder, moves an earlier one into place, fixes data_dir, sweeps away the
-// leftovers of writes a kill cut short (sweep_leftovers), installs the panic hook, logs the move,
-// and makes the window fullscreen when the settings say so. Without a home folder only the
+// Starts warming the process-wide tables (warm_process_tables), locates the data folder, moves
+// an earlier one into place, fixes data_dir, sweeps away the leftovers of writes a kill cut
+// short (sweep_leftovers), installs the panic hook, logs the move, and makes the window
+// fullscreen when the settings say so. Without a home folder only the
 // fullscreen step runs (and finds the defaults). Never fails.
 void setup_app(AppContext& context);
 
