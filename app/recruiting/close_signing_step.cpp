@@ -14,7 +14,7 @@ namespace app::recruiting {
 void close_signing(db::Transaction& transaction, const save::GameRow& game) {
   db::Connection& connection = transaction.connection();
   mark_class_unsigned(connection, game.year);
-  const engine::world::WorldData tables = engine::world::load_world_data();
+  const engine::world::WorldData& tables = engine::world::embedded_world_data();
   const auto seed = static_cast<std::uint64_t>(game.seed);
   const auto rostered_by_program = count_rostered_positions(connection);
   for (const ProgramRow& program : load_program_rows(connection)) {

@@ -10,7 +10,7 @@ namespace app::recruiting {
 void generate_recruit_class(db::Transaction& transaction, std::uint64_t seed, std::int64_t year) {
   db::Connection& connection = transaction.connection();
   const std::size_t size = engine::recruiting::recruit_class_size(count_open_spots(connection));
-  const engine::world::WorldData tables = engine::world::load_world_data();
+  const engine::world::WorldData& tables = engine::world::embedded_world_data();
   const auto recruits =
       engine::recruiting::draw_recruit_class(tables, seed, static_cast<std::int32_t>(year), size);
   for (const auto& recruit : recruits) {

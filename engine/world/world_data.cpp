@@ -73,6 +73,11 @@ WorldData load_world_data() {
                            embedded_older_first_names(), embedded_surnames()});
 }
 
+const WorldData& embedded_world_data() {
+  static const WorldData world = load_world_data();
+  return world;
+}
+
 std::string_view draw_weighted(const WeightedTable& table, Rng& rng) {
   return table.items[draw_from(table.cumulative, table.last_positive, rng)];
 }

@@ -3,7 +3,8 @@
 // names by frequency, hometowns favouring places near a point.
 //
 // WorldData owns its lists and borrows its texts from the embedded tables; it is built
-// fresh by each operation that needs it and is read-only afterwards. Local hometown tables
+// fresh by each operation that needs it, or once per process (embedded_world_data), and is
+// read-only afterwards. Local hometown tables
 // are built once per location by the caller and reused for every player of that location.
 // Faults in the tables throw InternalError ("invalid hometown weight", "no hometown weight
 // to draw from", and the parse messages of world/data.hpp).
@@ -50,6 +51,9 @@ struct WorldTexts {
 
 // Builds from the embedded tables.
 WorldData load_world_data();
+// The same tables built once per process, on first use (thread-safe), for callers that only read
+// them: they are built-in data, so parsing them again gives the same result.
+const WorldData& embedded_world_data();
 // Builds from the given texts (cities first, then young, older, surnames), which must
 // outlive the result.
 WorldData build_world_data(const WorldTexts& texts);

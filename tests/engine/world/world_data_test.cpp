@@ -190,5 +190,24 @@ TEST(WorldData, EmbeddedTablesLoadWithTheirShares) {
   EXPECT_NEAR(world.national.total(), 869, 1e-6);
 }
 
+// Callers that keep the process's tables must draw exactly what a fresh build would.
+TEST(WorldData, ProcessTablesAreBuiltOnceAndMatchAFreshBuild) {
+  const world::WorldData& kept = world::embedded_world_data();
+  EXPECT_EQ(&kept, &world::embedded_world_data());
+  const world::WorldData fresh = world::load_world_data();
+  ASSERT_EQ(kept.cities.size(), fresh.cities.size());
+  for (size_t i = 0; i < fresh.cities.size(); ++i) {
+    EXPECT_EQ(kept.cities[i].geoid, fresh.cities[i].geoid) << i;
+    EXPECT_EQ(kept.cities[i].weight, fresh.cities[i].weight) << i;
+  }
+  EXPECT_EQ(kept.national.cumulative, fresh.national.cumulative);
+  for (auto table : {&world::WorldData::young_first_names, &world::WorldData::older_first_names,
+                     &world::WorldData::surnames}) {
+    EXPECT_EQ((kept.*table).items, (fresh.*table).items);
+    EXPECT_EQ((kept.*table).cumulative, (fresh.*table).cumulative);
+    EXPECT_EQ((kept.*table).last_positive, (fresh.*table).last_positive);
+  }
+}
+
 }  // namespace
 }  // namespace engine
