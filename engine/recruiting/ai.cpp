@@ -130,12 +130,34 @@ std::vector<PitchAssignment> plan_ai_board(std::span<const int64_t> targets,
   std::vector<int64_t> sorted_targets(targets.begin(), targets.end());
   std::sort(sorted_targets.begin(), sorted_targets.end());
   std::vector<std::pair<double, int64_t>> ranked;
-  for (const AiCandidate& candidate : candidates) {
-    if (!std::binary_search(sorted_targets.begin(), sorted_targets.end(), candidate.id)) continue;
+  auto rank = [&](const AiCandidate& candidate) {
     const double chance = win_chance(candidate, expected_gain, weeks_left);
     ranked.emplace_back(
         chance * (1.0 - chance) * candidate.need * star_entry(params.star_value, candidate.stars),
         candidate.id);
+  };
+  // The ranking orders by id on ties, so the order the candidates are found in does not matter:
+  // a board in id order is searched for the few targets instead of walked whole.
+  const auto by_id = [](const AiCandidate& a, const AiCandidate& b) { return a.id < b.id; };
+  const bool ids_ascend =
+      std::adjacent_find(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        return a.id >= b.id;
+      }) == candidates.end();
+  if (ids_ascend) {
+    sorted_targets.erase(std::unique(sorted_targets.begin(), sorted_targets.end()),
+                         sorted_targets.end());
+    auto from = candidates.begin();
+    for (int64_t id : sorted_targets) {
+      AiCandidate key;
+      key.id = id;
+      from = std::lower_bound(from, candidates.end(), key, by_id);
+      if (from == candidates.end()) break;
+      if (from->id == id) rank(*from);
+    }
+  } else {
+    for (const AiCandidate& candidate : candidates)
+      if (std::binary_search(sorted_targets.begin(), sorted_targets.end(), candidate.id))
+        rank(candidate);
   }
   std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
     return ranks_before(a.first, a.second, b.first, b.second);

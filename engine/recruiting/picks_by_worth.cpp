@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace engine::recruiting {
 namespace {
@@ -46,16 +47,56 @@ bool scaling_is_exact(std::span<const WorthEntry> entries, const Counts& counted
          std::isfinite(largest * decay_factor(decay, *fewest));
 }
 
-// Every position's entries on a heap of their unscaled worth; each pick compares the positions'
-// best under their current factors.
+// The entries of one position that can still be picked: no position gives more than `reach`
+// picks, so once twice that many are held the best `reach` are kept, and an entry that does not
+// rank before the last of them is passed over at once.
+class PositionPool {
+ public:
+  explicit PositionPool(std::size_t reach) : reach_(reach) {}
+
+  void offer(const Pooled& entry) {
+    if (cut_ && !ranks_first(entry, *cut_)) return;
+    held_.push_back(entry);
+    if (held_.size() < 2 * reach_) return;
+    keep_best();
+    cut_ = held_.back();
+  }
+
+  // The held entries that can be picked, in pick order.
+  std::vector<Pooled> in_order() {
+    keep_best();
+    std::sort(held_.begin(), held_.end(), ranks_first);
+    return std::move(held_);
+  }
+
+ private:
+  static bool ranks_first(const Pooled& a, const Pooled& b) { return below(b, a); }
+
+  void keep_best() {
+    if (held_.size() <= reach_) return;
+    const auto last = held_.begin() + static_cast<std::ptrdiff_t>(reach_ - 1);
+    std::nth_element(held_.begin(), last, held_.end(), ranks_first);
+    held_.resize(reach_);
+  }
+
+  std::size_t reach_;
+  std::vector<Pooled> held_;
+  std::optional<Pooled> cut_;  // the last of the best `reach_` once that many were held
+};
+
+// Every position's reachable entries in pick order; each pick compares the positions' next under
+// their current factors.
 std::vector<std::size_t> picks_by_position(std::span<const WorthEntry> entries, Counts counted,
                                            double decay, std::size_t count) {
-  std::array<std::vector<Pooled>, kPositionCount> pools;
+  const std::size_t reach = std::min(count, entries.size());
+  std::vector<PositionPool> offered(kPositionCount, PositionPool(reach));
   for (std::size_t i = 0; i < entries.size(); ++i)
-    pools[entries[i].position].push_back({entries[i].worth, entries[i].id, i});
+    offered[entries[i].position].offer({entries[i].worth, entries[i].id, i});
+  std::array<std::vector<Pooled>, kPositionCount> pools;
+  std::array<std::size_t, kPositionCount> next{};
   std::array<double, kPositionCount> factor{};
   for (std::size_t p = 0; p < kPositionCount; ++p) {
-    std::make_heap(pools[p].begin(), pools[p].end(), below);
+    pools[p] = offered[p].in_order();
     factor[p] = decay_factor(decay, counted[p]);
   }
   std::vector<std::size_t> picks;
@@ -63,16 +104,15 @@ std::vector<std::size_t> picks_by_position(std::span<const WorthEntry> entries, 
     std::size_t best = kPositionCount;
     double best_value = 0;
     for (std::size_t p = 0; p < kPositionCount; ++p) {
-      if (pools[p].empty()) continue;
-      const Pooled& top = pools[p].front();
+      if (next[p] == pools[p].size()) continue;
+      const Pooled& top = pools[p][next[p]];
       const double value = top.value * factor[p];
-      if (best == kPositionCount || ranks_before(value, top.id, best_value, pools[best].front().id))
+      if (best == kPositionCount ||
+          ranks_before(value, top.id, best_value, pools[best][next[best]].id))
         best = p, best_value = value;
     }
     if (best == kPositionCount) break;
-    std::pop_heap(pools[best].begin(), pools[best].end(), below);
-    picks.push_back(pools[best].back().entry);
-    pools[best].pop_back();
+    picks.push_back(pools[best][next[best]++].entry);
     factor[best] = decay_factor(decay, ++counted[best]);
   }
   return picks;

@@ -10,7 +10,45 @@ namespace engine::recruiting {
 
 namespace {
 constexpr size_t kUnknownCoachRating = 50;
+
+// ai_candidates into `candidates` (cleared first), the program's own interest in recruit r given
+// by own_interest(r).
+template <class OwnInterest>
+void fill_candidates(const RecruitingSnapshot& snapshot, size_t program_index,
+                     const RivalInterest& rivals, const PositionCounts64& extra,
+                     OwnInterest&& own_interest, std::vector<AiCandidate>& candidates) {
+  std::array<double, kPositionCount> needs{};
+  for (size_t p = 0; p < kPositionCount; ++p) {
+    needs[p] = position_need(snapshot.programs, program_index, kAllPositions[p], extra);
+  }
+  candidates.clear();
+  candidates.reserve(snapshot.recruits.size());
+  for (size_t r = 0; r < snapshot.recruits.size(); ++r) {
+    const SnapshotRecruit& recruit = snapshot.recruits[r];
+    candidates.push_back({recruit.id, recruit.position, needs[position_index(recruit.position)],
+                          1.0, own_interest(r), rivals.for_program(r, program_index),
+                          recruit.stars});
+  }
 }
+
+// The interest table with one program's entries side by side: a program's planning reads its
+// interest in every recruit, a step of the whole row apart in the snapshot's layout. Copied in
+// blocks of recruits so both tables are read and written a cache line at a time.
+std::vector<int32_t> interest_by_program(const RecruitingSnapshot& snapshot) {
+  constexpr size_t kBlock = 16;
+  const size_t programs = snapshot.programs.size();
+  const size_t recruits = snapshot.recruits.size();
+  std::vector<int32_t> by_program(programs * recruits);
+  for (size_t first = 0; first < recruits; first += kBlock) {
+    const size_t last = std::min(first + kBlock, recruits);
+    for (size_t p = 0; p < programs; ++p)
+      for (size_t r = first; r < last; ++r)
+        by_program[p * recruits + r] = snapshot.interest[r * programs + p];
+  }
+  return by_program;
+}
+
+}  // namespace
 
 uint32_t open_roster_slots(const SnapshotProgram& program) {
   int64_t returning = 0;
@@ -60,18 +98,10 @@ int32_t RivalInterest::for_program(size_t recruit, size_t program_index) const {
 
 std::vector<AiCandidate> ai_candidates(const RecruitingSnapshot& snapshot, size_t program_index,
                                        const RivalInterest& rivals, const PositionCounts64& extra) {
-  std::array<double, kPositionCount> needs{};
-  for (size_t p = 0; p < kPositionCount; ++p) {
-    needs[p] = position_need(snapshot.programs, program_index, kAllPositions[p], extra);
-  }
   std::vector<AiCandidate> candidates;
-  candidates.reserve(snapshot.recruits.size());
-  for (size_t r = 0; r < snapshot.recruits.size(); ++r) {
-    const SnapshotRecruit& recruit = snapshot.recruits[r];
-    candidates.push_back({recruit.id, recruit.position, needs[position_index(recruit.position)],
-                          1.0, snapshot.interest_of(r, program_index),
-                          rivals.for_program(r, program_index), recruit.stars});
-  }
+  fill_candidates(
+      snapshot, program_index, rivals, extra,
+      [&](size_t recruit) { return snapshot.interest_of(recruit, program_index); }, candidates);
   return candidates;
 }
 
@@ -81,13 +111,18 @@ std::vector<ComputerPitch> plan_computer_pitches(const RecruitingSnapshot& snaps
   const double expected = gains[kExpectedGainRating];
   const uint32_t weeks_left = 5 - inputs.week;
   const RivalInterest rivals(snapshot);
+  const std::vector<int32_t> interest = interest_by_program(snapshot);
+  const size_t recruits = snapshot.recruits.size();
 
   std::vector<ComputerPitch> pitches;
+  std::vector<AiCandidate> candidates;  // one buffer for every program
   for (size_t p = 0; p < snapshot.programs.size(); ++p) {
     const SnapshotProgram& program = snapshot.programs[p];
     if (snapshot.user_program_id == program.id) continue;
-    const std::vector<AiCandidate> candidates =
-        ai_candidates(snapshot, p, rivals, PositionCounts64{});
+    const int32_t* own = interest.data() + p * recruits;
+    fill_candidates(
+        snapshot, p, rivals, PositionCounts64{}, [own](size_t recruit) { return own[recruit]; },
+        candidates);
     auto previous = inputs.previous_week.find(program.id);
     const std::span<const int64_t> pitched_before =
         previous == inputs.previous_week.end() ? std::span<const int64_t>{} : previous->second;

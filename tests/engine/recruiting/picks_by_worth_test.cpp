@@ -79,6 +79,33 @@ TEST(PicksByWorth, PickTheSameAsValuingEveryEntryAgainAfterEachPick) {
   }
 }
 
+// A week's targets are a few picks from a whole class: most entries of a position are passed
+// over unsorted, which must not change a pick, ties of equal worth included.
+TEST(PicksByWorth, AFewPicksFromManyEntriesPickTheSameAsValuingEveryEntry) {
+  struct Case {
+    const char* name;
+    double decay;
+    std::vector<double> worths;
+  };
+  const std::vector<Case> cases = {
+      {"halving, many ties", 0.5, {0.1, 0.2, 0.4, 0.8}},
+      {"halving, spread worths", 0.5, {0.013, 0.21, 0.37, 0.5, 0.77, 1.3, 2.9, 4.4, 6.5}},
+      {"a decay not a power of two", 0.3, {0.09, 0.3, 1.0, 1.0 / 3.0}},
+  };
+  std::mt19937_64 rng(2027);
+  for (const Case& c : cases) {
+    for (const std::size_t count :
+         {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{30}}) {
+      const std::vector<WorthEntry> entries = entries_of(rng, 1500 + rng() % 1500, c.worths);
+      Counts counted{};
+      for (auto& n : counted) n = static_cast<std::int64_t>(rng() % 3);
+      EXPECT_EQ(picks_by_worth(entries, counted, c.decay, count),
+                picks_in_full(entries, counted, c.decay, count))
+          << c.name << ", " << count << " picks";
+    }
+  }
+}
+
 TEST(PicksByWorth, APickAtAPositionLowersTheRestThereOnly) {
   // Two shortstops of worth 1 and a catcher of 0.6: the second shortstop falls to 0.5 once the
   // first is picked, below the catcher.
