@@ -48,12 +48,15 @@ constexpr int32_t tenths_to_points(int32_t tenths) { return floor_div<int32_t>(t
 
 // IEEE 754 totalOrder: -NaN < -inf < ... < -0.0 < +0.0 < ... < +inf < +NaN. A strict weak
 // order over every double, so sorts of reals never meet an incomparable pair.
+// total_order_key(a) < total_order_key(b) exactly when a comes first: for sorting many reals
+// with one integer comparison each.
+inline int64_t total_order_key(double x) {
+  auto bits = std::bit_cast<int64_t>(x);
+  return bits ^ static_cast<int64_t>(static_cast<uint64_t>(bits >> 63) >> 1);
+}
+
 inline std::strong_ordering total_order(double a, double b) {
-  auto key = [](double x) {
-    auto bits = std::bit_cast<int64_t>(x);
-    return bits ^ static_cast<int64_t>(static_cast<uint64_t>(bits >> 63) >> 1);
-  };
-  return key(a) <=> key(b);
+  return total_order_key(a) <=> total_order_key(b);
 }
 
 inline bool total_order_less(double a, double b) { return total_order(a, b) < 0; }

@@ -47,6 +47,18 @@ bool scaling_is_exact(std::span<const WorthEntry> entries, const Counts& counted
          std::isfinite(largest * decay_factor(decay, *fewest));
 }
 
+// An entry with its worth as an integer key of the same order, so the many comparisons of a
+// position's entries are integer ones.
+struct Keyed {
+  std::int64_t key;
+  std::int64_t id;
+  std::size_t entry;
+};
+
+bool ranks_first(const Keyed& a, const Keyed& b) {
+  return a.key > b.key || (a.key == b.key && a.id < b.id);
+}
+
 // The entries of one position that can still be picked: no position gives more than `reach`
 // picks, so once twice that many are held the best `reach` are kept, and an entry that does not
 // rank before the last of them is passed over at once.
@@ -54,7 +66,7 @@ class PositionPool {
  public:
   explicit PositionPool(std::size_t reach) : reach_(reach) {}
 
-  void offer(const Pooled& entry) {
+  void offer(const Keyed& entry) {
     if (cut_ && !ranks_first(entry, *cut_)) return;
     held_.push_back(entry);
     if (held_.size() < 2 * reach_) return;
@@ -63,15 +75,13 @@ class PositionPool {
   }
 
   // The held entries that can be picked, in pick order.
-  std::vector<Pooled> in_order() {
+  std::vector<Keyed> in_order() {
     keep_best();
     std::sort(held_.begin(), held_.end(), ranks_first);
     return std::move(held_);
   }
 
  private:
-  static bool ranks_first(const Pooled& a, const Pooled& b) { return below(b, a); }
-
   void keep_best() {
     if (held_.size() <= reach_) return;
     const auto last = held_.begin() + static_cast<std::ptrdiff_t>(reach_ - 1);
@@ -80,8 +90,8 @@ class PositionPool {
   }
 
   std::size_t reach_;
-  std::vector<Pooled> held_;
-  std::optional<Pooled> cut_;  // the last of the best `reach_` once that many were held
+  std::vector<Keyed> held_;
+  std::optional<Keyed> cut_;  // the last of the best `reach_` once that many were held
 };
 
 // Every position's reachable entries in pick order; each pick compares the positions' next under
@@ -91,8 +101,8 @@ std::vector<std::size_t> picks_by_position(std::span<const WorthEntry> entries, 
   const std::size_t reach = std::min(count, entries.size());
   std::vector<PositionPool> offered(kPositionCount, PositionPool(reach));
   for (std::size_t i = 0; i < entries.size(); ++i)
-    offered[entries[i].position].offer({entries[i].worth, entries[i].id, i});
-  std::array<std::vector<Pooled>, kPositionCount> pools;
+    offered[entries[i].position].offer({total_order_key(entries[i].worth), entries[i].id, i});
+  std::array<std::vector<Keyed>, kPositionCount> pools;
   std::array<std::size_t, kPositionCount> next{};
   std::array<double, kPositionCount> factor{};
   for (std::size_t p = 0; p < kPositionCount; ++p) {
@@ -105,8 +115,8 @@ std::vector<std::size_t> picks_by_position(std::span<const WorthEntry> entries, 
     double best_value = 0;
     for (std::size_t p = 0; p < kPositionCount; ++p) {
       if (next[p] == pools[p].size()) continue;
-      const Pooled& top = pools[p][next[p]];
-      const double value = top.value * factor[p];
+      const Keyed& top = pools[p][next[p]];
+      const double value = entries[top.entry].worth * factor[p];
       if (best == kPositionCount ||
           ranks_before(value, top.id, best_value, pools[best][next[best]].id))
         best = p, best_value = value;
