@@ -1,7 +1,10 @@
 #include "app/recruiting/snapshot_store.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "app/db/kept_value.hpp"
@@ -17,6 +20,7 @@
 namespace app::recruiting {
 
 struct SnapshotTag;
+struct BeforePitchesTag;
 
 namespace {
 
@@ -52,14 +56,22 @@ std::vector<SnapshotProgram> load_programs(db::Connection& connection) {
   return programs;
 }
 
-void load_pitch_gains(db::Connection& connection, RecruitingSnapshot& snapshot) {
+// add(recruit, program, summed gain) for every pair pitched in `year`.
+template <class Add>
+void each_pitch_gain(db::Connection& connection, std::int64_t year, Add&& add) {
   auto statement = connection.cached(
       "SELECT recruit_id, program_id, SUM(gain) FROM recruit_pitches WHERE year = ?1 GROUP BY 1, "
       "2");
-  statement->bind(1, snapshot.year);
+  statement->bind(1, year);
   while (auto row = db::next_int_triple(*statement))
-    snapshot.pitch_gains.emplace(PairKey{(*row)[0], (*row)[1]},
-                                 static_cast<std::int32_t>((*row)[2]));
+    add((*row)[0], (*row)[1], static_cast<std::int32_t>((*row)[2]));
+}
+
+void load_pitch_gains(db::Connection& connection, RecruitingSnapshot& snapshot) {
+  each_pitch_gain(connection, snapshot.year,
+                  [&](std::int64_t recruit, std::int64_t program, std::int32_t gain) {
+                    snapshot.pitch_gains.emplace(PairKey{recruit, program}, gain);
+                  });
 }
 
 void load_clubhouses(db::Connection& connection, RecruitingSnapshot& snapshot) {
@@ -76,10 +88,13 @@ void load_clubhouses(db::Connection& connection, RecruitingSnapshot& snapshot) {
   }
 }
 
-// Overalls of every returning rostered player; this year's signed class is left out.
+// Overalls of every returning rostered player; this year's signed class is left out. Through the
+// index of rostered players (the class is kept off the index by `+`): the class index would walk
+// every player of the closed years to find the few still rostered.
 void load_returning_rosters(db::Connection& connection, RecruitingSnapshot& snapshot) {
-  static const std::string sql = roster::rating_columns_sql(
-      "SELECT program_id, position, ", " FROM players WHERE status = 'rostered' AND hs_class < ?1");
+  static const std::string sql =
+      roster::rating_columns_sql("SELECT program_id, position, ",
+                                 " FROM players WHERE status = 'rostered' AND +hs_class < ?1");
   auto statement = connection.cached(sql);
   statement->bind(1, snapshot.year);
   while (statement->step()) {
@@ -131,9 +146,9 @@ struct FixedParts {
   std::vector<std::int32_t> table;
 };
 
-// The snapshot without its interest table.
-RecruitingSnapshot load_snapshot_inputs(db::Connection& connection) {
-  const save::GameRow game = save::load_game_row(connection);
+// The snapshot without its interest table and without the year's pitches.
+RecruitingSnapshot load_inputs_before_pitches(db::Connection& connection,
+                                              const save::GameRow& game) {
   RecruitingSnapshot snapshot;
   snapshot.user_program_id = game.user_program_id;
   snapshot.seed = game.seed;
@@ -141,11 +156,45 @@ RecruitingSnapshot load_snapshot_inputs(db::Connection& connection) {
   snapshot.phase = game.phase;
   snapshot.programs = load_programs(connection);
   snapshot.recruits = load_class_recruits(connection, snapshot.year);
-  load_pitch_gains(connection, snapshot);
   load_clubhouses(connection, snapshot);
   load_returning_rosters(connection, snapshot);
   load_staffs(connection, snapshot);
   return snapshot;
+}
+
+// The snapshot without its interest table.
+RecruitingSnapshot load_snapshot_inputs(db::Connection& connection) {
+  RecruitingSnapshot snapshot =
+      load_inputs_before_pitches(connection, save::load_game_row(connection));
+  load_pitch_gains(connection, snapshot);
+  return snapshot;
+}
+
+// Every table the snapshot reads but the game row and the pitches: the rest is kept through the
+// writes of a recruiting week (its pitches, the game row's counters).
+constexpr std::array<std::string_view, 4> kBeforePitchesTables = {"programs", "players",
+                                                                  "facilities", "coaches"};
+
+// What the snapshot reads of the game row.
+using GameKey = std::tuple<std::optional<std::int64_t>, std::int64_t, std::int64_t, int>;
+
+// The snapshot as it is before the year's pitches, its interest filled without them, kept while
+// none of its tables change: the interest is the sum of its parts and the pitches' gains.
+std::shared_ptr<const RecruitingSnapshot> snapshot_before_pitches(db::Connection& connection,
+                                                                  const save::GameRow& game) {
+  const GameKey key{game.user_program_id, game.seed, game.year, static_cast<int>(game.phase)};
+  return db::kept_value_of_tables<BeforePitchesTag, RecruitingSnapshot>(
+      connection, kBeforePitchesTables, key, [&] {
+        RecruitingSnapshot snapshot = load_inputs_before_pitches(connection, game);
+        FixedParts& fixed = db::kept_slot_of<FixedParts>(connection);
+        ClassPlaces places = class_places(snapshot);
+        if (places != fixed.places || fixed.table.empty()) {
+          fixed.table = engine::recruiting::fixed_interest_table(snapshot);
+          fixed.places = std::move(places);
+        }
+        engine::recruiting::fill_interest(snapshot, fixed.table);
+        return snapshot;
+      });
 }
 
 }  // namespace
@@ -163,14 +212,12 @@ RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection) {
 
 std::shared_ptr<const RecruitingSnapshot> current_recruiting_snapshot(db::Connection& connection) {
   return db::kept_value<SnapshotTag, RecruitingSnapshot>(connection, kSnapshotKey, [&] {
-    RecruitingSnapshot snapshot = load_snapshot_inputs(connection);
-    FixedParts& fixed = db::kept_slot_of<FixedParts>(connection);
-    ClassPlaces places = class_places(snapshot);
-    if (places != fixed.places || fixed.table.empty()) {
-      fixed.table = engine::recruiting::fixed_interest_table(snapshot);
-      fixed.places = std::move(places);
-    }
-    engine::recruiting::fill_interest(snapshot, fixed.table);
+    RecruitingSnapshot snapshot =
+        *snapshot_before_pitches(connection, save::load_game_row(connection));
+    each_pitch_gain(connection, snapshot.year,
+                    [&](std::int64_t recruit, std::int64_t program, std::int32_t gain) {
+                      engine::recruiting::add_pitch_gain(snapshot, recruit, program, gain);
+                    });
     return snapshot;
   });
 }

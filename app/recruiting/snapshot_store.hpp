@@ -27,8 +27,10 @@ std::pair<std::string, std::string> read_school_colors(const db::Statement& stat
 engine::recruiting::RecruitingSnapshot load_recruiting_snapshot(db::Connection& connection);
 
 // The same snapshot, kept with the connection while no row changes through it
-// (app/db/kept_value.hpp): every write drops it, and the next call builds it again with the
-// class's fixed interest parts (distances, fit) kept from the last build of the same class.
+// (app/db/kept_value.hpp): every write drops it, and the next call builds it again from its part
+// before the year's pitches, which is kept until programs, players, facilities or coaches change
+// (so a week's pitches and game-row counters cost only the pitches read again), and the class's
+// fixed interest parts (distances, fit) kept from the last build of the same class.
 // One built inside an open transaction serves that call only, as the transaction may yet be
 // rolled back. Failures as load_recruiting_snapshot.
 std::shared_ptr<const engine::recruiting::RecruitingSnapshot> current_recruiting_snapshot(

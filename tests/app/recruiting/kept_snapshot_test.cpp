@@ -86,6 +86,39 @@ TEST(KeptSnapshot, MatchesAFreshBuildAtEveryStepOfAPlayedClass) {
   expect_kept_matches(league, "after the waves");
 }
 
+// The part of the snapshot kept through a week's own writes (pitches, the game row) must follow
+// every write: after each, the kept snapshot is what a fresh build gives.
+TEST(KeptSnapshot, FollowsTheWeeksOwnWritesAndEveryOtherWriteAlike) {
+  SigningLeague league(5);
+  db::Connection& connection = league.connection();
+  const std::vector<std::pair<const char*, const char*>> writes = {
+      {"a week closed", nullptr},
+      {"the pitches cleared", "DELETE FROM recruit_pitches"},
+      {"a week closed again", nullptr},
+      {"one program's pitches gone", "DELETE FROM recruit_pitches WHERE program_id = 3"},
+      {"the week counter moved", "UPDATE game SET recruiting_week = 1"},
+      {"the player's program chosen", "UPDATE game SET user_program_id = 2"},
+      {"a clubhouse opened",
+       "INSERT INTO facilities (program_id, kind, level, opened_year) VALUES (4, 'clubhouse', 5, "
+       "2026)"},
+      {"the clubhouse aged", "UPDATE facilities SET opened_year = 2010 WHERE program_id = 4"},
+      {"a recruit signed early",
+       "UPDATE players SET status = 'rostered', program_id = 1 WHERE id = (SELECT MIN(id) FROM "
+       "players WHERE status = 'recruit')"},
+      {"an assistant's rating", "UPDATE coaches SET recruiting = 100 WHERE id = 31"},
+      {"the next year", "UPDATE game SET year = year + 1"},
+      {"the year back", "UPDATE game SET year = year - 1"},
+  };
+  for (const auto& [step, sql] : writes) {
+    current_recruiting_snapshot(connection);  // kept before the write, as a screen's read does
+    if (sql)
+      connection.exec(sql);
+    else
+      resolve_recruiting_week(connection);
+    expect_kept_matches(league, step);
+  }
+}
+
 TEST(KeptSnapshot, IsReusedUntilAWriteAndNeverKeptFromInsideATransaction) {
   SigningLeague league(3);
   db::Connection& connection = league.connection();
