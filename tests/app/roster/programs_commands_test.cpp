@@ -1,10 +1,9 @@
 // list_programs, program_preview and choose_program through the dispatcher.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <vector>
 
-#include "app/db/kept_value.hpp"
+#include "tests/app/roster/kept_reply_writes.hpp"
 #include "tests/app/roster/program_save.hpp"
 
 namespace app::roster {
@@ -31,11 +30,7 @@ TEST(ListProgramsCommand, AnswersEveryCardBySchool) {
 // The list is kept as text: after each kind of write it equals one built afresh; writes to what
 // it shows change it, a game day's rows and a setting leave the kept one standing.
 TEST(ListProgramsCommand, AfterEachKindOfWriteEqualsAFreshBuild) {
-  struct Case {
-    const char* write;
-    bool changes;
-  };
-  const Case cases[] = {
+  const test::KeptReplyWrite cases[] = {
       {"UPDATE players SET contact = 800 WHERE id = 1", true},
       {"UPDATE players SET status = 'departed' WHERE id = 2", true},
       {"UPDATE players SET status = 'rostered' WHERE id = 3", true},
@@ -48,24 +43,8 @@ TEST(ListProgramsCommand, AfterEachKindOfWriteEqualsAFreshBuild) {
        "VALUES (2027, 3, 'regular', 1, 2, 1, 4, 2)",
        false},
   };
-  for (const Case& c : cases) {
-    AppContext context;
-    db::Connection& connection = test::open_program_save(context);
-    league::Player recruit = rated(3, 1, "CF", 450);
-    recruit.status = "recruit";
-    test::LeagueBuilder(connection)
-        .add(league::Conference{2, "South", "S"})
-        .add({rated(1, 1, "SS", 500), rated(2, 2, "RP", 700), recruit});
-    const Json before = test::ask(context, "list_programs").value;
-    {
-      std::lock_guard lock(context.session.mutex);
-      connection.exec(c.write);
-    }
-    const Json kept = test::ask(context, "list_programs").value;
-    db::forget_kept_values(connection.handle());
-    EXPECT_EQ(kept, test::ask(context, "list_programs").value) << c.write;
-    EXPECT_EQ(kept != before, c.changes) << c.write;
-  }
+  test::expect_kept_reply_follows_writes("list_programs",
+                                         {rated(1, 1, "SS", 500), rated(2, 2, "RP", 700)}, cases);
 }
 
 TEST(ProgramPreviewCommand, MoneyFacilitiesBoostersAssistantsAndBestFive) {

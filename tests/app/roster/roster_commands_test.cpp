@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/db/kept_value.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "engine/universe/universe_json.hpp"
+#include "tests/app/roster/kept_reply_writes.hpp"
 #include "tests/app/roster/program_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 #include "tests/support/test_universe.hpp"
@@ -198,11 +198,7 @@ TEST(PlayerRatingsCommand, TheNextCallAfterAWriteSeesIt) {
 // The kept reply after each kind of write against one built afresh: writes to what it shows
 // change it; a game day's rows and a setting leave the kept one standing.
 TEST(PlayerRatingsCommand, AfterEachKindOfWriteEqualsAFreshBuild) {
-  struct Case {
-    const char* write;
-    bool changes;
-  };
-  const Case cases[] = {
+  const test::KeptReplyWrite cases[] = {
       {"UPDATE players SET contact = 800 WHERE id = 1", true},
       {"UPDATE players SET status = 'departed' WHERE id = 2", true},
       {"UPDATE players SET status = 'rostered', program_id = 2 WHERE id = 3", true},
@@ -215,24 +211,8 @@ TEST(PlayerRatingsCommand, AfterEachKindOfWriteEqualsAFreshBuild) {
        "VALUES (2027, 3, 'regular', 1, 2, 1, 4, 2)",
        false},
   };
-  for (const Case& c : cases) {
-    AppContext context;
-    db::Connection& connection = test::open_program_save(context);
-    Player recruit = rated(3, 1, "CF", 450);
-    recruit.status = "recruit";
-    test::LeagueBuilder(connection)
-        .add(test::league::Conference{2, "South", "S"})
-        .add({rated(1, 1, "SS", 500), rated(2, 2, "RP", 500), recruit});
-    const Json before = test::ask(context, "player_ratings").value;
-    {
-      std::lock_guard lock(context.session.mutex);
-      connection.exec(c.write);
-    }
-    const Json kept = test::ask(context, "player_ratings").value;
-    db::forget_kept_values(connection.handle());
-    EXPECT_EQ(kept, test::ask(context, "player_ratings").value) << c.write;
-    EXPECT_EQ(kept != before, c.changes) << c.write;
-  }
+  test::expect_kept_reply_follows_writes("player_ratings",
+                                         {rated(1, 1, "SS", 500), rated(2, 2, "RP", 500)}, cases);
 }
 
 TEST(PlayerRatingsCommand, UnknownPositionIsADamagedSave) {
