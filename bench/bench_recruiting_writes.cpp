@@ -3,7 +3,8 @@
 // hand), one scouting report (`scout`), the board read again after the pitch and after a scouting
 // report and a star (`recruits`), the close of week 1 (`end_recruiting_week`: the computer
 // programs' pitches), and on signing day the player's first signings (`sign_recruits`) and the
-// rest of the waves (`finish_signing`). With CORVANE_PLAYED_SAVE naming a played save (for example
+// rest of the waves (`finish_signing`). The board is timed up to its reply's text, as the window's
+// bridge sends it. With CORVANE_PLAYED_SAVE naming a played save (for example
 // the 30-season save bench_read_sweep keeps), the same calls run on a copy of it played on to the
 // recruiting phase, for the player's program and the class of that year.
 #include <benchmark/benchmark.h>
@@ -152,6 +153,13 @@ struct Desk {
     if (!reply.ok) throw std::runtime_error(std::string(command) + ": " + reply.error);
     return std::move(reply.value);  // a copy would be timed with the command
   }
+  // A read as the window's bridge makes it, up to the reply's text.
+  std::size_t wire(const char* command) {
+    const auto reply = app::dispatch::encode_reply(app::dispatch::invoke(
+        context, command, app::Json::object(), app::dispatch::ReplyForm::Text));
+    if (!reply.ok) throw std::runtime_error(std::string(command) + ": " + reply.text);
+    return reply.text.size();
+  }
 };
 
 // The world's files in week 1 and on signing day.
@@ -209,7 +217,7 @@ void BM_RecruitBoardAfterPitch(benchmark::State& state) {
     start_next_pitch(desk, next);
     desk.call("pitch_play", app::Json::object());
     state.ResumeTiming();
-    benchmark::DoNotOptimize(desk.call("recruits").size());
+    benchmark::DoNotOptimize(desk.wire("recruits"));
   }
 }
 BENCHMARK(BM_RecruitBoardAfterPitch)->Unit(benchmark::kMillisecond);
@@ -238,7 +246,7 @@ void BM_RecruitBoardAfterScoutAndStar(benchmark::State& state) {
     desk.call("scout", {{"recruitId", recruit}});
     desk.call("target_recruit", {{"recruitId", recruit}, {"on", true}});
     state.ResumeTiming();
-    benchmark::DoNotOptimize(desk.call("recruits").size());
+    benchmark::DoNotOptimize(desk.wire("recruits"));
   }
 }
 BENCHMARK(BM_RecruitBoardAfterScoutAndStar)->Unit(benchmark::kMillisecond);
