@@ -4,18 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include "app/dispatch/invoke.hpp"
+#include "bench/bridge_call.hpp"
 #include "bench/late_season_league.hpp"
 
 namespace {
 
 void run_awards(benchmark::State& state, std::int64_t year) {
   app::AppContext& app_context = bench::late_season_context();
-  for (auto _ : state) {
-    const app::dispatch::Reply reply =
-        app::dispatch::invoke(app_context, "awards", {{"year", year}});
-    if (!reply.ok) state.SkipWithError(reply.error.c_str());
-    state.counters["awards"] = static_cast<double>(reply.value.size());
-  }
+  for (auto _ : state) bench::bridge_call(state, app_context, "awards", {{"year", year}});
+  const app::dispatch::Reply reply = app::dispatch::invoke(app_context, "awards", {{"year", year}});
+  state.counters["awards"] = static_cast<double>(reply.value.size());
 }
 
 void BM_AwardsOfTheLastClosedYear(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/stats/close_league_year.hpp"
 #include "app/stats/player_careers_store.hpp"
+#include "bench/bridge_call.hpp"
 #include "tests/app/career/career_save.hpp"
 
 namespace {
@@ -96,9 +97,7 @@ app::AppContext& context() {
 app::db::Connection& connection() { return context().session.open->connection; }
 
 void call(benchmark::State& state, const char* command, const app::Json& args) {
-  const app::dispatch::Reply reply = app::dispatch::invoke(context(), command, args);
-  if (!reply.ok) state.SkipWithError(reply.error.c_str());
-  benchmark::DoNotOptimize(reply.value);
+  bench::bridge_call(state, context(), command, args);
 }
 
 const app::Json kCareer = {{"kind", "career"}};

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/dispatch/invoke.hpp"
+#include "bench/bridge_call.hpp"
 #include "bench/history_league.hpp"
 #include "tests/app/career/career_save.hpp"
 
@@ -34,11 +35,7 @@ app::AppContext& context() {
 
 void run(benchmark::State& state, const char* command, const app::Json& args) {
   app::AppContext& app_context = context();
-  for (auto _ : state) {
-    const app::dispatch::Reply reply = app::dispatch::invoke(app_context, command, args);
-    if (!reply.ok) state.SkipWithError(reply.error.c_str());
-    benchmark::DoNotOptimize(reply.value);
-  }
+  for (auto _ : state) bench::bridge_call(state, app_context, command, args);
 }
 
 void BM_ProgramLedger(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "bench/bridge_call.hpp"
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
 #include "tests/support/league_builder.hpp"
@@ -79,9 +80,7 @@ void open(app::AppContext& context, const std::string& path) {
 }
 
 void run(benchmark::State& state, app::AppContext& context, const char* command) {
-  const app::dispatch::Reply reply = app::dispatch::invoke(context, command, app::Json::object());
-  if (!reply.ok) state.SkipWithError(reply.error.c_str());
-  benchmark::DoNotOptimize(reply);
+  bench::bridge_call(state, context, command);
 }
 
 void BM_ListPrograms(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "app/json.hpp"
 #include "app/platform/paths.hpp"
 #include "app/platform/warm_tables.hpp"
+#include "bench/bridge_call.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -71,8 +72,7 @@ class PlayedSave {
   }
   // The call as the bridge answers it: the reply's text.
   app::dispatch::WireReply wire(const std::string& command, const Json& args) {
-    return app::dispatch::encode_reply(
-        app::dispatch::invoke(context_, command, args, app::dispatch::ReplyForm::Text));
+    return bench::bridge_reply(context_, command, args);
   }
   std::int64_t number(const std::string& sql) {
     return context_.session.open->connection.query_int(sql);

@@ -11,6 +11,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "app/stats/player_careers_store.hpp"
+#include "bench/bridge_call.hpp"
 #include "bench/full_league.hpp"
 #include "engine/rng.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
@@ -232,11 +233,7 @@ RecordBookSave& record_book_save() {
 void run(benchmark::State& state, const char* command, const app::Json& args) {
   app::AppContext context;
   context.session.open.emplace("bench", app::db::open_save_db(record_book_save().path));
-  for (auto _ : state) {
-    const app::dispatch::Reply reply = app::dispatch::invoke(context, command, args);
-    if (!reply.ok) state.SkipWithError(reply.error.c_str());
-    benchmark::DoNotOptimize(reply);
-  }
+  for (auto _ : state) bench::bridge_call(state, context, command, args);
 }
 
 const app::Json kNation = {{"kind", "national"}};

@@ -11,6 +11,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
+#include "bench/bridge_call.hpp"
 #include "bench/new_world_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -51,19 +52,16 @@ DeskSession& desk() {
 
 void BM_RecruitBoard(benchmark::State& state) {
   DeskSession& session = desk();
-  for (auto _ : state) {
-    const app::Json board = session.call("recruits", app::Json::object());
-    state.counters["recruits"] = static_cast<double>(board.size());
-  }
+  for (auto _ : state) bench::bridge_call(state, session.context, "recruits");
+  state.counters["recruits"] =
+      static_cast<double>(session.call("recruits", app::Json::object()).size());
 }
 BENCHMARK(BM_RecruitBoard)->Unit(benchmark::kMillisecond);
 
 void BM_RecruitDetail(benchmark::State& state) {
   DeskSession& session = desk();
-  for (auto _ : state) {
-    const app::Json detail = session.call("recruit", app::Json{{"id", session.recruit_id}});
-    benchmark::DoNotOptimize(detail.size());
-  }
+  for (auto _ : state)
+    bench::bridge_call(state, session.context, "recruit", app::Json{{"id", session.recruit_id}});
 }
 BENCHMARK(BM_RecruitDetail)->Unit(benchmark::kMillisecond);
 

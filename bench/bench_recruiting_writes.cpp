@@ -21,6 +21,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/save/upgrade_save.hpp"
+#include "bench/bridge_call.hpp"
 #include "bench/new_world_save.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -155,8 +156,7 @@ struct Desk {
   }
   // A read as the window's bridge makes it, up to the reply's text.
   std::size_t wire(const char* command) {
-    const auto reply = app::dispatch::encode_reply(app::dispatch::invoke(
-        context, command, app::Json::object(), app::dispatch::ReplyForm::Text));
+    const auto reply = bench::bridge_reply(context, command);
     if (!reply.ok) throw std::runtime_error(std::string(command) + ": " + reply.text);
     return reply.text.size();
   }

@@ -12,6 +12,7 @@
 #include "app/dispatch/invoke.hpp"
 #include "app/save/new_save.hpp"
 #include "app/season/day_loop.hpp"
+#include "bench/bridge_call.hpp"
 #include "engine/rules.hpp"
 #include "engine/universe/shipped.hpp"
 
@@ -60,11 +61,7 @@ PlayedSeason& season() {
 
 void run(benchmark::State& state, const char* command, const app::Json& args) {
   PlayedSeason& played = season();
-  for (auto _ : state) {
-    auto reply = app::dispatch::invoke(played.context, command, args);
-    if (!reply.ok) state.SkipWithError(reply.error.c_str());
-    benchmark::DoNotOptimize(reply);
-  }
+  for (auto _ : state) bench::bridge_call(state, played.context, command, args);
 }
 
 void BM_Standings(benchmark::State& state) { run(state, "standings", app::Json::object()); }
@@ -77,9 +74,7 @@ void run_after_write(benchmark::State& state, const char* command, const app::Js
     state.PauseTiming();
     played.context.session.open->connection.exec("UPDATE game SET name = name");
     state.ResumeTiming();
-    auto reply = app::dispatch::invoke(played.context, command, args);
-    if (!reply.ok) state.SkipWithError(reply.error.c_str());
-    benchmark::DoNotOptimize(reply);
+    bench::bridge_call(state, played.context, command, args);
   }
 }
 

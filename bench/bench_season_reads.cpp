@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "app/dispatch/invoke.hpp"
+#include "bench/bridge_call.hpp"
 #include "bench/late_season_league.hpp"
 
 namespace {
@@ -23,9 +24,7 @@ void run(benchmark::State& state, const char* command, const app::Json& args,
           "UPDATE games SET away_runs = away_runs WHERE id = 1");
       state.ResumeTiming();
     }
-    const app::dispatch::Reply reply = app::dispatch::invoke(app_context, command, args);
-    if (!reply.ok) state.SkipWithError(reply.error.c_str());
-    benchmark::DoNotOptimize(reply.value);
+    bench::bridge_call(state, app_context, command, args);
   }
 }
 
