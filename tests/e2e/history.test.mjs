@@ -250,10 +250,11 @@ test("the History page", { timeout: 900000 }, async (t) => {
     }
     const honors = await invoke("program_honors", { programId: me.id });
     await page.locator(".program-history tbody tr").first().waitFor(wait);
-    assert.equal(
-      await page.locator(".program-history .rushmore.is-compact").count(),
-      faces.length > 0 ? 1 : 0,
-    );
+    // The mountain and the honors answer their own commands, after the seasons or before them.
+    const mountain = page.locator(".program-history .rushmore.is-compact");
+    if (faces.length > 0) await mountain.waitFor(wait);
+    await page.locator(".program-history .trophy-count").nth(11).waitFor(wait);
+    assert.equal(await mountain.count(), faces.length > 0 ? 1 : 0);
     const value = (label) =>
       page
         .locator(".program-history .stat")
