@@ -2,8 +2,9 @@
 // (CORVANE_SWEEP_YEARS, 30 by default), at four stops of the next year: the preseason, the
 // middle of the regular season, the postseason wrap and a recruiting week. Each benchmark is one
 // whole command call as the window's bridge makes it, up to the reply's text; `first_ms` is the
-// first call at its stop, before anything was kept, and `faults` the pages it faulted in (on some
-// machines a first touch of memory costs more than the work).
+// first call at its stop, before anything was kept, `first_cpu_ms` the processor time it took and
+// `faults` the pages it faulted in (on some machines, virtual ones, a first touch of memory costs
+// more than the work, and shows in the wall time only).
 // Playing the years takes minutes: filter with --benchmark_filter to time a few reads, and set
 // CORVANE_SWEEP_SAVE to a file path to keep the played save and reuse it on the next run.
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "app/platform/paths.hpp"
 #include "app/platform/warm_tables.hpp"
 #include "bench/bridge_call.hpp"
+#include "bench/cpu_seconds.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -360,6 +362,7 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
   // The benchmark library calls this more than once; only the very first call is cold.
   struct FirstCall {
     double ms;
+    double cpu_ms;
     std::string error;
     std::size_t reply_bytes;
     long faults;
@@ -370,17 +373,20 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
     app::dispatch::WireReply reply;
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
+    const double cpu_before = bench::cpu_seconds();
     const double ms = milliseconds_of([&] { reply = save.wire(command, args); });
+    const double cpu_ms = (bench::cpu_seconds() - cpu_before) * 1000;
     getrusage(RUSAGE_SELF, &after);
-    first_calls[key] = {ms, reply.ok ? "" : reply.text, reply.text.size(),
+    first_calls[key] = {ms, cpu_ms, reply.ok ? "" : reply.text, reply.text.size(),
                         after.ru_minflt - before.ru_minflt};
   }
-  const auto& [first_ms, error, reply_bytes, faults] = first_calls[key];
+  const auto& [first_ms, first_cpu_ms, error, reply_bytes, faults] = first_calls[key];
   if (!error.empty()) {
     state.SkipWithError(("not at this stop: " + error).c_str());
     return;
   }
   state.counters["first_ms"] = first_ms;
+  state.counters["first_cpu_ms"] = first_cpu_ms;
   state.counters["faults"] = static_cast<double>(faults);
   state.counters["reply_kb"] = static_cast<double>(reply_bytes) / 1024;
   for (auto _ : state) benchmark::DoNotOptimize(save.wire(command, args));

@@ -4,7 +4,8 @@
 // Blocks over 16 MiB would each get a mapping of their own, faulted in afresh every time: an
 // address range mapped up front serves them instead. It takes memory only as pages are used,
 // and reserved uncommitted it would be handed back on every free. Large OS pages, where the
-// system grants them, fault a first board's hundred megabytes in 2 MiB at a time, not 4 KiB.
+// system grants them, fault a first board's hundred megabytes in 2 MiB at a time, not 4 KiB;
+// a thread's first segments get them too, instead of being committed late in small pages.
 #include <mimalloc.h>
 
 #include <cstddef>
@@ -17,6 +18,7 @@ constexpr std::size_t kReservedForLargeBlocks = std::size_t{512} << 20;
 const bool kFreedPagesKept = [] {
   mi_option_disable(mi_option_allow_decommit);
   mi_option_enable(mi_option_large_os_pages);
+  mi_option_set(mi_option_eager_commit_delay, 0);
   mi_reserve_os_memory(kReservedForLargeBlocks, /*commit=*/true, /*allow_large=*/true);
   return true;
 }();

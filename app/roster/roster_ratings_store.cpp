@@ -1,6 +1,7 @@
 #include "app/roster/roster_ratings_store.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <tuple>
 
@@ -36,6 +37,24 @@ RosterPlayer read_roster_player(const db::Statement& row, std::int64_t year) {
   return player;
 }
 
+// Moves rows[order[i]] to place i for every i, along each cycle of the order; `order` is used up.
+template <class Row>
+void place_in_order(std::vector<Row>& rows, std::vector<std::size_t>& order) {
+  for (std::size_t start = 0; start < rows.size(); ++start) {
+    if (order[start] == start) continue;
+    Row held = std::move(rows[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      const std::size_t from = order[at];
+      rows[at] = std::move(rows[from]);
+      order[at] = at;
+      at = from;
+    }
+    rows[at] = std::move(held);
+    order[at] = at;
+  }
+}
+
 ProgramCard find_card(db::Connection& connection, std::int64_t program_id) {
   if (auto card = load_program_card(connection, program_id)) return std::move(*card);
   throw AppError::damaged("no program " + std::to_string(program_id));
@@ -67,14 +86,17 @@ RosterRatings load_roster_ratings(db::Connection& connection, std::int64_t progr
 
 std::vector<PlayerRatingsRow> load_player_ratings(db::Connection& connection, std::int64_t year) {
   // Rows come in id order from the rostered players' index and are put in name order here:
-  // SQLite's sorter would carry every column of ten thousand rows.
+  // SQLite's sorter would carry every column of ten thousand rows. They are read into room made
+  // once and reordered where they lie, since fresh memory costs more to touch than the reading.
   static const std::string sql = rating_columns_sql(
       kPlayerColumns,
       ", g.id, g.school, c.id, c.abbrev FROM players p JOIN programs g ON g.id = p.program_id "
       "JOIN conferences c ON c.id = g.conference_id WHERE p.status = 'rostered' ORDER BY p.id");
   constexpr int kProgram = kFirstRating + 13;
-  auto statement = connection.cached(sql);
   std::vector<PlayerRatingsRow> rows;
+  rows.reserve(static_cast<std::size_t>(
+      connection.query_int("SELECT COUNT(*) FROM players WHERE status = 'rostered'")));
+  auto statement = connection.cached(sql);
   while (statement->step()) {
     const db::Statement& row = *statement;
     PlayerRatingsRow& entry = rows.emplace_back();
@@ -85,17 +107,15 @@ std::vector<PlayerRatingsRow> load_player_ratings(db::Connection& connection, st
     entry.conference = db::strict_text(row, kProgram + 3);
   }
   // Last name, first name, then id; texts compare bytewise, as SQLite's BINARY collation does.
-  std::vector<PlayerRatingsRow*> order;
-  order.reserve(rows.size());
-  for (PlayerRatingsRow& row : rows) order.push_back(&row);
-  std::sort(order.begin(), order.end(), [](const PlayerRatingsRow* a, const PlayerRatingsRow* b) {
-    return std::tie(a->player.last_name, a->player.first_name, a->player.id) <
-           std::tie(b->player.last_name, b->player.first_name, b->player.id);
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+    const RosterPlayer& x = rows[a].player;
+    const RosterPlayer& y = rows[b].player;
+    return std::tie(x.last_name, x.first_name, x.id) < std::tie(y.last_name, y.first_name, y.id);
   });
-  std::vector<PlayerRatingsRow> sorted;
-  sorted.reserve(rows.size());
-  for (PlayerRatingsRow* row : order) sorted.push_back(std::move(*row));
-  return sorted;
+  place_in_order(rows, order);
+  return rows;
 }
 
 }  // namespace app::roster
