@@ -4,7 +4,16 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { advanceTo, invoker, navItem, newFiftyLeague, openSave, shoot, wait } from "./league.mjs";
+import {
+  advanceTo,
+  invoker,
+  navItem,
+  newFiftyLeague,
+  openSave,
+  settled,
+  shoot,
+  wait,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "21"]);
 const invoke = invoker(shared);
@@ -310,8 +319,10 @@ test(
       .filter({ hasText: new RegExp(`Your Leads\\s*${leads.length}(?!\\d)`) })
       .waitFor(wait);
     if (leads.length > 0) {
+      // The ticks follow recruiting_state, which can answer after the leads.
       const ticked = page.locator(".lead-table [role=checkbox][aria-checked=true]");
-      assert.equal(await ticked.count(), rs.recommended_signings.length);
+      const want = rs.recommended_signings.length;
+      assert.equal(await settled(() => ticked.count(), want), want);
     }
     await shoot(page, "signing-day");
 
