@@ -268,6 +268,9 @@ test(
     // With nothing left End Week runs at once; week 2 opens on the week 1 report.
     const after = await invoke("recruiting_state");
     assert.ok(after.coaches.every((c) => c.used >= c.max) && after.scouts_used >= after.scouts_max);
+    // The page asks for recruiting_state again after the staff's week; until it answers, End
+    // Week still sees actions left and asks first.
+    await page.getByRole("button", { name: "CPU Finish Week", disabled: true }).waitFor(wait);
     await main().getByRole("button", { name: "End Week 1" }).click();
     const report = dialog("Week 1 report");
     await report.waitFor(wait);
