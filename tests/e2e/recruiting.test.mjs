@@ -289,11 +289,15 @@ test(
   "Signing Day: the primer, the locked report, a wave and the rest",
   { timeout: 300000 },
   async () => {
-    // The staff's actions of these weeks are left unused, so each End Week asks first.
+    // The staff's actions of these weeks are left unused, so each End Week asks first. It knows
+    // so from the week's recruiting_state, asked for again as the week turns; until that answers
+    // the button (without its title) ends the week at once.
+    const unused = page.getByTitle("You haven't used every action this week");
     for (const w of [2, 3, 4]) {
       await main()
         .getByRole("button", { name: `End Week ${w}` })
-        .click();
+        .and(unused)
+        .click(wait);
       await page.getByRole("button", { name: /^End With .* Unused$/ }).click(wait);
       if (w < 4) {
         await dialog(`Week ${w} report`).waitFor(wait);
