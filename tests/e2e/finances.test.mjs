@@ -99,15 +99,24 @@ test(
     // One move: each pause saves, so two steps apart by more than the pause on a busy machine
     // would measure the second against the first.
     // The change beside the rating shows only until the pause saves it: the page records it
-    // when it shows, since on a busy machine it can come and go between two polls.
+    // when it shows, since on a busy machine it can come and go between two polls. The save is
+    // held at the server's door until then, as the forecast can answer after it.
     const shownChange = await watchForText(
       page,
       ".slider-sub",
       /Development rating[\s\S]*64\s*\+2/,
     );
+    let letGo;
+    const held = new Promise((resolve) => (letGo = resolve));
+    await page.route("**/invoke", async (route) => {
+      if (route.request().postDataJSON().cmd === "set_allocation") await held;
+      await route.continue();
+    });
     await page.getByRole("slider", { name: "Player development" }).fill("450000");
     await shownChange();
+    letGo();
     const saved = await settled(async () => (await invoke("budget")).current.development, 450_000);
+    await page.unroute("**/invoke");
     assert.equal(saved, 450_000, "saved after the move");
     await shoot(page, "budget", 1900);
 

@@ -4,7 +4,16 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { advanceTo, invoker, navItem, newFiftyLeague, openSave, shoot, wait } from "./league.mjs";
+import {
+  advanceTo,
+  invoker,
+  navItem,
+  newFiftyLeague,
+  openSave,
+  settled,
+  shoot,
+  wait,
+} from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "21"]);
 const invoke = invoker(shared);
@@ -259,6 +268,9 @@ test(
     // With nothing left End Week runs at once; week 2 opens on the week 1 report.
     const after = await invoke("recruiting_state");
     assert.ok(after.coaches.every((c) => c.used >= c.max) && after.scouts_used >= after.scouts_max);
+    // The page asks for recruiting_state again after the staff's week; until it answers, End
+    // Week still sees actions left and asks first.
+    await page.getByRole("button", { name: "CPU Finish Week", disabled: true }).waitFor(wait);
     await main().getByRole("button", { name: "End Week 1" }).click();
     const report = dialog("Week 1 report");
     await report.waitFor(wait);
@@ -277,11 +289,15 @@ test(
   "Signing Day: the primer, the locked report, a wave and the rest",
   { timeout: 300000 },
   async () => {
-    // The staff's actions of these weeks are left unused, so each End Week asks first.
+    // The staff's actions of these weeks are left unused, so each End Week asks first. It knows
+    // so from the week's recruiting_state, asked for again as the week turns; until that answers
+    // the button (without its title) ends the week at once.
+    const unused = page.getByTitle("You haven't used every action this week");
     for (const w of [2, 3, 4]) {
       await main()
         .getByRole("button", { name: `End Week ${w}` })
-        .click();
+        .and(unused)
+        .click(wait);
       await page.getByRole("button", { name: /^End With .* Unused$/ }).click(wait);
       if (w < 4) {
         await dialog(`Week ${w} report`).waitFor(wait);
@@ -310,8 +326,10 @@ test(
       .filter({ hasText: new RegExp(`Your Leads\\s*${leads.length}(?!\\d)`) })
       .waitFor(wait);
     if (leads.length > 0) {
+      // The ticks follow recruiting_state, which can answer after the leads.
       const ticked = page.locator(".lead-table [role=checkbox][aria-checked=true]");
-      assert.equal(await ticked.count(), rs.recommended_signings.length);
+      const want = rs.recommended_signings.length;
+      assert.equal(await settled(() => ticked.count(), want), want);
     }
     await shoot(page, "signing-day");
 

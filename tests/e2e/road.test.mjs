@@ -67,6 +67,8 @@ test("the road from a new league to the end of the regular season", async () => 
   const week1 = phaseButton(page, "Sim Week 1");
   await week1.waitFor(wait);
   const options = await simOptions(page);
+  // The weeks to sim to follow the schedule's reply, which can answer after the new phase's.
+  await options.filter({ hasText: "Sim to Conference Play" }).waitFor(wait);
   const labels = await options.evaluateAll((rows) =>
     rows.map((row) => [
       row.firstChild?.textContent ?? "",

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { closeWeekReport, invoker, shoot as shootAt, tile, wait } from "./league.mjs";
+import { closeWeekReport, invoker, settled, shoot as shootAt, tile, wait } from "./league.mjs";
 
 const shared = serverAndBrowser(["--seed", "11"]);
 
@@ -130,7 +130,8 @@ test("the season's screens", async (t) => {
     const { row, table, tables } = await ourRow();
     const recordTile = page.locator(".stat.pulse .stat-value").first();
     await page.getByText("Recent", { exact: true }).waitFor(wait);
-    assert.equal(await recordTile.textContent(), record(row));
+    // Home stayed open through the sim: it shows the last standings until the new ones answer.
+    assert.equal(await settled(() => recordTile.textContent(), record(row)), record(row));
     const schedule = await invoke("schedule", { programId });
     const played = schedule.filter((g) => g.runs_for !== null);
     const recent = await texts(page.locator(".recent-game"));

@@ -11,6 +11,7 @@ import {
   navItem,
   newFiftyLeague,
   openSave,
+  settled,
   shoot,
   strongest,
   wait,
@@ -185,7 +186,9 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
   const final = brackets.find((b) => b.stage === "final");
   const champion = final.teams.find((t) => t.program_id === final.champion_id);
   assert.match(await band.textContent(), new RegExp(champion.school));
-  assert.deepEqual(await stageTabs(page), ["Field of 32", "Conf Tourneys", "Regionals", "Classic"]);
+  // The field's size in its tab comes from league_rules, which can answer after the sim.
+  const tabs = ["Field of 32", "Conf Tourneys", "Regionals", "Classic"];
+  assert.deepEqual(await settled(() => stageTabs(page), tabs), tabs);
   await shoot(page, "postseason-classic", 1200, { hideToasts: true });
 
   // Every national bracket stands in the tree under its name, decided by its champion.

@@ -215,6 +215,10 @@ test("a card saved before the task is opened counts as set", { timeout: 300000 }
   assert.equal((await invoke("lineup")).custom, true);
   await openNamed(page, "Card League");
   await page.getByRole("heading", { name: "Season Preview" }).waitFor(wait);
+  // The bar's warning follows the training and lineup replies: clicked before the picks are
+  // known, with the lineup set, Start Season starts the season without asking.
+  await page.getByRole("button", { name: /^Training, \d+ needing attention$/ }).waitFor(wait);
+  await page.getByRole("button", { name: "Lineup & Staff, done" }).waitFor(wait);
   await page.getByRole("button", { name: "Start Season" }).click();
   // Only the unused picks are left to warn of.
   await page.getByRole("button", { name: /^Start With \d+ Picks? Unused$/ }).waitFor(wait);
