@@ -37,6 +37,11 @@ std::string strict_text(const Statement& statement, int column) {
   return statement.column_text(column);
 }
 
+std::optional<std::int64_t> strict_optional_int(const Statement& statement, int column) {
+  if (statement.is_null(column)) return std::nullopt;
+  return strict_int(statement, column);
+}
+
 std::vector<std::int64_t> collect_i64_rows(Statement& statement) {
   std::vector<std::int64_t> values;
   while (statement.step()) values.push_back(strict_int(statement, 0));

@@ -25,6 +25,8 @@ double strict_real(const Statement& statement, int column);
 std::uint8_t strict_byte(const Statement& statement, int column);
 // The column's value when it holds text; otherwise AppError::damaged naming the column.
 std::string strict_text(const Statement& statement, int column);
+// None for NULL, else strict_int's value.
+std::optional<std::int64_t> strict_optional_int(const Statement& statement, int column);
 
 // The first column of every remaining row, in row order.
 std::vector<std::int64_t> collect_i64_rows(Statement& statement);

@@ -43,9 +43,7 @@ MountainFaces load_rushmore_faces(db::Connection& connection) {
     const auto scope =
         engine::history::read_stored_scope(db::strict_text(*rows, 0), db::strict_int(*rows, 1));
     if (!scope) continue;
-    faces[*scope].push_back(
-        {db::strict_int(*rows, 2),
-         rows->is_null(3) ? std::nullopt : std::optional(db::strict_int(*rows, 3))});
+    faces[*scope].push_back({db::strict_int(*rows, 2), db::strict_optional_int(*rows, 3)});
   }
   return faces;
 }

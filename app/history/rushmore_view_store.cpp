@@ -8,11 +8,6 @@ namespace {
 
 using engine::history::Scope;
 
-std::optional<std::int64_t> optional_int(const db::Statement& row, int column) {
-  if (row.is_null(column)) return std::nullopt;
-  return db::strict_int(row, column);
-}
-
 std::optional<std::string> optional_text(const db::Statement& row, int column) {
   if (row.is_null(column)) return std::nullopt;
   return db::strict_text(row, column);
@@ -33,7 +28,7 @@ std::unordered_map<std::int64_t, FaceRow> load_scope_faces(db::Connection& conne
   bind_scope(rows, 1, scope);
   std::unordered_map<std::int64_t, FaceRow> faces;
   while (rows->step())
-    faces[db::strict_int(*rows, 0)] = {db::strict_int(*rows, 1), optional_int(*rows, 2)};
+    faces[db::strict_int(*rows, 0)] = {db::strict_int(*rows, 1), db::strict_optional_int(*rows, 2)};
   return faces;
 }
 
@@ -51,7 +46,7 @@ std::vector<MountainEvent> load_mountain_events(db::Connection& connection, cons
   std::vector<MountainEvent> events;
   while (rows->step())
     events.push_back({db::strict_int(*rows, 0), db::strict_int(*rows, 1), db::strict_text(*rows, 2),
-                      optional_text(*rows, 3).value_or(""), optional_int(*rows, 4),
+                      optional_text(*rows, 3).value_or(""), db::strict_optional_int(*rows, 4),
                       optional_text(*rows, 5), optional_text(*rows, 6)});
   return events;
 }
@@ -67,7 +62,8 @@ std::vector<Carving> load_year_carvings(db::Connection& connection, std::int64_t
   bind_scope(rows, 2, scope);
   std::vector<Carving> carvings;
   while (rows->step())
-    carvings.push_back({db::strict_int(*rows, 0), optional_int(*rows, 1), optional_text(*rows, 2)});
+    carvings.push_back(
+        {db::strict_int(*rows, 0), db::strict_optional_int(*rows, 1), optional_text(*rows, 2)});
   return carvings;
 }
 

@@ -28,8 +28,8 @@ std::optional<MoveOutcome> move_earlier_data_folder(const std::filesystem::path&
 // Starts warming the process-wide tables (warm_process_tables), locates the data folder, moves
 // an earlier one into place, fixes data_dir, sweeps away the leftovers of writes a kill cut
 // short (sweep_leftovers), installs the panic hook, logs the move, and makes the window
-// fullscreen when the settings say so. Without a home folder only the
-// fullscreen step runs (and finds the defaults). Never fails.
+// fullscreen when the settings say so. Without a home folder only the warming and the
+// fullscreen step run (the latter finds the defaults). Never fails.
 void setup_app(AppContext& context);
 
 }  // namespace app::platform

@@ -8,11 +8,6 @@ namespace {
 
 struct RegularGamesTag;
 
-std::optional<std::int64_t> optional_int(const db::Statement& row, int column) {
-  if (row.is_null(column)) return std::nullopt;
-  return db::strict_int(row, column);
-}
-
 std::vector<RegularGame> load_regular_games(db::Connection& connection, std::int64_t year) {
   auto statement = connection.cached(
       "SELECT home_id, away_id, conference, home_runs, away_runs, day FROM games "
@@ -21,8 +16,8 @@ std::vector<RegularGame> load_regular_games(db::Connection& connection, std::int
   std::vector<RegularGame> games;
   while (statement->step())
     games.push_back({db::strict_int(*statement, 0), db::strict_int(*statement, 1),
-                     db::strict_int(*statement, 2) != 0, optional_int(*statement, 3),
-                     optional_int(*statement, 4), db::strict_int(*statement, 5)});
+                     db::strict_int(*statement, 2) != 0, db::strict_optional_int(*statement, 3),
+                     db::strict_optional_int(*statement, 4), db::strict_int(*statement, 5)});
   return games;
 }
 
