@@ -1,4 +1,4 @@
-import { cleanup, render, screen } from "@testing-library/react";
+import { cleanup, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { SchoolRegistry } from "../../schools/schools";
 import { installBridge } from "../../testBridge";
@@ -74,7 +74,8 @@ describe("RivalsTable", () => {
     );
     expect(await screen.findByText("Trails 3-9")).toBeTruthy();
     expect(screen.getByText("L2")).toBeTruthy();
-    expect(chosen).toEqual([5]);
+    // The choice is made in an effect, which can run after the rows are on screen.
+    await waitFor(() => expect(chosen).toEqual([5]));
   });
 
   it("says when a program has no rivals", async () => {
