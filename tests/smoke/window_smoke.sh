@@ -19,8 +19,10 @@ inner() {
     exit 1
   }
 
-  local window=""
-  for _ in $(seq 100); do
+  # Each wait is bounded by time, not by tries: on a loaded machine each step can take a minute,
+  # and every try then costs more. CTest's timeout bounds the whole.
+  local window="" deadline=$((SECONDS + 90))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.2
   done
@@ -29,7 +31,8 @@ inner() {
 
   # Rendered when the window shows more than a flat fill: text is drawn anti-aliased.
   local colours=0
-  for _ in $(seq 100); do
+  deadline=$((SECONDS + 90))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     import -window "$window" "$work/shot.png" 2>/dev/null || true
     colours=$(identify -format '%k' "$work/shot.png" 2>/dev/null || echo 0)
     [ "$colours" -gt 20 ] && break
@@ -43,7 +46,8 @@ inner() {
   # On a loaded machine the first keys can arrive before the menu takes focus, so they are sent
   # again every few seconds while the game still runs.
   local status=""
-  for _ in $(seq 8); do
+  deadline=$((SECONDS + 150))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool mousemove --window "$window" 200 400 click 1 2>/dev/null || true
     xdotool windowfocus --sync "$window" key Tab shift+Tab shift+Tab Return 2>/dev/null || true
     for _ in $(seq 50); do
@@ -54,7 +58,7 @@ inner() {
       sleep 0.1
     done
   done
-  [ -n "$status" ] || fail "still running after Quit"
+  [ -n "$status" ] || fail "still running 150 s after the first Quit"
   [ "$status" -eq 0 ] || fail "exit status $status after Quit"
   if grep -q -e "-CRITICAL" "$work/corvane.log"; then fail "a critical message was printed"; fi
   echo "quit with status 0, no critical message printed"
