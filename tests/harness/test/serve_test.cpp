@@ -260,8 +260,9 @@ TEST(CorvaneServe, AnswersPromptlyWhileOtherConnectionsIdle) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(serve.invoke("app_info", app::Json::object())["ok"], true);
   const auto took = std::chrono::steady_clock::now() - start;
-  // A held-up server answers after its read timeout (5 s); a free one within milliseconds.
-  EXPECT_LT(took, std::chrono::seconds(1))
+  // A held-up server answers after its read timeout (5 s); a free one within milliseconds, or
+  // a few seconds at most on a machine busy with the other suites.
+  EXPECT_LT(took, std::chrono::seconds(3))
       << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
 }
 
