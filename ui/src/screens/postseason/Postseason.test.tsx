@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { defaultRules } from "../../api";
 import { setNaming } from "../../naming/naming";
@@ -107,7 +107,10 @@ describe("Postseason", () => {
         throw "database error: disk I/O error";
       },
     });
-    expect(await screen.findByText("database error: disk I/O error")).toBeTruthy();
-    expect(screen.getAllByText("AAA Tournament").length).toBeGreaterThan(0);
+    // The brackets and the rules are separate replies: either may fill the page first.
+    await waitFor(() => {
+      expect(screen.getByText("database error: disk I/O error")).toBeTruthy();
+      expect(screen.getAllByText("AAA Tournament").length).toBeGreaterThan(0);
+    });
   });
 });
