@@ -118,7 +118,8 @@ describe("Home", () => {
     expect(container.querySelector(".stat.pulse .stat-value")?.textContent).toBe("1-1");
     const recent = [...container.querySelectorAll(".recent-game")].map((b) => b.textContent);
     expect(recent).toEqual(["Wk 2 · Frivs School 8L 1-7", "Wk 1 · Frivs School 9W 5-2"]);
-    expect(screen.getByRole("img", { name: "RPI by week: 20, 12" })).toBeTruthy();
+    // The RPI trend is in the week's reply, which may come after the schedule and standings.
+    expect(await screen.findByRole("img", { name: "RPI by week: 20, 12" })).toBeTruthy();
     expect(screen.getByRole("img", { name: "Run differential by game, −3 overall" })).toBeTruthy();
     fireEvent.click(container.querySelector(".recent-game")!);
     expect(await screen.findByRole("button", { name: "Close" })).toBeTruthy();
