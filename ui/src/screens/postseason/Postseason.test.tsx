@@ -67,12 +67,14 @@ describe("Postseason", () => {
     });
     setNaming({ series_short: "CWS" });
     show([conf, ...supers]);
-    await screen.findByRole("group", { name: "Stage" });
-    expect(tabs()).toEqual([
-      ["Field of 16", "false"],
-      ["Conf Tourneys", "false"],
-      ["Supers", "true"],
-    ]);
+    // The field's size comes with the rules, a reply apart from the brackets.
+    await waitFor(() =>
+      expect(tabs()).toEqual([
+        ["Field of 16", "false"],
+        ["Conf Tourneys", "false"],
+        ["Supers", "true"],
+      ]),
+    );
     // No super has a winner yet, so the player's latest bracket is his title.
     expect(screen.getByText("Won the AAA Tournament")).toBeTruthy();
 
