@@ -37,7 +37,8 @@ describe("ProgramHistory", () => {
     expect(await tile("Tournaments")).toBe("1");
     expect(await tile("Conf titles")).toBe("1");
     expect(await tile("Titles")).toBe("1");
-    expect(screen.getByText("Oak State · Mount Rushmore")).toBeTruthy();
+    // The mountain is a reply of its own and may come after the seasons.
+    expect(await screen.findByText("Oak State · Mount Rushmore")).toBeTruthy();
 
     const honors = (await screen.findByText("All-time honors")).closest(".section") as HTMLElement;
     const counts = () => [...honors.querySelectorAll(".trophy-count")].map((e) => e.textContent);

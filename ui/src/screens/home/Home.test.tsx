@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { WeekGame } from "../../api/replies/results";
 import { installBridge } from "../../testBridge";
@@ -118,7 +118,8 @@ describe("Home", () => {
     expect(container.querySelector(".stat.pulse .stat-value")?.textContent).toBe("1-1");
     const recent = [...container.querySelectorAll(".recent-game")].map((b) => b.textContent);
     expect(recent).toEqual(["Wk 2 · Frivs School 8L 1-7", "Wk 1 · Frivs School 9W 5-2"]);
-    expect(screen.getByRole("img", { name: "RPI by week: 20, 12" })).toBeTruthy();
+    // The RPI trend is in the week's reply, which may come after the schedule and standings.
+    expect(await screen.findByRole("img", { name: "RPI by week: 20, 12" })).toBeTruthy();
     expect(screen.getByRole("img", { name: "Run differential by game, −3 overall" })).toBeTruthy();
     fireEvent.click(container.querySelector(".recent-game")!);
     expect(await screen.findByRole("button", { name: "Close" })).toBeTruthy();
@@ -177,7 +178,10 @@ describe("Home's league panels", () => {
     const notes = await screen.findByText("School 9 takes first in the B");
     expect(notes.closest("li")!.textContent).toBe("Conference race School 9 takes first in the B");
     expect(screen.getByText("School 8 has won 7 straight")).toBeTruthy();
-    expect(document.querySelector(".rpi-move")!.textContent).toBe(" ▲8 this week");
+    // The moves are a reply apart from the notes.
+    await waitFor(() =>
+      expect(document.querySelector(".rpi-move")?.textContent).toBe(" ▲8 this week"),
+    );
     fireEvent.click(screen.getByRole("button", { name: "Risers" }));
     const rows = () => [...document.querySelectorAll(".rpi-list tr")].map((r) => r.textContent);
     expect(rows()).toEqual(["12School 1▲81-1", "3School 9▲61-1"]);

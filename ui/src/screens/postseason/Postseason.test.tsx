@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { defaultRules } from "../../api";
 import { setNaming } from "../../naming/naming";
@@ -67,12 +67,14 @@ describe("Postseason", () => {
     });
     setNaming({ series_short: "CWS" });
     show([conf, ...supers]);
-    await screen.findByRole("group", { name: "Stage" });
-    expect(tabs()).toEqual([
-      ["Field of 16", "false"],
-      ["Conf Tourneys", "false"],
-      ["Supers", "true"],
-    ]);
+    // The field's size comes with the rules, a reply apart from the brackets.
+    await waitFor(() =>
+      expect(tabs()).toEqual([
+        ["Field of 16", "false"],
+        ["Conf Tourneys", "false"],
+        ["Supers", "true"],
+      ]),
+    );
     // No super has a winner yet, so the player's latest bracket is his title.
     expect(screen.getByText("Won the AAA Tournament")).toBeTruthy();
 
@@ -107,7 +109,10 @@ describe("Postseason", () => {
         throw "database error: disk I/O error";
       },
     });
-    expect(await screen.findByText("database error: disk I/O error")).toBeTruthy();
-    expect(screen.getAllByText("AAA Tournament").length).toBeGreaterThan(0);
+    // The brackets and the rules are separate replies: either may fill the page first.
+    await waitFor(() => {
+      expect(screen.getByText("database error: disk I/O error")).toBeTruthy();
+      expect(screen.getAllByText("AAA Tournament").length).toBeGreaterThan(0);
+    });
   });
 });

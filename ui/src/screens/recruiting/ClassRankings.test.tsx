@@ -89,7 +89,8 @@ describe("ClassRankings", () => {
     expect(best.slice(1)).toEqual(["F13 Other13", "—", "—"]);
 
     fireEvent.click(within(table).getAllByRole("row")[1]);
-    const pane = document.querySelector(".detail") as HTMLElement;
+    // The pane lists signees, so it waits for the recruits, a reply apart from the classes.
+    const pane = await screen.findByRole("complementary");
     expect(await within(pane).findByRole("heading", { name: /Other/ })).toBeTruthy();
     const listed = pane.querySelectorAll(".class-signee-list li");
     expect(listed).toHaveLength(12);

@@ -89,7 +89,8 @@ describe("the in-game shell", () => {
     expect(screen.getByRole("button", { name: "Lineup" })).toBeTruthy();
     expect(screen.getByRole("button", { name: "Stats" })).toBeTruthy();
     expect(screen.getByText("Regular season")).toBeTruthy();
-    fireEvent.click(screen.getByRole("button", { name: "Sim Week 1" }));
+    // The actions sit in Home's header, drawn once Home's own replies are in.
+    fireEvent.click(await screen.findByRole("button", { name: "Sim Week 1" }));
     expect(await screen.findByRole("dialog", { name: "Week 1 report" })).toBeTruthy();
     expect(await screen.findByText("Split with Hill")).toBeTruthy();
     // The report stands in for the results toast.

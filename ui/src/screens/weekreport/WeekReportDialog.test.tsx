@@ -132,7 +132,10 @@ describe("WeekReportDialog", () => {
     show(weekReport());
     const chip = await screen.findByTitle("Fri: box score");
     fireEvent.click(chip);
-    await vi.waitFor(() => expect(document.querySelector(".sr-decisions")).toBeTruthy());
+    // The box score comes in a reply of its own: vi.waitFor's one second is short when busy.
+    await vi.waitFor(() => expect(document.querySelector(".sr-decisions")).toBeTruthy(), {
+      timeout: 10000,
+    });
     expect(document.querySelector(".line-score")).toBeTruthy();
     expect(screen.queryByText("Long Man")).toBeNull();
     expect(document.querySelector(".sr-decisions li")!.textContent).toBe(
