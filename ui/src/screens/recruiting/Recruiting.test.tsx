@@ -1,4 +1,4 @@
-import { cleanup, render, screen, waitFor } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { installBridge } from "../../testBridge";
 import { testState } from "../shell/testState";
@@ -53,6 +53,7 @@ function mount(week: number, sent: string[], onUnused = vi.fn()) {
       },
       list_programs: [],
       recruiting_week_report: report,
+      auto_recruit_week: { scouted: [], pitches: [] },
     },
     sent,
   );
@@ -89,6 +90,16 @@ describe("Recruiting", () => {
     localStorage.setItem("recruiting-primer-seen", "1");
     const { onUnused } = mount(2, []);
     await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 3, scouts: 2 }));
+  });
+
+  it("reports nothing unused once the staff finished the week, whatever it left", async () => {
+    localStorage.setItem("recruiting-primer-seen", "1");
+    const sent: string[] = [];
+    const { onUnused } = mount(2, sent);
+    await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 3, scouts: 2 }));
+    fireEvent.click(screen.getByRole("button", { name: "CPU Finish Week" }));
+    await waitFor(() => expect(sent).toContain("auto_recruit_week"));
+    await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 0, scouts: 0 }));
   });
 
   it("opens the recruiting primer in a pitching week until it is seen", async () => {

@@ -55,6 +55,7 @@ import {
   type BoardTab,
   type Unused,
 } from "./recruitingMath";
+import { markStaffFinished, staffFinished } from "./staffFinish";
 import "./recruiting.css";
 
 // Kept for as long as the page is loaded.
@@ -260,7 +261,7 @@ export function Recruiting(props: RecruitingProps) {
     setPicks(recommended ? recommended.split(",").map(Number) : []);
   }, [rec?.wave, recommended]);
 
-  const unused = unusedActions(rec, w);
+  const unused = unusedActions(rec, w, staffFinished(game.save_id, game.year, w));
   useEffect(() => {
     onUnused(unused);
   }, [unused.pitches, unused.scouts, onUnused]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -446,6 +447,7 @@ export function Recruiting(props: RecruitingProps) {
           onClick={() =>
             void act(async () => {
               setResults(await recruitingData.autoWeek());
+              markStaffFinished(game.save_id, game.year, w);
               again();
             })
           }

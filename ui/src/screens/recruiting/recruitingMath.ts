@@ -202,9 +202,14 @@ export function pitchesLeft(coaches: readonly StaffCoach[]): number {
   return coaches.reduce((s, c) => s + Math.max(0, c.max - c.used), 0);
 }
 
-/** What the week still holds, reported only while the state is this week's pitching week. */
-export function unusedActions(state: RecruitingState | null, week: number): Unused {
-  if (!state || state.week !== week || week > 4) return noneUnused;
+/** What the week still holds, reported only while the state is this week's pitching week and
+ * the staff has not finished it. */
+export function unusedActions(
+  state: RecruitingState | null,
+  week: number,
+  finishedByStaff = false,
+): Unused {
+  if (!state || state.week !== week || week > 4 || finishedByStaff) return noneUnused;
   return {
     pitches: pitchesLeft(state.coaches),
     scouts: Math.max(0, state.scouts_max - state.scouts_used),
