@@ -15,6 +15,7 @@ import { BoxScorePane } from "../games/BoxScorePane";
 import { gameLabel } from "../games/gamesMath";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
+import { programTable } from "../standings/standingsMath";
 import { MandateTile } from "../career/MandateTile";
 import { homeData } from "./Home.data";
 import { ConferenceRace, RpiList } from "./HomeStandings";
@@ -163,7 +164,12 @@ export function Home({
             )}
           </div>
           <div className="home-column">
-            <HomeConference tables={tables} conference={conference} programId={programId} />
+            <HomeConference
+              tables={tables}
+              conference={conference}
+              programId={programId}
+              year={year}
+            />
             <RpiList
               tables={tables}
               moves={moves}
@@ -182,15 +188,15 @@ function HomeConference({
   tables,
   conference,
   programId,
+  year,
 }: {
   tables: StandingsTable[];
   conference: string;
   programId: number;
+  year: number;
 }) {
-  const table =
-    tables.find((t) => t.rows.some((r) => r.program_id === programId)) ??
-    tables.find((t) => t.abbrev === conference);
-  return table ? <ConferenceRace table={table} programId={programId} /> : null;
+  const table = programTable(tables, programId, conference);
+  return table ? <ConferenceRace table={table} programId={programId} year={year} /> : null;
 }
 
 function HomeLastGame({

@@ -11,11 +11,22 @@ import { ConferencePageLink } from "../ConferencePageLink";
 import { standingsWindow } from "./homeMath";
 import { moveOf, movers, moveText } from "./leagueMath";
 
-export function ConferenceRace({ table, programId }: { table: StandingsTable; programId: number }) {
+export function ConferenceRace({
+  table,
+  programId,
+  year,
+}: {
+  table: StandingsTable;
+  programId: number;
+  year: number;
+}) {
   const index = table.rows.findIndex((r) => r.program_id === programId);
   const leader = table.rows[0];
   return (
-    <Section label={table.name} actions={<ConferencePageLink table={table} />}>
+    <Section
+      label={`${table.name} · ${year} season`}
+      actions={<ConferencePageLink table={table} />}
+    >
       <table className="mini-standings">
         <thead>
           <tr>

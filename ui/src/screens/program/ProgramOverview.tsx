@@ -50,11 +50,13 @@ export function ProgramOverview({
   loads,
   programId,
   own,
+  year,
   onGame,
 }: {
   loads: ProgramLoads;
   programId: number;
   own: boolean;
+  year: number;
   onGame: (gameId: number) => void;
 }) {
   const openPreview = useOpenGamePreview();
@@ -65,7 +67,13 @@ export function ProgramOverview({
   return (
     <div className="program-overview">
       <Tiles columns={4}>
-        <StatTile label="Overall" value={row ? `${row.w}-${row.l}` : "0-0"} tone="team" numeric />
+        <StatTile
+          label="Overall"
+          value={row ? `${row.w}-${row.l}` : "0-0"}
+          sub={`${year} season`}
+          tone="team"
+          numeric
+        />
         <StatTile
           label="Conference"
           value={row ? `${row.conf_w}-${row.conf_l}` : "0-0"}

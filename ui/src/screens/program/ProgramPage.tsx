@@ -40,10 +40,13 @@ export function ProgramPage({
   eyebrow,
   actions,
   version,
+  year,
   onBack,
 }: {
   programId: number;
   userProgramId: number;
+  /** The season the standings show. */
+  year: number;
   eyebrow: ReactNode;
   actions: ReactNode;
   version: number;
@@ -84,7 +87,7 @@ export function ProgramPage({
       eyebrow={
         program ? (
           <>
-            <ConferenceLink abbrev={program.conference}>
+            <ConferenceLink abbrev={standing?.table?.abbrev ?? program.conference}>
               {standing?.table?.name ?? program.conference}
             </ConferenceLink>
             {place && ` · ${place}`}
@@ -121,6 +124,7 @@ export function ProgramPage({
         loads={loads}
         programId={programId}
         own={programId === userProgramId}
+        year={year}
         onGame={setSelectedGame}
       />
     );

@@ -2,6 +2,7 @@
 // coming games, the leaders and each player's season lines.
 import type { RosterPlayer } from "../../api/replies/programs";
 import type { ScheduleGame, StandingsRow, StandingsTable } from "../../api/replies/results";
+import { programTable } from "../standings/standingsMath";
 import type { TeamBattingLine, TeamPitchingLine } from "./program.data";
 
 const played = (g: ScheduleGame) => g.runs_for !== null && g.runs_against !== null;
@@ -11,7 +12,7 @@ export function conferencePlace(
   abbrev: string,
   programId: number,
 ): { table: StandingsTable | null; row: StandingsRow | null; place: number | null } {
-  const table = tables.find((t) => t.abbrev === abbrev) ?? null;
+  const table = programTable(tables, programId, abbrev) ?? null;
   const at = table ? table.rows.findIndex((r) => r.program_id === programId) : -1;
   return { table, row: at >= 0 ? table!.rows[at] : null, place: at >= 0 ? at + 1 : null };
 }

@@ -486,6 +486,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                     eyebrow={heading}
                     actions={bar}
                     version={version}
+                    year={game.year}
                     onBack={back}
                   />
                 ) : shown === "phase" && phase === "development" ? (

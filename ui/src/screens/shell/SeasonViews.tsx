@@ -62,6 +62,7 @@ export function SeasonView({ view, inputs }: { view: ViewKey; inputs: SeasonView
         <Standings
           programId={programId}
           conference={conference}
+          year={inputs.state.year}
           eyebrow={eyebrow}
           actions={actions}
           version={version}

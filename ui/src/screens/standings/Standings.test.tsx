@@ -12,10 +12,17 @@ afterEach(() => {
   delete window.__corvane__;
 });
 
-function show(tables: unknown) {
+function show(tables: unknown, conference = "B") {
   installBridge({ standings: tables, schedule: [] });
   return render(
-    <Standings programId={5} conference="B" eyebrow="2027" actions={null} version={0} />,
+    <Standings
+      programId={5}
+      conference={conference}
+      year={2027}
+      eyebrow="2027"
+      actions={null}
+      version={0}
+    />,
   );
 }
 
@@ -37,6 +44,23 @@ describe("Standings", () => {
     expect(container.querySelector(".diff-bar")).toBeNull();
     expect(container.innerHTML).not.toContain("NaN");
     expect(await screen.findByText("Conference play complete")).toBeTruthy();
+  });
+
+  it("opens on the season's table that holds the player's program, after a move to another tier", async () => {
+    // Promoted to A for next season; the tables still show the season played in B.
+    const { container } = show(
+      [
+        standingsTable(1, "A", [standingsRow(1), standingsRow(2)]),
+        standingsTable(2, "B", [standingsRow(4), standingsRow(5)]),
+      ],
+      "A",
+    );
+    await screen.findByRole("table");
+    expect(container.querySelector("tr.mine")?.textContent).toContain("School 5");
+    expect(screen.getByText("2027 season")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Conference" }));
+    expect(screen.getByRole("option", { name: /B Conference/ }).textContent).toContain("Yours");
+    expect(screen.getByRole("option", { name: /A Conference/ }).textContent).not.toContain("Yours");
   });
 
   it("marks the cut, clinched and eliminated rows and lets another conference be chosen", async () => {

@@ -18,6 +18,7 @@ import {
   gamesBehind,
   rpiMove,
   runDiff,
+  programTable,
   shownTable,
   streakCell,
   widestDiff,
@@ -156,7 +157,8 @@ export function Standings({
   eyebrow,
   actions,
   version,
-}: ScreenInputs & { conference: string }) {
+  year,
+}: ScreenInputs & { conference: string; year: number }) {
   const [chosen, setChosen] = useState<string | null>(null);
   const [selected, setSelected] = useState<number | null>(null);
   const loaded = useLoad(() => standingsData.standings(), String(version));
@@ -179,7 +181,8 @@ export function Standings({
     };
   }, [standingsArrived, version]);
   const shownOdds: OddsState = odds.version === version ? odds.rows : undefined;
-  const table = tables ? shownTable(tables, chosen ?? conference) : undefined;
+  const own = tables ? programTable(tables, programId, conference) : undefined;
+  const table = tables ? shownTable(tables, chosen ?? own?.abbrev ?? conference) : undefined;
   const rows: Row[] = table ? table.rows.map((r, i) => ({ ...r, place: i + 1 })) : [];
   const selectedRow =
     rows.find((r) => r.program_id === selected) ??
@@ -217,7 +220,7 @@ export function Standings({
                   options={tables.map((t) => ({
                     value: t.abbrev,
                     label: t.name,
-                    sub: t.abbrev === conference ? "Yours" : undefined,
+                    sub: t === own ? "Yours" : undefined,
                   }))}
                   onChange={(abbrev) => {
                     setChosen(abbrev);
@@ -236,6 +239,7 @@ export function Standings({
               <ConferenceLink abbrev={table.abbrev} id={table.conference_id}>
                 {table.name}
               </ConferenceLink>
+              <span className="muted">{year} season</span>
               {up > 0 && <span className="legend-up">Top {up} up</span>}
               {down > 0 && <span className="legend-down">Bottom {down} down</span>}
               {cut !== null && (

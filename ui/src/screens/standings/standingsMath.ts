@@ -32,6 +32,22 @@ export function diffBar(diff: number, widest: number): { width: number; left: bo
   return { width: (Math.abs(diff) / widest) * 50, left: diff < 0 };
 }
 
+/**
+ * The table that holds the program this season, else the table of its conference. After
+ * promotion and relegation the program's conference is already next season's, while the tables
+ * still show the season played.
+ */
+export function programTable(
+  tables: readonly StandingsTable[],
+  programId: number,
+  abbrev: string,
+): StandingsTable | undefined {
+  return (
+    tables.find((t) => t.rows.some((r) => r.program_id === programId)) ??
+    tables.find((t) => t.abbrev === abbrev)
+  );
+}
+
 /** The table shown: the chosen conference, else the player's; an unknown one gives the first. */
 export function shownTable(
   tables: readonly StandingsTable[],
