@@ -19,13 +19,15 @@ const char* standing_text(Standing standing) {
 }
 
 std::optional<Standing> postseason_standing(db::Connection& connection, const save::GameRow& row) {
-  if (row.phase != engine::Phase::Postseason || !row.user_program_id) return std::nullopt;
+  // Once the postseason is over, the run keeps the standing it ended with until the year turns.
+  if (row.phase < engine::Phase::Postseason || !row.user_program_id) return std::nullopt;
   const std::int64_t program = *row.user_program_id;
+  const bool over = row.phase != engine::Phase::Postseason;
 
   auto brackets = load_brackets(connection, row.year);
   std::erase_if(brackets, [](const Bracket& bracket) { return bracket.stage == "conference"; });
   // Only conference tournaments so far: the national field is not drawn yet.
-  if (brackets.empty()) return Standing::Alive;
+  if (brackets.empty()) return over ? Standing::Out : Standing::Alive;
 
   const Bracket* furthest = nullptr;
   for (const auto& bracket : brackets) {

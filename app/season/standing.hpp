@@ -11,7 +11,8 @@ enum class Standing { Alive, Out, Champion };
 
 const char* standing_text(Standing standing);
 
-// None outside the postseason phase or without a chosen program.
+// None before the postseason or without a chosen program; after it, the standing the run ended
+// with.
 std::optional<Standing> postseason_standing(db::Connection& connection, const save::GameRow& row);
 
 }  // namespace app::season

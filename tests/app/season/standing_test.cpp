@@ -59,8 +59,16 @@ TEST(PostseasonStanding, FollowsTheFurthestNationalBracket) {
   const StandingCase cases[] = {
       {"outside the postseason", "regular_season", 10,
        bracket(1, "regional", "double_elim", {11, 20}), nullptr},
-      {"postseason wrap", "postseason_wrap", 10, bracket(1, "final", "series", {10, 20}, "10"),
-       nullptr},
+      {"the champion after the postseason", "postseason_wrap", 10,
+       bracket(1, "final", "series", {10, 20}, "10"), "champion"},
+      {"out in a super after the postseason", "recruiting", 10,
+       bracket(1, "super", "series", {10, 11}, "11") +
+           bracket(2, "final", "series", {11, 20}, "20"),
+       "out"},
+      {"no bracket after the postseason", "development", 10,
+       bracket(1, "final", "series", {11, 20}, "20"), "out"},
+      {"no national field after the postseason", "postseason_wrap", 10,
+       bracket(1, "conference", "single", {10, 11}, "10"), "out"},
       {"no program", "postseason", std::nullopt, bracket(1, "regional", "double_elim", {10, 20}),
        nullptr},
       {"no brackets yet", "postseason", 10, "", "alive"},
