@@ -7,6 +7,7 @@ import {
   conferenceGroups,
   currentTab,
   gameLabel,
+  hasGameAhead,
   isAlive,
   offeredTabs,
   ownGroup,
@@ -237,6 +238,29 @@ describe("the player's run", () => {
     ],
   ] as const)("status when %s", (_, standing, list, schedule, status) => {
     expect(runStatus(standing, list as never, schedule as never, me)).toEqual(status);
+  });
+
+  it.each([
+    ["no bracket of his before the field", [], false],
+    ["his conference bracket lost", [bracket("conference", 21, { records: [[me, 1, 2]] })], false],
+    [
+      "his pod lost to another",
+      [bracket("conference", 21, { records: [[me, 2, 1]], champion_id: 9 })],
+      false,
+    ],
+    ["still live in his pod", [bracket("conference", 21, { records: [[me, 1, 1]] })], true],
+    [
+      "his pod won, the conference final still to come",
+      [
+        bracket("conference", 21, { records: [[me, 3, 0]], champion_id: me }),
+        bracket("conference", 22, { records: [[9, 3, 0]] }),
+      ],
+      true,
+    ],
+    ["his conference title won, the field not drawn", [{ ...conf, champion_id: me }], false],
+    ["the field drawn", [conf, bracket("regional", 1, { records: [[me, 0, 0]] })], true],
+  ] as const)("a game ahead when %s: %s", (_, list, ahead) => {
+    expect(hasGameAhead(list as never, me)).toBe(ahead);
   });
 
   it("takes the first unplayed game off the regular season as the next one", () => {

@@ -174,6 +174,17 @@ export function teamRecord(b: Bracket, programId: number): string {
   return team ? `${team.w}-${team.l}` : "";
 }
 
+/** Whether a program that is alive has a postseason game ahead: always once the national field is
+ * drawn; before it, only while its conference tournament still holds a game for it. */
+export function hasGameAhead(brackets: readonly Bracket[], programId: number): boolean {
+  if (brackets.some(isNational)) return true;
+  const latest = runBrackets(brackets, programId).at(-1);
+  if (!latest || stepState(latest, programId) === "Out") return false;
+  // A pod winner still has the conference final ahead; the conference champion waits on the field.
+  const group = conferenceGroups(brackets).find((g) => g.brackets.includes(latest));
+  return !group || conferenceChampion(group) === null;
+}
+
 /** The player's next postseason game: the first one off the regular season not yet played. */
 export function nextPostseasonGame(schedule: readonly ScheduleGame[]): ScheduleGame | undefined {
   return schedule.find((g) => g.stage !== "regular" && g.runs_for === null);

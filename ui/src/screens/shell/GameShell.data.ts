@@ -4,6 +4,7 @@ import type { Naming } from "../../naming/naming";
 import type { PhaseId } from "../../naming/labels";
 import type { ProgramCard, Roster } from "../../api/replies/programs";
 import type { ScheduleGame, StandingsTable } from "../../api/replies/results";
+import type { Bracket } from "../postseason/postseason.data";
 
 export interface SaveState {
   naming: Naming;
@@ -40,6 +41,7 @@ export const shellData = {
   listPrograms: (): Promise<ProgramCard[]> => api.listPrograms(),
   schedule: (programId: number): Promise<ScheduleGame[]> => api.schedule(programId),
   standings: (): Promise<StandingsTable[]> => api.standings(),
+  brackets: () => api.brackets() as Promise<Bracket[]>,
   training: () => api.training() as Promise<{ max: number; used: number }>,
   lineup: () => api.lineup() as Promise<{ custom: boolean }>,
   takeUnlocks: () => api.takeUnlocks() as Promise<Achievement[]>,

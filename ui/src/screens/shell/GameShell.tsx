@@ -41,6 +41,7 @@ import { ClassRankings } from "../recruiting/ClassRankings";
 import { Recruiting } from "../recruiting/Recruiting";
 import { noneUnused, type Unused } from "../recruiting/recruitingMath";
 import { PhaseBar } from "./PhaseBar";
+import { useGameAhead } from "./useGameAhead";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
 import { LinkContext } from "../../links/linkContext";
@@ -174,6 +175,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const programId = game.user_program_id!;
   const phase = game.phase;
   const fail = useCallback((e: unknown) => setActionError(String(e)), []);
+  const gameAhead = useGameAhead(game, version);
 
   useEffect(() => {
     shellData.roster(programId).then(setRoster, fail);
@@ -347,6 +349,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     schedule,
     recruitingUnused: phase === "recruiting" ? recruitingUnused : noneUnused,
     reportWeek: reportActionWeek(game, schedule),
+    gameAhead,
   });
   const bar = (
     <PhaseBar

@@ -46,6 +46,8 @@ export interface ActionInputs {
   recruitingUnused: { pitches: number; scouts: number };
   /** The week of the week report action, or none (built by the shell). */
   reportWeek?: number | null;
+  /** Whether the program has a postseason game ahead; unknown follows the standing alone. */
+  gameAhead?: boolean;
 }
 
 const advance = (label: string): PhaseAction => ({
@@ -189,7 +191,8 @@ export function phaseActions(state: SaveState, inputs: ActionInputs): PhaseActio
       const day = { value: "day", label: "Sim Day", run: sim("day") };
       const round = { value: "round", label: "Sim this Round", run: sim("round") };
       const rest = { value: "phase", label: "Sim to End of Postseason", run: sim("phase") };
-      if (state.standing === "alive") {
+      // Play Next Game could only fail for a program with no game ahead.
+      if (state.standing === "alive" && inputs.gameAhead !== false) {
         return [
           {
             label: "Sim Day",

@@ -245,6 +245,17 @@ describe("phase actions", () => {
     ]);
   });
 
+  it("offers an alive program with no game ahead what a program that is out sees", () => {
+    const postseason = state({ phase: "postseason", standing: "alive" });
+    expect(
+      phaseActions(postseason, { ...actionInputs, gameAhead: false }).map((a) => [
+        a.label,
+        a.primary ?? false,
+      ]),
+    ).toEqual([["Sim this Round", true]]);
+    expect(labels(postseason, { gameAhead: true })).toEqual(["Sim Day", "Play Next Game"]);
+  });
+
   it("steps through the season review by view", () => {
     const review = (view: ActionInputs["view"], change: Partial<SaveState> = {}, points = 0) =>
       phaseActions(state({ phase: "postseason_wrap", ...change }), {
