@@ -1,9 +1,9 @@
 // The screens that hold a league's longest names, at 1280×800 and 1024×680: the week report,
-// the national field, the coaching carousel, the recruiting roster board, the recruit's receipt
-// and Training's foot. The replies are rewritten on their way to the page to carry the longest
-// school and surnames the shipped data has; each look is read for text that does not fit
-// (layoutFaults.mjs) and for the faults the detector cannot see (room left unused, text under a
-// pane's sticky foot, two pieces of the foot touching).
+// the national field, the coaching carousel, the recruiting roster board, the recruit's receipt,
+// Training's foot and the Main Menu's drawing. The replies are rewritten on their way to the page
+// to carry the longest school and surnames the shipped data has; each look is read for text that
+// does not fit (layoutFaults.mjs) and for what the detector cannot see (room left unused, text
+// under a pane's sticky foot or out of its card, two pieces of a foot touching).
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -34,7 +34,9 @@ const surnames = ["Hollingsworth", "Killingsworth", "Christopherson", "Higginbot
 const lengthen = {
   season_week_report: (r) => {
     for (const s of r.series) s.opponent = school;
-    if (r.series[0]) r.series[0].conference = true;
+    // The tag beside the most game chips has the least room.
+    const most = r.series.reduce((a, b) => (b.games.length > a.games.length ? b : a), r.series[0]);
+    if (most) most.conference = true;
     const hitter = r.honor_hitter ?? r.hitters[0];
     const pitcher = r.honor_pitcher ?? r.pitcher;
     r.honor_hitter = hitter && { ...hitter, school, h: 11, ab: 19, hr: 4, rbi: 18, bb: 13, sb: 12 };
@@ -117,6 +119,23 @@ const navTo = async (page, label) => {
 test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, async (t) => {
   let state = await newFiftyLeague(invoke, "Long Names", fiftyRules(), strongest);
   let page;
+
+  await t.test("the Main Menu's ballpark keeps beside the menu panel", async () => {
+    page = await shared.browser.newPage();
+    await page.goto(shared.server.url + "/");
+    await page.getByRole("button", { name: "Continue", exact: true }).waitFor(wait);
+    const faults = await eachSize(page, () =>
+      page.evaluate(() => {
+        const park = document.querySelector(".ballpark").getBoundingClientRect();
+        const panel = document.querySelector(".menu-panel").getBoundingClientRect();
+        return park.left < panel.right - 1
+          ? `the drawing starts at ${park.left} under the panel`
+          : null;
+      }),
+    );
+    assert.deepEqual(faults, []);
+  });
+
   const reopen = async () => {
     await page?.close();
     page = await shared.browser.newPage({
