@@ -171,12 +171,17 @@ test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, as
     const report = weekReport(page, "Week 1 report");
     await report.locator(".sr-honor").first().waitFor(wait);
     const found = await faultsAt(page, "week report");
-    // A tag squeezed by the game chips clips its own word, out of the detector's sight.
+    // A tag pushed past its row's end by a long school is clipped by the row, unseen by the detector.
     found.push(
       ...(await eachSize(page, () =>
         report.locator(".sr-opponent .tag").evaluateAll((tags) => {
-          const cut = tags.find((el) => el.scrollWidth > el.clientWidth);
-          return cut ? `the tag "${cut.textContent}" is cut` : null;
+          for (const tag of tags) {
+            const r = tag.getBoundingClientRect();
+            const p = tag.parentElement.getBoundingClientRect();
+            const seen = Math.min(r.right, p.right) - Math.max(r.left, p.left);
+            if (seen < tag.scrollWidth - 1) return `the tag "${tag.textContent}" is cut`;
+          }
+          return null;
         }),
       )),
     );
@@ -209,18 +214,15 @@ test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, as
     await page.locator(".carousel li").first().waitFor(wait);
     const mine = (f) => /Saginaw|Retired|Fired|Left|carousel/.test(f);
     const found = await faultsAt(page, "carousel", mine);
-    // Text that runs out of its card, which a box without its own width does not report.
+    // Text that runs out of the panel: the cards widen with it, so the panel is the edge.
     found.push(
       ...(await eachSize(page, () =>
-        page.locator(".carousel li").evaluateAll((cards) => {
-          for (const card of cards) {
-            const edge = card.getBoundingClientRect().right;
-            const out = [...card.querySelectorAll("*")].find(
-              (el) => el.getBoundingClientRect().right > edge + 1,
-            );
-            if (out) return `"${out.textContent}" runs out of its card`;
-          }
-          return null;
+        page.locator(".evaluation-side").evaluate((panel) => {
+          const edge = panel.getBoundingClientRect().right;
+          const out = [...panel.querySelectorAll(".carousel *")].find(
+            (el) => el.getBoundingClientRect().right > edge + 1,
+          );
+          return out ? `"${out.textContent}" runs out of the panel` : null;
         }),
       )),
     );
