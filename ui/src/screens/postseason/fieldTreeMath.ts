@@ -21,8 +21,9 @@ export interface TreeColumn {
   slots: TreeSlot[];
 }
 
-export const slotHeight = 28;
-export const slotGap = 28;
+/** Room for a long school on two lines. */
+export const slotHeight = 36;
+export const slotGap = 20;
 
 const cwsFeeds = [
   [1, 4, 5, 8],

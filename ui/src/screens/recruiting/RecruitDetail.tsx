@@ -199,6 +199,8 @@ export function RecruitDetail(props: RecruitDetailProps) {
   const foot =
     pitchingWeek && r.signed_with === null ? (
       <div className="recruit-foot">
+        {/* Beside the buttons that made it, where the sticky foot cannot cover it. */}
+        {receipt && receipt.recruitId === r.id && <ReceiptView receipt={receipt} rank={r.rank} />}
         {!r.scouted && (
           <Button title="Scout (S)" disabled={!canScout} onClick={() => onScout(r.id)}>
             Scout (S)
@@ -317,7 +319,6 @@ export function RecruitDetail(props: RecruitDetailProps) {
           </div>
         </Section>
       )}
-      {receipt && receipt.recruitId === r.id && <ReceiptView receipt={receipt} rank={r.rank} />}
       <Section label="Interest">
         <DataTable
           columns={interestColumns}

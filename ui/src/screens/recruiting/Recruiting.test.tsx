@@ -25,7 +25,7 @@ const report = {
   rival_pitches: 0,
 };
 
-function mount(week: number, sent: string[], onUnused = vi.fn()) {
+function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false) {
   const props = {
     school: "Mine",
     colors: null,
@@ -36,13 +36,14 @@ function mount(week: number, sent: string[], onUnused = vi.fn()) {
     applyState: () => {},
     onUnused,
   };
+  let current = week;
   installBridge(
     {
-      recruits: [recruit({ id: 1, target: true })],
-      recruiting_state: (() => recruitingState({ week })) as unknown,
+      recruits: [recruit({ id: 1, target: true, leading })],
+      recruiting_state: (() => recruitingState({ week: current })) as unknown,
       roster: { program: {}, players: [] },
       recruit: {
-        recruit: recruit({ id: 1, target: true }),
+        recruit: recruit({ id: 1, target: true, leading }),
         bats: "R",
         throws: "R",
         ratings: null,
@@ -54,6 +55,7 @@ function mount(week: number, sent: string[], onUnused = vi.fn()) {
       list_programs: [],
       recruiting_week_report: report,
       auto_recruit_week: { scouted: [], pitches: [] },
+      scout: null,
     },
     sent,
   );
@@ -65,13 +67,17 @@ function mount(week: number, sent: string[], onUnused = vi.fn()) {
   );
   return {
     onUnused,
-    to: (w: number) =>
+    to: (w: number) => {
+      current = w;
+      // A new week is a new state: the screen reads again.
       view.rerender(
         <Recruiting
           {...props}
+          version={w}
           state={testState({ phase: "recruiting", recruiting_week: w, year: 2030 })}
         />,
-      ),
+      );
+    },
   };
 }
 
@@ -100,6 +106,17 @@ describe("Recruiting", () => {
     fireEvent.click(screen.getByRole("button", { name: "CPU Finish Week" }));
     await waitFor(() => expect(sent).toContain("auto_recruit_week"));
     await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 0, scouts: 0 }));
+  });
+
+  it("drops a scouting's receipt when the week it was made in is over", async () => {
+    localStorage.setItem("recruiting-primer-seen", "1");
+    // He leads the player's board, so Signing Day still shows him.
+    const screenOf = mount(2, [], vi.fn(), true);
+    fireEvent.click(await screen.findByRole("button", { name: "Scout (S)" }));
+    await screen.findByText("1 of 3 scoutings left");
+    screenOf.to(5);
+    await screen.findByText("In line");
+    expect(screen.queryByText("1 of 3 scoutings left")).toBeNull();
   });
 
   it("opens the recruiting primer in a pitching week until it is seen", async () => {

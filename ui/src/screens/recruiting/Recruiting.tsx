@@ -236,10 +236,12 @@ export function Recruiting(props: RecruitingProps) {
     setPrimer(primerDue(w));
   }, [w]);
 
+  // A new week starts clean: a receipt speaks of the week it was made in.
   useEffect(() => {
     setTab(startTab(w));
     setSignView("leads");
     setPicks([]);
+    setReceipt(null);
   }, [w, game.can_advance]);
 
   useEffect(() => {

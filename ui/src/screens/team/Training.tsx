@@ -153,7 +153,7 @@ export function Training({
         showRatings={false}
         foot={
           training && (
-            <>
+            <div className="train-foot">
               <span className="muted">
                 {left} of {training.max} picks left
               </span>
@@ -167,7 +167,7 @@ export function Training({
                 {trainButtonLabel(left, chosenName)}
               </Button>
               <ErrorText error={error} />
-            </>
+            </div>
           )
         }
       >
