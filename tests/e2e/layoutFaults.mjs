@@ -1,21 +1,27 @@
 // A reading of the page for text that does not fit: runs inside the page (page.evaluate) and
 // returns one line per fault. Looks inside the open dialog when there is one, else the whole
-// interface. Three kinds of fault:
+// interface (or inside the element a selector names). The kinds of fault:
 // - "overflows": a box whose text is wider or taller than the box, where the box does not scroll
 //   (table cells, tiles, chips, buttons: anything that holds text directly);
-// - "wraps": a number, a record or a short label broken over lines; "breaks a word": more lines
-//   than words in a cell, a list item, a button or a tile;
+// - "wraps": a number, a record or a short label broken over lines, also a record, range or score
+//   inside a longer text ("11-13 (2-4)", "31–35"); "breaks a word": more lines than words in a
+//   cell, a list item, a button or a tile;
+// - "spills out of its box": text drawn past the edges of the button, chip or tile that frames it
+//   (a label taller than its fixed-height button runs into the next one);
 // - "covered": text under another element (a sticky header, a chip, a toast), found by asking
 //   the page which element is on top at points along the text;
-// - "runs past its tile's padding": a tile's word wider than the tile's content box.
+// - "runs past its tile's padding": a tile's word wider than the tile's content box;
+// - "out of reach": an entry of the navigation or the menu outside the view of a region that
+//   gives no sign that it scrolls (class "scroll-cue" draws a fade where more lies).
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
-export function layoutFaults() {
+export function layoutFaults(within = null) {
   const faults = new Set();
-  const scope =
-    [...document.querySelectorAll("[role=dialog]")].filter((d) => d.checkVisibility()).at(-1) ??
-    document.querySelector("#root");
+  const scope = within
+    ? document.querySelector(within)
+    : ([...document.querySelectorAll("[role=dialog]")].filter((d) => d.checkVisibility()).at(-1) ??
+      document.querySelector("#root"));
 
   const name = (el) => {
     const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/)[0] : "";
@@ -61,6 +67,46 @@ export function layoutFaults() {
     return [...range.getClientRects()].filter((r) => r.width > 1 && r.height > 1);
   };
 
+  // A record ("11-13 (2-4)", "5-3-1"), a range ("31–35") or a score: digits joined by dashes,
+  // with a parenthesised record after it. Found in an element's whole text, which React may
+  // hold in several text nodes, and measured over just its characters.
+  const together = /\d+(?:[-–]\d+)+(?: \(\d+(?:[-–]\d+)+\))?/g;
+  const rangeOver = (el, start, end) => {
+    const range = document.createRange();
+    const texts = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+    let at = 0;
+    for (let t = texts.nextNode(); t; t = texts.nextNode()) {
+      const next = at + t.textContent.length;
+      if (start >= at && start < next) range.setStart(t, start - at);
+      if (end > at && end <= next) {
+        range.setEnd(t, end - at);
+        return range;
+      }
+      at = next;
+    }
+    return null;
+  };
+  const brokenTogether = (el) => {
+    for (const m of el.textContent.matchAll(together)) {
+      const range = rangeOver(el, m.index, m.index + m[0].length);
+      const tops = [...(range?.getClientRects() ?? [])]
+        .filter((r) => r.width > 1 && r.height > 1)
+        .map((r) => Math.round(r.top));
+      if (new Set(tops).size > 1) return true;
+    }
+    return false;
+  };
+  const read = new Set();
+  // A box the eye sees: a fill or a border, or a navigation item, whose highlight comes on hover.
+  const drawsBox = (el) => {
+    const s = style(el);
+    return (
+      el.classList.contains("nav-item") ||
+      parseFloat(s.borderTopWidth) > 0 ||
+      !/^(transparent|rgba\(0, 0, 0, 0\))$/.test(s.backgroundColor)
+    );
+  };
+
   const walker = document.createTreeWalker(scope, NodeFilter.SHOW_TEXT);
   const boxes = new Set();
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -79,7 +125,13 @@ export function layoutFaults() {
     const numeric = isNumber(text);
     const whole = el.textContent.trim();
     const wholeLines = whole !== text && isNumber(whole) ? lineCount(rectsOf(el)) : 1;
-    if ((lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text)))) || wholeLines > 1)
+    const multiLine = lines > 1 || lineCount(rectsOf(el)) > 1;
+    const brokenRecord = multiLine && !read.has(el) && (read.add(el), brokenTogether(el));
+    if (
+      (lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text)))) ||
+      wholeLines > 1 ||
+      brokenRecord
+    )
       faults.add(`wraps: ${name(el)}`);
     else if (lines > text.split(/\s+/).length && el.closest("td, li, button, .stat"))
       faults.add(`breaks a word: ${name(el)}`);
@@ -93,6 +145,15 @@ export function layoutFaults() {
       const right = t.right - parseFloat(ts.borderRightWidth) - parseFloat(ts.paddingRight);
       if (rects.some((r) => r.left < left - 1 || r.right > right + 1))
         faults.add(`runs past its tile's padding: ${name(el)}`);
+    }
+
+    // A framed box (a button, a chip, a tile) holds its text: a label taller than the box of a
+    // fixed height runs into what follows and the box's fill stops short of it.
+    const frame = el.closest("button, .chip, .stat, .badge");
+    if (frame && scope.contains(frame) && drawsBox(frame)) {
+      const f = frame.getBoundingClientRect();
+      if (rects.some((r) => r.top < f.top - 1 || r.bottom > f.bottom + 1))
+        faults.add(`spills out of its box: ${name(el)}`);
     }
 
     // Covered: what is on top at the middle and both ends of each line of the text. Text that
@@ -155,6 +216,18 @@ export function layoutFaults() {
     if (narrowWindow && el.classList.contains("dt-wrap") && el.clientWidth <= 620 && fullWidth(el))
       notes.push(line);
     else faults.add(line);
+  }
+
+  // Reach: an entry of the navigation out of view, in a region without a sign that it scrolls.
+  for (const entry of scope.querySelectorAll(".nav-item, .menu-panel button")) {
+    if (!entry.checkVisibility()) continue;
+    const r = entry.getBoundingClientRect();
+    const view = clipOf(entry.parentElement);
+    if (r.top >= view.top - 1 && r.bottom <= view.bottom + 1) continue;
+    let region = entry.parentElement;
+    while (region && !(scrolls(style(region), "y") && region.scrollHeight > region.clientHeight))
+      region = region.parentElement;
+    if (!region?.classList.contains("scroll-cue")) faults.add(`out of reach: ${name(entry)}`);
   }
   return { faults: [...faults], notes };
 }

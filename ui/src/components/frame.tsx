@@ -1,5 +1,5 @@
 // The page frame: every screen is built from these plain wrappers.
-import type { CSSProperties, ReactNode } from "react";
+import { Fragment, type CSSProperties, type ReactNode } from "react";
 import { teamPalette, type SchoolColors } from "../theme/teamPalette";
 import type { NavigationPosition } from "../prefs/navigationPosition";
 import { EmptyState } from "./states";
@@ -84,6 +84,17 @@ export function schoolStyle(colors: SchoolColors | null | undefined): CSSPropert
   return colors ? (teamPalette(colors.primary, colors.secondary) as CSSProperties) : undefined;
 }
 
+// An eyebrow breaks only between its " · " parts, so a record ("11-13 (2-4)") stays whole.
+function eyebrowParts(eyebrow: ReactNode): ReactNode {
+  if (typeof eyebrow !== "string") return eyebrow;
+  return eyebrow.split(" · ").map((part, i) => (
+    <Fragment key={i}>
+      {i > 0 && " · "}
+      <span className="eyebrow-part">{part}</span>
+    </Fragment>
+  ));
+}
+
 export function PageHeader({
   eyebrow,
   title,
@@ -101,7 +112,7 @@ export function PageHeader({
         className={colors ? "page-header-text school-band" : "page-header-text"}
         style={schoolStyle(colors)}
       >
-        {eyebrow !== undefined && <span className="eyebrow">{eyebrow}</span>}
+        {eyebrow !== undefined && <span className="eyebrow">{eyebrowParts(eyebrow)}</span>}
         <h1 className="display">{title}</h1>
       </div>
       {actions && <div className="page-header-actions">{actions}</div>}

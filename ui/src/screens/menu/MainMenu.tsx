@@ -113,122 +113,124 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
       <Ballpark />
       {pennants && <PennantWall pennants={pennants} />}
       <div className="menu-panel">
-        <div className="wordmark">
-          <span className="eyebrow">College Rizadode</span>
-          <h1 className="display">
-            Cor<span>vane</span>
-          </h1>
-        </div>
-        <CrashNotice />
-        {saves === null && !error ? (
-          <Skeleton rows={3} />
-        ) : (
-          <>
-            {newest && (
-              <section className="menu-section">
-                <span className="eyebrow">Continue</span>
-                <div className="menu-continue">
-                  <div>
-                    <strong>{newest.name}</strong>
-                    <div className="muted">
-                      {when(newest)} · {lastPlayedText(newest.last_played)}
+        <div className="menu-body scroll-cue">
+          <div className="wordmark">
+            <span className="eyebrow">College Rizadode</span>
+            <h1 className="display">
+              Cor<span>vane</span>
+            </h1>
+          </div>
+          <CrashNotice />
+          {saves === null && !error ? (
+            <Skeleton rows={3} />
+          ) : (
+            <>
+              {newest && (
+                <section className="menu-section">
+                  <span className="eyebrow">Continue</span>
+                  <div className="menu-continue">
+                    <div>
+                      <strong>{newest.name}</strong>
+                      <div className="muted">
+                        {when(newest)} · {lastPlayedText(newest.last_played)}
+                      </div>
                     </div>
+                    <Button
+                      variant="primary"
+                      size="lg"
+                      busy={opening === newest.id}
+                      disabled={locked}
+                      onClick={() => open(newest.id)}
+                    >
+                      {opening !== newest.id && <Icon name="play" />}
+                      Continue
+                    </Button>
                   </div>
-                  <Button
-                    variant="primary"
-                    size="lg"
-                    busy={opening === newest.id}
-                    disabled={locked}
-                    onClick={() => open(newest.id)}
-                  >
-                    {opening !== newest.id && <Icon name="play" />}
-                    Continue
-                  </Button>
-                </div>
-              </section>
-            )}
-            <section className="menu-section">
-              <span className="eyebrow">New game</span>
-              <Button
-                variant={newest ? "default" : "primary"}
-                size="lg"
-                disabled={locked}
-                onClick={() => setSetup(true)}
-              >
-                <Icon name="build" /> New Game
-              </Button>
-            </section>
-            {saves && saves.length > 0 && (
+                </section>
+              )}
               <section className="menu-section">
-                <span className="eyebrow">Load {saves.length}</span>
-                <div className="save-list">
-                  {saves.map((s) => (
-                    <button
-                      key={s.id}
-                      type="button"
-                      className="save-row"
-                      aria-pressed={s.id === selected}
+                <span className="eyebrow">New game</span>
+                <Button
+                  variant={newest ? "default" : "primary"}
+                  size="lg"
+                  disabled={locked}
+                  onClick={() => setSetup(true)}
+                >
+                  <Icon name="build" /> New Game
+                </Button>
+              </section>
+              {saves && saves.length > 0 && (
+                <section className="menu-section">
+                  <span className="eyebrow">Load {saves.length}</span>
+                  <div className="save-list">
+                    {saves.map((s) => (
+                      <button
+                        key={s.id}
+                        type="button"
+                        className="save-row"
+                        aria-pressed={s.id === selected}
+                        disabled={locked}
+                        onClick={() => {
+                          setSelected(s.id);
+                          setError(null);
+                        }}
+                      >
+                        <span className="save-row-text">
+                          <strong>{s.name}</strong>
+                          <span className="muted">{when(s)}</span>
+                        </span>
+                        <span className="faint">{lastPlayedText(s.last_played)}</span>
+                        <Icon name="right" />
+                      </button>
+                    ))}
+                  </div>
+                </section>
+              )}
+              {chosen && (
+                <section className="menu-section save-preview">
+                  <span className="eyebrow">Save preview</span>
+                  <strong className="title">{chosen.name}</strong>
+                  <KeyValueList
+                    pairs={[
+                      [
+                        "School",
+                        chosen.school
+                          ? `${chosen.school} ${chosen.nickname ?? ""}`.trim()
+                          : "Not chosen yet",
+                      ],
+                      ...(chosen.conference ? [["Conference", chosen.conference] as const] : []),
+                      ...(chosen.universe ? [["Universe", chosen.universe] as const] : []),
+                      ["Season", chosen.year],
+                      ["Current phase", phaseLabel(chosen.phase)],
+                      ["Last played", longDate(chosen.last_played)],
+                    ]}
+                  />
+                  <div className="dialog-actions">
+                    <Button
+                      variant="primary"
+                      busy={opening === chosen.id}
+                      disabled={locked}
+                      onClick={() => open(chosen.id)}
+                    >
+                      Load game
+                    </Button>
+                    <Button
+                      variant="quiet"
                       disabled={locked}
                       onClick={() => {
-                        setSelected(s.id);
-                        setError(null);
+                        setDeleteError(null);
+                        setDeleting(chosen);
                       }}
                     >
-                      <span className="save-row-text">
-                        <strong>{s.name}</strong>
-                        <span className="muted">{when(s)}</span>
-                      </span>
-                      <span className="faint">{lastPlayedText(s.last_played)}</span>
-                      <Icon name="right" />
-                    </button>
-                  ))}
-                </div>
-              </section>
-            )}
-            {chosen && (
-              <section className="menu-section save-preview">
-                <span className="eyebrow">Save preview</span>
-                <strong className="title">{chosen.name}</strong>
-                <KeyValueList
-                  pairs={[
-                    [
-                      "School",
-                      chosen.school
-                        ? `${chosen.school} ${chosen.nickname ?? ""}`.trim()
-                        : "Not chosen yet",
-                    ],
-                    ...(chosen.conference ? [["Conference", chosen.conference] as const] : []),
-                    ...(chosen.universe ? [["Universe", chosen.universe] as const] : []),
-                    ["Season", chosen.year],
-                    ["Current phase", phaseLabel(chosen.phase)],
-                    ["Last played", longDate(chosen.last_played)],
-                  ]}
-                />
-                <div className="dialog-actions">
-                  <Button
-                    variant="primary"
-                    busy={opening === chosen.id}
-                    disabled={locked}
-                    onClick={() => open(chosen.id)}
-                  >
-                    Load game
-                  </Button>
-                  <Button
-                    variant="quiet"
-                    disabled={locked}
-                    onClick={() => {
-                      setDeleteError(null);
-                      setDeleting(chosen);
-                    }}
-                  >
-                    <Icon name="trash" /> Delete save
-                  </Button>
-                </div>
-              </section>
-            )}
-          </>
-        )}
-        <ErrorText error={error} />
+                      <Icon name="trash" /> Delete save
+                    </Button>
+                  </div>
+                </section>
+              )}
+            </>
+          )}
+          <ErrorText error={error} />
+        </div>
         <footer className="menu-foot">
           <span className="eyebrow">UI scale</span>
           <ScaleControl />

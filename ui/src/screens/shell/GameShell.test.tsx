@@ -80,7 +80,9 @@ describe("the in-game shell", () => {
   it("sims a week, opens its report and offers the next week", async () => {
     renderShell(() => week(2));
     expect(await screen.findByText("Lake State")).toBeTruthy();
-    expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
+    expect(document.querySelector(".page-header .eyebrow")?.textContent).toBe(
+      "2027 · Regular Season",
+    );
     expect(screen.getByRole("heading", { name: "Home" })).toBeTruthy();
     // The season's screens and the team's are in the navigation.
     expect(screen.getByRole("button", { name: "Home" })).toBeTruthy();
@@ -96,7 +98,11 @@ describe("the in-game shell", () => {
     // The report stands in for the results toast.
     expect(screen.queryByText("1-1 overall")).toBeNull();
     expect(await screen.findByRole("button", { name: "Sim Week 2" })).toBeTruthy();
-    expect(await screen.findByText("2027 · Regular Season · 1-1 (0-1)")).toBeTruthy();
+    await vi.waitFor(() =>
+      expect(document.querySelector(".page-header .eyebrow")?.textContent).toBe(
+        "2027 · Regular Season · 1-1 (0-1)",
+      ),
+    );
     fireEvent.keyDown(screen.getByRole("dialog"), { key: "Enter" });
     expect(screen.queryByRole("dialog")).toBeNull();
     fireEvent.click(await screen.findByRole("button", { name: "Week 1 Report" }));
@@ -148,7 +154,9 @@ describe("the shell's standings load", () => {
       </ToastHost>,
     );
     await vi.waitFor(() => expect(logged).toContain("unhandled: standings failed"));
-    expect(screen.getByText("2027 · Regular Season")).toBeTruthy();
+    expect(document.querySelector(".page-header .eyebrow")?.textContent).toBe(
+      "2027 · Regular Season",
+    );
     expect(document.querySelector(".phase-bar [role=alert]")).toBeNull();
   });
 });

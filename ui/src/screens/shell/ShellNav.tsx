@@ -24,7 +24,7 @@ export function ShellNav({
       currentRef.current?.scrollIntoView?.({ block: "nearest", inline: "nearest" });
   }, [current, position]);
   return (
-    <ul className={`shell-nav shell-nav-${position}`}>
+    <ul className={`shell-nav shell-nav-${position}${position === "left" ? " scroll-cue" : ""}`}>
       {items.map((item, i) => {
         const before = items[i - 1];
         const startsRun = !before || runOf(before) !== runOf(item);
