@@ -285,8 +285,19 @@ test("Season Review's rankings and postseason", { timeout: 300000 }, async () =>
   await page.getByRole("table", { name: "Computer Poll" }).waitFor(wait);
   await shoot(page, "rankings-computer-poll");
 
-  // The Postseason stays in the League group after the postseason.
+  // The Postseason stays in the League group after the postseason, and the run keeps the
+  // status it ended with.
   await navItem(page, "Postseason").click(wait);
   await page.getByRole("region", { name: "National Champion" }).waitFor(wait);
+  const me = state.user_program_id;
+  const furthest = (await invoke("brackets"))
+    .filter((b) => b.stage !== "conference" && b.teams.some((t) => t.program_id === me))
+    .at(-1);
+  const status = !furthest
+    ? "Missed the Field"
+    : furthest.stage === "final" && furthest.champion_id === me
+      ? "National Champions"
+      : `Eliminated — ${furthest.name}`;
+  await page.getByRole("main").getByText(status, { exact: true }).waitFor(wait);
   await page.close();
 });

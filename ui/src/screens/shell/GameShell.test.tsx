@@ -4,6 +4,7 @@ import { ToastHost } from "../../components/Toasts";
 import { installBridge } from "../../testBridge";
 import { GameShell } from "./GameShell";
 import { scheduleGame } from "../testFixtures";
+import { bracket } from "../postseason/bracketFixtures";
 import { testState } from "./testState";
 import { weekReport } from "../weekreport/reportFixture";
 import { reportMemory } from "./weekReportTrigger";
@@ -158,5 +159,44 @@ describe("the shell's standings load", () => {
       "2027 · Regular Season",
     );
     expect(document.querySelector(".phase-bar [role=alert]")).toBeNull();
+  });
+});
+
+describe("the shell's postseason actions", () => {
+  function renderPostseason(brackets: unknown) {
+    installBridge({
+      roster,
+      list_programs: [],
+      take_unlocks: [],
+      standings: [],
+      schedule: [],
+      league_rules: {},
+      brackets,
+    });
+    render(
+      <ToastHost>
+        <GameShell
+          state={testState({
+            year: 2027,
+            user_program_id: 4,
+            phase: "postseason",
+            week: null,
+            standing: "alive",
+          })}
+          onExit={() => {}}
+        />
+      </ToastHost>,
+    );
+  }
+
+  it("offers Sim this Round to a program whose conference tournament is over for it", async () => {
+    renderPostseason([bracket("conference", 20, { records: [[4, 1, 2]], champion_id: 9 })]);
+    expect(await screen.findByRole("button", { name: "Sim this Round" })).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "Play Next Game" })).toBeNull();
+  });
+
+  it("offers Play Next Game to a program still live in its bracket", async () => {
+    renderPostseason([bracket("conference", 20, { records: [[4, 1, 1]] })]);
+    expect(await screen.findByRole("button", { name: "Play Next Game" })).toBeTruthy();
   });
 });
