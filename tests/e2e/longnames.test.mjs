@@ -245,24 +245,25 @@ test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, as
       await main.locator(".roster-cell").first().waitFor(wait);
       const found = await faultsAt(page, "roster board", (f) => f.includes("roster-"));
 
+      // A scouting at each size: its receipt shows clear of the pane's foot.
       await main.getByRole("button", { name: "Board", exact: true }).click(wait);
-      await main.locator("tbody tr").first().click(wait);
-      await page.getByRole("button", { name: "Scout (S)" }).click(wait);
-      const receipt = page.locator(".receipt");
-      await receipt.waitFor(wait);
-      await page.waitForTimeout(500);
-      found.push(
-        ...(await eachSize(page, () =>
-          receipt.evaluate((el) => {
-            const r = el.getBoundingClientRect();
-            for (const y of [r.top + 4, r.top + r.height / 2, r.bottom - 4]) {
-              const hit = document.elementFromPoint(r.left + r.width / 2, y);
-              if (!hit || !el.contains(hit)) return `the receipt is under ${hit?.className}`;
-            }
-            return null;
-          }),
-        )),
-      );
+      for (const [i, [width, height]] of sizes.entries()) {
+        await page.setViewportSize({ width, height });
+        await main.locator("tbody tr").nth(i).click(wait);
+        await page.getByRole("button", { name: "Scout (S)" }).click(wait);
+        const receipt = page.locator(".receipt");
+        await receipt.waitFor(wait);
+        await page.waitForTimeout(800);
+        const fault = await receipt.evaluate((el) => {
+          const r = el.getBoundingClientRect();
+          for (const y of [r.top + 4, r.top + r.height / 2, r.bottom - 4]) {
+            const hit = document.elementFromPoint(r.left + r.width / 2, y);
+            if (!hit || !el.contains(hit)) return `the receipt is under ${hit?.className}`;
+          }
+          return null;
+        });
+        if (fault) found.push(`@${width}: ${fault}`);
+      }
       assert.deepEqual(found, []);
     },
   );
