@@ -245,14 +245,10 @@ test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, as
       await main.locator(".roster-cell").first().waitFor(wait);
       const found = await faultsAt(page, "roster board", (f) => f.includes("roster-"));
 
-      // A scouting at each size: its receipt shows clear of the pane's foot.
-      await main.getByRole("button", { name: "Board", exact: true }).click(wait);
-      for (const [i, [width, height]] of sizes.entries()) {
-        await page.setViewportSize({ width, height });
-        await main.locator("tbody tr").nth(i).click(wait);
-        await page.getByRole("button", { name: "Scout (S)" }).click(wait);
-        const receipt = page.locator(".receipt");
-        await receipt.waitFor(wait);
+      // A scouting at each size, and the first one's receipt after the window shrinks: the
+      // receipt shows clear of the pane's foot.
+      const receipt = page.locator(".receipt");
+      const clear = async (label) => {
         await page.waitForTimeout(800);
         const fault = await receipt.evaluate((el) => {
           const r = el.getBoundingClientRect();
@@ -262,7 +258,16 @@ test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, as
           }
           return null;
         });
-        if (fault) found.push(`@${width}: ${fault}`);
+        if (fault) found.push(`${label}: ${fault}`);
+      };
+      await main.getByRole("button", { name: "Board", exact: true }).click(wait);
+      for (const [i, [width, height]] of sizes.entries()) {
+        await page.setViewportSize({ width, height });
+        if (i > 0) await clear(`@${width}, scouted at ${sizes[0][0]}`);
+        await main.locator("tbody tr").nth(i).click(wait);
+        await page.getByRole("button", { name: "Scout (S)" }).click(wait);
+        await receipt.waitFor(wait);
+        await clear(`@${width}`);
       }
       assert.deepEqual(found, []);
     },

@@ -193,11 +193,16 @@ export function RecruitDetail(props: RecruitDetailProps) {
   }, [keysOn, canScout, canPitch, coaches, r.id, onScout, onPitch]);
 
   // The action's answer appears where the sticky foot would cover it, and moves down again
-  // when his scouted ratings arrive: bring it into view each time.
+  // when his scouted ratings arrive or the window shrinks: bring it into view each time.
   const shownReceipt = receipt && receipt.recruitId === r.id ? receipt : null;
   const receiptRef = useRef<HTMLDivElement>(null);
   useEffect(() => {
-    if (receiptRef.current) revealAboveFoot(receiptRef.current);
+    const el = receiptRef.current;
+    if (!el) return;
+    const reveal = () => revealAboveFoot(el);
+    reveal();
+    window.addEventListener("resize", reveal);
+    return () => window.removeEventListener("resize", reveal);
   }, [shownReceipt, detail]);
 
   const labels = isPitcher(r.position) ? pitcherRatings : hitterRatings;
