@@ -245,24 +245,30 @@ test("the longest names fit at 1280×800 and 1024×680", { timeout: 540000 }, as
       await main.locator(".roster-cell").first().waitFor(wait);
       const found = await faultsAt(page, "roster board", (f) => f.includes("roster-"));
 
-      await main.getByRole("button", { name: "Board", exact: true }).click(wait);
-      await main.locator("tbody tr").first().click(wait);
-      await page.getByRole("button", { name: "Scout (S)" }).click(wait);
+      // A scouting at each size, and the first one's receipt after the window shrinks: the
+      // receipt shows clear of the pane's foot.
       const receipt = page.locator(".receipt");
-      await receipt.waitFor(wait);
-      await page.waitForTimeout(500);
-      found.push(
-        ...(await eachSize(page, () =>
-          receipt.evaluate((el) => {
-            const r = el.getBoundingClientRect();
-            for (const y of [r.top + 4, r.top + r.height / 2, r.bottom - 4]) {
-              const hit = document.elementFromPoint(r.left + r.width / 2, y);
-              if (!hit || !el.contains(hit)) return `the receipt is under ${hit?.className}`;
-            }
-            return null;
-          }),
-        )),
-      );
+      const clear = async (label) => {
+        await page.waitForTimeout(800);
+        const fault = await receipt.evaluate((el) => {
+          const r = el.getBoundingClientRect();
+          for (const y of [r.top + 4, r.top + r.height / 2, r.bottom - 4]) {
+            const hit = document.elementFromPoint(r.left + r.width / 2, y);
+            if (!hit || !el.contains(hit)) return `the receipt is under ${hit?.className}`;
+          }
+          return null;
+        });
+        if (fault) found.push(`${label}: ${fault}`);
+      };
+      await main.getByRole("button", { name: "Board", exact: true }).click(wait);
+      for (const [i, [width, height]] of sizes.entries()) {
+        await page.setViewportSize({ width, height });
+        if (i > 0) await clear(`@${width}, scouted at ${sizes[0][0]}`);
+        await main.locator("tbody tr").nth(i).click(wait);
+        await page.getByRole("button", { name: "Scout (S)" }).click(wait);
+        await receipt.waitFor(wait);
+        await clear(`@${width}`);
+      }
       assert.deepEqual(found, []);
     },
   );

@@ -152,6 +152,15 @@ export function DetailPane({ foot, children }: { foot?: ReactNode; children: Rea
   );
 }
 
+/** Scrolls a detail pane so that `el` stands clear of the pane's sticky foot. */
+export function revealAboveFoot(el: HTMLElement) {
+  const pane = el.closest(".detail");
+  const foot = pane?.querySelector(".detail-foot");
+  if (!pane || !foot || foot.contains(el)) return;
+  const below = el.getBoundingClientRect().bottom - foot.getBoundingClientRect().top;
+  if (below > 0) pane.scrollTop += below + 12;
+}
+
 /** A detail pane that only says it has nothing to show. */
 export function EmptyPane({ title }: { title: ReactNode }) {
   return (

@@ -1,6 +1,6 @@
 // The selected recruit: who he is, where the player stands, his interest table, the pitch log,
 // and the week's two actions on him (scouting and pitching).
-import { useEffect } from "react";
+import { useEffect, useRef } from "react";
 import type {
   RecruitDetail as Detail,
   RecruitingState,
@@ -9,7 +9,7 @@ import type {
 import { Pips, StatTile, Tiles } from "../../charts/tiles";
 import { Button } from "../../components/Button";
 import { GradeBadge, PosTag, Rating, Stars } from "../../components/badges";
-import { DetailPane, Section } from "../../components/frame";
+import { DetailPane, Section, revealAboveFoot } from "../../components/frame";
 import { Toggle } from "../../components/inputs";
 import { formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
@@ -192,6 +192,19 @@ export function RecruitDetail(props: RecruitDetailProps) {
     return () => document.removeEventListener("keydown", onKey);
   }, [keysOn, canScout, canPitch, coaches, r.id, onScout, onPitch]);
 
+  // The action's answer appears where the sticky foot would cover it, and moves down again
+  // when his scouted ratings arrive or the window shrinks: bring it into view each time.
+  const shownReceipt = receipt && receipt.recruitId === r.id ? receipt : null;
+  const receiptRef = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const el = receiptRef.current;
+    if (!el) return;
+    const reveal = () => revealAboveFoot(el);
+    reveal();
+    window.addEventListener("resize", reveal);
+    return () => window.removeEventListener("resize", reveal);
+  }, [shownReceipt, detail]);
+
   const labels = isPitcher(r.position) ? pitcherRatings : hitterRatings;
   const interestRows = detail.mine ? [...detail.top, detail.mine] : detail.top;
   const penalty = reachPenalty(detail.reach);
@@ -199,8 +212,6 @@ export function RecruitDetail(props: RecruitDetailProps) {
   const foot =
     pitchingWeek && r.signed_with === null ? (
       <div className="recruit-foot">
-        {/* Beside the buttons that made it, where the sticky foot cannot cover it. */}
-        {receipt && receipt.recruitId === r.id && <ReceiptView receipt={receipt} rank={r.rank} />}
         {!r.scouted && (
           <Button title="Scout (S)" disabled={!canScout} onClick={() => onScout(r.id)}>
             Scout (S)
@@ -318,6 +329,11 @@ export function RecruitDetail(props: RecruitDetailProps) {
             </Tiles>
           </div>
         </Section>
+      )}
+      {shownReceipt && (
+        <div ref={receiptRef}>
+          <ReceiptView receipt={shownReceipt} rank={r.rank} />
+        </div>
       )}
       <Section label="Interest">
         <DataTable
