@@ -212,7 +212,7 @@ async function weekReport() {
   }
 }
 
-test("every screen fits at 1280×800 and 1024×680", { timeout: 840000 }, async () => {
+test("every screen fits at 1280×800 and 1024×680", { timeout: 540000 }, async () => {
   await leagueSetup();
   const school = "Brazos State";
   await invoke("create_save", { name: "Layout", universe: await longNamedLeague(school) });

@@ -11,6 +11,7 @@
 // - "covered": text under another element (a sticky header, a chip, a toast), found by asking
 //   the page which element is on top at points along the text;
 // - "runs past its tile's padding": a tile's word wider than the tile's content box;
+// - "touches a button": a line of text that runs up to a drawn button beside it, with no gap;
 // - "out of reach": an entry of the navigation or the menu outside the view of a region that
 //   gives no sign that it scrolls (class "scroll-cue" draws a fade where more lies).
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
@@ -154,6 +155,24 @@ export function layoutFaults(within = null) {
       const f = frame.getBoundingClientRect();
       if (rects.some((r) => r.top < f.top - 1 || r.bottom > f.bottom + 1))
         faults.add(`spills out of its box: ${name(el)}`);
+    }
+
+    // Crowded: a line of text in view that runs up to a drawn button beside it, with no room
+    // between.
+    const inView = (x, y) => {
+      const own = document.elementFromPoint(x, y);
+      return own !== null && (el.contains(own) || own.contains(el));
+    };
+    const view = clipOf(el);
+    for (const r of rects) {
+      const y = r.top + r.height / 2;
+      if (!inView(r.left + r.width / 2, y)) continue;
+      for (const x of [r.left - 2, r.right + 2]) {
+        if (x < view.left || x >= view.right) continue;
+        const hit = document.elementFromPoint(x, y)?.closest("button");
+        if (hit && !hit.contains(el) && !el.contains(hit) && drawsBox(hit))
+          faults.add(`touches a button: ${name(el)} beside ${name(hit)}`);
+      }
     }
 
     // Covered: what is on top at the middle and both ends of each line of the text. Text that
