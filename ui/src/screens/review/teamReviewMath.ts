@@ -1,7 +1,7 @@
 // Team Review's rules: whether the mandate was met, the finish title, stat formats, quartile
 // tones and the season's standouts.
 import { formatInnings, formatPer9, formatRate } from "../../format/numbers";
-import { finishIndex, finishLabels } from "../../naming/labels";
+import { finishIndex, finishText } from "../../naming/labels";
 import type { GoalKind } from "../career/career.data";
 
 /** The mandate against the season: a finish reached, or an RPI rank no worse than the goal's. */
@@ -24,7 +24,7 @@ export function mandateMet(
 
 export function finishTitle(finish: string): string {
   if (finish === "champion") return "National Champions";
-  return finishLabels[finish] || "No Postseason";
+  return finishText(finish);
 }
 
 /** A team statistic in its kind's format. */
