@@ -6,16 +6,27 @@
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/save/rules_store.hpp"
+#include "engine/career/formulas.hpp"
+#include "engine/career/season_verdict.hpp"
 
 namespace app::career {
 namespace {
 
-Json season_json(const engine::career::CareerSeason& season) {
+// The goal each season was set, from its expectation in today's league.
+struct GoalScale {
+  std::uint32_t n = 0;
+  std::uint32_t field = 0;
+};
+
+Json season_json(const engine::career::CareerSeason& season, const GoalScale& scale) {
+  const engine::career::SeasonGoal goal =
+      engine::career::expected_goal(scale.n, scale.field, season.expectation);
   Json entry = season_record_json(season);
   entry["expectation"] = season.expectation;
   entry["score"] = season.score;
   entry["grade"] = season.grade;
-  entry["verdict"] = engine::career::verdict_text(engine::career::verdict_of(season.grade));
+  entry["verdict"] = engine::career::verdict_text(
+      engine::career::season_verdict(season.grade, goal, season.finish, season.rpi));
   entry["security"] = season.security;
   entry["fired"] = season.fired;
   return entry;
@@ -31,10 +42,13 @@ Json coaching_career(OpenSave& save) {
   const auto seasons = load_career_seasons(connection, user.coach_id);
   const auto stops = build_coach_stops(connection, game, user.coach_id, seasons, user.program_id,
                                        StopStart::HireYear);
+  const engine::Rules rules = save::load_rules(connection);
+  const GoalScale scale{static_cast<std::uint32_t>(count_programs(connection)),
+                        static_cast<std::uint32_t>(rules.field)};
   Json reply;
   reply["name"] = coach->name;
   Json season_list = Json::array();
-  for (const auto& season : seasons) season_list.push_back(season_json(season));
+  for (const auto& season : seasons) season_list.push_back(season_json(season, scale));
   reply["seasons"] = std::move(season_list);
   write_stops(reply, stops);
   Json turned_down = Json::array();
@@ -48,7 +62,7 @@ Json coaching_career(OpenSave& save) {
   }
   reply["turned_down"] = std::move(turned_down);
   reply["reputation"] = recent_scores(connection, user.coach_id);
-  reply["firing"] = save::load_rules(connection).coach_firing;
+  reply["firing"] = rules.coach_firing;
   reply["coach"] = coach_ratings_json(load_coach_ratings(connection, user.coach_id));
   return reply;
 }

@@ -12,6 +12,7 @@
 #include "app/history/finish_field.hpp"
 #include "app/save/rules_store.hpp"
 #include "engine/career/formulas.hpp"
+#include "engine/career/season_verdict.hpp"
 
 namespace app::career {
 namespace {
@@ -78,8 +79,9 @@ Json evaluation(OpenSave& save) {
   reply["school"] = season.school;
   reply["expectation"] = record->expectation;
   reply["score"] = record->score;
-  reply["goal"] = season_goal_json(engine::career::expected_goal(
-      n, static_cast<std::uint32_t>(rules.field), record->expectation));
+  const engine::career::SeasonGoal goal = engine::career::expected_goal(
+      n, static_cast<std::uint32_t>(rules.field), record->expectation);
+  reply["goal"] = season_goal_json(goal);
   reply["rpi"] = optional_json(season.rpi_rank);
   history::write_finish_field(reply, "finish", season.finish);
   reply["w"] = season.w;
@@ -88,7 +90,8 @@ Json evaluation(OpenSave& save) {
   reply["expected_class_rank"] = optional_json(record->expected_class_rank);
   reply["recruiting"] = optional_json(record->recruiting);
   reply["grade"] = record->grade;
-  reply["verdict"] = engine::career::verdict_text(engine::career::verdict_of(record->grade));
+  reply["verdict"] = engine::career::verdict_text(
+      engine::career::season_verdict(record->grade, goal, season.finish, season.rpi_rank));
   reply["grades"] = recent.grades;
   reply["security_before"] = recent.security_before;
   reply["security"] = record->security;

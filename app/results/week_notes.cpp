@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/results/standing_order.hpp"
 #include "app/results/standings_store.hpp"
 #include "app/results/week_notes_store.hpp"
 
@@ -13,61 +14,49 @@ namespace app::results {
 namespace {
 
 struct NoteRecord {
-  std::uint32_t w = 0, l = 0, conf_w = 0, conf_l = 0;
   std::uint32_t streak = 0;
   bool won_this_week = false;
 };
 
 using Records = std::unordered_map<std::int64_t, NoteRecord>;
-using Leaders = std::map<std::int64_t, const NoteProgram*>;  // conference -> leader
+using Leaders = std::map<std::int64_t, std::int64_t>;  // conference -> leading program
 
-double share(std::uint32_t won, std::uint32_t lost) {
-  return static_cast<double>(won) /
-         static_cast<double>(std::max<std::uint64_t>(std::uint64_t{won} + lost, 1));
-}
-
-// Programs come by school, so on equal shares the earlier one keeps the lead.
-Leaders conference_leaders(const std::vector<NoteProgram>& programs, const Records& records) {
+// The first of each conference's standing order, once its conference play has begun: the
+// leader the race table puts first.
+Leaders standing_leaders(db::Connection& connection, const DayStandings& snapshot) {
   Leaders leaders;
-  for (const NoteProgram& program : programs) {
-    const auto found = records.find(program.id);
-    if (found == records.end() || found->second.conf_w + found->second.conf_l == 0) continue;
-    const NoteRecord& own = found->second;
-    auto [leader, inserted] = leaders.try_emplace(program.conference_id, &program);
-    if (inserted) continue;
-    const NoteRecord& best = records.at(leader->second->id);
-    const double own_conf = share(own.conf_w, own.conf_l),
-                 best_conf = share(best.conf_w, best.conf_l);
-    if (own_conf > best_conf ||
-        (own_conf == best_conf && share(own.w, own.l) > share(best.w, best.l)))
-      leader->second = &program;
-  }
+  for (const auto& members : standing_orders(connection, snapshot))
+    if (!members.programs.empty() && conference_play_begun(members.programs, snapshot))
+      leaders.emplace(members.conference_id, members.programs.front());
   return leaders;
 }
 
-void count_side(NoteRecord& record, bool won, bool conference, bool this_week) {
+void count_side(NoteRecord& record, bool won, bool this_week) {
   if (won) {
-    ++record.w;
     ++record.streak;
     record.won_this_week = record.won_this_week || this_week;
-    if (conference) ++record.conf_w;
   } else {
-    ++record.l;
     record.streak = 0;
-    if (conference) ++record.conf_l;
   }
 }
 
+std::string school_of(const std::vector<NoteProgram>& programs, std::int64_t program) {
+  const auto found = std::find_if(programs.begin(), programs.end(),
+                                  [&](const NoteProgram& p) { return p.id == program; });
+  return found == programs.end() ? std::string() : found->school;
+}
+
 std::vector<WeekNote> race_notes(const Leaders& before, const Leaders& after,
+                                 const std::vector<NoteProgram>& programs,
                                  const std::map<std::int64_t, std::string>& abbrevs) {
   std::vector<WeekNote> notes;
   for (const auto& [conference, leader] : after) {
     const auto earlier = before.find(conference);
-    if (earlier == before.end() || earlier->second->id == leader->id) continue;
+    if (earlier == before.end() || earlier->second == leader) continue;
     const auto abbrev = abbrevs.find(conference);
     const std::string& name = abbrev == abbrevs.end() ? std::string("conference") : abbrev->second;
-    notes.push_back({leader->id, leader->school, "Conference race",
-                     leader->school + " takes first in the " + name});
+    const std::string school = school_of(programs, leader);
+    notes.push_back({leader, school, "Conference race", school + " takes first in the " + name});
   }
   std::stable_sort(notes.begin(), notes.end(),
                    [](const WeekNote& a, const WeekNote& b) { return a.school < b.school; });
@@ -85,9 +74,7 @@ std::vector<WeekNote> streak_notes(const Records& records,
   std::vector<WeekNote> notes;
   for (std::size_t i = 0; i < std::min<std::size_t>(3, streaks.size()); ++i) {
     const auto [program, streak] = streaks[i];
-    const auto found = std::find_if(programs.begin(), programs.end(),
-                                    [&](const NoteProgram& p) { return p.id == program; });
-    const std::string school = found == programs.end() ? std::string() : found->school;
+    const std::string school = school_of(programs, program);
     notes.push_back({program, school, "Winning streak",
                      school + " has won " + std::to_string(streak) + " straight"});
   }
@@ -105,15 +92,15 @@ std::vector<WeekNote> week_notes_for(db::Connection& connection, std::int64_t ye
     abbrevs.emplace(conference.id, conference.abbrev);
   const std::int32_t first = 7 * (week - 1);
   Records records;
-  std::optional<Leaders> before;
   for (const NoteGame& game : load_note_games(connection, year, std::int64_t{7} * week)) {
     const bool this_week = game.day >= first;
-    if (this_week && !before) before = conference_leaders(programs, records);
-    count_side(records[game.home_id], game.home_runs > game.away_runs, game.conference, this_week);
-    count_side(records[game.away_id], game.away_runs > game.home_runs, game.conference, this_week);
+    count_side(records[game.home_id], game.home_runs > game.away_runs, this_week);
+    count_side(records[game.away_id], game.away_runs > game.home_runs, this_week);
   }
-  if (!before) before = conference_leaders(programs, records);
-  std::vector<WeekNote> notes = race_notes(*before, conference_leaders(programs, records), abbrevs);
+  // The leaders in standing order before the week and at its end.
+  const auto [before, after] = records_before_days(connection, year, first, std::int64_t{7} * week);
+  std::vector<WeekNote> notes = race_notes(standing_leaders(connection, before),
+                                           standing_leaders(connection, after), programs, abbrevs);
   for (WeekNote& note : streak_notes(records, programs)) notes.push_back(std::move(note));
   return notes;
 }

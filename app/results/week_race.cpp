@@ -5,9 +5,9 @@
 #include "app/career/mandate_view.hpp"
 #include "app/db/rows.hpp"
 #include "app/projection/odds_at_day.hpp"
+#include "app/results/standing_order.hpp"
 #include "app/results/week_notes_store.hpp"
 #include "app/save/rules_store.hpp"
-#include "app/season/conference_field.hpp"
 #include "engine/career/formulas.hpp"
 
 namespace app::results {
@@ -17,18 +17,9 @@ using engine::season::TeamRecord;
 
 std::vector<std::int64_t> conference_order(db::Connection& connection, std::int64_t conference,
                                            const DayStandings& snapshot) {
-  season::SeasonResults results;
-  results.records = snapshot.records;
-  for (const auto& members : season::conference_members(connection, results, snapshot.rpi))
+  for (const auto& members : standing_orders(connection, snapshot))
     if (members.conference_id == conference) return members.programs;
   return {};
-}
-
-bool conference_play_begun(const std::vector<std::int64_t>& members, const DayStandings& snapshot) {
-  return std::any_of(members.begin(), members.end(), [&](std::int64_t id) {
-    const auto found = snapshot.records.find(id);
-    return found != snapshot.records.end() && found->second.conf_w + found->second.conf_l > 0;
-  });
 }
 
 std::optional<std::uint32_t> place_in(const std::vector<std::int64_t>& order, std::int64_t program,

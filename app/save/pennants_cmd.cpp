@@ -1,4 +1,5 @@
-// career_pennants: the titles won by the player's program in every save, for the main menu's wall.
+// career_pennants: the titles won by the player's programs in every save while his coach led them,
+// for the main menu's wall.
 // Never takes the Session lock; a save that can't be read contributes nothing and is logged.
 #include <algorithm>
 #include <map>
@@ -10,6 +11,7 @@
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
+#include "app/save/pennant_tenures.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_naming.hpp"
 #include "app/season/conference_title_sql.hpp"
@@ -45,8 +47,7 @@ struct Pennant {
   std::optional<std::string> secondary_color;
 };
 
-struct PlayerProgram {
-  std::int64_t id = 0;
+struct Program {
   std::string school;
   std::string nickname;
   std::optional<std::string> conference;
@@ -54,16 +55,24 @@ struct PlayerProgram {
   std::optional<std::string> secondary_color;
 };
 
-std::optional<PlayerProgram> load_player_program(db::Connection& connection) {
+std::optional<std::int64_t> player_program_id(db::Connection& connection) {
   auto statement = connection.prepare(
-      "SELECT programs.id, programs.school, programs.nickname, conferences.abbrev, "
-      "programs.primary_color,"
-      " programs.secondary_color FROM game JOIN programs ON programs.id = game.user_program_id"
-      " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1");
+      "SELECT programs.id FROM game JOIN programs ON programs.id = game.user_program_id"
+      " WHERE game.id = 1");
   if (!statement.step()) return std::nullopt;
-  return PlayerProgram{db::strict_int(statement, 0),      db::strict_text(statement, 1),
-                       db::strict_text(statement, 2),     statement.column_optional_text(3),
-                       statement.column_optional_text(4), statement.column_optional_text(5)};
+  return db::strict_int(statement, 0);
+}
+
+Program load_program(db::Connection& connection, std::int64_t id) {
+  auto statement = connection.prepare(
+      "SELECT programs.school, programs.nickname, conferences.abbrev, programs.primary_color,"
+      " programs.secondary_color FROM programs"
+      " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE programs.id = ?1");
+  statement.bind(1, id);
+  if (!statement.step()) return {};
+  return Program{db::strict_text(statement, 0), db::strict_text(statement, 1),
+                 statement.column_optional_text(2), statement.column_optional_text(3),
+                 statement.column_optional_text(4)};
 }
 
 std::optional<std::string> lookup(const std::map<std::int64_t, std::string>& abbrevs,
@@ -74,23 +83,18 @@ std::optional<std::string> lookup(const std::map<std::int64_t, std::string>& abb
   return it->second;
 }
 
-std::vector<Pennant> save_pennants(const SaveFile& file) {
-  auto connection = open_save_read_only(file.path);
-  auto program = load_player_program(connection);
-  if (!program) return {};
-
-  auto abbrev_rows = connection.prepare("SELECT id, abbrev FROM conferences");
-  auto abbrevs = db::load_id_text_map(abbrev_rows);
-
+// The titles of one program in the years the player's coach led it.
+std::vector<Pennant> tenure_pennants(db::Connection& connection, const Tenure& tenure,
+                                     const std::map<std::int64_t, std::string>& abbrevs) {
   std::vector<Pennant> pennants;
   std::map<std::int64_t, PennantKind> deep_runs;  // by year: National or Cws
   // Of a conference tournament only the bracket that decides it counts.
   auto brackets = connection.prepare(
       "SELECT b.year, b.stage, b.champion_id IS ?1, b.number FROM brackets b"
       " JOIN bracket_teams t ON t.bracket_id = b.id AND t.program_id = ?1"
-      " WHERE b.stage IN ('cws', 'final') OR " +
-      std::string(season::kDecidingConferenceBracket));
-  brackets.bind(1, program->id);
+      " WHERE b.year BETWEEN ?2 AND ?3 AND (b.stage IN ('cws', 'final') OR " +
+      std::string(season::kDecidingConferenceBracket) + ")");
+  brackets.bind_all(tenure.program_id, tenure.first, tenure.last);
   while (brackets.step()) {
     std::int64_t year = db::strict_int(brackets, 0);
     std::string stage = db::strict_text(brackets, 1);
@@ -114,12 +118,13 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
     pennant.year = year;
   }
 
-  // seasons.conference_id and game.naming arrived with later schemas.
+  // seasons.conference_id arrived with a later schema.
   const char* season_conference =
       column_exists(connection, "seasons", "conference_id") ? "conference_id" : "NULL";
-  auto seasons = connection.prepare(std::string("SELECT year, ") + season_conference +
-                                    " FROM seasons WHERE program_id = ?1 AND conf_rank = 1");
-  seasons.bind(1, program->id);
+  auto seasons = connection.prepare(
+      std::string("SELECT year, ") + season_conference +
+      " FROM seasons WHERE program_id = ?1 AND conf_rank = 1 AND year BETWEEN ?2 AND ?3");
+  seasons.bind_all(tenure.program_id, tenure.first, tenure.last);
   while (seasons.step()) {
     Pennant pennant;
     pennant.kind = PennantKind::Conference;
@@ -129,17 +134,36 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
     pennants.push_back(std::move(pennant));
   }
 
+  const Program program = load_program(connection, tenure.program_id);
+  for (auto& pennant : pennants) {
+    pennant.school = program.school;
+    pennant.nickname = program.nickname;
+    if (!pennant.conference) pennant.conference = program.conference;
+    pennant.primary_color = program.primary_color;
+    pennant.secondary_color = program.secondary_color;
+  }
+  return pennants;
+}
+
+std::vector<Pennant> save_pennants(const SaveFile& file) {
+  auto connection = open_save_read_only(file.path);
+  const auto program = player_program_id(connection);
+  if (!program) return {};
+
+  auto abbrev_rows = connection.prepare("SELECT id, abbrev FROM conferences");
+  auto abbrevs = db::load_id_text_map(abbrev_rows);
+  std::vector<Pennant> pennants;
+  for (const Tenure& tenure : player_tenures(connection, *program)) {
+    auto found = tenure_pennants(connection, tenure, abbrevs);
+    pennants.insert(pennants.end(), std::make_move_iterator(found.begin()),
+                    std::make_move_iterator(found.end()));
+  }
+
+  // game.naming arrived with a later schema.
   std::string series_name = column_exists(connection, "game", "naming")
                                 ? load_save_naming(connection).series
                                 : std::string("College World Series");
-  for (auto& pennant : pennants) {
-    pennant.series_name = series_name;
-    pennant.school = program->school;
-    pennant.nickname = program->nickname;
-    if (!pennant.conference) pennant.conference = program->conference;
-    pennant.primary_color = program->primary_color;
-    pennant.secondary_color = program->secondary_color;
-  }
+  for (auto& pennant : pennants) pennant.series_name = series_name;
   return pennants;
 }
 

@@ -106,11 +106,12 @@ TEST(CoachingCareer, SeasonsStopsAndReputationAfterAMove) {
 
   const Json reply = career(context);
   ASSERT_EQ(reply["seasons"].size(), 3u);
+  // The goal was the final site: the title went past it (exceeded), the series reached it (met).
   EXPECT_EQ(reply["seasons"][0].dump(),
             R"({"year":2029,"program_id":3,"school":"Cedar","w":30,"l":20,"finish":"champion",)"
-            R"("rpi":null,"expectation":55.0,"score":60.0,"grade":7.9,"verdict":"met",)"
+            R"("rpi":null,"expectation":55.0,"score":60.0,"grade":7.9,"verdict":"exceeded",)"
             R"("security":64,"fired":false})");
-  EXPECT_EQ(reply["seasons"][1]["verdict"], "fell_short");
+  EXPECT_EQ(reply["seasons"][1]["verdict"], "met");
   EXPECT_EQ(reply["seasons"][1]["rpi"], 7);
   EXPECT_EQ(reply["stops"].dump(),
             R"([{"program_id":1,"school":"Alder","first":2030,"last":null,"w":0,"l":0,)"
@@ -132,19 +133,34 @@ TEST(CoachingCareer, ReputationWeighsTheNewestScoreMost) {
   EXPECT_DOUBLE_EQ(career(context)["reputation"].get<double>(), (5 * 60 + 4 * 40) / 9.0);
 }
 
-TEST(CoachingCareer, VerdictBandsOfTheGrades) {
-  test::ScopedDataDir dir;
-  AppContext context;
-  db::Connection& connection = league(context, 2020);
-  const std::vector<std::pair<double, const char*>> cases = {
-      {8, "exceeded"},      {7.9, "met"},        {-4, "met"},
-      {-4.1, "fell_short"}, {-12, "fell_short"}, {-12.1, "failed"}};
-  for (std::size_t i = 0; i < cases.size(); ++i)
-    graded(connection, 1, 1, 2029 - static_cast<std::int64_t>(i), {.grade = cases[i].first});
-  const Json seasons = career(context)["seasons"];
-  ASSERT_EQ(seasons.size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i)
-    EXPECT_EQ(seasons[i]["verdict"], cases[i].second) << cases[i].first;
+// Career's season row and the Evaluation name one verdict for a season: the grade's band read
+// against the mandate (here a goal of the final site).
+TEST(CoachingCareer, ASeasonsVerdictIsTheEvaluations) {
+  const struct {
+    double grade;
+    const char* finish;
+    const char* verdict;
+  } cases[] = {{-2, "super", "fell_short"}, {9, "super", "fell_short"},
+               {-12.1, "none", "failed"},   {-6, "cws", "met"},
+               {7.9, "finals", "exceeded"}, {3.5, "champion", "exceeded"},
+               {8, "cws", "exceeded"},      {-4.1, "cws", "met"}};
+  for (const auto& c : cases) {
+    test::ScopedDataDir dir;
+    AppContext context;
+    db::Connection& connection = league(context, 2028, "postseason_wrap");
+    // The evaluation's conference cards read every program's colours.
+    connection.exec("UPDATE programs SET primary_color = '#203040', secondary_color = '#c0d0e0'");
+    graded(connection, 1, 1, kCareerYear - 1, {.grade = 20}, {.finish = "none"});
+    graded(connection, 1, 1, kCareerYear, {.grade = c.grade}, {.finish = c.finish});
+    const Json seasons = career(context)["seasons"];
+    ASSERT_EQ(seasons.size(), 2u);
+    EXPECT_EQ(seasons[0]["verdict"], c.verdict) << c.grade << " " << c.finish;
+    EXPECT_EQ(seasons[0]["grade"], c.grade);
+    EXPECT_EQ(seasons[1]["verdict"], "fell_short") << "a missed goal with a grade of 20";
+    const dispatch::Reply evaluation = dispatch::invoke(context, "evaluation", Json::object());
+    ASSERT_TRUE(evaluation.ok) << evaluation.error;
+    EXPECT_EQ(evaluation.value["verdict"], c.verdict) << c.grade << " " << c.finish;
+  }
 }
 
 TEST(CoachingCareer, TurnedDownOffersNewestYearThenMostPrestigious) {

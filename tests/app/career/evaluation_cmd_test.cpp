@@ -164,7 +164,8 @@ TEST(Evaluation, TheGradeAndTheFiguresBehindIt) {
   EXPECT_EQ(reply["w"], 41);
   EXPECT_EQ(reply["class_rank"], nullptr);
   EXPECT_EQ(reply["recruiting"], nullptr);
-  EXPECT_EQ(reply["verdict"], "exceeded");
+  // A grade that exceeded, but a super regional short of the goal: the mandate was missed.
+  EXPECT_EQ(reply["verdict"], "fell_short");
   // His first graded season at the program: one grade and no earlier security.
   EXPECT_EQ(reply["grades"].dump(), "[8.75]");
   EXPECT_EQ(reply["security_before"], 50);
@@ -200,20 +201,28 @@ TEST(Evaluation, VerdictAndSecurityBands) {
   test::ScopedDataDir dir;
   AppContext context;
   db::Connection& connection = league(context);
+  // The goal is the final site: a super regional misses it, the series reaches it. A met goal
+  // is exceeded from a grade of 8; a missed one fails below -12.
   const struct {
     double grade;
+    const char* finish;
     const char* verdict;
     std::int64_t security;
     const char* status;
-  } cases[] = {{8, "exceeded", 60, "secure"},     {-4, "met", 59, "stable"},
-               {-12, "fell_short", 35, "stable"}, {-12.5, "failed", 34, "hot_seat"},
-               {7.99, "met", 15, "hot_seat"},     {-4.01, "fell_short", 14, "danger"}};
+  } cases[] = {
+      {8, "cws", "exceeded", 60, "secure"},         {7.99, "cws", "met", 59, "stable"},
+      {-12.5, "cws", "met", 35, "stable"},          {8, "super", "fell_short", 34, "hot_seat"},
+      {-12, "super", "fell_short", 15, "hot_seat"}, {-12.5, "super", "failed", 14, "danger"}};
   for (const auto& c : cases) {
     db::Statement update =
         connection.prepare("UPDATE evaluations SET grade = ?1, security = ?2 WHERE coach_id = 1");
     update.bind_all(c.grade, c.security).run();
+    db::Statement finish =
+        connection.prepare("UPDATE seasons SET finish = ?1 WHERE program_id = 1");
+    finish.bind_all(std::string(c.finish)).run();
     const Json reply = view(context);
-    EXPECT_EQ(reply["verdict"], c.verdict) << c.grade;
+    ASSERT_EQ(reply["goal"]["kind"], "omaha");
+    EXPECT_EQ(reply["verdict"], c.verdict) << c.grade << " " << c.finish;
     EXPECT_EQ(reply["status"], c.status) << c.security;
   }
 }

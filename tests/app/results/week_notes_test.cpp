@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/results/standing_order.hpp"
 #include "tests/app/results/results_save.hpp"
 
 namespace app::results {
@@ -66,7 +67,7 @@ TEST_F(WeekNotes, ANewConferenceLeaderMakesARaceNote) {
   EXPECT_EQ(titles(3), std::vector<std::string>{}) << "the leader kept first";
 }
 
-TEST_F(WeekNotes, EqualConferenceSharesFallBackToOverallThenSchool) {
+TEST_F(WeekNotes, EqualConferenceSharesFallBackToOverall) {
   // Week 1: Alder 1-0 leads. Week 2: Birch and Alder both 1-0 in conference play, Birch 2-0
   // overall against Alder's 1-1, so Birch takes first.
   win(12, 11, 2, true);
@@ -74,10 +75,20 @@ TEST_F(WeekNotes, EqualConferenceSharesFallBackToOverallThenSchool) {
   win(13, 201, 10);
   win(202, 12, 10);
   EXPECT_EQ(titles(2), std::vector<std::string>{"Birch takes first in the NCC"});
-  // Week 3: both 2-1 overall; the school that sorts first by bytes (Alder) leads again.
-  win(12, 202, 16);
-  win(203, 13, 16);
-  EXPECT_EQ(titles(3), std::vector<std::string>{"Alder takes first in the NCC"});
+}
+
+TEST_F(WeekNotes, TheLeaderIsTheFirstOfTheStandingOrder) {
+  // Week 1: Alder beats Birch and leads. Week 2: Ridgeline beats Birch too; the two stand level
+  // in every share and in RPI, and the standing order puts the lower id, Ridgeline, first,
+  // though Alder's school sorts first.
+  win(12, 13, 2, true);
+  win(11, 13, 9, true);
+  const Json notes = call("week_notes", {{"week", 2}});
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0]["title"], "Ridgeline takes first in the NCC");
+  // The week report's race table shows this order.
+  for (const auto& members : standing_orders(db(), records_before_day(db(), 2027, 14)))
+    if (members.conference_id == 1) EXPECT_EQ(members.programs.front(), notes[0]["program_id"]);
 }
 
 TEST_F(WeekNotes, TheThreeLongestStreaksThatGrewThisWeek) {

@@ -124,6 +124,37 @@ TEST_F(PennantsTest, SavesAreMergedByKindThenNewestYear) {
   EXPECT_EQ(rows[1]["series_name"], "Championship Series");
 }
 
+TEST_F(PennantsTest, TheWallFollowsTheCoachThroughHisStops) {
+  auto connection = save("moved");
+  // Coach 1 led Cedar Tech (20) in 2027 and 2028, was fired, and has led Alder State (10) since
+  // 2029; Birch College (11) was an offer he never took.
+  test::LeagueBuilder(connection)
+      .add({league::Coach{.id = 1, .program_id = 10, .hired_year = 2029},
+            league::Coach{.id = 2, .program_id = 20}})
+      .add({league::Evaluation{.coach_id = 1, .year = 2027, .program_id = 20},
+            league::Evaluation{.coach_id = 1, .year = 2028, .program_id = 20, .outcome = "fired"},
+            league::Evaluation{.coach_id = 1, .year = 2029, .program_id = 10},
+            league::Evaluation{.coach_id = 1, .year = 2030, .program_id = 10}});
+  connection.exec(
+      // Alder's title before he came is not his; Cedar's titles while he led it are.
+      bracket(1, 2026, "final", 1, {10, 21}, "10") + bracket(2, 2028, "final", 1, {20, 21}, "20") +
+      bracket(3, 2027, "conference", 21, {20, 21}, "20") +
+      // Cedar's run after he left is not his; Alder's since he came, this year's too, are.
+      bracket(4, 2029, "cws", 1, {20, 21}, "21") + bracket(5, 2031, "final", 1, {10, 21}, "10") +
+      season(2030, 1, "1") + season(2028, 1, "2", 20) + season(2029, 1, "2", 20) +
+      season(2027, 1, "1", 11));
+  const Json rows = pennants();
+  EXPECT_EQ(summary(rows), (std::vector<std::string>{"national 2031 LAKE", "national 2028 RVL",
+                                                     "tournament 2027 RVL", "conference 2030 LAKE",
+                                                     "conference 2028 RVL"}));
+  std::vector<std::string> schools;
+  for (const auto& row : rows) schools.push_back(row["school"].get<std::string>());
+  EXPECT_EQ(schools, (std::vector<std::string>{"Alder State", "Cedar Tech", "Cedar Tech",
+                                               "Alder State", "Cedar Tech"}));
+  EXPECT_EQ(rows[1]["nickname"], "Comets");
+  EXPECT_TRUE(rows[1]["primary_color"].is_null());
+}
+
 TEST_F(PennantsTest, OlderSchemasReadWithoutTheLaterColumns) {
   // Before seasons.conference_id: the present conference; before game.naming: the old series name.
   test::make_old_save(saves() / "v23.sqlite", 23, "preseason", 20, "Old");

@@ -1,4 +1,5 @@
 import { formatMoney, formatSigned, gradeClass, heatClass } from "../format/numbers";
+import { finishLabels, finishText } from "../naming/labels";
 
 export type RatingValue = number | readonly [number, number] | null | undefined;
 
@@ -67,4 +68,10 @@ export function Signed({
 
 export function Money({ value }: { value: number }) {
   return <span className="num">{formatMoney(value)}</span>;
+}
+
+/** A season's finish in a table: faint without postseason play, good for a title. */
+export function FinishCell({ finish }: { finish: string }) {
+  const tone = !finishLabels[finish] ? "faint" : finish === "champion" ? "good" : undefined;
+  return <span className={tone}>{finishText(finish)}</span>;
 }

@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useState } from "react";
+import { FinishCell } from "./badges";
 import { Slider } from "./Slider";
 import { ConfirmButton } from "./Button";
 import { ToastHost, useToast, type ToastInput } from "./Toasts";
@@ -140,5 +141,16 @@ describe("toasts", () => {
     expect(titles()).toEqual(["Kept"]);
     fireEvent.click(screen.getByRole("button", { name: "Dismiss" }));
     expect(titles()).toEqual([]);
+  });
+});
+
+describe("FinishCell", () => {
+  it.each([
+    ["none", "No Postseason", "faint"],
+    ["conference", "Conf Tournament", ""],
+    ["champion", "National Champion", "good"],
+  ])("%s reads %s", (finish, text, tone) => {
+    render(<FinishCell finish={finish} />);
+    expect(screen.getByText(text).className).toBe(tone);
   });
 });

@@ -51,6 +51,11 @@ export const finishLabels: Readonly<Record<string, string>> = relabelAll({
   champion: "National Champion",
 });
 
+/** A finish as a season's row or title names it: a season without postseason play says so. */
+export function finishText(finish: string): string {
+  return finishLabels[finish] || "No Postseason";
+}
+
 /** The odds of a title, the field and the final site: a column's head and title, a row's label. */
 export const oddsLabels = relabelAll({
   conf_title: {

@@ -1,5 +1,6 @@
 // The player's coaching record: totals, ratings with the coach point panel, the current job,
 // the grade chart and the tables of seasons, stops and offers turned down.
+import { FinishCell } from "../../components/badges";
 import { useEffect, useState, type ReactNode } from "react";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
@@ -24,7 +25,7 @@ import {
   verdictLabels,
   winPct,
 } from "./careerMath";
-import { StopsTable, FinishCell, VerdictChip } from "./careerTables";
+import { StopsTable, VerdictChip } from "./careerTables";
 import { CoachPointPanel, MandateGoal, SecurityMeter, SecurityStatusLine } from "./CareerWidgets";
 import { GradeChart } from "./GradeChart";
 

@@ -1,5 +1,6 @@
 // Any coach's record in a dialog: CoachLink opens it, the provider that the shell mounts keeps
 // which coach it shows and closes it when the player navigates elsewhere.
+import { FinishCell } from "../../components/badges";
 import {
   createContext,
   useContext,
@@ -18,7 +19,7 @@ import { ProgramLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { careerData, type CoachHistory } from "./career.data";
 import { stopTotals, winPct } from "./careerMath";
-import { FinishCell, StopsTable } from "./careerTables";
+import { StopsTable } from "./careerTables";
 
 const OpenCoach = createContext<(coachId: number) => void>(() => {});
 

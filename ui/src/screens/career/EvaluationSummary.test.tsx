@@ -36,57 +36,23 @@ const evaluation = (change: Partial<EvaluationView>): EvaluationView => ({
   ...change,
 });
 
-describe("the evaluation's verdict against the mandate", () => {
+describe("the evaluation's verdict", () => {
+  // The verdict arrives already read against the mandate; the band, its sentence and the grade's
+  // tone all tell that one verdict, and the grade keeps its own number.
   it.each([
-    [
-      "a missed mandate is short of it, whatever the grade",
-      {},
-      "Fell Short",
-      "Short of the mandate.",
-    ],
-    [
-      "a missed mandate with a failing grade",
-      { verdict: "failed", grade: -14 },
-      "Failed",
-      "Well short of the mandate.",
-    ],
-    ["the mandate reached", { finish: "cws" }, "Met", "Met the mandate."],
-    [
-      "a national title past the goal beats it",
-      { finish: "champion", rpi: 3 },
-      "Exceeded",
-      "Beat the mandate.",
-    ],
-    [
-      "the mandate reached with a falling grade",
-      { finish: "cws", verdict: "fell_short", grade: -6 },
-      "Met",
-      "Met the mandate.",
-    ],
-    [
-      "an RPI goal met with a grade that exceeded",
-      { goal: { kind: "rpi", rpi: 40 }, rpi: 40, finish: "none", verdict: "exceeded", grade: 9 },
-      "Exceeded",
-      "Beat the mandate.",
-    ],
-    [
-      "an RPI goal missed by one rank",
-      { goal: { kind: "rpi", rpi: 40 }, rpi: 41, finish: "none", verdict: "exceeded", grade: 9 },
-      "Fell Short",
-      "Short of the mandate.",
-    ],
-  ] as [string, Partial<EvaluationView>, string, string][])(
-    "%s",
-    (_, change, heading, sentence) => {
-      render(<EvaluationSummary view={evaluation(change)} />);
-      expect(screen.getByRole("heading", { level: 2 }).textContent).toBe(heading);
-      expect(screen.getByText(sentence)).toBeTruthy();
-    },
-  );
+    ["exceeded", 3.5, "Exceeded", "Beat the mandate.", "+3.5 grade", "good"],
+    ["met", -6, "Met", "Met the mandate.", "−6.0 grade", ""],
+    ["fell_short", 2, "Fell Short", "Short of the mandate.", "+2.0 grade", "bad"],
+    ["failed", -14, "Failed", "Well short of the mandate.", "−14.0 grade", "bad"],
+  ] as const)("%s with grade %d", (verdict, grade, heading, sentence, gradeText, tone) => {
+    render(<EvaluationSummary view={evaluation({ verdict, grade })} />);
+    expect(screen.getByRole("heading", { level: 2 }).textContent).toBe(heading);
+    expect(screen.getByText(sentence)).toBeTruthy();
+    expect(screen.getByText(gradeText).className).toBe(tone);
+  });
 
-  it("keeps the season's own score and grade", () => {
+  it("keeps the season's own score", () => {
     render(<EvaluationSummary view={evaluation({ verdict: "exceeded", grade: 9, score: 99 })} />);
-    expect(screen.getByText("+9.0 grade").className).toBe("good");
     expect(screen.getByText("99", { exact: false })).toBeTruthy();
   });
 });

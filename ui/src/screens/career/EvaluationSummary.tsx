@@ -5,12 +5,10 @@ import { ordinal } from "../../format/ordinal";
 import type { EvaluationView } from "./career.data";
 import { goalText, securityLabels, signedOne, verdictLabels, verdictSentence } from "./careerMath";
 import { SecurityMeter } from "./CareerWidgets";
-import { evaluationBand, mandateSub, mandateVerdict, recruitingTile } from "./evaluationMath";
+import { evaluationBand, mandateSub, recruitingTile } from "./evaluationMath";
 
 export function EvaluationSummary({ view }: { view: EvaluationView }) {
-  // The band names the mandate; the score tile keeps the grade's own verdict.
-  const shown = { ...view, verdict: mandateVerdict(view) };
-  const band = evaluationBand(shown);
+  const band = evaluationBand(view);
   const verdict = verdictLabels[view.verdict];
   const status = securityLabels[view.status];
   const recruiting = recruitingTile(view);
@@ -22,7 +20,7 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
           {view.year} · {view.school} · Season {view.seasons}
         </span>
         <h2 className="display">{band.heading}</h2>
-        <p>{verdictSentence(shown)}</p>
+        <p>{verdictSentence(view)}</p>
       </div>
       <Tiles columns={4}>
         <StatTile

@@ -1,17 +1,10 @@
 // The career tables and cells shared by the Career screen and the coach history dialog.
 import { ProgramLink } from "../../links/links";
 import { EN_DASH, formatSigned } from "../../format/numbers";
-import { finishLabels } from "../../naming/labels";
 import { relabelAll } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { CareerSeason, CoachStop } from "./career.data";
 import { departureLabels, signedGrade, verdictLabels, winPct } from "./careerMath";
-
-export function FinishCell({ finish }: { finish: string }) {
-  if (finish === "none" || !finishLabels[finish])
-    return <span className="faint">Missed field</span>;
-  return <span className={finish === "champion" ? "good" : undefined}>{finishLabels[finish]}</span>;
-}
 
 export function VerdictChip({
   season,

@@ -1,31 +1,9 @@
 // The Evaluation screen's band, tile sub-lines and money changes.
 import { formatMoney } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
-import { finishIndex, finishLabels } from "../../naming/labels";
-import { mandateMet } from "../review/teamReviewMath";
-import type { EvaluationView, GoalKind, Verdict } from "./career.data";
+import { finishLabels } from "../../naming/labels";
+import type { EvaluationView } from "./career.data";
 import { signedOne, verdictLabels } from "./careerMath";
-
-// The finish each postseason goal asks for; an RPI goal asks for a rank instead.
-const goalFinish: Partial<Record<GoalKind, string>> = {
-  omaha: "cws",
-  super: "super",
-  tournament: "regional",
-};
-
-/**
- * The verdict the band and its sentence show. Both name the mandate, so they follow whether it
- * was met (Team Review's rule): a missed mandate falls short (fails with a failing grade); a met
- * one is at least met, and beaten when the grade exceeded or the finish went past the goal's.
- */
-export function mandateVerdict(
-  v: Pick<EvaluationView, "verdict" | "goal" | "finish" | "rpi">,
-): Verdict {
-  if (!mandateMet(v.goal, v.finish, v.rpi)) return v.verdict === "failed" ? "failed" : "fell_short";
-  const asked = goalFinish[v.goal.kind];
-  const past = asked !== undefined && finishIndex(v.finish) > finishIndex(asked);
-  return v.verdict === "exceeded" || past ? "exceeded" : "met";
-}
 
 /** The verdict band: a new job first, then a firing, else the verdict. */
 export function evaluationBand(v: Pick<EvaluationView, "moved_to" | "fired" | "verdict">): {

@@ -50,6 +50,17 @@ describe("ProgramHistory", () => {
     expect(counts()).toEqual(before);
   });
 
+  it("names a season without postseason play as Career and Team Review do", async () => {
+    installBridge({
+      rushmore: rushmore([]),
+      program_history: [season(2028, { finish: "none", rpi_rank: 120 })],
+      program_honors: [],
+    });
+    render(<ProgramHistory programId={1} school="Oak State" version={0} />);
+    const row = (await screen.findByText("120")).closest("tr")!;
+    expect(within(row).getByText("No Postseason").className).toBe("faint");
+  });
+
   it("shows the mountain and the empty state without a completed season", async () => {
     installBridge({ rushmore: rushmore([face(1)]), program_history: [] });
     render(<ProgramHistory programId={1} school="Oak State" version={0} />);

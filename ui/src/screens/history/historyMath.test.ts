@@ -156,13 +156,13 @@ describe("program honors", () => {
     ];
     const trophies = honorTrophies(honors);
     expect(trophies.map((t) => t.label)).toEqual([
-      "National POY",
+      "National Player of the Year",
       "National Pitcher of the Year",
       "National Freshman of the Year",
       "All-National",
       "National Fielding Award",
       "National Hitting Award",
-      "Conference POY",
+      "Conference Player of the Year",
       "Conference Pitcher of the Year",
       "Conference Freshman of the Year",
       "All-Conference",
@@ -176,6 +176,28 @@ describe("program honors", () => {
     ]);
     expect(listedHonors(honors, "all").map((h) => h.year)).toEqual([
       2029, 2029, 2028, 2028, 2027, 2027,
+    ]);
+  });
+
+  it("names every trophy as the universe names its award", () => {
+    setNaming({
+      player_of_year: "Xeno MVP",
+      pitcher_of_year: "Xeno Arm",
+      all_american: "All-Zephyr",
+    });
+    expect(honorTrophies([]).map((t) => t.label)).toEqual([
+      "National Xeno MVP",
+      "National Xeno Arm",
+      "National Freshman of the Year",
+      "All-Zephyr",
+      "National Fielding Award",
+      "National Hitting Award",
+      "Conference Xeno MVP",
+      "Conference Xeno Arm",
+      "Conference Freshman of the Year",
+      "All-Conference",
+      "Conference Fielding Award",
+      "Conference Hitting Award",
     ]);
   });
 

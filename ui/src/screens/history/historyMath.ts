@@ -141,13 +141,13 @@ export function programHonorText(
 }
 
 const trophyKinds: readonly (readonly [string, AwardKind, boolean])[] = [
-  ["National POY", "player_of_year", true],
+  ["National Player of the Year", "player_of_year", true],
   ["National Pitcher of the Year", "pitcher_of_year", true],
   ["National Freshman of the Year", "freshman_of_year", true],
   ["All-American", "all_american", true],
   ["National Gold Glove", "gold_glove", true],
   ["National Silver Slugger", "silver_slugger", true],
-  ["Conference POY", "player_of_year", false],
+  ["Conference Player of the Year", "player_of_year", false],
   ["Conference Pitcher of the Year", "pitcher_of_year", false],
   ["Conference Freshman of the Year", "freshman_of_year", false],
   ["All-Conference", "all_conference", false],

@@ -26,7 +26,7 @@ export function Hero({
   roster: Roster;
   year: number;
 }) {
-  const met = mandateMet(evaluation.goal, evaluation.finish, evaluation.rpi);
+  const met = mandateMet(evaluation.verdict);
   const change = row.prestige_after - row.prestige_before;
   return (
     <section

@@ -1,9 +1,9 @@
 // The columns of a program's season rows, shared by the national review and program histories.
-import { Signed } from "../../components/badges";
+import { FinishCell, Signed } from "../../components/badges";
 import { formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
 import { ConferenceLink, ProgramLink } from "../../links/links";
-import { finishIndex, finishLabels } from "../../naming/labels";
+import { finishIndex } from "../../naming/labels";
 import type { Column } from "../../tables/DataTable";
 import type { SeasonRow } from "../history/history.data";
 
@@ -90,11 +90,7 @@ export const seasonColumns: readonly Column<SeasonRow>[] = [
     key: "finish",
     label: "Finish",
     sort: (r) => finishIndex(r.finish),
-    render: (r) => (
-      <span className={r.finish === "champion" ? "good" : undefined}>
-        {finishLabels[r.finish] ?? ""}
-      </span>
-    ),
+    render: (r) => <FinishCell finish={r.finish} />,
   },
   {
     key: "prestige",

@@ -3,22 +3,13 @@ import { finishTitle, mandateMet, quartileTone, standouts, statValue } from "./t
 
 describe("mandate", () => {
   it.each([
-    ["super", 0, "regional", null, false],
-    ["super", 0, "super", null, true],
-    ["omaha", 0, "super", 3, false],
-    ["omaha", 0, "cws", 3, true],
-    ["omaha", 0, "champion", 1, true],
-    ["tournament", 0, "conference", 20, false],
-    ["tournament", 0, "regional", 40, true],
-    ["rpi", 50, "none", 50, true],
-    ["rpi", 50, "champion", 51, false],
-    ["rpi", 50, "none", null, false],
-  ] as const)(
-    "goal %s (rpi %i) with finish %s and rank %s: met %s",
-    (kind, rpi, finish, rank, met) => {
-      expect(mandateMet({ kind, rpi }, finish, rank)).toBe(met);
-    },
-  );
+    ["exceeded", true],
+    ["met", true],
+    ["fell_short", false],
+    ["failed", false],
+  ] as const)("a season whose verdict is %s met its mandate: %s", (verdict, met) => {
+    expect(mandateMet(verdict)).toBe(met);
+  });
 });
 
 describe("finish title and stat formats", () => {

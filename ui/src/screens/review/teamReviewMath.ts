@@ -1,30 +1,17 @@
 // Team Review's rules: whether the mandate was met, the finish title, stat formats, quartile
 // tones and the season's standouts.
 import { formatInnings, formatPer9, formatRate } from "../../format/numbers";
-import { finishIndex, finishLabels } from "../../naming/labels";
-import type { GoalKind } from "../career/career.data";
+import { finishText } from "../../naming/labels";
+import type { Verdict } from "../career/career.data";
 
-/** The mandate against the season: a finish reached, or an RPI rank no worse than the goal's. */
-export function mandateMet(
-  goal: { kind: GoalKind; rpi: number },
-  finish: string,
-  rpi: number | null,
-): boolean {
-  switch (goal.kind) {
-    case "omaha":
-      return finishIndex(finish) >= finishIndex("cws");
-    case "super":
-      return finishIndex(finish) >= finishIndex("super");
-    case "tournament":
-      return finishIndex(finish) >= finishIndex("regional");
-    case "rpi":
-      return rpi !== null && rpi <= goal.rpi;
-  }
+/** Whether the season met its mandate, as its verdict tells it: a met verdict or better. */
+export function mandateMet(verdict: Verdict): boolean {
+  return verdict === "exceeded" || verdict === "met";
 }
 
 export function finishTitle(finish: string): string {
   if (finish === "champion") return "National Champions";
-  return finishLabels[finish] || "No Postseason";
+  return finishText(finish);
 }
 
 /** A team statistic in its kind's format. */
