@@ -12,7 +12,7 @@
 namespace app::career {
 namespace {
 
-// The goal each season was set, from its expectation in today's league.
+// The league's size and national field, which turn a season's expectation into its goal.
 struct GoalScale {
   std::uint32_t n = 0;
   std::uint32_t field = 0;

@@ -88,11 +88,12 @@ std::vector<Pennant> tenure_pennants(db::Connection& connection, const Tenure& t
                                      const std::map<std::int64_t, std::string>& abbrevs) {
   std::vector<Pennant> pennants;
   std::map<std::int64_t, PennantKind> deep_runs;  // by year: National or Cws
-  // Of a conference tournament only the bracket that decides it counts.
+  // Of a conference tournament only the bracket that decides it counts. The program's own
+  // bracket rows come first (CROSS JOIN keeps that order), so only they meet that test.
   auto brackets = connection.prepare(
-      "SELECT b.year, b.stage, b.champion_id IS ?1, b.number FROM brackets b"
-      " JOIN bracket_teams t ON t.bracket_id = b.id AND t.program_id = ?1"
-      " WHERE b.year BETWEEN ?2 AND ?3 AND (b.stage IN ('cws', 'final') OR " +
+      "SELECT b.year, b.stage, b.champion_id IS ?1, b.number FROM bracket_teams t"
+      " CROSS JOIN brackets b ON b.id = t.bracket_id WHERE t.program_id = ?1"
+      " AND b.year BETWEEN ?2 AND ?3 AND (b.stage IN ('cws', 'final') OR " +
       std::string(season::kDecidingConferenceBracket) + ")");
   brackets.bind_all(tenure.program_id, tenure.first, tenure.last);
   while (brackets.step()) {

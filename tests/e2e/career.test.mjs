@@ -144,6 +144,14 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
   const grade = Math.sign(view.grade) * Math.round(Math.abs(view.grade));
   const signed = grade > 0 ? `+${grade}` : grade < 0 ? `\u2212${-grade}` : "0";
   await page2.getByRole("img", { name: `Grade by season: ${view.year} ${signed}` }).waitFor(wait);
+  // The season row and the best season name the Evaluation's verdict beside the grade.
+  const chip = page2.locator(".verdict-chip").first();
+  const named = view.fired ? "Fired" : labels[view.verdict];
+  assert.equal(await chip.textContent(), `${named} ${signed}`);
+  assert.match(
+    await tile(page2, "Best season").locator(".stat-sub").textContent(),
+    new RegExp(` · ${labels[view.verdict]}$`),
+  );
   const stops = page2.locator("tbody").last();
   await stops.getByRole("row").filter({ hasText: view.school }).getByText("Left").waitFor(wait);
   await stops.getByRole("row").filter({ hasText: offer.school }).getByText("Current").waitFor(wait);
