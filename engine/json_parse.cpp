@@ -336,10 +336,10 @@ class JsonTextParser {
   uint32_t parse_escaped_code_point() {
     const uint32_t n = parse_hex4();
     if (n < 0xD800 || n > 0xDFFF) return n;
-    if (n >= 0xDC00) fail_here("lone leading surrogate in hex escape");
+    if (n >= 0xDC00) fail_here("lone trailing surrogate in hex escape");
     if (at_end()) fail_here("EOF while parsing a string");
     if (text_[i_] != '\\' || i_ + 1 >= text_.size() || text_[i_ + 1] != 'u') {
-      fail_here("unexpected end of hex escape");
+      fail_here("lone leading surrogate in hex escape");
     }
     i_ += 2;
     const uint32_t low = parse_hex4();

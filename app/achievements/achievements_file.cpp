@@ -18,7 +18,7 @@ namespace app::achievements {
 
 namespace {
 
-constexpr const char* kFileName = "achievements.json";
+constexpr std::string_view kFileName = platform::kAchievementsFileName;
 
 // The record in the text, or none when it isn't an object whose every value is a
 // non-negative integer (a repeated key keeps its last value).

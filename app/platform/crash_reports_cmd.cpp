@@ -36,7 +36,7 @@ Json last_crash(AppContext&) {
   if (!folder) return nullptr;
   const fs::path logs = *folder / "logs";
   const std::uint64_t acknowledged =
-      parse_acknowledged(read_text_file(logs / "acknowledged").value_or(""));
+      parse_acknowledged(read_text_file(logs / kAcknowledgedFileName).value_or(""));
   auto reports = list_crash_reports(logs);
   if (reports.empty() || reports.back().first <= acknowledged) return nullptr;
   return Json{{"time", reports.back().first},
@@ -48,7 +48,7 @@ Json dismiss_crash(AppContext&) {
   std::error_code error;
   fs::create_directories(logs, error);
   if (error) throw AppError::io(error.message());
-  replace_file_atomically(logs / "acknowledged", std::to_string(unix_seconds_now()));
+  replace_file_atomically(logs / kAcknowledgedFileName, std::to_string(unix_seconds_now()));
   return nullptr;
 }
 

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include "app/error.hpp"
@@ -54,19 +56,23 @@ std::string temporary_name(std::string_view target_name) {
   return name;
 }
 
-bool is_temporary_leftover(std::string_view name) {
+std::optional<TemporaryName> parse_temporary_name(std::string_view name) {
   const auto mark = name.rfind(".tmp-");
-  if (mark == std::string_view::npos) return false;
-  std::string_view rest = name.substr(mark + 5);
-  auto digits = [&rest] {
-    std::size_t n = 0;
-    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') ++n;
-    rest.remove_prefix(n);
-    return n > 0;
+  if (mark == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = name.substr(mark + 5);
+  const auto dash = rest.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const auto all_digits = [](std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (!digits() || !rest.starts_with('-')) return false;
-  rest.remove_prefix(1);
-  return digits() && rest.empty();
+  const std::string_view pid_text = rest.substr(0, dash);
+  if (!all_digits(pid_text) || !all_digits(rest.substr(dash + 1))) return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, failure] =
+      std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
+  if (failure != std::errc() || pid <= 0) return std::nullopt;
+  return TemporaryName{name.substr(0, mark), pid};
 }
 
 void write_new_synced_file(const std::filesystem::path& path, std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 // Small file helpers shared by the writers of settings, crash reports and the log.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@ bool write_all(int fd, std::string_view text);
 
 // Replaces `target` with `text` through a temporary sibling that is synced and renamed over it,
 // so a crash mid-write leaves either the old or the new file, never a torn one (a kill can
-// leave the temporary sibling behind: see is_temporary_leftover).
+// leave the temporary sibling behind: see parse_temporary_name).
 // The folder must exist. Throws AppError::io on failure.
 void replace_file_atomically(const std::filesystem::path& target, std::string_view text);
 
@@ -25,9 +27,14 @@ void replace_file_atomically(const std::filesystem::path& target, std::string_vi
 // "{target_name}.tmp-{pid}-{n}". An empty target names a temporary folder ".tmp-{pid}-{n}".
 std::string temporary_name(std::string_view target_name);
 
-// True for a name that temporary_name gives (in any process): the app's own leftover of a
-// write that was cut short, never a file the player made.
-bool is_temporary_leftover(std::string_view name);
+// A name in the form temporary_name gives, taken apart: the target's name and the id of the
+// process that wrote it. None for any other name (a process id of 0 or past pid_t included).
+// The form alone doesn't make a file the app's: the caller also checks the target.
+struct TemporaryName {
+  std::string_view target;
+  pid_t pid = 0;
+};
+std::optional<TemporaryName> parse_temporary_name(std::string_view name);
 
 // Creates `path`, which must not exist, holding `text`, synced to disk. Throws AppError::io;
 // on failure nothing is left at `path`.

@@ -1,17 +1,19 @@
 #pragma once
-// What a write of this app leaves behind when the process is killed in the middle of it:
-// temporary siblings of settings.json, achievements.json and logs/acknowledged, temporary
-// universe folders in universes/, temporary files inside universe folders and new saves in saves/
-// not yet renamed into place, with their -wal, -shm and -journal files (all named by
-// temporary_name). None of them is ever the player's.
+// What a write of this app leaves behind when the process is killed in the middle of it, named
+// by temporary_name: the temporary siblings of settings.json and achievements.json in the data
+// folder and of logs/acknowledged; a new save not yet renamed into place in saves/
+// ("<id>.sqlite.tmp-…") with its -wal, -shm and -journal files; a universe folder being written
+// in universes/ (".tmp-…"); and, from earlier versions that wrote a universe file by file, the
+// temporary siblings of the three universe files inside a universe folder.
 #include <filesystem>
 
 namespace app::platform {
 
-// Removes those leftovers from the data folder, its logs and saves folders, its universes folder
-// and each folder inside that; a universe folder that held nothing but leftovers goes with them (a
-// write cut short before its first file was in place). Called at start-up before any command
-// runs; every failure is ignored.
+// Removes those leftovers, in exactly those forms and kinds (files as files, the universe
+// temporary as a folder), and nothing else: a look-alike name may be the player's, since the
+// player opens these folders. A leftover whose writing process is still running is another
+// instance's work in progress and stays. Called at start-up before any command runs; every
+// failure is ignored.
 void sweep_leftovers(const std::filesystem::path& data_folder);
 
 }  // namespace app::platform

@@ -1,6 +1,9 @@
 #include "app/platform/log.hpp"
 
 #include <fcntl.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,7 +24,7 @@ namespace {
 // another thread is about to move aside.
 std::mutex log_mutex;
 
-void append_escaped(std::string& out, unsigned char code) {
+void append_escaped(std::string& out, char16_t code) {
   static constexpr char kHex[] = "0123456789abcdef";
   switch (code) {
     case '\n':
@@ -34,10 +37,18 @@ void append_escaped(std::string& out, unsigned char code) {
       out += "\\t";
       return;
     default:
-      out += "\\u00";
-      out += kHex[code >> 4];
-      out += kHex[code & 0xF];
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 0xF];
   }
+}
+
+// Controls, and the characters that break a line or hide what follows without being seen: line
+// and paragraph separators and format characters (direction marks and overrides, zero-width
+// characters, the byte-order mark).
+bool needs_escape(UChar32 c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  const auto type = u_charType(c);
+  return type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
 }  // namespace
@@ -51,15 +62,21 @@ std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
 std::string escape_control_characters(std::string_view message) {
   std::string out;
   out.reserve(message.size());
-  const auto byte = [&message](std::size_t i) { return static_cast<unsigned char>(message[i]); };
-  for (std::size_t i = 0; i < message.size(); ++i) {
-    if (byte(i) < 0x20 || byte(i) == 0x7F) {
-      append_escaped(out, byte(i));
-    } else if (byte(i) == 0xC2 && i + 1 < message.size() && (byte(i + 1) & 0xE0) == 0x80) {
-      // A C1 control, U+0080 to U+009F in UTF-8: a terminal may act on it as on ESC.
-      append_escaped(out, byte(++i));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(message.data());
+  const auto size = static_cast<std::int32_t>(message.size());
+  for (std::int32_t i = 0; i < size;) {
+    const std::int32_t start = i;
+    UChar32 c;
+    U8_NEXT(bytes, i, size, c);
+    if (c < 0 || !needs_escape(c)) {
+      // Malformed bytes are kept as they are.
+      out.append(
+          message.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+    } else if (U_IS_BMP(c)) {
+      append_escaped(out, static_cast<char16_t>(c));
     } else {
-      out += message[i];
+      append_escaped(out, U16_LEAD(c));
+      append_escaped(out, U16_TRAIL(c));
     }
   }
   return out;

@@ -20,8 +20,10 @@ void append_log(std::string_view message);
 std::string log_line(std::uint64_t unix_seconds, std::string_view message);
 
 // A message with every control character written out, so that text from outside stays on one
-// line of plain text: line feed, carriage return and tab as \n, \r and \t, the other C0
-// controls, DEL and the C1 controls (U+0080 to U+009F) as \u followed by four hex digits.
+// line of plain text that reads as it shows: line feed, carriage return and tab as \n, \r and
+// \t; the other C0 controls, DEL, the C1 controls (U+0080 to U+009F), the line and paragraph
+// separators and the format characters (U+200B, U+202E, U+FEFF, ...) as \u followed by four hex
+// digits, a pair of them (UTF-16 surrogates) past U+FFFF. Malformed bytes are kept as they are.
 std::string escape_control_characters(std::string_view message);
 
 }  // namespace app::platform

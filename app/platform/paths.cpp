@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/error.hpp"
+#include "app/slug.hpp"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +53,13 @@ fs::path data_folder_from_home() {
 fs::path universes_dir() { return data_folder_from_home() / "universes"; }
 
 fs::path saves_dir() { return data_folder_from_home() / "saves"; }
+
+std::optional<std::string_view> save_id_of_file_name(std::string_view name) {
+  if (!name.ends_with(kSaveFileEnding)) return std::nullopt;
+  name.remove_suffix(kSaveFileEnding.size());
+  if (!is_slug(name)) return std::nullopt;
+  return name;
+}
 
 std::optional<fs::path> data_dir() {
   std::lock_guard lock(fixed_mutex);

@@ -15,6 +15,16 @@ inline constexpr std::string_view kAppIdentifier = "com.corvane.rizadode";
 inline constexpr std::array<std::string_view, 2> kEarlierIdentifiers = {
     "com.corvane.college-rizadode", "com.corvane.rizadode-desktop"};
 
+// Files the app keeps in the data folder, its `logs` folder and its `saves` folder.
+inline constexpr std::string_view kSettingsFileName = "settings.json";
+inline constexpr std::string_view kAchievementsFileName = "achievements.json";
+inline constexpr std::string_view kAcknowledgedFileName = "acknowledged";  // in logs
+inline constexpr std::string_view kSaveFileEnding = ".sqlite";             // after the save's id
+
+// The save id a file in the saves folder is named for ("<id>.sqlite", the id in slug form), or
+// none for any other name.
+std::optional<std::string_view> save_id_of_file_name(std::string_view name);
+
 // The per-user folder that holds application data: $XDG_DATA_HOME when set to an absolute
 // path, else ~/.local/share. None when the home folder can't be determined.
 std::optional<std::filesystem::path> application_support_dir();

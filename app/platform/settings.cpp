@@ -11,10 +11,6 @@ namespace fs = std::filesystem;
 
 namespace app::platform {
 
-namespace {
-constexpr const char* kFileName = "settings.json";
-}  // namespace
-
 Json settings_to_json(const Settings& settings) {
   return Json{{"fullscreen", settings.fullscreen}, {"reduce_motion", settings.reduce_motion}};
 }
@@ -49,7 +45,7 @@ std::optional<Settings> settings_from_json(const Json& value, std::string* compl
 Settings load_settings() {
   auto folder = data_dir();
   if (!folder) return {};
-  auto text = read_text_file(*folder / kFileName);
+  auto text = read_text_file(*folder / kSettingsFileName);
   if (!text) return {};
   try {
     return read_settings(engine::parse_json_value(*text));
@@ -64,7 +60,7 @@ void store_settings(const Settings& settings) {
   std::error_code error;
   fs::create_directories(*folder, error);
   if (error) throw AppError::io(error.message());
-  replace_file_atomically(*folder / kFileName, settings_to_json(settings).dump(2));
+  replace_file_atomically(*folder / kSettingsFileName, settings_to_json(settings).dump(2));
 }
 
 }  // namespace app::platform

@@ -22,6 +22,7 @@
 #include "app/world/coaches_store.hpp"
 #include "engine/finance/facility_rules.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 
 namespace app::roster {
 namespace {
@@ -96,6 +97,9 @@ Json choose_program(OpenSave& save, const ChooseProgramArgs& args) {
                                    std::string(engine::trim_unicode(args.last_name)),
                                    args.recruiting, args.scouting, args.development};
   if (coach.first_name.empty() || coach.last_name.empty()) throw AppError::no_coach_name();
+  // Shown wherever the coach is named, so held to the rules of a save's name.
+  for (const std::string* name : {&coach.first_name, &coach.last_name})
+    if (auto problem = engine::typed_name_problem(*name)) throw AppError::message(*problem);
 
   db::Transaction transaction(save.connection);
   if (save::load_game_row(save.connection).user_program_id) throw AppError::has_program();

@@ -19,12 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An id with no save file is the caller's mistake (a stale list), not a fault of the files.
+AppError no_such_save() { return AppError::fixed("no such save"); }
+
 Json open_save(AppContext& context, const std::string& id) {
   // Held until the save is installed, so a delete of the same save waits for it and then refuses.
   std::lock_guard files(save_files_mutex());
   fs::path path = save_file_path(platform::saves_dir(), id);
   std::error_code error;
-  if (!fs::exists(path, error)) throw AppError::damaged(path.string() + " not found");
+  const bool found = fs::exists(path, error);
+  if (error) throw AppError::io(error.message());
+  if (!found) throw no_such_save();
 
   db::Connection connection = db::open_save_db(path.string());
   upgrade_save(connection);
@@ -64,7 +69,7 @@ Json delete_save(AppContext& context, const std::string& id) {
   fs::path path = save_file_path(platform::saves_dir(), id);
   std::error_code error;
   if (!fs::remove(path, error)) {
-    if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (!error) throw no_such_save();
     throw AppError::io(error.message());
   }
   remove_companion(path.string() + "-wal");

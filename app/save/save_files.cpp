@@ -1,6 +1,7 @@
 #include "app/save/save_files.hpp"
 
 #include "app/error.hpp"
+#include "app/platform/paths.hpp"
 #include "app/slug.hpp"
 
 namespace app::save {
@@ -14,7 +15,7 @@ std::mutex& save_files_mutex() {
 
 fs::path save_file_path(const fs::path& saves_folder, std::string_view id) {
   if (!is_slug(id)) throw AppError::bad_save_name();
-  return saves_folder / (std::string(id) + ".sqlite");
+  return saves_folder / (std::string(id) + std::string(platform::kSaveFileEnding));
 }
 
 void discard_save_file(const fs::path& path) noexcept {
@@ -34,12 +35,10 @@ std::vector<SaveFile> list_save_files(const fs::path& folder) {
   if (error) throw AppError::io(error.message());
   for (; it != fs::directory_iterator(); it.increment(error)) {
     if (error) throw AppError::io(error.message());
-    std::string name = it->path().filename().string();
-    if (!name.ends_with(".sqlite")) continue;
+    const std::string name = it->path().filename().string();
     // Only a name that open_save and delete_save take back is a save ("My Save.sqlite" isn't).
-    std::string id = name.substr(0, name.size() - 7);
-    if (!is_slug(id)) continue;
-    files.push_back({std::move(id), it->path()});
+    if (auto id = platform::save_id_of_file_name(name))
+      files.push_back({std::string(*id), it->path()});
   }
   if (error) throw AppError::io(error.message());
   return files;

@@ -23,10 +23,22 @@ Json summary_json(const UniverseSummary& s) {
               {"error", s.error ? Json(*s.error) : Json(nullptr)}};
 }
 
+namespace {
+
+AppError not_in_library() { return AppError::message("that universe isn't in the library"); }
+
+}  // namespace
+
 fs::path library_universe_dir(const fs::path& universes, std::string_view id) {
-  if (engine::universe::builtin_universe_ids(id) || !is_slug(id))
-    throw AppError::message("that universe isn't in the library");
+  if (engine::universe::builtin_universe_ids(id) || !is_slug(id)) throw not_in_library();
   return universes / std::string(id);
+}
+
+fs::path listed_universe_dir(const fs::path& universes, std::string_view id) {
+  fs::path folder = library_universe_dir(universes, id);
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) throw not_in_library();
+  return folder;
 }
 
 std::string library_universe_name(const fs::path& folder) {

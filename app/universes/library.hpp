@@ -33,6 +33,11 @@ Json summary_json(const UniverseSummary& summary);
 std::filesystem::path library_universe_dir(const std::filesystem::path& universes,
                                            std::string_view id);
 
+// The folder of a library universe that is there: library_universe_dir, then a folder at that
+// path (links followed, as the listing follows them); otherwise the same refusal.
+std::filesystem::path listed_universe_dir(const std::filesystem::path& universes,
+                                          std::string_view id);
+
 // The name in the folder's universe.json, else the folder's own name (empty if not UTF-8).
 std::string library_universe_name(const std::filesystem::path& folder);
 

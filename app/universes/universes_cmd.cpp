@@ -36,7 +36,7 @@ Json universe_detail(AppContext&, const std::string& id) {
   if (const engine::universe::ShippedUniverse* shipped =
           engine::universe::find_shipped_universe(id))
     return engine::universe::universe_json(engine::universe::load_shipped_universes(*shipped));
-  auto loaded = load_universe(library_universe_dir(universes, id));
+  auto loaded = load_universe(listed_universe_dir(universes, id));
   if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
   return universe_json(std::get<engine::universe::Universe>(loaded));
 }
@@ -71,19 +71,18 @@ Json add_sample_universe(AppContext&) {
 
 // The three universe files, and the app's own temporary leftovers of them.
 bool is_universe_file(const fs::directory_entry& entry) {
-  std::string name = entry.path().filename().string();
-  if (platform::is_temporary_leftover(name)) name.erase(name.rfind(".tmp-"));
-  if (name != engine::universe::kUniverseJsonFile && name != engine::universe::kProgramsFile &&
-      name != engine::universe::kConferencesFile)
-    return false;
+  const std::string file_name = entry.path().filename().string();
+  std::string_view name = file_name;
+  if (auto temporary = platform::parse_temporary_name(name)) name = temporary->target;
+  if (!engine::universe::is_universe_file_name(name)) return false;
   std::error_code error;
   return fs::is_regular_file(entry.path(), error);
 }
 
 Json delete_universe(AppContext&, const std::string& id) {
   const fs::path universes = platform::universes_dir();
-  const fs::path folder = library_universe_dir(universes, id);
   std::lock_guard lock(library_write_mutex());
+  const fs::path folder = listed_universe_dir(universes, id);
   std::error_code error;
   fs::directory_iterator it(folder, error);
   if (error) throw AppError::io(error.message());
@@ -102,12 +101,7 @@ Json show_universe_files(AppContext& context, const std::string& id) {
   fs::create_directories(universes, error);
   if (error) throw AppError::io(error.message());
   fs::path folder = universes;
-  if (!engine::universe::builtin_universe_ids(id)) {
-    folder = library_universe_dir(universes, id);
-    std::error_code status_error;
-    if (!fs::is_directory(folder, status_error))
-      throw AppError::message("that universe isn't in the library");
-  }
+  if (!engine::universe::builtin_universe_ids(id)) folder = listed_universe_dir(universes, id);
   if (!context.platform) throw AppError::io("no file browser is available");
   if (auto failure = context.platform->show_folder(folder.string())) throw AppError::io(*failure);
   return nullptr;

@@ -17,6 +17,11 @@ inline constexpr std::string_view kUniverseJsonFile = "universe.json";
 inline constexpr std::string_view kConferencesFile = "conferences.csv";
 inline constexpr std::string_view kProgramsFile = "programs.csv";
 
+// True for exactly one of the three names above (case-sensitive).
+inline bool is_universe_file_name(std::string_view name) {
+  return name == kUniverseJsonFile || name == kConferencesFile || name == kProgramsFile;
+}
+
 inline constexpr uint8_t DEFAULT_PRESTIGE = 40;
 inline constexpr std::string_view DEFAULT_PRIMARY_COLOR = "#3A3F44";
 inline constexpr std::string_view DEFAULT_SECONDARY_COLOR = "#F2EFE6";

@@ -52,17 +52,21 @@ void add_invoke_route(httplib::Server& server, app::AppContext& context,
                            "application/json; charset=utf-8");
               });
   // A body past the limit is skipped unread (httplib answers 413) and refused in the same words
-  // as the bridge's.
+  // as the bridge's. httplib also answers 413 to a form-encoded body past its own 8 KiB form
+  // limit, after reading it whole: the window has no content types, so that body is a call
+  // like any other.
   server.set_payload_max_length(app::dispatch::kMaxCallBytes);
-  const httplib::Server::HandlerWithResponse refuse_too_large = [](const httplib::Request& request,
-                                                                   httplib::Response& response) {
-    if (response.status != 413 || request.path != "/invoke")
-      return httplib::Server::HandlerResponse::Unhandled;
-    response.status = 200;
-    response.set_content(failure(app::dispatch::call_too_large()),
-                         "application/json; charset=utf-8");
-    return httplib::Server::HandlerResponse::Handled;
-  };
+  const httplib::Server::HandlerWithResponse refuse_too_large =
+      [&context, &runtime](const httplib::Request& request, httplib::Response& response) {
+        if (response.status != 413 || request.path != "/invoke")
+          return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 200;
+        send_as_is(response,
+                   request.body.empty() ? failure(app::dispatch::call_too_large())
+                                        : answer_invoke(request.body, context, runtime),
+                   "application/json; charset=utf-8");
+        return httplib::Server::HandlerResponse::Handled;
+      };
   server.set_error_handler(refuse_too_large);
 }
 

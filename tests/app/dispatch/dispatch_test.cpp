@@ -260,7 +260,7 @@ TEST(DispatchCall, FileWritersNeverHoldUpQuickFreeCommands) {
     EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
 
   library.unlock();
-  for (auto& reply : written) EXPECT_TRUE(reply.get().error.starts_with("file error: "));
+  for (auto& reply : written) EXPECT_EQ(reply.get().error, "that universe isn't in the library");
 }
 
 TEST(CommandTable, FileWritersAreFreeCommands) {

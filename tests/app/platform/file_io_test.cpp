@@ -1,6 +1,7 @@
 #include "app/platform/file_io.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -12,15 +13,31 @@ namespace fs = std::filesystem;
 namespace app::platform {
 namespace {
 
-TEST(TemporaryNames, AreKnownAsLeftoversAndNothingElseIs) {
-  for (const std::string& name :
-       std::vector<std::string>{temporary_name("settings.json"), temporary_name(""),
-                                "universe.json.tmp-1-0", ".tmp-4242-17"})
-    EXPECT_TRUE(is_temporary_leftover(name)) << name;
-  for (const char* name : {"settings.json", "settings.json.tmp-", "settings.json.tmp-1",
-                           "settings.json.tmp-1-", "settings.json.tmp--1", "settings.json.tmp-a-1",
-                           "settings.json.tmp-1-2.bak", "notes.tmp-draft", "tmp-1-2", ""})
-    EXPECT_FALSE(is_temporary_leftover(name)) << name;
+TEST(TemporaryNames, TakeApartIntoTargetAndProcessAndNothingElseDoes) {
+  const pid_t self = ::getpid();
+  struct Case {
+    std::string name;
+    std::string target;
+    pid_t pid;
+  } cases[] = {
+      {temporary_name("settings.json"), "settings.json", self},
+      {temporary_name(""), "", self},
+      {"universe.json.tmp-1-0", "universe.json", 1},
+      {".tmp-4242-17", "", 4242},
+      {"a.tmp-b.tmp-7-8", "a.tmp-b", 7},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_temporary_name(c.name);
+    ASSERT_TRUE(parsed) << c.name;
+    EXPECT_EQ(parsed->target, c.target) << c.name;
+    EXPECT_EQ(parsed->pid, c.pid) << c.name;
+  }
+  for (const char* name :
+       {"settings.json", "settings.json.tmp-", "settings.json.tmp-1", "settings.json.tmp-1-",
+        "settings.json.tmp--1", "settings.json.tmp-a-1", "settings.json.tmp-1-2.bak",
+        "settings.json.tmp-1-2-3", "settings.json.tmp-0-1", "settings.json.tmp-99999999999-1",
+        "notes.tmp-draft", "tmp-1-2", ""})
+    EXPECT_FALSE(parse_temporary_name(name)) << name;
   EXPECT_NE(temporary_name("a"), temporary_name("a")) << "each call its own name";
 }
 

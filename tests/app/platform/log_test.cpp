@@ -111,6 +111,13 @@ TEST(LogError, AppendsOneTextLineWithEveryControlCharacterEscaped) {
       {"\xc2\x9b"
        "31m \xc2\x80 \xc2\xa0 \xc3\xa9 \xe2\x80\xa6",
        "ui: \\u009b31m \\u0080 \xc2\xa0 \xc3\xa9 \xe2\x80\xa6"},
+      // So are the separators that break a line and the invisible format characters; a
+      // character past U+FFFF is written as its two UTF-16 halves.
+      {"a\u2028b\u2029c", "ui: a\\u2028b\\u2029c"},
+      {"\u202etxt.exe \u200bx\ufeff\u2066", "ui: \\u202etxt.exe \\u200bx\\ufeff\\u2066"},
+      {"tag\U000E0041 \U0001F600", "ui: tag\\udb40\\udc41 \U0001F600"},
+      // Bytes that aren't UTF-8 stay as they are.
+      {"\xff\xc2 \xe2\x80", "ui: \xff\xc2 \xe2\x80"},
   };
   for (const auto& c : cases) {
     test::ScopedDataDir dir;

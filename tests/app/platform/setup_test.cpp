@@ -1,6 +1,7 @@
 #include "app/platform/setup.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "tests/support/ended_process.hpp"
 #include "tests/support/recording_platform.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -117,49 +119,81 @@ TEST(EarlierDataFolder, FailedCopyKeepsTheEarlierFolder) {
       << "the next start tries nothing";
 }
 
-TEST_F(Setup, SweepsAwayTheLeftoversOfWritesCutShort) {
-  const fs::path universes = dir.data() / "universes";
-  // Killed writes: a universe folder before its rename, a file before its rename (also in a
-  // folder of an earlier version that wrote files one by one), settings and the dismissal mark.
-  write_file(universes / ".tmp-4242-0" / "universe.json", R"({"name": "Half")");
-  write_file(universes / "sample-league" / "universe.json.tmp-4242-1", "{");
-  write_file(universes / "kept" / "programs.csv.tmp-4242-2", "conference,sch");
-  write_file(universes / "kept" / "programs.csv", "conference,school\n");
-  write_file(dir.data() / "settings.json.tmp-4242-3", R"({"fullscreen": tr)");
-  write_file(dir.logs() / "acknowledged.tmp-4242-4", "17");
-  // A new save killed before it took its name, with what SQLite keeps beside it.
-  const fs::path saves = dir.data() / "saves";
-  const std::vector<std::string> half_built = {
-      "spring.sqlite.tmp-4242-5", "spring.sqlite.tmp-4242-5-wal", "spring.sqlite.tmp-4242-5-shm",
-      "spring.sqlite.tmp-4242-5-journal", "autumn.sqlite.tmp-4242-6-wal"};
-  for (const std::string& name : half_built) write_file(saves / name, "SQLite format 3");
-  // The player's saves and their companions stay, and so do names that only look alike.
-  const std::vector<std::string> kept = {"spring.sqlite", "spring.sqlite-wal", "spring.sqlite-shm",
-                                         "tmp-4242-5.sqlite", "spring.sqlite.tmp-4242-5-old"};
-  for (const std::string& name : kept) write_file(saves / name, "SQLite format 3");
-  // Names that only look alike are the player's, and an empty folder isn't a leftover.
-  write_file(universes / "mine" / "notes.tmp-draft", "mine");
-  write_file(dir.data() / "settings.json.tmp-x-1", "mine");
-  fs::create_directories(universes / "empty");
+// Each entry is a path in the data folder ("/" at the end: a folder, made with a file in it);
+// {ended} is a process that is over, {running} this one.
+TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
+  struct Entry {
+    const char* path;
+    bool swept;
+  } entries[] = {
+      // Writes killed in a run that is over: settings, achievements and the dismissal mark...
+      {"settings.json.tmp-{ended}-3", true},
+      {"achievements.json.tmp-{ended}-0", true},
+      {"logs/acknowledged.tmp-{ended}-4", true},
+      // ... a new save before it took its name, with what SQLite keeps beside it...
+      {"saves/spring.sqlite.tmp-{ended}-5", true},
+      {"saves/spring.sqlite.tmp-{ended}-5-wal", true},
+      {"saves/spring.sqlite.tmp-{ended}-5-shm", true},
+      {"saves/spring.sqlite.tmp-{ended}-5-journal", true},
+      {"saves/autumn.sqlite.tmp-{ended}-6-wal", true},
+      // ... a universe folder before its rename, and a file of an earlier version's writes.
+      {"universes/.tmp-{ended}-0/", true},
+      {"universes/sample-league/universe.json.tmp-{ended}-1", true},
+      {"universes/kept/programs.csv.tmp-{ended}-2", true},
+      // Another instance's writes still under way.
+      {"settings.json.tmp-{running}-3", false},
+      {"saves/spring.sqlite.tmp-{running}-8", false},
+      {"saves/spring.sqlite.tmp-{running}-8-journal", false},
+      {"universes/.tmp-{running}-1/", false},
+      // The player's: saves, notes, folders, copies, whatever their names look like.
+      {"universes/kept/programs.csv", false},
+      {"saves/spring.sqlite", false},
+      {"saves/spring.sqlite-wal", false},
+      {"saves/notes.tmp-{ended}-3", false},
+      {"saves/holiday photos.tmp-{ended}-7/", false},
+      {"saves/spring.sqlite.tmp-{ended}-9/", false},
+      {"saves/Spring Copy.sqlite.tmp-{ended}-5", false},
+      {"saves/tmp-{ended}-5.sqlite", false},
+      {"saves/spring.sqlite.tmp-{ended}-5-old", false},
+      {"notes.tmp-{ended}-1", false},
+      {"settings.json.tmp-x-1", false},
+      {"saves.tmp-{ended}-2/", false},
+      {"logs/mylog.tmp-{ended}-9", false},
+      {"logs/app.log.tmp-{ended}-2", false},
+      {"universes/mine/notes.tmp-draft", false},
+      {"universes/mine/notes.txt.tmp-{ended}-1", false},
+      {"universes/mine.tmp-{ended}-1/", false},
+      {"universes/My Copy/programs.csv.tmp-{ended}-1", false},
+      {"universes/.tmp-{ended}-2/notes.txt", false},
+  };
+  const std::string ended = std::to_string(test::ended_process_id());
+  const std::string running = std::to_string(::getpid());
+  const auto path_of = [&](std::string path) {
+    for (auto [mark, pid] : {std::pair{"{ended}", ended}, std::pair{"{running}", running}})
+      if (auto at = path.find(mark); at != std::string::npos)
+        path.replace(at, std::string_view(mark).size(), pid);
+    return dir.data() / path;
+  };
+  for (const Entry& entry : entries) {
+    const fs::path path = path_of(entry.path);
+    write_file(path.filename().empty() ? path / "universe.json" : path, "{");
+  }
+  write_file(path_of("universes/.tmp-{ended}-2/universe.json"), "{");
 
   platform::setup_app(context);
 
-  EXPECT_FALSE(fs::exists(universes / ".tmp-4242-0"));
-  EXPECT_FALSE(fs::exists(universes / "sample-league")) << "held nothing but a leftover";
-  EXPECT_FALSE(fs::exists(universes / "kept" / "programs.csv.tmp-4242-2"));
-  EXPECT_TRUE(fs::exists(universes / "kept" / "programs.csv"));
-  EXPECT_FALSE(fs::exists(dir.data() / "settings.json.tmp-4242-3"));
-  EXPECT_FALSE(fs::exists(dir.logs() / "acknowledged.tmp-4242-4"));
-  EXPECT_TRUE(fs::exists(universes / "mine" / "notes.tmp-draft"));
-  EXPECT_TRUE(fs::exists(dir.data() / "settings.json.tmp-x-1"));
-  EXPECT_TRUE(fs::is_directory(universes / "empty"));
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(saves))
-    left.push_back(entry.path().filename().string());
-  std::sort(left.begin(), left.end());
-  std::vector<std::string> kept_sorted = kept;
-  std::sort(kept_sorted.begin(), kept_sorted.end());
-  EXPECT_EQ(left, kept_sorted);
+  for (const Entry& entry : entries) {
+    const fs::path path = path_of(entry.path);
+    std::error_code error;
+    EXPECT_EQ(fs::exists(fs::symlink_status(path, error)), !entry.swept) << entry.path;
+    if (!entry.swept && path.filename().empty()) {
+      EXPECT_TRUE(fs::exists(path / "universe.json")) << entry.path << " stays whole";
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(dir.data() / "universes" / "sample-league"))
+      << "a folder the player may have made stays";
+  EXPECT_TRUE(fs::exists(path_of("universes/.tmp-{ended}-2/universe.json")))
+      << "a folder holding more than universe files stays whole";
   EXPECT_TRUE(platform->calls().empty()) << "the half-written settings were never read";
 }
 

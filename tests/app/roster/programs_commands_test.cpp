@@ -1,6 +1,7 @@
 // list_programs, program_preview and choose_program through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/app/roster/kept_reply_writes.hpp"
@@ -177,6 +178,48 @@ TEST_F(ChooseProgramTest, RefusalsChangeNothing) {
     EXPECT_EQ(user_program(), std::nullopt) << c.label;
     EXPECT_EQ(coach_row(1), "Old|Head|400000|NULL|NULL|50|50|50") << c.label;
   }
+}
+
+// A coach's names are bounded like a save's: they are shown in lists and in every reply that
+// names the coach.
+TEST_F(ChooseProgramTest, CoachNamesAreShortAndHoldNothingInvisible) {
+  const char* too_long = "names are 80 characters at most";
+  const char* invisible = "names can't hold control characters";
+  struct Case {
+    std::string first;
+    std::string last;
+    const char* error;
+  };
+  std::string accented;
+  for (int i = 0; i < 81; ++i) accented += "\xc3\xa9";
+  const Case cases[] = {
+      {std::string(81, 'a'), "Lane", too_long},
+      {"Ada", std::string(10 << 20, 'l'), too_long},
+      {"Ada", accented, too_long},
+      {"A\a\u202e"
+       "b",
+       "Lane", invisible},
+      {"Ada", "L\nx", invisible},
+      {"Ada", "La\u2066ne", invisible},
+      {"Ada\x7f", "Lane", invisible},
+      {"", "L\nx", "enter a first and last name"},
+  };
+  for (const Case& c : cases) {
+    const dispatch::Reply reply = test::ask(context, "choose_program",
+                                            {{"programId", 1},
+                                             {"firstName", c.first},
+                                             {"lastName", c.last},
+                                             {"recruiting", 34},
+                                             {"scouting", 33},
+                                             {"development", 33}});
+    EXPECT_EQ(reply.error, c.error) << c.first.substr(0, 90) << " " << c.last.substr(0, 90);
+    EXPECT_EQ(user_program(), std::nullopt);
+  }
+  accented.resize(accented.size() - 2);
+  const std::string padded = "  " + accented + "  ";
+  const dispatch::Reply reply = choose(1, "Ada", padded.c_str(), 34, 33, 33);
+  ASSERT_TRUE(reply.ok) << "80 characters, counted after trimming: " << reply.error;
+  EXPECT_EQ(coach_row(1), "Ada|" + accented + "|0|2027|60|34|33|33");
 }
 
 TEST_F(ChooseProgramTest, ASecondTakeOverIsRefused) {

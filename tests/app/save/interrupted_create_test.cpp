@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/leftovers.hpp"
+#include "app/platform/setup.hpp"
 #include "app/save/save_files.hpp"
 #include "engine/universe/universe_json.hpp"
 #include "tests/support/scoped_data_dir.hpp"
@@ -29,13 +31,14 @@ constexpr std::uint64_t kSeed = 0x5eed'2027;
 constexpr const char* kName = "Spring League";
 constexpr const char* kFile = "spring-league.sqlite";
 
-// Commits to every connection opened since watch_commits: counted, and with kill_after > 0 the
-// process is killed right after that commit, before anything else runs.
+// Commits to every connection opened since watch_commits: counted, and with stop_after > 0 the
+// process gets `stop_signal` right after that commit, before anything else runs.
 int commits = 0;
-int kill_after = 0;
+int stop_after = 0;
+int stop_signal = SIGKILL;
 
 int after_commit(void*, sqlite3*, const char*, int) {
-  if (++commits == kill_after) ::raise(SIGKILL);
+  if (++commits == stop_after) ::raise(stop_signal);
   return SQLITE_OK;
 }
 
@@ -51,9 +54,10 @@ int watch_connection(sqlite3* connection, const char**, const sqlite3_api_routin
   return SQLITE_OK;
 }
 
-void watch_commits(int kill_after_commit) {
+void watch_commits(int stop_after_commit, int signal = SIGKILL) {
   commits = 0;
-  kill_after = kill_after_commit;
+  stop_after = stop_after_commit;
+  stop_signal = signal;
   sqlite3_auto_extension(reinterpret_cast<void (*)()>(watch_connection));
 }
 
@@ -160,6 +164,39 @@ TEST_F(InterruptedCreate, AKilledCreationLeavesTheWholeSaveOrNoneAndItsNameFree)
     EXPECT_EQ(save_text(saves() / kFile), whole);
     ASSERT_TRUE(invoke("delete_save", {{"id", "spring-league"}}).ok);
   }
+}
+
+// A second start on the same data folder while a creation is under way leaves its files alone:
+// their names carry a process that still runs.
+TEST_F(InterruptedCreate, ASecondStartLeavesACreationUnderWayWhole) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    watch_commits(2, SIGSTOP);
+    ::_exit(create().ok ? 0 : 1);
+  }
+  // Ends the child if the test stops early, so no stopped process outlives it.
+  std::unique_ptr<const pid_t, void (*)(const pid_t*)> reaper(&child, [](const pid_t* pid) {
+    ::kill(*pid, SIGKILL);
+    ::waitpid(*pid, nullptr, 0);
+  });
+  int status = 0;
+  ::waitpid(child, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status)) << status;
+  ASSERT_FALSE(files().empty()) << "the creation is under way";
+
+  platform::setup_app(context);
+  EXPECT_FALSE(files().empty()) << "the second start swept the first's files";
+
+  ::kill(child, SIGCONT);
+  ::waitpid(child, &status, 0);
+  reaper.release();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the creation failed: " << status;
+  for (const std::string& name : files())
+    EXPECT_TRUE(name.starts_with(kFile)) << name << ": no temporary is left";
+  const dispatch::Reply listed = invoke("list_saves");
+  ASSERT_TRUE(listed.ok) << listed.error;
+  ASSERT_EQ(listed.value.size(), 1u);
+  EXPECT_EQ(listed.value[0]["universe"], "Test League");
 }
 
 }  // namespace

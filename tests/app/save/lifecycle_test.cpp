@@ -60,8 +60,7 @@ TEST_F(LifecycleTest, OpenSaveOfAMissingFileKeepsTheOpenSave) {
   ASSERT_TRUE(run("open_save", {{"id", "kept"}}).ok);
   dispatch::Reply reply = run("open_save", {{"id", "missing"}});
   EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(reply.error,
-            "save file is damaged: " + (saves() / "missing.sqlite").string() + " not found");
+  EXPECT_EQ(reply.error, "no such save");
   EXPECT_FALSE(fs::exists(saves() / "missing.sqlite"));  // nothing was created on the way
   EXPECT_EQ(open_id(), "kept");
 }
@@ -210,7 +209,7 @@ TEST_F(LifecycleTest, DeleteWithoutCompanionsSucceedsAndWithoutTheFileFails) {
 
   dispatch::Reply missing = run("delete_save", {{"id", "plain"}});
   EXPECT_FALSE(missing.ok);
-  EXPECT_EQ(missing.error, "file error: No such file or directory");
+  EXPECT_EQ(missing.error, "no such save");
 }
 
 // While an open holds the files lock (opening, migrating, installing), a delete or a listing

@@ -91,7 +91,8 @@ TEST_F(UniverseCommands, IdsOutsideTheLibraryAreRefusedBeforeAnyPath) {
           << command << " " << id.size();
   }
   EXPECT_TRUE(fs::exists(data_.data() / "x" / "programs.csv"));
-  EXPECT_EQ(error("universe_detail", {{"id", "no-such-universe"}}), "no programs.csv");
+  EXPECT_EQ(error("universe_detail", {{"id", "no-such-universe"}}),
+            "that universe isn't in the library");
   EXPECT_EQ(error("delete_universe", {{"id", "builtin"}}), "that universe isn't in the library");
   EXPECT_TRUE(platform_->calls().empty());
 }
@@ -405,7 +406,7 @@ TEST_F(UniverseCommands, DeleteRemovesOnlyFoldersOfUniverseFiles) {
     EXPECT_TRUE(ok("delete_universe", {{"id", id}}).is_null());
     EXPECT_FALSE(fs::exists(universes() / id)) << id;
   }
-  EXPECT_NE(error("delete_universe", {{"id", "gone"}}).find("file error: "), std::string::npos);
+  EXPECT_EQ(error("delete_universe", {{"id", "gone"}}), "that universe isn't in the library");
 }
 
 TEST_F(UniverseCommands, ShowOpensTheFolderInTheFileBrowser) {

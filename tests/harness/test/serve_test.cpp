@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -217,6 +218,27 @@ TEST(CorvaneServe, RefusesABodyPastTheLimitAndServesOn) {
       app::Json({{"ok", false}, {"error", "request is too large: more than 33554432 bytes"}}));
   EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing ran";
   EXPECT_EQ(serve.invoke("app_info", app::Json::object())["ok"], true);
+}
+
+// The window has no content types: a body is a call whatever the client labels it, at any size
+// up to the limit.
+TEST(CorvaneServe, AnswersALargeBodyWhateverItsContentType) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  httplib::Client client("127.0.0.1", serve.port());
+  const std::string message(9 * 1024, 'm');
+  const std::string body = app::Json{{"cmd", "log_error"}, {"args", {{"message", message}}}}.dump();
+  for (const char* type : {"application/x-www-form-urlencoded", "text/plain", "application/json"}) {
+    auto response = client.Post("/invoke", body, type);
+    ASSERT_TRUE(response) << type;
+    EXPECT_EQ(response->status, 200) << type;
+    EXPECT_EQ(app::Json::parse(response->body), app::Json({{"ok", true}, {"value", nullptr}}))
+        << type;
+  }
+  auto log = app::platform::read_text_file(dir.logs() / "app.log");
+  ASSERT_TRUE(log);
+  EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 3) << "each call ran once";
+  EXPECT_TRUE(log->ends_with("] ui: " + message + "\n"));
 }
 
 // A connected loopback socket, closed when it goes out of scope.
