@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "app/career/career_view_store.hpp"
 #include "app/db/rows.hpp"
@@ -24,10 +25,13 @@ std::vector<engine::career::CareerSeason> graded_seasons(db::Connection& connect
   std::vector<engine::career::CareerSeason> seasons;
   while (statement.step()) {
     const std::string outcome = db::strict_text(statement, 2);
-    seasons.push_back({.year = db::strict_int(statement, 0),
-                       .program_id = db::strict_int(statement, 1),
-                       .fired = outcome == "fired",
-                       .retired = outcome == "retired"});
+    // Only what the stops are cut by: the rest of the season is not read here.
+    engine::career::CareerSeason season;
+    season.year = db::strict_int(statement, 0);
+    season.program_id = db::strict_int(statement, 1);
+    season.fired = outcome == "fired";
+    season.retired = outcome == "retired";
+    seasons.push_back(std::move(season));
   }
   return seasons;
 }
