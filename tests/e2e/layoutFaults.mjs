@@ -13,7 +13,9 @@
 // - "runs past its tile's padding": a tile's word wider than the tile's content box;
 // - "touches a button": a line of text that runs up to a drawn button beside it, with no gap;
 // - "out of reach": an entry of the navigation or the menu outside the view of a region that
-//   gives no sign that it scrolls (class "scroll-cue" draws a fade where more lies).
+//   gives no sign that it scrolls (class "scroll-cue" draws a fade where more lies);
+// - "drawn under": the Main Menu's ballpark drawing reaching under the menu panel, where its
+//   chalk lines would run through the panel's text.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
@@ -247,6 +249,15 @@ export function layoutFaults(within = null) {
     while (region && !(scrolls(style(region), "y") && region.scrollHeight > region.clientHeight))
       region = region.parentElement;
     if (!region?.classList.contains("scroll-cue")) faults.add(`out of reach: ${name(entry)}`);
+  }
+  // The menu's backdrop keeps to the room beside the panel.
+  const panel = scope.querySelector(".menu-panel");
+  for (const drawing of panel ? scope.querySelectorAll(".ballpark") : []) {
+    const d = drawing.getBoundingClientRect();
+    const p = panel.getBoundingClientRect();
+    const overlap = Math.min(d.right, p.right) - Math.max(d.left, p.left);
+    if (overlap > 1 && Math.min(d.bottom, p.bottom) - Math.max(d.top, p.top) > 1)
+      faults.add(`drawn under: svg.ballpark across ${Math.round(overlap)} px of div.menu-panel`);
   }
   return { faults: [...faults], notes };
 }

@@ -93,7 +93,7 @@ export function ProgramOverview({
                   <li key={g.id}>
                     <button type="button" className="game-line" onClick={() => onGame(g.id)}>
                       <span className="muted">{gameLabel(g)}</span> <Opponent g={g} />{" "}
-                      <span className={won ? "good" : "bad"}>
+                      <span className={`game-score ${won ? "good" : "bad"}`}>
                         {won ? "W" : "L"} {g.runs_for}-{g.runs_against}
                       </span>
                     </button>

@@ -1,6 +1,6 @@
 // The selected recruit: who he is, where the player stands, his interest table, the pitch log,
 // and the week's two actions on him (scouting and pitching).
-import { useEffect, useRef } from "react";
+import { Fragment, useEffect, useRef } from "react";
 import type {
   RecruitDetail as Detail,
   RecruitingState,
@@ -60,7 +60,15 @@ const interestColumns: Column<ProgramInterest>[] = [
     render: (r) => (
       <span className="interest-school" title={r.school}>
         <span className="faint num">{r.rank}</span>
-        <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+        <ProgramLink id={r.program_id}>
+          {/* The name wraps between its words only: "Trans-Pecos" never breaks at its hyphen. */}
+          {r.school.split(" ").map((word, i) => (
+            <Fragment key={i}>
+              {i > 0 && " "}
+              <span className="whole-word">{word}</span>
+            </Fragment>
+          ))}
+        </ProgramLink>
       </span>
     ),
   },
