@@ -87,8 +87,13 @@ TEST_F(WeekNotes, TheLeaderIsTheFirstOfTheStandingOrder) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0]["title"], "Ridgeline takes first in the NCC");
   // The week report's race table shows this order.
-  for (const auto& members : standing_orders(db(), records_before_day(db(), 2027, 14)))
-    if (members.conference_id == 1) EXPECT_EQ(members.programs.front(), notes[0]["program_id"]);
+  bool shown = false;
+  for (const auto& members : standing_orders(db(), records_before_day(db(), 2027, 14))) {
+    if (members.conference_id != 1) continue;
+    shown = true;
+    EXPECT_EQ(members.programs.front(), notes[0]["program_id"]);
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(WeekNotes, TheThreeLongestStreaksThatGrewThisWeek) {
