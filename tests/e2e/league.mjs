@@ -46,7 +46,7 @@ export async function newFiftyLeague(invoke, name, rules, pick) {
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {
     programId: program.id,
-    firstName: "Pat",
+    firstName: "Maximilian Bartholomew Alexander Christopher Montgomery Fitzgerald Wellington Jr",
     lastName: "Road",
     recruiting: 34,
     scouting: 33,
@@ -133,4 +133,52 @@ export async function closeWeekReport(page, name) {
   await dialog.waitFor(wait);
   await page.keyboard.press("Escape");
   await dialog.waitFor({ state: "detached", ...wait });
+}
+
+// The longest names a universe may hold: a school, nickname, city, state and conference name
+// each at its bound, and a coach whose first and last names are at theirs.
+export const nameBounds = { school: 48, nickname: 24, city: 32, state: 24, conference: 40 };
+export const boundCoach = {
+  firstName: "Maximilian Bartholomew Alexander Christopher Montgomery Fitzgerald Wellington Jr",
+  lastName: "Vandenberghe-Castellanos Featherstonehaugh Wolfeschlegel Montmorency Ashworthyes",
+};
+
+// `text` made exactly `length` characters long from real words, so it wraps as a name does.
+export function atBound(text, length) {
+  const words = "Saint Bartholomew Polytechnic Agricultural Mechanical Institute of Technology";
+  let full = `${text} ${words} ${words}`.slice(0, length);
+  while (full.endsWith(" ")) full = full.slice(0, -1) + "x";
+  return full;
+}
+
+// A league of "The Fifty" whose every school, nickname, city, state and conference name is at its
+// bound; the coach's names are at theirs too. Otherwise as newFiftyLeague.
+export async function newBoundsLeague(invoke, name, rules, pick) {
+  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
+  const detail = await invoke("universe_detail", { id: fifty.id });
+  let universe = detail.universe ?? detail;
+  if (rules.promotion > 0) universe = await invoke("tier_universe", { universe });
+  universe = {
+    ...universe,
+    conferences: universe.conferences.map((c) => ({
+      ...c,
+      name: atBound(c.name, nameBounds.conference),
+    })),
+    programs: universe.programs.map((p) => ({
+      ...p,
+      school: atBound(p.school, nameBounds.school),
+      nickname: atBound(p.nickname, nameBounds.nickname),
+      city: atBound(p.city, nameBounds.city),
+      state: atBound(p.state, nameBounds.state),
+    })),
+  };
+  await invoke("create_save", { name, universe, rules });
+  const program = pick(await invoke("list_programs"));
+  return invoke("choose_program", {
+    programId: program.id,
+    ...boundCoach,
+    recruiting: 34,
+    scouting: 33,
+    development: 33,
+  });
 }
