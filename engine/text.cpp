@@ -57,20 +57,26 @@ size_t code_point_count(std::string_view text) {
   return count;
 }
 
-bool has_control_character(std::string_view text) {
+bool is_invisible_code_point(char32_t c) {
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
+         type == U_PARAGRAPH_SEPARATOR;
+}
+
+bool has_invisible_character(std::string_view text) {
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
     const UChar32 c = next_code_point(text, i);
-    if (c >= 0 && (c < 32 || (c >= 127 && c <= 159))) return true;
+    if (c >= 0 && is_invisible_code_point(static_cast<char32_t>(c))) return true;
   }
   return false;
 }
 
-bool has_bidi_control(std::string_view text) {
+bool shows_nothing(std::string_view text) {
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
     const UChar32 c = next_code_point(text, i);
-    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return true;
+    if (c < 0 || !(is_space(c) || is_invisible_code_point(static_cast<char32_t>(c)))) return false;
   }
-  return false;
+  return true;
 }
 
 bool is_valid_utf8(std::string_view text) {

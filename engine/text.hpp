@@ -15,12 +15,17 @@ std::string_view trim_unicode(std::string_view text);
 // Number of Unicode code points (a malformed byte counts as one).
 size_t code_point_count(std::string_view text);
 
-// True when some code point is below 32 or from 127 to 159.
-bool has_control_character(std::string_view text);
+// True for a code point that shows nothing or breaks a line: the controls (general category
+// Cc: below 32, 127 to 159), the format characters (Cf: zero-width characters, direction marks,
+// embeddings, overrides and isolates, the byte-order mark, the soft hyphen, tag characters) and
+// the line and paragraph separators (Zl, Zp). Two texts that differ only by them look the same.
+bool is_invisible_code_point(char32_t c);
 
-// True when some code point is a bidirectional embedding, override or isolate (U+202A to
-// U+202E, U+2066 to U+2069): invisible, they can make two different names look the same.
-bool has_bidi_control(std::string_view text);
+// True when some code point is_invisible_code_point (malformed bytes are not).
+bool has_invisible_character(std::string_view text);
+
+// True when every code point is white space or invisible: a name that shows nothing.
+bool shows_nothing(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
 

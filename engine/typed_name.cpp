@@ -11,8 +11,7 @@ std::string_view strip_byte_order_mark(std::string_view name) {
 }
 
 std::optional<std::string> typed_name_problem(std::string_view trimmed_name) {
-  if (has_control_character(trimmed_name) || has_bidi_control(trimmed_name))
-    return "names can't hold control characters";
+  if (has_invisible_character(trimmed_name)) return "names can't hold control characters";
   if (code_point_count(trimmed_name) > kMaxTypedNameLength)
     return "names are 80 characters at most";
   return std::nullopt;

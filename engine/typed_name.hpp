@@ -14,9 +14,8 @@ inline constexpr size_t kMaxTypedNameLength = 80;  // code points, after trimmin
 // The name without a leading byte-order mark (an editor's or a paste's, never meant as text).
 std::string_view strip_byte_order_mark(std::string_view name);
 
-// Why a trimmed name can't be taken, or none: "names can't hold control characters" for a
-// code point below 32 or from 127 to 159 and for a bidirectional override or isolate, then
-// "names are 80 characters at most".
+// Why a trimmed name can't be taken, or none: "names can't hold control characters" for any
+// invisible code point (has_invisible_character), then "names are 80 characters at most".
 std::optional<std::string> typed_name_problem(std::string_view trimmed_name);
 
 }  // namespace engine

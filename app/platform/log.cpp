@@ -1,7 +1,6 @@
 #include "app/platform/log.hpp"
 
 #include <fcntl.h>
-#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
 #include "engine/join_text.hpp"
+#include "engine/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -42,15 +42,6 @@ void append_escaped(std::string& out, char16_t code) {
   }
 }
 
-// Controls, and the characters that break a line or hide what follows without being seen: line
-// and paragraph separators and format characters (direction marks and overrides, zero-width
-// characters, the byte-order mark).
-bool needs_escape(UChar32 c) {
-  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
-  const auto type = u_charType(c);
-  return type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
-}
-
 }  // namespace
 
 std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
@@ -68,7 +59,7 @@ std::string escape_control_characters(std::string_view message) {
     const std::int32_t start = i;
     UChar32 c;
     U8_NEXT(bytes, i, size, c);
-    if (c < 0 || !needs_escape(c)) {
+    if (c < 0 || !engine::is_invisible_code_point(static_cast<char32_t>(c))) {
       // Malformed bytes are kept as they are.
       out.append(
           message.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));

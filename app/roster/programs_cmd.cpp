@@ -96,7 +96,8 @@ Json choose_program(OpenSave& save, const ChooseProgramArgs& args) {
   const world::CoachTakeover coach{std::string(engine::trim_unicode(args.first_name)),
                                    std::string(engine::trim_unicode(args.last_name)),
                                    args.recruiting, args.scouting, args.development};
-  if (coach.first_name.empty() || coach.last_name.empty()) throw AppError::no_coach_name();
+  if (engine::shows_nothing(coach.first_name) || engine::shows_nothing(coach.last_name))
+    throw AppError::no_coach_name();
   // Shown wherever the coach is named, so held to the rules of a save's name.
   for (const std::string* name : {&coach.first_name, &coach.last_name})
     if (auto problem = engine::typed_name_problem(*name)) throw AppError::message(*problem);

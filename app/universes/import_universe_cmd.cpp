@@ -67,7 +67,7 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::filesystem::path universes = platform::universes_dir();
 
   const std::string name(engine::trim_unicode(engine::strip_byte_order_mark(typed_name)));
-  if (name.empty()) throw AppError::message("name the universe");
+  if (engine::shows_nothing(name)) throw AppError::message("name the universe");
   if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
 
   std::optional<engine::universe::Meta> meta;

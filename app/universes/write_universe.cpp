@@ -82,8 +82,6 @@ UniverseSummary write_universe_files(const fs::path& universes,
   universe.name = std::string(engine::strip_byte_order_mark(universe.name));
   if (auto problem = engine::universe::validate_universe(universe))
     throw AppError::message(engine::universe::format_problem(*problem));
-  if (auto problem = engine::typed_name_problem(engine::trim_unicode(universe.name)))
-    throw AppError::message(*problem);
 
   // The library reads the folder back through this parser, which trims every cell and the name:
   // what it reads is what must pass, so that a universe that saves also loads.

@@ -21,13 +21,12 @@ struct UniverseTexts {
 };
 
 // Drops a leading byte-order mark from the universe's name, validates the universe (its
-// problem's text), refuses a name the player couldn't have meant (typed_name_problem of the
-// trimmed name), validates the universe again as the library will read its files back (cells
-// and name trimmed), makes its identifier from the trimmed name ("the universe name needs a
-// letter or number"), refuses a name that any listed universe has, ASCII case ignored ("a
-// universe named \"{}\" already exists"), and places the folder of universe.json, conferences.csv
-// and programs.csv under the slug or the first free slug-2, slug-3, ... (place_universe_folder).
-// Throws AppError (message or io); a refusal creates nothing.
+// problem's text, which covers the name's typed_name_problem), validates the universe again as the
+// library will read its files back (cells and name trimmed), makes its identifier from the trimmed
+// name ("the universe name needs a letter or number"), refuses a name that any listed universe has,
+// ASCII case ignored ("a universe named \"{}\" already exists"), and places the folder of
+// universe.json, conferences.csv and programs.csv under the slug or the first free slug-2, slug-3,
+// ... (place_universe_folder). Throws AppError (message or io); a refusal creates nothing.
 UniverseSummary write_universe_files(const std::filesystem::path& universes,
                                      engine::universe::Universe universe);
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 
 namespace engine::universe {
 
@@ -15,10 +16,21 @@ std::optional<std::string> check_titles(const Naming& naming) {
   for (size_t i = 0; i < kNamingTitleCount; ++i) {
     const std::string& title = naming.*kNamingFields[i];
     if (is_blank(title) || code_point_count(title) > kMaxTitleLength ||
-        has_control_character(title))
+        has_invisible_character(title))
       return "naming." + std::string(kNamingKeys[i]) +
              " needs 1–100 characters without control characters";
   }
+  return std::nullopt;
+}
+
+// The rule every text a universe holds meets, or none; the prefix names whose text it is.
+std::optional<std::string> text_problem(std::string_view prefix, std::string_view key,
+                                        std::string_view text, size_t bound) {
+  if (has_invisible_character(text))
+    return std::string(prefix) + std::string(key) + " can't hold control or invisible characters";
+  if (code_point_count(trim_unicode(text)) > bound)
+    return std::string(prefix) + std::string(key) + " is " + std::to_string(bound) +
+           " characters at most";
   return std::nullopt;
 }
 
@@ -38,10 +50,13 @@ bool is_hex_color(std::string_view text) {
 std::optional<std::string> validate_conference_abbrev(const Conference& conference) {
   if (is_blank(conference.abbrev) || is_blank(conference.name))
     return "every conference needs an abbreviation and a name";
+  if (has_invisible_character(conference.abbrev))
+    return "abbreviation can't hold control or invisible characters";
   if (code_point_count(conference.abbrev) > kMaxAbbrevLength)
     return conference.abbrev + ": abbreviations are " + std::to_string(kMaxAbbrevLength) +
            " characters at most";
-  return std::nullopt;
+  return text_problem(conference.abbrev + ": ", "conference name", conference.name,
+                      kMaxConferenceNameLength);
 }
 
 std::optional<std::string> validate_program_fields(const Program& program) {
@@ -52,6 +67,15 @@ std::optional<std::string> validate_program_fields(const Program& program) {
                                                               {"state", &program.state}};
   for (const auto& [key, text] : texts)
     if (is_blank(*text)) return label + ": missing " + key;
+  // The school is checked first and plain, so the others can name their program by it.
+  if (auto problem = text_problem("", "school", program.school, kMaxSchoolLength)) return problem;
+  const std::string prefix = program.school + ": ";
+  const std::pair<const char*, std::pair<const std::string*, size_t>> bounded[] = {
+      {"nickname", {&program.nickname, kMaxNicknameLength}},
+      {"city", {&program.city, kMaxCityLength}},
+      {"state", {&program.state, kMaxStateLength}}};
+  for (const auto& [key, field] : bounded)
+    if (auto problem = text_problem(prefix, key, *field.first, field.second)) return problem;
   // Negated so that NaN fails too.
   if (!(std::fabs(program.lat) <= 90.0) || !(std::fabs(program.lon) <= 180.0))
     return program.school + ": location " + shortest_decimal(program.lat) + ", " +
@@ -69,6 +93,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
 
   if (auto message = check_titles(universe.naming)) return problem(*message);
   if (universe.name.empty()) return problem("the universe needs a name");
+  if (auto message = typed_name_problem(trim_unicode(universe.name))) return problem(*message);
   const size_t count = universe.programs.size();
   if (count < kMinPrograms || count > kMaxPrograms)
     return problem(std::to_string(count) + " programs; a universe needs " +

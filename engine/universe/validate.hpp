@@ -13,17 +13,28 @@ inline constexpr size_t kMaxPrograms = 512;
 inline constexpr size_t kMinConferencePrograms = 4;
 inline constexpr size_t kMaxAbbrevLength = 10;  // code points
 inline constexpr size_t kMaxTitleLength = 100;  // code points
+// Code points after trimming; long enough for real names, short enough for every screen.
+inline constexpr size_t kMaxSchoolLength = 48;
+inline constexpr size_t kMaxNicknameLength = 24;
+inline constexpr size_t kMaxCityLength = 32;
+inline constexpr size_t kMaxStateLength = 24;
+inline constexpr size_t kMaxConferenceNameLength = 40;
 
-// Titles, name, size, each conference (abbrev rule, duplicates by ASCII case), each program
-// (field rules, duplicate schools by Unicode case, conference reference), then conference
-// sizes. The problem has no file and no line.
+// Titles, name (typed_name_problem of the trimmed name), size, each conference (abbrev rule,
+// duplicates by ASCII case), each program (field rules, duplicate schools by Unicode case,
+// conference reference), then conference sizes. The problem has no file and no line.
 std::optional<Problem> validate_universe(const Universe& universe);
 
-// The rule for one conference: abbrev and name not blank, abbrev at most 10 code points.
+// The rule for one conference: abbrev and name not blank, no invisible character in the abbrev
+// (has_invisible_character), abbrev at most 10 code points, then the name's text rule (see
+// validate_program_fields) with the key "conference name", after "{abbrev}: ".
 std::optional<std::string> validate_conference_abbrev(const Conference& conference);
 
-// The rules for one program's own fields: school, nickname, city and state not blank, a
-// location on the map, prestige 0-99 and two #rrggbb colours.
+// The rules for one program's own fields: school, nickname, city and state not blank; then
+// for each of them in that order no invisible character ("{key} can't hold control or invisible
+// characters") and at most its bound of code points after trimming ("{key} is {bound}
+// characters at most"), after "{school}: " for every key but school; then a location on the
+// map, prestige 0-99 and two #rrggbb colours.
 std::optional<std::string> validate_program_fields(const Program& program);
 
 // True for "#" followed by exactly six hexadecimal digits of either case.

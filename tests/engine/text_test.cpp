@@ -22,15 +22,49 @@ TEST(Text, TrimsUnicodeWhiteSpaceOnly) {
   for (const auto& c : cases) EXPECT_EQ(trim_unicode(c.text), c.trimmed) << c.text;
 }
 
-TEST(Text, CountsCodePointsAndControls) {
+TEST(Text, CountsCodePointsAndChecksEncoding) {
   EXPECT_EQ(code_point_count("abc"), 3u);
   EXPECT_EQ(code_point_count("éé"), 2u);
   EXPECT_EQ(code_point_count("\xF0\x9F\x8F\x86"), 1u);
-  EXPECT_TRUE(has_control_character("a\x7F"));
-  EXPECT_TRUE(has_control_character("a\xC2\x9F"));
-  EXPECT_FALSE(has_control_character("a\xC2\xA0"));
   EXPECT_FALSE(is_valid_utf8("a\xFF"));
   EXPECT_TRUE(is_valid_utf8("Über"));
+}
+
+// One class for every typed text and for the log's escaping: what shows nothing or breaks a line.
+TEST(Text, InvisibleCharactersAreControlsFormatsAndSeparators) {
+  const struct {
+    std::string_view text;
+    bool invisible;
+  } cases[] = {
+      {std::string_view("a\0b", 3), true},
+      {"a\x07", true},              // BEL
+      {"a\x7F", true},              // DEL
+      {"a\xC2\x85", true},          // NEL, a C1 control
+      {"a\xC2\x9F", true},          // last C1 control
+      {"a\xC2\xAD", true},          // soft hyphen
+      {"a\xD8\x9C", true},          // Arabic letter mark
+      {"a\xE2\x80\x8B", true},      // zero-width space
+      {"a\xE2\x80\x8F", true},      // right-to-left mark
+      {"a\xE2\x80\xA8", true},      // line separator
+      {"a\xE2\x80\xA9", true},      // paragraph separator
+      {"a\xE2\x80\xAA", true},      // first embedding
+      {"a\xE2\x80\xAE", true},      // right-to-left override
+      {"a\xE2\x81\xA0", true},      // word joiner
+      {"a\xE2\x81\xA6", true},      // left-to-right isolate
+      {"a\xEF\xBB\xBF", true},      // byte-order mark
+      {"a\xF3\xA0\x80\x81", true},  // language tag
+      {"a\xF3\xA0\x81\xBF", true},  // cancel tag
+      {"a\xC2\xA0"
+       "b",
+       false},                                               // no-break space
+      {"Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x8F\x86", false},  // letters, a dash, an emoji
+      {"a\xFF", false},                                      // a malformed byte is no character
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(has_invisible_character(c.text), c.invisible) << c.text;
+  EXPECT_TRUE(shows_nothing(" \xE2\x80\x8B\t\xEF\xBB\xBF "));
+  EXPECT_TRUE(shows_nothing(""));
+  EXPECT_FALSE(shows_nothing("\xE2\x80\x8B."));
 }
 
 TEST(Text, LowersWithTheFullUnicodeMapping) {

@@ -23,9 +23,10 @@ TEST(TypedName, RefusesInvisibleCharactersThenLength) {
       {"right\xE2\x80\xAEleft", control},  // right-to-left override
       {"\xE2\x80\xAA"
        "embed",
-       control},                                // first of the embeddings
-      {"iso\xE2\x81\xA9late", control},         // last of the isolates
-      {"zero\xE2\x80\x8Bwidth", std::nullopt},  // not a control or a direction mark
+       control},                         // first of the embeddings
+      {"iso\xE2\x81\xA9late", control},  // last of the isolates
+      {"zero\xE2\x80\x8Bwidth", control},
+      {"\xE2\x80\x8B", control},  // nothing visible at all
       {std::string(80, 'a'), std::nullopt},
       {std::string(81, 'a'), length},
       {[] {

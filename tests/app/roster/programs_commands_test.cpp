@@ -202,7 +202,11 @@ TEST_F(ChooseProgramTest, CoachNamesAreShortAndHoldNothingInvisible) {
       {"Ada", "L\nx", invisible},
       {"Ada", "La\u2066ne", invisible},
       {"Ada\x7f", "Lane", invisible},
+      {"Ada", "La\u00adne", invisible},
+      {"Ada\u200b", "Lane", invisible},
       {"", "L\nx", "enter a first and last name"},
+      {"\u200b", "Lane", "enter a first and last name"},
+      {"Ada", " \ufeff\u2060 ", "enter a first and last name"},
   };
   for (const Case& c : cases) {
     const dispatch::Reply reply = test::ask(context, "choose_program",

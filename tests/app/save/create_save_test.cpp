@@ -118,6 +118,8 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
       {"!!!", {{"field", 8}}, "save name needs at least one letter or number"},
       {"Spring\x01League", {{"field", 8}}, "names can't hold control characters"},
       {"Spring \u202eLeague", {{"field", 8}}, "names can't hold control characters"},
+      {"Twin\u200b", {{"field", 8}}, "names can't hold control characters"},
+      {"\u200b\u200f", {{"field", 8}}, "save name needs at least one letter or number"},
       {std::string(81, 'a'), {{"field", 8}}, "names are 80 characters at most"},
       // The league's rules come before the name.
       {"!!!", {{"field", 4}}, "a field of 4 isn't supported"},
@@ -131,6 +133,27 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
   broken.programs[0].conference = "C2";
   EXPECT_EQ(create("Spring League", {{"field", 8}}, engine::universe::universe_json(broken)).error,
             engine::universe::format_problem(*engine::universe::validate_universe(broken)));
+  // The texts of the universe sent are held to the library's rules.
+  const struct {
+    void (*change)(engine::universe::Universe&);
+    const char* error;
+  } texts[] = {
+      {[](engine::universe::Universe& u) { u.programs[1].school = std::string(49, 's'); },
+       "school is 48 characters at most"},
+      {[](engine::universe::Universe& u) { u.programs[1].city = "Ci\ty"; },
+       "School 2: city can't hold control or invisible characters"},
+      {[](engine::universe::Universe& u) { u.conferences[0].name = std::string(41, 'n'); },
+       "C1: conference name is 40 characters at most"},
+      {[](engine::universe::Universe& u) { u.conferences[0].name = "Ea\u2066st"; },
+       "C1: conference name can't hold control or invisible characters"},
+  };
+  for (const auto& t : texts) {
+    engine::universe::Universe universe = test::test_universe(8, 2);
+    t.change(universe);
+    EXPECT_EQ(
+        create("Spring League", {{"field", 8}}, engine::universe::universe_json(universe)).error,
+        t.error);
+  }
   EXPECT_EQ(files(), std::vector<std::string>{});
   EXPECT_EQ(open_id(), std::nullopt);
 }

@@ -264,9 +264,15 @@ TEST_F(UniverseCommands, TypedNamesAreShortAndHoldNothingInvisible) {
     std::string name;
     std::string expected;  // empty: accepted
   } cases[] = {
-      {std::string(300, 'a'), length},        {std::string(81, 'a'), length},
-      {std::string("Tab\0Null", 8), control}, {"Two\nLines", control},
-      {"Mirror\xE2\x80\xAE League", control}, {"  " + std::string(80, 'b') + "  ", ""},
+      {std::string(300, 'a'), length},
+      {std::string(81, 'a'), length},
+      {std::string("Tab\0Null", 8), control},
+      {"Two\nLines", control},
+      {"Mirror\xE2\x80\xAE League", control},
+      {"Twin\xE2\x80\x8B", control},
+      {"Twin\xC2\xAD", control},
+      {"Twin\xF3\xA0\x80\x81", control},
+      {"  " + std::string(80, 'b') + "  ", ""},
   };
   for (const auto& c : cases) {
     dispatch::Reply imported = call("import_universe", {{"name", c.name}, {"files", files}});
@@ -290,6 +296,104 @@ TEST_F(UniverseCommands, ALeadingByteOrderMarkIsNoPartOfAName) {
             "Typed");
   EXPECT_EQ(error("import_universe", {{"name", "\xEF\xBB\xBF"}, {"files", files}}),
             "name the universe");
+  EXPECT_EQ(error("import_universe", {{"name", " \xE2\x80\x8B\xE2\x80\x8F "}, {"files", files}}),
+            "name the universe");
+}
+
+std::string repeat(std::string_view unit, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += unit;
+  return out;
+}
+
+// Each text a universe holds, at its bound, one past it and with an invisible character, through
+// save_universe (the JSON the editor sends) and import_universe (the files, with their lines).
+TEST_F(UniverseCommands, EveryTextIsBoundedAndVisibleInEachCommand) {
+  const struct {
+    const char* key;
+    size_t bound;
+    std::string past;       // the message past the bound, as save_universe answers
+    std::string invisible;  // the message for an invisible character
+    std::string file_line;  // where import_universe finds the same fault
+  } fields[] = {
+      {"school", 48, "school is 48 characters at most",
+       "school can't hold control or invisible characters", "programs.csv, line 3: "},
+      {"nickname", 24, "School 1: nickname is 24 characters at most",
+       "School 1: nickname can't hold control or invisible characters", "programs.csv, line 3: "},
+      {"city", 32, "School 1: city is 32 characters at most",
+       "School 1: city can't hold control or invisible characters", "programs.csv, line 3: "},
+      {"state", 24, "School 1: state is 24 characters at most",
+       "School 1: state can't hold control or invisible characters", "programs.csv, line 3: "},
+      {"name", 40, "WEST: conference name is 40 characters at most",
+       "WEST: conference name can't hold control or invisible characters",
+       "conferences.csv, line 3: "},
+  };
+  const bool conference[] = {false, false, false, false, true};
+  int saved = 0;
+  for (size_t f = 0; f < std::size(fields); ++f) {
+    const auto& c = fields[f];
+    auto universe_with = [&](const std::string& text) {
+      Json u = small_universe_json("U " + std::to_string(saved));
+      if (conference[f])
+        u["conferences"][1][c.key] = text;
+      else
+        u["programs"][1][c.key] = text;
+      return u;
+    };
+    // What the library reads: the same universe as files, with the text in a quoted cell.
+    auto files_with = [&](const std::string& text) {
+      Json u = universe_with(text);
+      std::string programs = "conference,school,nickname,city,state,lat,lon\n";
+      for (const Json& p : u["programs"])
+        programs += p["conference"].get<std::string>() + ",\"" + p["school"].get<std::string>() +
+                    "\",\"" + p["nickname"].get<std::string>() + "\",\"" +
+                    p["city"].get<std::string>() + "\",\"" + p["state"].get<std::string>() +
+                    "\",40,-89\n";
+      std::string conferences = "abbrev,name\n";
+      for (const Json& k : u["conferences"])
+        conferences +=
+            k["abbrev"].get<std::string>() + ",\"" + k["name"].get<std::string>() + "\"\n";
+      return Json::array({file("p.csv", programs), file("c.csv", conferences)});
+    };
+    const std::string at_bound = " " + repeat("\xC3\x89", c.bound) + " ";
+    const std::string past = repeat("\xC3\x89", c.bound + 1);
+    const std::string hidden = "Tw\xE2\x80\x8Bin";
+
+    EXPECT_TRUE(call("save_universe", {{"universe", universe_with(at_bound)}}).ok) << c.key;
+    ++saved;
+    EXPECT_EQ(error("save_universe", {{"universe", universe_with(past)}}), c.past) << c.key;
+    EXPECT_EQ(error("save_universe", {{"universe", universe_with(hidden)}}), c.invisible) << c.key;
+
+    const std::string name = "U " + std::to_string(saved);
+    EXPECT_TRUE(call("import_universe", {{"name", name}, {"files", files_with(at_bound)}}).ok)
+        << c.key;
+    ++saved;
+    EXPECT_EQ(error("import_universe", {{"name", "X"}, {"files", files_with(past)}}),
+              c.file_line + c.past)
+        << c.key;
+    EXPECT_EQ(error("import_universe", {{"name", "X"}, {"files", files_with(hidden)}}),
+              c.file_line + c.invisible)
+        << c.key;
+  }
+  EXPECT_EQ(ids().size(), 4u + 2 * std::size(fields)) << "only the universes at the bounds";
+  for (const Json& row : ok("list_universes")) EXPECT_TRUE(row["error"].is_null()) << row.dump();
+}
+
+// A universe written before the rules lists with its problem, as a damaged one does, and can no
+// longer start a save; the rest of the library is untouched.
+TEST_F(UniverseCommands, AnOlderUniverseThatBreaksTheRulesListsWithItsProblem) {
+  make_library_universe("old", "Old");
+  std::string programs = programs_csv();
+  programs.replace(programs.find("Hawks"), 5, "Hawks of the Long Valley Rd");  // 27 characters
+  write(universes() / "old" / "programs.csv", programs);
+  make_library_universe("twin", "Twin\u200b");
+  Json rows = ok("list_universes");
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[4]["error"], "programs.csv, line 2: School 0: nickname is 24 characters at most");
+  EXPECT_EQ(rows[5]["name"], "Twin\u200b");
+  EXPECT_EQ(rows[5]["error"], "names can't hold control characters");
+  EXPECT_EQ(error("universe_detail", {{"id", "old"}}),
+            "programs.csv, line 2: School 0: nickname is 24 characters at most");
 }
 
 TEST_F(UniverseCommands, ARefusedNameCreatesNothing) {

@@ -41,6 +41,13 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
        "naming.playoff needs 1–100 characters without control characters"},
       {"title with a tab", [](universe::Universe& u) { u.naming.silver_slugger = "Hit\tting"; },
        "naming.silver_slugger needs 1–100 characters without control characters"},
+      {"title with a zero-width space",
+       [](universe::Universe& u) {
+         u.naming.finals =
+             "Fin\xE2\x80\x8B"
+             "als";
+       },
+       "naming.finals needs 1–100 characters without control characters"},
       {"title with a C1 control",
        [](universe::Universe& u) { u.naming.gold_glove = "Glove\xC2\x85"; },
        "naming.gold_glove needs 1–100 characters without control characters"},
@@ -50,6 +57,12 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
       // name and size
       {"empty name", [](universe::Universe& u) { u.name = ""; }, "the universe needs a name"},
       {"blank name passes here", [](universe::Universe& u) { u.name = "  "; }, nullptr},
+      {"name of 80 past its spaces",
+       [](universe::Universe& u) { u.name = " " + repeat("n", 80) + " "; }, nullptr},
+      {"name of 81", [](universe::Universe& u) { u.name = repeat("n", 81); },
+       "names are 80 characters at most"},
+      {"name with a direction mark", [](universe::Universe& u) { u.name = "Twin\xE2\x80\x8F"; },
+       "names can't hold control characters"},
       {"7 programs", [](universe::Universe& u) { u.programs.pop_back(); },
        "7 programs; a universe needs 8 to 512"},
       {"513 programs hide program faults",
@@ -159,6 +172,86 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
     EXPECT_EQ(problem->message, c.message) << c.what;
     EXPECT_FALSE(problem->file) << c.what;
     EXPECT_FALSE(problem->line) << c.what;
+  }
+}
+
+// Every text a universe holds, at its bound, one past it, and with each kind of character that
+// shows nothing or breaks a line.
+TEST(ValidateUniverse, BoundsEveryTextAndRefusesInvisibleCharacters) {
+  using Set = void (*)(universe::Universe&, const std::string&);
+  const struct {
+    const char* field;
+    Set set;
+    size_t bound;
+    bool counted_trimmed;  // the older abbreviation and title rules count the text as written
+    std::string too_long;  // "" = the message names the text itself
+    const char* invisible;
+  } fields[] = {
+      {"school", [](universe::Universe& u, const std::string& v) { u.programs[2].school = v; }, 48,
+       true, "school is 48 characters at most",
+       "school can't hold control or invisible characters"},
+      {"nickname", [](universe::Universe& u, const std::string& v) { u.programs[2].nickname = v; },
+       24, true, "School 2: nickname is 24 characters at most",
+       "School 2: nickname can't hold control or invisible characters"},
+      {"city", [](universe::Universe& u, const std::string& v) { u.programs[2].city = v; }, 32,
+       true, "School 2: city is 32 characters at most",
+       "School 2: city can't hold control or invisible characters"},
+      {"state", [](universe::Universe& u, const std::string& v) { u.programs[2].state = v; }, 24,
+       true, "School 2: state is 24 characters at most",
+       "School 2: state can't hold control or invisible characters"},
+      {"conference name",
+       [](universe::Universe& u, const std::string& v) { u.conferences[1].name = v; }, 40, true,
+       "WEST: conference name is 40 characters at most",
+       "WEST: conference name can't hold control or invisible characters"},
+      {"abbreviation",
+       [](universe::Universe& u, const std::string& v) {
+         u.conferences[0].abbrev = v;
+         for (int i = 0; i < 4; ++i) u.programs[i].conference = v;
+       },
+       10, false, "", "abbreviation can't hold control or invisible characters"},
+      {"title", [](universe::Universe& u, const std::string& v) { u.naming.finals = v; }, 100,
+       false, "naming.finals needs 1–100 characters without control characters",
+       "naming.finals needs 1–100 characters without control characters"},
+  };
+  const std::string_view invisibles[] = {std::string_view("\0", 1),
+                                         "\n",
+                                         "\r",
+                                         "\x07",
+                                         "\x7F",
+                                         "\xC2\x85",
+                                         "\xC2\xAD",
+                                         "\xD8\x9C",
+                                         "\xE2\x80\x8B",
+                                         "\xE2\x80\x8F",
+                                         "\xE2\x80\xA8",
+                                         "\xE2\x80\xA9",
+                                         "\xE2\x80\xAE",
+                                         "\xE2\x81\xA0",
+                                         "\xE2\x81\xA6",
+                                         "\xEF\xBB\xBF",
+                                         "\xF3\xA0\x80\x81"};
+  auto problem_of = [](Set set, const std::string& value) -> std::string {
+    universe::Universe u = small_universe();
+    set(u, value);
+    auto problem = universe::validate_universe(u);
+    return problem ? problem->message : "";
+  };
+  for (const auto& f : fields) {
+    // Two-byte letters: the bound is in characters, not bytes.
+    const std::string at_bound = repeat("\xC3\x89", f.bound);
+    const std::string past = repeat("\xC3\x89", f.bound + 1);
+    EXPECT_EQ(problem_of(f.set, at_bound), "") << f.field;
+    if (f.counted_trimmed) {
+      EXPECT_EQ(problem_of(f.set, "  " + at_bound + " "), "") << f.field;
+    }
+    EXPECT_EQ(problem_of(f.set, past),
+              f.too_long.empty() ? past + ": abbreviations are 10 characters at most" : f.too_long)
+        << f.field;
+    for (std::string_view invisible : invisibles)
+      EXPECT_EQ(problem_of(f.set, "Ab" + std::string(invisible) + "c"), f.invisible)
+          << f.field << " " << invisible.size();
+    // Only white space, not line breaks, may surround a text that is read as written.
+    EXPECT_EQ(problem_of(f.set, "Abc\n"), f.invisible) << f.field;
   }
 }
 
