@@ -27,6 +27,7 @@ import { useSubmit } from "../useSubmit";
 import { chooseData, type ProgramPreview } from "./ChooseProgram.data";
 import {
   canTakeOver,
+  coachNameProblem,
   coachRatings,
   conferenceOptions,
   defaultProgram,
@@ -265,7 +266,7 @@ export function ChooseProgram({
             <Button type="submit" variant="primary" size="lg" busy={busy} disabled={!ready}>
               Take Over {selected.school}
             </Button>
-            <ErrorText error={error} />
+            <ErrorText error={coachNameProblem(first, last) ?? error} />
           </div>
         </form>
       )}

@@ -1,4 +1,5 @@
 // Choose a Program's filters, default selection and the coach's rating split.
+import { textBounds, textProblem } from "../../format/typedText";
 import type { ProgramCard } from "../shell/GameShell.data";
 
 export type PrestigeClass = "all" | "elite" | "contender" | "build";
@@ -78,6 +79,19 @@ export function splitLeft(split: readonly number[]): { n: number; over: boolean 
   return { n: Math.abs(100 - sum), over: sum > 100 };
 }
 
+/** The first fault of the typed coach names, or null. */
+export function coachNameProblem(first: string, last: string): string | null {
+  return (
+    textProblem("First name", first, textBounds.name) ??
+    textProblem("Last name", last, textBounds.name)
+  );
+}
+
 export function canTakeOver(first: string, last: string, split: readonly number[]): boolean {
-  return first.trim() !== "" && last.trim() !== "" && split.reduce((a, b) => a + b, 0) === 100;
+  return (
+    first.trim() !== "" &&
+    last.trim() !== "" &&
+    coachNameProblem(first, last) === null &&
+    split.reduce((a, b) => a + b, 0) === 100
+  );
 }

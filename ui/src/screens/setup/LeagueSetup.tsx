@@ -27,6 +27,7 @@ import {
   type UniverseProgram,
   type UniverseSummary,
 } from "./LeagueSetup.data";
+import { textBounds, textProblem } from "../../format/typedText";
 import { ProblemList, ProgramEditor } from "./ProgramEditor";
 import { RulesForm } from "./RulesForm";
 import { fieldForUniverse, seasonLength } from "./rulesMath";
@@ -238,8 +239,13 @@ function Setup({
     submit(() => setupData.createSave(saveName.trim(), universe, rules), onCreated);
   };
 
+  const saveNameProblem = textProblem("Save name", saveName, textBounds.name);
   const startDisabled =
-    !detail || saveName.trim() === "" || problems.length > 0 || (isTiered && !tiered);
+    !detail ||
+    saveName.trim() === "" ||
+    saveNameProblem !== null ||
+    problems.length > 0 ||
+    (isTiered && !tiered);
 
   const universeTab = (
     <>
@@ -419,7 +425,7 @@ function Setup({
               ["Conference invites", rules.conference_invites && !isTiered ? "On" : "Off"],
             ]}
           />
-          <ProblemList problems={problems} />
+          <ProblemList problems={saveNameProblem ? [saveNameProblem, ...problems] : problems} />
         </>
       )}
     </DetailPane>

@@ -5,6 +5,7 @@ import { Icon } from "../../components/Icon";
 import { Modal } from "../../components/Modal";
 import { Field } from "../../components/inputs";
 import { ErrorText } from "../../components/states";
+import { textBounds, textProblem } from "../../format/typedText";
 import { copyText } from "../crash/crash.data";
 import { useSubmit } from "../useSubmit";
 import { aiHelperPrompt } from "./aiHelperPrompt";
@@ -71,9 +72,11 @@ export function SaveUniverseDialog({
   const [name, setName] = useState(startName);
   const { busy, error, submit } = useSubmit();
   const save = () => submit(() => setupData.saveUniverse(universe(name.trim())), onSaved);
+  const nameProblem = textProblem("Name", name, textBounds.name);
+  const ready = name.trim() !== "" && nameProblem === null;
   return (
     <Modal label="Save universe" onClose={onClose}>
-      <DialogForm ready={name.trim() !== ""} onSubmit={save}>
+      <DialogForm ready={ready} onSubmit={save}>
         <h2 className="title">Save as Universe</h2>
         <Field label="Name">
           <input
@@ -83,8 +86,8 @@ export function SaveUniverseDialog({
             onChange={(e) => setName(e.target.value)}
           />
         </Field>
-        <ErrorText error={error} />
-        <FormActions label="Save" onCancel={onClose} busy={busy} disabled={!name.trim()} />
+        <ErrorText error={nameProblem ?? error} />
+        <FormActions label="Save" onCancel={onClose} busy={busy} disabled={!ready} />
       </DialogForm>
     </Modal>
   );

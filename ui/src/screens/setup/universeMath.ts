@@ -1,5 +1,6 @@
 // The working lists of League Setup: conference checks, new conferences, program checks and
 // the universe they assemble into.
+import { charCount, hasInvisible, textBounds, textProblem } from "../../format/typedText";
 import type { UniverseDetail, UniverseProgram } from "./LeagueSetup.data";
 
 export interface ConferenceEntry {
@@ -21,7 +22,7 @@ export interface MemberEntry {
 export type ProgramEdits = ReadonlyMap<string, UniverseProgram>;
 
 export const minConferenceSize = 4;
-export const maxAbbrevLength = 10;
+export const maxAbbrevLength = textBounds.abbrev;
 
 export function workingLists(detail: UniverseDetail): {
   conferences: ConferenceEntry[];
@@ -62,8 +63,13 @@ export function conferenceProblems(
     const abbrev = c.abbrev.trim();
     if (abbrev === "" || c.name.trim() === "") {
       add("Every conference needs an abbreviation and a name");
-    } else if (abbrev.length > maxAbbrevLength) {
+    } else if (hasInvisible(abbrev)) {
+      add("Abbreviation can't hold control or invisible characters");
+    } else if (charCount(abbrev) > maxAbbrevLength) {
       add(`${abbrev}: ${maxAbbrevLength} characters at most`);
+    } else {
+      const name = textProblem(`${abbrev} name`, c.name, textBounds.conferenceName);
+      if (name) add(name);
     }
     const n = counts.get(c.key) ?? 0;
     if (n >= 1 && n < minConferenceSize) {
@@ -182,6 +188,15 @@ export function programProblems(form: ProgramForm, otherSchools: readonly string
     (k) => form[k].trim() === "",
   );
   if (missing.length) problems.push(`Missing ${missing.join(", ")}`);
+  for (const [key, label] of [
+    ["school", "School"],
+    ["nickname", "Nickname"],
+    ["city", "City"],
+    ["state", "State"],
+  ] as const) {
+    const problem = textProblem(label, form[key], textBounds[key]);
+    if (problem) problems.push(problem);
+  }
   const school = form.school.trim();
   if (school !== "" && otherSchools.some((s) => s.toLowerCase() === school.toLowerCase())) {
     problems.push(`${school} is already in the universe`);

@@ -1,0 +1,35 @@
+// The rules for a text the player types into a universe or a name, checked as they type. The
+// back end holds the same bounds and has the last word; these only stop Save early.
+
+/** Longest texts, in characters (code points) after trimming. */
+export const textBounds = {
+  school: 48,
+  nickname: 24,
+  city: 32,
+  state: 24,
+  conferenceName: 40,
+  abbrev: 10,
+  name: 80,
+} as const;
+
+const surroundingSpace = /^\p{White_Space}+|\p{White_Space}+$/gu;
+// Controls, format characters (zero-width, direction marks, byte-order mark, soft hyphen, tags)
+// and line or paragraph separators: they show nothing, so two names could look the same.
+const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u;
+
+/** The text without surrounding Unicode white space. */
+export const trimText = (text: string) => text.replace(surroundingSpace, "");
+
+export const charCount = (text: string) => [...text].length;
+
+export const hasInvisible = (text: string) => invisible.test(text);
+
+/**
+ * Why a typed text can't be kept, naming the field, or null. The screens send `text.trim()`, so
+ * that is what must hold nothing invisible; the length is counted as the back end counts it.
+ */
+export function textProblem(label: string, text: string, bound: number): string | null {
+  if (hasInvisible(text.trim())) return `${label} can't hold control or invisible characters`;
+  if (charCount(trimText(text)) > bound) return `${label} is ${bound} characters at most`;
+  return null;
+}
