@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ProgramCard } from "../shell/GameShell.data";
 import {
   canTakeOver,
+  coachNameProblem,
   conferenceOptions,
   defaultProgram,
   listedPrograms,
@@ -75,5 +76,15 @@ describe("the rating split", () => {
   it("needs both names beyond blanks", () => {
     expect(canTakeOver("  ", "Lee", startSplit)).toBe(false);
     expect(canTakeOver("Ann", "", startSplit)).toBe(false);
+  });
+
+  it.each([
+    ["Ann", ` ${"é".repeat(80)} `, null],
+    ["a".repeat(81), "Lee", "First name is 80 characters at most"],
+    ["Ann", "Le\u200be", "Last name can't hold control or invisible characters"],
+    ["Ann\u202e", "Lee", "First name can't hold control or invisible characters"],
+  ])("names %j %j: %j", (first, last, problem) => {
+    expect(coachNameProblem(first, last)).toBe(problem);
+    expect(canTakeOver(first, last, startSplit)).toBe(problem === null);
   });
 });

@@ -148,6 +148,21 @@ describe("conference checks", () => {
     ]);
   });
 
+  it("bounds conference names and refuses invisible characters in both texts", () => {
+    const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
+    const named = (abbrev: string, name: string) => [{ key: "A", abbrev, name }];
+    expect(conferenceProblems(named("A", ` ${"n".repeat(40)} `), members)).toEqual([]);
+    expect(conferenceProblems(named("A", "n".repeat(41)), members)).toEqual([
+      "A name is 40 characters at most",
+    ]);
+    expect(conferenceProblems(named("A", "Ea\u2066st"), members)).toEqual([
+      "A name can't hold control or invisible characters",
+    ]);
+    expect(conferenceProblems(named("A\u200b", "East"), members)).toEqual([
+      "Abbreviation can't hold control or invisible characters",
+    ]);
+  });
+
   it("leaves empty conferences unchecked for size", () => {
     const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
     expect(conferenceProblems([conf("A"), conf("B")], members)).toEqual([]);
@@ -238,6 +253,18 @@ describe("program checks", () => {
     [{ primary: "#12345" }, ["Colors are #rrggbb"]],
     [{ secondary: "#abcdeg" }, ["Colors are #rrggbb"]],
     [{ lat: "-90", lon: "180", prestige: "0", primary: "#aBcDeF" }, []],
+    // Each text at its bound (after trimming), one past it, and with an invisible character.
+    [{ school: ` ${"É".repeat(48)} `, nickname: "N".repeat(24), city: "C".repeat(32) }, []],
+    [{ state: "S".repeat(24) }, []],
+    [{ school: "É".repeat(49) }, ["School is 48 characters at most"]],
+    [{ nickname: "N".repeat(25) }, ["Nickname is 24 characters at most"]],
+    [{ city: "C".repeat(33) }, ["City is 32 characters at most"]],
+    [
+      { state: "S".repeat(25), city: "\u200b" },
+      ["City can't hold control or invisible characters", "State is 24 characters at most"],
+    ],
+    [{ school: "Lake\u202eState" }, ["School can't hold control or invisible characters"]],
+    [{ nickname: "Ot\nters" }, ["Nickname can't hold control or invisible characters"]],
   ])("%j gives %j", (change, problems) => {
     const form = { ...programForm(loaded), ...change };
     expect(programProblems(form, ["Lake North", "Hill College"])).toEqual(problems);
