@@ -68,8 +68,8 @@ void season_rows_step(db::Transaction& transaction, std::int64_t year) {
   const season::SeasonResults results = season::load_season_results(connection, year);
   const auto rpi = engine::season::rpi_values(results.played);
   const auto national_ranks = engine::season::places_by_value(rpi);
-  const auto conference_places =
-      conference_ranks(season::conference_members(connection, results, rpi));
+  // Places are the regular season's; the record and RPI rank count the postseason too.
+  const auto conference_places = conference_ranks(season::regular_season_order(connection, year));
   const auto finishes = best_finishes(connection, year);
 
   auto programs_statement = connection.cached("SELECT id, prestige, conference_id FROM programs");

@@ -52,13 +52,16 @@ std::vector<ConferenceMembers> conference_members(db::Connection& connection,
   return conferences;
 }
 
+std::vector<ConferenceMembers> regular_season_order(db::Connection& connection, std::int64_t year) {
+  const SeasonResults results = load_regular_season_results(connection, year);
+  return conference_members(connection, results, engine::season::rpi_values(results.played));
+}
+
 std::optional<std::vector<std::int64_t>> conference_qualifiers(db::Connection& connection,
                                                                std::int64_t year,
                                                                std::span<const Bracket> brackets) {
-  const SeasonResults results = load_season_results(connection, year);
-  const auto rpi = engine::season::rpi_values(results.played);
   std::vector<std::int64_t> qualifiers;
-  for (const auto& conference : conference_members(connection, results, rpi)) {
+  for (const auto& conference : regular_season_order(connection, year)) {
     const auto program = qualifier(brackets, conference.conference_id, conference.programs.front());
     if (!program) return std::nullopt;
     qualifiers.push_back(*program);

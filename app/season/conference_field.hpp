@@ -25,9 +25,15 @@ std::vector<ConferenceMembers> conference_members(db::Connection& connection,
                                                   const SeasonResults& results,
                                                   const engine::season::ValueMap& rpi);
 
+// The same order as the regular season left it (or stands while it runs): records and RPI from
+// the year's played "regular" games alone, so no postseason game reorders it. A conference's
+// places and its regular-season title, its tournament seeds and, without a tournament, its
+// qualifier all come from this one order.
+std::vector<ConferenceMembers> regular_season_order(db::Connection& connection, std::int64_t year);
+
 // One qualifier per conference, ascending by id: the champion of its deciding tournament
-// bracket (the single pod, or the final of two pods), or its standings leader when it played
-// no tournament. None while some conference's deciding bracket is missing or undecided.
+// bracket (the single pod, or the final of two pods), or its regular-season leader when it
+// played no tournament. None while some conference's deciding bracket is missing or undecided.
 std::optional<std::vector<std::int64_t>> conference_qualifiers(db::Connection& connection,
                                                                std::int64_t year,
                                                                std::span<const Bracket> brackets);

@@ -6,9 +6,7 @@
 #include "app/season/conference_field.hpp"
 #include "app/season/games_store.hpp"
 #include "app/season/progress_brackets.hpp"
-#include "app/season/season_results_store.hpp"
 #include "engine/season/rounds.hpp"
-#include "engine/season/rpi.hpp"
 
 namespace app::season {
 
@@ -19,9 +17,7 @@ constexpr std::int64_t kTournamentFirstDay = 99;
 void open_postseason(db::Transaction& transaction, std::int64_t year) {
   db::Connection& connection = transaction.connection();
   const engine::Rules rules = save::load_rules(connection);
-  const SeasonResults results = load_season_results(connection, year);
-  const auto rpi = engine::season::rpi_values(results.played);
-  for (const auto& conference : conference_members(connection, results, rpi)) {
+  for (const auto& conference : regular_season_order(connection, year)) {
     const auto mode =
         engine::season::tournament_mode(rules.conference_tournaments, conference.programs.size());
     const auto pods = engine::season::conference_tournament_pods(mode, conference.programs);

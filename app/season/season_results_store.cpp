@@ -25,11 +25,12 @@ void add_played_game(SeasonResults& results, std::int64_t home, std::int64_t awa
   results.played.push_back({away, home, !home_won, false});
 }
 
-SeasonResults load_season_results(db::Connection& connection, std::int64_t year) {
-  // In id order: RPI sums in entry order, so the result must not hang on the order rows come in.
-  auto statement = connection.cached(
-      "SELECT home_id, away_id, home_runs, away_runs, conference FROM games "
-      "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY id");
+namespace {
+
+// Reads the played games that `sql` selects for year ?1, in id order: RPI sums in entry order,
+// so the result must not hang on the order rows come in.
+SeasonResults read_results(db::Connection& connection, const char* sql, std::int64_t year) {
+  auto statement = connection.cached(sql);
   statement->bind(1, year);
   SeasonResults results;
   while (statement->step()) {
@@ -40,6 +41,22 @@ SeasonResults load_season_results(db::Connection& connection, std::int64_t year)
     add_played_game(results, home, away, home_won, db::strict_int(row, 4) != 0);
   }
   return results;
+}
+
+}  // namespace
+
+SeasonResults load_season_results(db::Connection& connection, std::int64_t year) {
+  return read_results(connection,
+                      "SELECT home_id, away_id, home_runs, away_runs, conference FROM games "
+                      "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY id",
+                      year);
+}
+
+SeasonResults load_regular_season_results(db::Connection& connection, std::int64_t year) {
+  return read_results(connection,
+                      "SELECT home_id, away_id, home_runs, away_runs, conference FROM games "
+                      "WHERE year = ?1 AND stage = 'regular' AND home_runs IS NOT NULL ORDER BY id",
+                      year);
 }
 
 }  // namespace app::season

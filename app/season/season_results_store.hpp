@@ -1,6 +1,7 @@
 #pragma once
 // A year's played games read back as every program's record and each side of every game, the
-// input of the RPI. Counts every stage alike, postseason included. Only reads.
+// input of the RPI: every stage alike, postseason included, or the regular season alone. Only
+// reads.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -26,5 +27,9 @@ void add_played_game(SeasonResults& results, std::int64_t home, std::int64_t awa
 // more runs. A played row with NULL away runs or any unreadable column is AppError::db and no
 // partial result is returned.
 SeasonResults load_season_results(db::Connection& connection, std::int64_t year);
+
+// The same over the played games of stage "regular" only: what the regular season left, however
+// far the postseason has gone.
+SeasonResults load_regular_season_results(db::Connection& connection, std::int64_t year);
 
 }  // namespace app::season
