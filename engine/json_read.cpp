@@ -1,21 +1,29 @@
 #include "engine/json_read.hpp"
 
+#include <unicode/utf8.h>
+
 #include <charconv>
 #include <cmath>
 
+#include "engine/caller_text.hpp"
 #include "engine/join_text.hpp"
+#include "engine/text.hpp"
 
 namespace engine {
 
 namespace {
 
-const char kHex[] = "0123456789abcdef";
-
-// A text as a complaint quotes it: in double quotes, with quotes, backslashes and control
-// characters escaped.
-std::string debug_quoted(std::string_view text) {
+// A caller's text as a complaint quotes it: its start only, in double quotes, with quotes,
+// backslashes and invisible characters escaped.
+std::string debug_quoted(std::string_view whole) {
+  const std::string text = caller_text_start(whole);
   std::string out = "\"";
-  for (char c : text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto size = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < size;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(bytes, i, size, c);
     switch (c) {
       case '"':
         out += "\\\"";
@@ -36,14 +44,12 @@ std::string debug_quoted(std::string_view text) {
         out += "\\0";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          out += "\\u{";
-          if (static_cast<unsigned char>(c) >= 0x10)
-            out += kHex[static_cast<unsigned char>(c) >> 4];
-          out += kHex[c & 0xf];
-          out += '}';
+        if (c >= 0 && is_invisible_code_point(static_cast<char32_t>(c))) {
+          char hex[16];
+          const auto [end, ec] = std::to_chars(hex, hex + sizeof hex, c, 16);
+          out.append("\\u{").append(hex, end).append("}");
         } else {
-          out += c;
+          out.append(text, static_cast<size_t>(start), static_cast<size_t>(i - start));
         }
     }
   }
@@ -143,7 +149,7 @@ size_t read_json_variant(const JsonValue& value, std::span<const std::string_vie
   auto lookup = [&](const std::string& name, TextPosition where) -> size_t {
     for (size_t i = 0; i < variants.size(); ++i)
       if (variants[i] == name) return i;
-    fail_at(where, "unknown variant `" + name + "`, " +
+    fail_at(where, "unknown variant `" + quoted_caller_text(name) + "`, " +
                        (variants.empty() ? std::string("there are no variants")
                                          : "expected " + json_one_of(variants)));
   };
@@ -174,11 +180,12 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
         if (!record.refuse_unknown_fields) continue;
         std::vector<std::string_view> names;
         for (const auto& field : fields) names.push_back(field.name);
-        fail_at(member.key_end, "unknown field `" + member.key + "`, " +
+        fail_at(member.key_end, "unknown field `" + quoted_caller_text(member.key) + "`, " +
                                     (names.empty() ? std::string("there are no fields")
                                                    : "expected " + json_one_of(names)));
       }
-      if (seen[index]) fail_at(member.key_end, "duplicate field `" + member.key + "`");
+      if (seen[index])
+        fail_at(member.key_end, "duplicate field `" + quoted_caller_text(member.key) + "`");
       seen[index] = true;
       read_field(index, member.value);
     }

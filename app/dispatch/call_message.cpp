@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/caller_text.hpp"
 #include "engine/json_parse_bounded.hpp"
 
 namespace app::dispatch {
@@ -14,7 +15,8 @@ std::optional<std::string> first_repeated_member(const engine::JsonValue& value)
   if (value.is_object()) {
     std::unordered_set<std::string_view> seen;
     for (const auto& member : value.members())
-      if (!seen.insert(member.key).second) return "duplicate field `" + member.key + "`";
+      if (!seen.insert(member.key).second)
+        return "duplicate field `" + engine::quoted_caller_text(member.key) + "`";
     for (const auto& member : value.members())
       if (auto repeated = first_repeated_member(member.value)) return repeated;
   } else if (value.is_array()) {

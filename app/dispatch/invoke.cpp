@@ -5,7 +5,7 @@
 #include "app/dispatch/frame.hpp"
 #include "app/dispatch/panic.hpp"
 #include "app/error.hpp"
-#include "app/platform/bounded_text.hpp"
+#include "engine/caller_text.hpp"
 
 namespace app::dispatch {
 
@@ -22,16 +22,10 @@ Json not_available(AppContext& context, const CommandInfo& info) {
   return refuse();
 }
 
-// Past this many bytes an unknown command's name is cut in its refusal (the longest command's
-// name has 25), so the reply can't grow with what the caller sent.
-constexpr std::size_t kMaxShownCommandName = 64;
-
 }  // namespace
 
 Reply command_not_found(std::string_view command) {
-  const std::string_view shown = platform::utf8_prefix(command, kMaxShownCommandName);
-  return Reply::failure("Command " + std::string(shown) +
-                        (shown.size() < command.size() ? "…" : "") + " not found");
+  return Reply::failure("Command " + engine::quoted_caller_text(command) + " not found");
 }
 
 Reply run_command(AppContext& context, std::string_view command, const CommandHandler& handler,

@@ -39,6 +39,14 @@ std::optional<std::uint64_t> parse_u64(std::string_view digits) {
   return value;
 }
 
+// A number as std::to_string writes it: digits only, no sign, no leading zero but in "0".
+std::optional<std::uint64_t> parse_written_number(std::string_view digits) {
+  if (digits.empty() || (digits.size() > 1 && digits.front() == '0') ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return parse_u64(digits);
+}
+
 // Creates the first free report name for these seconds; never replaces an existing file.
 std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t secs) {
   for (std::uint64_t n = 0;; ++n) {
@@ -95,18 +103,26 @@ fs::path write_crash_report(const std::string& text) {
 
 std::optional<std::uint64_t> crash_report_time(const fs::path& file) {
   const std::string name = file.filename().string();
-  const auto dot = name.rfind('.');
-  std::string_view stem(name.data(), dot == std::string::npos ? name.size() : dot);
+  std::string_view stem = name;
   constexpr std::string_view kPrefix = "crash-";
-  if (!stem.starts_with(kPrefix)) return std::nullopt;
-  stem.remove_prefix(kPrefix.size());
-  return parse_u64(stem.substr(0, stem.find('-')));
+  constexpr std::string_view kExtension = ".txt";
+  if (!stem.starts_with(kPrefix) || !stem.ends_with(kExtension)) return std::nullopt;
+  stem = stem.substr(kPrefix.size(), stem.size() - kPrefix.size() - kExtension.size());
+  const auto dash = stem.find('-');
+  if (dash != std::string_view::npos) {
+    const auto counter = parse_written_number(stem.substr(dash + 1));
+    if (!counter || *counter == 0) return std::nullopt;
+  }
+  return parse_written_number(stem.substr(0, dash));
 }
 
 std::vector<std::pair<std::uint64_t, fs::path>> list_crash_reports(const fs::path& logs) {
   std::vector<std::pair<std::uint64_t, fs::path>> reports;
   std::error_code error;
   for (fs::directory_iterator it(logs, error), end; !error && it != end; it.increment(error)) {
+    // Only files the game wrote: a folder or a link of that name is the player's.
+    std::error_code status_error;
+    if (it->symlink_status(status_error).type() != fs::file_type::regular) continue;
     if (auto time = crash_report_time(it->path())) reports.emplace_back(*time, it->path());
   }
   std::sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {

@@ -29,11 +29,13 @@ std::string crash_report_text(std::string_view kind, std::string_view message,
 // Throws AppError: "logs aren't available yet" without a fixed data folder, "file error: ...".
 std::filesystem::path write_crash_report(const std::string& text);
 
-// The report time in a file name ("crash-17.txt" -> 17), or none when it is not a report.
+// The report time in a file name ("crash-17.txt" -> 17, "crash-17-2.txt" -> 17), or none when
+// the name is not exactly one the game writes: the logs folder is one the player opens, so
+// "crash-1.bak", "crash-4", "crash-2-notes.txt" or "crash-017.txt" are the player's own.
 std::optional<std::uint64_t> crash_report_time(const std::filesystem::path& file);
 
-// The reports in `logs` as (time, path), oldest first (time, then path byte order). A missing
-// or unreadable folder gives an empty list.
+// The reports in `logs` as (time, path), oldest first (time, then path byte order): regular
+// files named as crash_report_time accepts. A missing or unreadable folder gives an empty list.
 std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(
     const std::filesystem::path& logs);
 

@@ -1,8 +1,6 @@
 #include "app/platform/log.hpp"
 
 #include <fcntl.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,8 +10,8 @@
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/caller_text.hpp"
 #include "engine/join_text.hpp"
-#include "engine/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -23,25 +21,6 @@ namespace {
 // Keeps a rotation and an append from two threads apart, so no line lands in a file that
 // another thread is about to move aside.
 std::mutex log_mutex;
-
-void append_escaped(std::string& out, char16_t code) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  switch (code) {
-    case '\n':
-      out += "\\n";
-      return;
-    case '\r':
-      out += "\\r";
-      return;
-    case '\t':
-      out += "\\t";
-      return;
-    default:
-      out += "\\u";
-      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 0xF];
-  }
-}
-
 }  // namespace
 
 std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
@@ -51,26 +30,7 @@ std::string log_line(std::uint64_t unix_seconds, std::string_view message) {
 }
 
 std::string escape_control_characters(std::string_view message) {
-  std::string out;
-  out.reserve(message.size());
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(message.data());
-  const auto size = static_cast<std::int32_t>(message.size());
-  for (std::int32_t i = 0; i < size;) {
-    const std::int32_t start = i;
-    UChar32 c;
-    U8_NEXT(bytes, i, size, c);
-    if (c < 0 || !engine::is_invisible_code_point(static_cast<char32_t>(c))) {
-      // Malformed bytes are kept as they are.
-      out.append(
-          message.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
-    } else if (U_IS_BMP(c)) {
-      append_escaped(out, static_cast<char16_t>(c));
-    } else {
-      append_escaped(out, U16_LEAD(c));
-      append_escaped(out, U16_TRAIL(c));
-    }
-  }
-  return out;
+  return engine::escape_control_characters(message);
 }
 
 void append_log(std::string_view message) {

@@ -9,6 +9,7 @@
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
 #include "app/universes/write_universe.hpp"
+#include "engine/caller_text.hpp"
 #include "engine/json_read.hpp"
 #include "engine/text.hpp"
 #include "engine/typed_name.hpp"
@@ -74,7 +75,8 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::string* programs = nullptr;
   const std::string* conferences = nullptr;
   for (const ImportFile& file : files) {
-    if (file.text.size() > kMaxImportBytes) throw AppError::message(file.name + " is too large");
+    if (file.text.size() > kMaxImportBytes)
+      throw AppError::message(engine::quoted_caller_text(file.name) + " is too large");
     if (engine::ascii_iequals(file.name, engine::universe::kUniverseJsonFile)) {
       if (meta) throw AppError::message("pick at most one universe.json");
       try {
@@ -91,7 +93,7 @@ Json import_universe(AppContext&, const ImportArgs& args) {
     else if (!rows.empty() && has_fields(rows[0].fields, "abbrev", "name"))
       slot = &conferences;
     else
-      throw AppError::message(file.name +
+      throw AppError::message(engine::quoted_caller_text(file.name) +
                               ": no header row naming school and conference, or abbrev and name");
     if (*slot != nullptr)
       throw AppError::message("pick one programs file and at most one conferences file");

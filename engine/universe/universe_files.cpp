@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/caller_text.hpp"
 #include "engine/internal_error.hpp"
 #include "engine/json_read.hpp"
 #include "engine/numeric.hpp"
@@ -52,7 +53,7 @@ uint8_t read_prestige(const CsvRow& row, std::optional<size_t> column) {
   if (text.empty()) return DEFAULT_PRESTIGE;
   auto value = parse_decimal(text);
   if (!value)
-    fail(kProgramsFile, row.line, "prestige \"" + std::string(text) + "\" isn't a number");
+    fail(kProgramsFile, row.line, "prestige \"" + quoted_caller_text(text) + "\" isn't a number");
   // Negated so that NaN is refused too; the range is checked before rounding.
   if (!(*value >= 0.0 && *value <= 99.0)) fail(kProgramsFile, row.line, "prestige runs 0–99");
   return static_cast<uint8_t>(round_i32(*value));
@@ -148,7 +149,7 @@ std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column,
   const std::string_view text = cell(row, column);
   if (auto value = parse_decimal(text)) return *value;
   return Problem{std::string(kProgramsFile), row.line,
-                 std::string(label) + " \"" + std::string(text) + "\" isn't a number"};
+                 std::string(label) + " \"" + quoted_caller_text(text) + "\" isn't a number"};
 }
 
 std::variant<std::string, Problem> read_color_cell(const CsvRow& row, std::optional<size_t> column,
@@ -157,7 +158,8 @@ std::variant<std::string, Problem> read_color_cell(const CsvRow& row, std::optio
   if (text.empty()) return std::string(default_color);
   std::string color = text.starts_with('#') ? std::string(text) : "#" + std::string(text);
   if (!is_hex_color(color))
-    return Problem{std::string(kProgramsFile), row.line, color + " isn't a #rrggbb color"};
+    return Problem{std::string(kProgramsFile), row.line,
+                   quoted_caller_text(color) + " isn't a #rrggbb color"};
   for (char& c : color)
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
   return color;

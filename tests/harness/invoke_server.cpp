@@ -42,6 +42,11 @@ std::string answer_invoke(const std::string& body, app::AppContext& context,
   return R"({"ok":true,"value":)" + wire.text + "}";
 }
 
+void read_multipart_call_as_text(const httplib::Request& request) {
+  if (request.path == "/invoke" && request.is_multipart_form_data())
+    const_cast<httplib::Request&>(request).headers.erase("Content-Type");
+}
+
 void add_invoke_route(httplib::Server& server, app::AppContext& context,
                       app::dispatch::TaskRuntime& runtime) {
   // Replies go out uncompressed, so a browser test sees the back end's own speed rather than

@@ -14,6 +14,12 @@ namespace harness {
 void add_invoke_route(httplib::Server& server, app::AppContext& context,
                       app::dispatch::TaskRuntime& runtime);
 
+// Run before routing: httplib reads a body labelled multipart/form-data into parts (and answers
+// 400 with nothing when it isn't well formed), so the label is dropped from a call and its body
+// reaches /invoke as the text it is, answered like any other. `request` is httplib's own
+// non-const object, handed to the pre-routing handler as const before its body is read.
+void read_multipart_call_as_text(const httplib::Request& request);
+
 // The JSON text answered for one request body (exposed for tests).
 std::string answer_invoke(const std::string& body, app::AppContext& context,
                           app::dispatch::TaskRuntime& runtime);

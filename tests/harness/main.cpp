@@ -89,7 +89,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvane-serve: can't listen on 127.0.0.1:%d\n", options->port);
     return 1;
   }
-  harness::refuse_foreign_origins(server, "http://127.0.0.1:" + std::to_string(port));
+  // httplib keeps one pre-routing handler: both checks run in it.
+  server.set_pre_routing_handler([own_origin = "http://127.0.0.1:" + std::to_string(port)](
+                                     const httplib::Request& request, httplib::Response& response) {
+    harness::read_multipart_call_as_text(request);
+    return harness::refuse_foreign_origin(request, response, own_origin);
+  });
   std::printf("listening on http://127.0.0.1:%d\n", port);
   std::fflush(stdout);
   server.listen_after_bind();

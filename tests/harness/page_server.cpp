@@ -50,17 +50,16 @@ void add_page_routes(httplib::Server& server, const assets::AssetStore& store) {
   });
 }
 
-void refuse_foreign_origins(httplib::Server& server, std::string own_origin) {
-  server.set_pre_routing_handler([own_origin = std::move(own_origin)](
-                                     const httplib::Request& request, httplib::Response& response) {
-    if (request.method != "POST" || !request.has_header("Origin") ||
-        request.get_header_value("Origin") == own_origin) {
-      return httplib::Server::HandlerResponse::Unhandled;
-    }
-    response.status = 403;
-    response.set_content("commands are served only to this server's own pages", "text/plain");
-    return httplib::Server::HandlerResponse::Handled;
-  });
+httplib::Server::HandlerResponse refuse_foreign_origin(const httplib::Request& request,
+                                                       httplib::Response& response,
+                                                       std::string_view own_origin) {
+  if (request.method != "POST" || !request.has_header("Origin") ||
+      request.get_header_value("Origin") == own_origin) {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+  response.status = 403;
+  response.set_content("commands are served only to this server's own pages", "text/plain");
+  return httplib::Server::HandlerResponse::Handled;
 }
 
 }  // namespace harness

@@ -23,6 +23,9 @@ void add_page_routes(httplib::Server& server, const assets::AssetStore& store);
 
 // Refuses POST /invoke from a browser page of any origin but `own_origin`
 // ("http://127.0.0.1:PORT") with 403; requests that name no origin (not from a page) pass.
-void refuse_foreign_origins(httplib::Server& server, std::string own_origin);
+// Run before routing.
+httplib::Server::HandlerResponse refuse_foreign_origin(const httplib::Request& request,
+                                                       httplib::Response& response,
+                                                       std::string_view own_origin);
 
 }  // namespace harness

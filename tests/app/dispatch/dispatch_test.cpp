@@ -42,7 +42,7 @@ TEST(Dispatcher, UnknownNamesAreNotFound) {
   test::ScopedDataDir dir;
   AppContext context;
   for (const char* name : {"no_such_command", "League_rules", "league_rules ", " league_rules",
-                           "LEAGUE_RULES", "league", "App_info", "coach_effects\n", ""}) {
+                           "LEAGUE_RULES", "league", "App_info", ""}) {
     dispatch::Reply reply = dispatch::invoke(context, name, Json::object());
     EXPECT_FALSE(reply.ok) << name;
     EXPECT_EQ(reply.error, "Command " + std::string(name) + " not found");
@@ -50,9 +50,9 @@ TEST(Dispatcher, UnknownNamesAreNotFound) {
   EXPECT_FALSE(std::filesystem::exists(dir.logs())) << "nothing is logged";
 }
 
-TEST(Dispatcher, ALongUnknownNameIsCutInItsRefusal) {
+TEST(Dispatcher, ALongUnknownNameIsCutAndEscapedInItsRefusal) {
   AppContext context;
-  const std::string at_limit(64, 'x');  // the most bytes of a name shown
+  const std::string at_limit(64, 'x');  // the most code points of a name shown
   const struct {
     std::string name;
     std::string error;
@@ -60,8 +60,11 @@ TEST(Dispatcher, ALongUnknownNameIsCutInItsRefusal) {
       {at_limit, "Command " + at_limit + " not found"},
       {at_limit + "y", "Command " + at_limit + "… not found"},
       {std::string(1'000'000, 'n'), "Command " + std::string(64, 'n') + "… not found"},
-      // The cut never splits a character: "é" would straddle byte 64, so it goes whole.
-      {std::string(63, 'x') + "é", "Command " + std::string(63, 'x') + "… not found"},
+      // Code points are counted, so a two-byte letter at the end goes whole.
+      {std::string(63, 'x') + "é", "Command " + std::string(63, 'x') + "é not found"},
+      {std::string(63, 'x') + "éy", "Command " + std::string(63, 'x') + "é… not found"},
+      {"coach_effects\n", "Command coach_effects\\n not found"},
+      {"\u202eoi_ppa", "Command \\u202eoi_ppa not found"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(dispatch::invoke(context, c.name, Json::object()).error, c.error)

@@ -91,26 +91,48 @@ TEST_F(CrashReports, ReportsOfOneSecondNeverOverwriteEachOther) {
   FAIL() << "the clock never held still for a second";
 }
 
-TEST_F(CrashReports, OnlyCrashNamesAreListedInReportOrder) {
-  for (const char* name :
-       {"crash-5.txt", "crash-5-2.txt", "crash-5-10.txt", "crash-5-1.txt", "crash-17.log",
-        "crash-+4.txt", "crash-3", "crash-.txt", "crash-x.txt", "crash-+.txt", "crash--1.txt",
-        "crash-18446744073709551616.txt", "crash-18446744073709551615.txt", "app.log",
-        "acknowledged", "crash-6x.txt"})
+// The logs folder is one the player opens: only names of the exact form the game writes are
+// reports; anything else there, however close, is the player's and is neither listed nor pruned.
+const char* const kPlayersFiles[] = {
+    "crash-1.bak",    "crash-3.png",     "crash-4",      "crash-2-notes.txt",
+    "crash-17.log",   "crash-+4.txt",    "crash-05.txt", "crash-5-0.txt",
+    "crash-5-01.txt", "crash-5-1-2.txt", "crash-5-.txt", "crash-5.txt.bak",
+    "crash-5.TXT",    "Crash-5.txt",     "crash-.txt",   "crash-x.txt",
+    "crash-+.txt",    "crash--1.txt",    "crash-6x.txt", "crash-18446744073709551616.txt",
+    "app.log",        "acknowledged"};
+
+TEST_F(CrashReports, OnlyTheGamesOwnNamesAreListedInReportOrder) {
+  for (const char* name : kPlayersFiles) write_file(dir.logs() / name, "");
+  for (const char* name : {"crash-5.txt", "crash-5-2.txt", "crash-5-10.txt", "crash-5-1.txt",
+                           "crash-0.txt", "crash-18446744073709551615.txt"})
     write_file(dir.logs() / name, "");
+  fs::create_directories(dir.logs() / "crash-7.txt");
+  fs::create_symlink(dir.logs() / "app.log", dir.logs() / "crash-8.txt");
   auto reports = platform::list_crash_reports(dir.logs());
   std::vector<std::pair<std::uint64_t, std::string>> seen;
   for (const auto& [time, path] : reports) seen.emplace_back(time, path.filename());
   EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, std::string>>{
-                      {3, "crash-3"},
-                      {4, "crash-+4.txt"},
+                      {0, "crash-0.txt"},
                       {5, "crash-5-1.txt"},
                       {5, "crash-5-10.txt"},
                       {5, "crash-5-2.txt"},
                       {5, "crash-5.txt"},
-                      {17, "crash-17.log"},
                       {18446744073709551615u, "crash-18446744073709551615.txt"}}));
   EXPECT_TRUE(platform::list_crash_reports(dir.root() / "missing").empty());
+}
+
+TEST_F(CrashReports, PruningLeavesThePlayersFilesAlone) {
+  for (const char* name : kPlayersFiles) write_file(dir.logs() / name, "kept");
+  for (int t = 100; t < 112; ++t)
+    write_file(dir.logs() / ("crash-" + std::to_string(t) + ".txt"), "old");
+  ASSERT_TRUE(call("report_crash", {{"message", "m"}, {"detail", "d"}}).ok);
+  EXPECT_EQ(platform::list_crash_reports(dir.logs()).size(), 10u);
+  for (const char* name : kPlayersFiles)
+    EXPECT_EQ(platform::read_text_file(dir.logs() / name), "kept") << name;
+  // The player's "crash-1.bak" and "crash-4" are older by their numbers, yet the three oldest
+  // reports are the ones that went.
+  for (int t = 100; t < 112; ++t)
+    EXPECT_EQ(fs::exists(dir.logs() / ("crash-" + std::to_string(t) + ".txt")), t >= 103) << t;
 }
 
 TEST(Acknowledged, ParsesDigitsOrCountsAsZero) {

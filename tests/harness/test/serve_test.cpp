@@ -228,7 +228,8 @@ TEST(CorvaneServe, AnswersALargeBodyWhateverItsContentType) {
   httplib::Client client("127.0.0.1", serve.port());
   const std::string message(9 * 1024, 'm');
   const std::string body = app::Json{{"cmd", "log_error"}, {"args", {{"message", message}}}}.dump();
-  for (const char* type : {"application/x-www-form-urlencoded", "text/plain", "application/json"}) {
+  for (const char* type : {"application/x-www-form-urlencoded", "text/plain", "application/json",
+                           "multipart/form-data; boundary=x"}) {
     auto response = client.Post("/invoke", body, type);
     ASSERT_TRUE(response) << type;
     EXPECT_EQ(response->status, 200) << type;
@@ -237,8 +238,37 @@ TEST(CorvaneServe, AnswersALargeBodyWhateverItsContentType) {
   }
   auto log = app::platform::read_text_file(dir.logs() / "app.log");
   ASSERT_TRUE(log);
-  EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 3) << "each call ran once";
+  EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 4) << "each call ran once";
   EXPECT_TRUE(log->ends_with("] ui: " + message + "\n"));
+}
+
+// httplib reads a body labelled multipart/form-data into parts, and answered one it couldn't
+// with HTTP 400 and nothing: the body is refused as the text it is, like any other that isn't a
+// call.
+TEST(CorvaneServe, RefusesAMultipartBodyAsTheTextItIs) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve;
+  httplib::Client client("127.0.0.1", serve.port());
+  const std::string form =
+      "--x\r\nContent-Disposition: form-data; name=\"cmd\"\r\n\r\napp_info\r\n--x--\r\n";
+  auto plain = client.Post("/invoke", form, "text/plain");
+  ASSERT_TRUE(plain);
+  const app::Json refusal = app::Json::parse(plain->body);
+  ASSERT_EQ(refusal["ok"], false);
+  EXPECT_TRUE(refusal["error"].get<std::string>().starts_with("invalid request: ")) << refusal;
+  for (const char* type : {"multipart/form-data; boundary=x", "multipart/form-data; boundary=y",
+                           "multipart/form-data"}) {
+    auto response = client.Post("/invoke", form, type);
+    ASSERT_TRUE(response) << type;
+    EXPECT_EQ(response->status, 200) << type;
+    EXPECT_EQ(response->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(app::Json::parse(response->body), refusal) << type;
+  }
+  httplib::MultipartFormDataItems items = {{"cmd", "app_info", "", ""}};
+  auto built = client.Post("/invoke", items);
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->status, 200);
+  EXPECT_EQ(app::Json::parse(built->body)["ok"], false) << built->body;
 }
 
 // A connected loopback socket, closed when it goes out of scope.
