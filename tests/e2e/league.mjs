@@ -46,7 +46,7 @@ export async function newFiftyLeague(invoke, name, rules, pick) {
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {
     programId: program.id,
-    firstName: "Maximilian Bartholomew Alexander Christopher Montgomery Fitzgerald Wellington Jr",
+    firstName: "Pat",
     lastName: "Road",
     recruiting: 34,
     scouting: 33,
