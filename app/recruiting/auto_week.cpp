@@ -13,7 +13,6 @@
 #include "app/recruiting/pitching_week.hpp"
 #include "app/recruiting/position_writers.hpp"
 #include "app/recruiting/recruit_favorites_store.hpp"
-#include "app/recruiting/recruiting_week.hpp"
 #include "app/recruiting/scout_recruit.hpp"
 #include "app/recruiting/scouting_store.hpp"
 #include "app/recruiting/snapshot_store.hpp"
@@ -73,22 +72,6 @@ std::vector<AutoScoutEntry> scout_best(db::Connection& connection,
     scouted.push_back(entry_of(recruit));
   }
   return scouted;
-}
-
-// Each pitched recruit's place once the week closes: the computer programs' pitches planned
-// from `snapshot` (which holds the staff's pitches) as closing the week will plan them.
-void place_after_week(db::Connection& connection, const save::GameRow& game, std::int64_t week,
-                      const rec::ExpectedGainTable& gains, std::size_t own,
-                      rec::RecruitingSnapshot& snapshot, std::vector<AutoPitchEntry>& pitches) {
-  if (pitches.empty()) return;
-  const std::size_t width = snapshot.programs.size();
-  for (const rec::ComputerPitch& pitch :
-       plan_computer_week(connection, game, week, snapshot, gains))
-    snapshot.interest[snapshot.recruit_index(pitch.recruit_id) * width +
-                      snapshot.program_index(pitch.program_id)] += pitch.gain;
-  for (AutoPitchEntry& entry : pitches)
-    entry.after =
-        rec::interest_rank(snapshot, snapshot.recruit_index(entry.recruit.recruit_id), own);
 }
 
 }  // namespace
@@ -177,16 +160,14 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
     insert_pitch(transaction,
                  {game.year, week, recruit.id, program_id, pair.coach_id, pitch_gain, false});
     add_favorite(transaction, recruit.id);
+    // The place is the one the board and the recruit's pane show now, not after the week's
+    // close: the computer programs answer only when the week ends.
     const std::uint32_t before = rec::interest_rank(snapshot, r, *program);
     rec::add_pitch_gain(snapshot, recruit.id, program_id, pitch_gain);
-    report.pitches.push_back({entry_of(recruit), coach->name, pitch_gain, before, 0});
+    const std::uint32_t after = rec::interest_rank(snapshot, r, *program);
+    report.pitches.push_back({entry_of(recruit), coach->name, pitch_gain, before, after});
   }
-  // The places after the week's close add the computer programs' pitches to the interest; the
-  // snapshot kept after the write holds the staff's pitches only.
-  std::vector<std::int32_t> with_pitches = snapshot.interest;
-  place_after_week(connection, game, week, gains, *program, snapshot, report.pitches);
   transaction.commit();
-  snapshot.interest = std::move(with_pitches);
   kept.keep_derived(connection, *start,
                     std::make_shared<const rec::RecruitingSnapshot>(std::move(snapshot)));
   return report;

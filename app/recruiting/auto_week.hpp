@@ -28,7 +28,7 @@ struct AutoPitchEntry {
   std::string coach;
   std::int32_t gain = 0;
   std::uint32_t before = 0;  // the program's place in the recruit's race before the gain
-  std::uint32_t after = 0;   // and once the computer programs have answered the week; 1 leads
+  std::uint32_t after = 0;   // and just after it, as the board then shows it; 1 leads
 };
 
 struct AutoWeekReport {
@@ -57,9 +57,7 @@ void sort_scout_candidates(std::vector<ScoutCandidate>& candidates,
 
 // "recruiting weeks are over" outside weeks 1 to 4 of recruiting, then "choose a program
 // first". Each scouting report commits on its own and stays after a later failure; the pitch
-// rows and their stars are one transaction. A pitch's place after is the one the week's close
-// will give, the computer programs' pitches planned as closing the week plans them (unless the
-// player pitches again first). Failures: AppError::db and the scouting errors.
+// rows and their stars are one transaction. Failures: AppError::db and the scouting errors.
 AutoWeekReport auto_recruit_week(db::Connection& connection);
 
 Json auto_week_report_json(const AutoWeekReport& report);

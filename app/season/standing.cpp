@@ -2,9 +2,24 @@
 
 #include <algorithm>
 
+#include "app/career/evaluation_store.hpp"
 #include "app/season/brackets_store.hpp"
+#include "app/world/coaches_store.hpp"
 
 namespace app::season {
+namespace {
+
+// The program whose run it was: after a move the coach holds his new program until the year
+// turns, while his evaluation of the year names the one he led.
+std::int64_t run_program(db::Connection& connection, const save::GameRow& row) {
+  const std::int64_t held = *row.user_program_id;
+  const std::optional<std::int64_t> coach = world::head_coach_id(connection, held);
+  if (!coach) return held;
+  const auto evaluation = career::find_evaluation(connection, *coach, row.year);
+  return evaluation ? evaluation->program_id : held;
+}
+
+}  // namespace
 
 const char* standing_text(Standing standing) {
   switch (standing) {
@@ -21,8 +36,8 @@ const char* standing_text(Standing standing) {
 std::optional<Standing> postseason_standing(db::Connection& connection, const save::GameRow& row) {
   // Once the postseason is over, the run keeps the standing it ended with until the year turns.
   if (row.phase < engine::Phase::Postseason || !row.user_program_id) return std::nullopt;
-  const std::int64_t program = *row.user_program_id;
   const bool over = row.phase != engine::Phase::Postseason;
+  const std::int64_t program = over ? run_program(connection, row) : *row.user_program_id;
 
   auto brackets = load_brackets(connection, row.year);
   std::erase_if(brackets, [](const Bracket& bracket) { return bracket.stage == "conference"; });

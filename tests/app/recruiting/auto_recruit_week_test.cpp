@@ -91,13 +91,14 @@ TEST(AutoRecruitWeek, TheSameSaveGivesTheSameWeek) {
                pitch["before"].dump() + ">" + pitch["after"].dump() + "; ";
   }
   EXPECT_EQ(pitches,
-            "104 Ann Head 22 3>3; 103 Ann Head 28 3>3; 107 Ann Head 31 3>3; 102 Ann Head 42 3>2; "
+            "104 Ann Head 22 3>1; 103 Ann Head 28 3>1; 107 Ann Head 31 3>1; 102 Ann Head 42 3>1; "
             "106 Ann Aide 21 3>1; 101 Ann Aide 33 3>1; 100 Ann Aide 38 3>1; ");
 }
 
-// The places reported are those the week's close gives: the computer programs answer the
-// staff's pitches when the week ends, and the board and the week report then agree with them.
-TEST(AutoRecruitWeek, PlacesAreThoseOnceTheComputerProgramsHaveAnsweredTheWeek) {
+// The places reported are those the board and the recruit's pane show at once: the computer
+// programs answer the staff's pitches only when the week ends, so a place projected past the
+// close would disagree with both until then.
+TEST(AutoRecruitWeek, PlacesAreThoseTheBoardAndThePaneShowNow) {
   DeskLeague league;
   desk(league, 2);
   for (std::int64_t id = 4; id <= 8; ++id) {
@@ -106,22 +107,14 @@ TEST(AutoRecruitWeek, PlacesAreThoseOnceTheComputerProgramsHaveAnsweredTheWeek) 
   }
   const Json pitches = league.value("auto_recruit_week")["pitches"];
   ASSERT_FALSE(pitches.empty());
-  league.value("end_recruiting_week");
   std::map<std::int64_t, std::int64_t> board;
   for (const Json& row : league.value("recruits")) board[row["id"]] = row["rank"];
-  std::map<std::int64_t, std::int64_t> reported;
-  for (const Json& move : league.value("recruiting_week_report")["moves"])
-    reported[move["recruit_id"]] = move["after"];
-  int passed = 0;
   for (const Json& pitch : pitches) {
     const std::int64_t id = pitch["recruit_id"];
     EXPECT_EQ(pitch["after"], board.at(id)) << pitch.dump();
-    if (reported.contains(id)) {
-      EXPECT_EQ(pitch["after"], reported.at(id)) << pitch.dump();
-    }
-    if (pitch["after"] > 1) ++passed;
+    EXPECT_EQ(pitch["after"], league.value("recruit", {{"id", id}})["recruit"]["rank"])
+        << pitch.dump();
   }
-  EXPECT_GT(passed, 0) << "some race was lost to a computer program's pitches";
 }
 
 TEST(AutoRecruitWeek, WithoutFreeScoutingItStillPitches) {

@@ -103,6 +103,12 @@ TEST(PostseasonStanding, FollowsTheFurthestNationalBracket) {
        bracket(1, "regional", "double_elim", {10, 11}, "10") + loss(1, 1) +
            bracket(2, "super", "single", {10, 11}),
        "alive"},
+      // He took program 20's job after a title with program 10: the run is still program 10's.
+      {"the program he led after a move", "postseason_wrap", 20,
+       bracket(1, "final", "series", {10, 20}, "10") +
+           league::sql(league::Coach{.id = 1, .program_id = 20}) +
+           league::sql(league::Evaluation{.coach_id = 1, .year = 2027, .program_id = 10}),
+       "champion"},
       {"last year's brackets don't count", "postseason", 10,
        bracket(1, "final", "series", {10, 11}, "10") + "UPDATE brackets SET year = 2026;", "alive"},
   };

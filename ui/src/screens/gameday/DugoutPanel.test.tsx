@@ -62,6 +62,39 @@ describe("dugout panel", () => {
     expect(screen.getByText("41%")).toBeTruthy();
   });
 
+  // The same half-inning goes on after the change, so the pane keeps its tab and its pick.
+  it.each([
+    {
+      change: "a pinch hitter",
+      tab: null,
+      row: "First220 P220",
+      after: (v: ReturnType<typeof batting>) => {
+        const t = v.state.teams[1];
+        t.bench = [221];
+        t.lineup[0] = { id: 220, position: "C" };
+      },
+    },
+    {
+      change: "a reliever",
+      tab: /Bullpen/,
+      row: "First260 P260",
+      after: (v: ReturnType<typeof batting>) => {
+        const t = v.state.teams[1];
+        t.bullpen = [261];
+        t.pitcher = { ...t.pitcher, id: 260 };
+      },
+    },
+  ])("offers nothing for $change who has just come in", ({ tab, row, after }) => {
+    const { rerender } = show();
+    if (tab) fireEvent.click(screen.getByRole("button", { name: tab }));
+    pickRow(row);
+    expect(foot().getAllByRole("button").length).toBeGreaterThan(0);
+    const next = batting();
+    after(next);
+    rerender(<DugoutPanel view={next} busy={false} focus={null} onAct={() => {}} />);
+    expect(document.querySelector(".detail-foot")?.querySelectorAll("button").length ?? 0).toBe(0);
+  });
+
   it("replaces a fielder while fielding, defaulting to the one focused on the field", () => {
     const view = makeView({ top: true });
     const { onAct } = show(view, { kind: "fielder", id: 203 });

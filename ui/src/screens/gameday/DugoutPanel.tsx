@@ -211,19 +211,31 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
     },
   ];
 
+  // A pick counts only while its row is still listed: a reliever or pinch hitter just sent in
+  // has left his list, and any change offered for him would be refused.
+  const listed =
+    tab === "pen"
+      ? team.bullpen
+      : tab === "bench"
+        ? team.bench
+        : tab === "lineup"
+          ? team.lineup.map((e) => e.id)
+          : [];
+  const chosen = picked !== null && listed.includes(picked) ? picked : null;
+
   let foot: React.ReactNode = null;
-  if (tab === "pen" && picked !== null) {
+  if (tab === "pen" && chosen !== null) {
     foot = (
       <Button
         variant="primary"
         disabled={busy || !live || batting}
         title={batting ? "Change pitchers when you take the field" : undefined}
-        onClick={() => onAct({ kind: "pitcher", id: picked })}
+        onClick={() => onAct({ kind: "pitcher", id: chosen })}
       >
-        Bring In {last(picked)}
+        Bring In {last(chosen)}
       </Button>
     );
-  } else if (tab === "bench" && picked !== null && live) {
+  } else if (tab === "bench" && chosen !== null && live) {
     if (batting) {
       const runners = s.bases
         .map((id, base) => ({ id, base }))
@@ -235,7 +247,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
             <Button
               variant="primary"
               disabled={busy}
-              onClick={() => onAct({ kind: "pinch_hit", id: picked })}
+              onClick={() => onAct({ kind: "pinch_hit", id: chosen })}
             >
               Pinch Hit for {last(batter.id)}
             </Button>
@@ -245,14 +257,14 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
               <Button
                 key={r.base}
                 disabled={busy}
-                onClick={() => onAct({ kind: "pinch_run", base: r.base, id: picked })}
+                onClick={() => onAct({ kind: "pinch_run", base: r.base, id: chosen })}
               >
                 Run for {last(r.id!)} ({baseTags[r.base]})
               </Button>
             ))}
           {batter && !dh && (
             <span className="faint">
-              Glove at {batter.position}: {gloveAt(view.players[picked], batter.position) ?? "—"}
+              Glove at {batter.position}: {gloveAt(view.players[chosen], batter.position) ?? "—"}
             </span>
           )}
         </div>
@@ -266,34 +278,34 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
           onWant={setFielder}
           name={name}
           sub={(f) =>
-            `Glove ${gloveAt(view.players[f.id], f.position) ?? "—"} → ${gloveAt(view.players[picked], f.position) ?? "—"}`
+            `Glove ${gloveAt(view.players[f.id], f.position) ?? "—"} → ${gloveAt(view.players[chosen], f.position) ?? "—"}`
           }
           busy={busy}
-          action={`Put In ${last(picked)}`}
-          onAct={(chosen) => onAct({ kind: "defense", id: picked, out: chosen })}
+          action={`Put In ${last(chosen)}`}
+          onAct={(out) => onAct({ kind: "defense", id: chosen, out })}
         />
       );
     }
   } else if (
     tab === "lineup" &&
-    picked !== null &&
+    chosen !== null &&
     live &&
     !batting &&
-    positionOf(picked) !== "DH"
+    positionOf(chosen) !== "DH"
   ) {
     foot = (
       <FielderChoice
         label="Switch with"
-        fielders={fielders.filter((f) => f.id !== picked)}
+        fielders={fielders.filter((f) => f.id !== chosen)}
         wanted={fielder}
         onWant={setFielder}
         name={name}
         sub={(f) =>
-          `${last(picked)} ${gloveAt(view.players[picked], f.position) ?? "—"} at ${f.position}`
+          `${last(chosen)} ${gloveAt(view.players[chosen], f.position) ?? "—"} at ${f.position}`
         }
         busy={busy}
         action="Switch Positions"
-        onAct={(chosen) => onAct({ kind: "switch", a: picked, b: chosen })}
+        onAct={(other) => onAct({ kind: "switch", a: chosen, b: other })}
       />
     );
   }

@@ -20,9 +20,9 @@ const snapshot = {
   interest: 50,
   rank: 2,
   rows: [
-    { program_id: 1, school: "First", total: 60 },
-    { program_id: 9, school: "Mine", total: 50 },
-    { program_id: 2, school: "Third", total: 40 },
+    { program_id: 1, school: "First", total: 60, rank: 1 },
+    { program_id: 9, school: "Mine", total: 50, rank: 2 },
+    { program_id: 2, school: "Third", total: 40, rank: 3 },
   ],
 };
 

@@ -98,14 +98,19 @@ describe("Recruiting", () => {
     await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 3, scouts: 2 }));
   });
 
-  it("reports nothing unused once the staff finished the week, whatever it left", async () => {
+  it("reports nothing unused once the staff finished the week, whatever it left, and offers no second finish", async () => {
     localStorage.setItem("recruiting-primer-seen", "1");
     const sent: string[] = [];
-    const { onUnused } = mount(2, sent);
+    const { onUnused, to } = mount(2, sent);
     await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 3, scouts: 2 }));
-    fireEvent.click(screen.getByRole("button", { name: "CPU Finish Week" }));
+    const finish = () => screen.getByRole("button", { name: "CPU Finish Week", hidden: true });
+    fireEvent.click(finish());
     await waitFor(() => expect(sent).toContain("auto_recruit_week"));
     await waitFor(() => expect(onUnused).toHaveBeenLastCalledWith({ pitches: 0, scouts: 0 }));
+    // The staff left pitches it judged not worth spending: a second run would do nothing.
+    await waitFor(() => expect(finish()).toHaveProperty("disabled", true));
+    to(3);
+    await waitFor(() => expect(finish()).toHaveProperty("disabled", false));
   });
 
   it("drops a scouting's receipt when the week it was made in is over", async () => {

@@ -445,7 +445,7 @@ export function Recruiting(props: RecruitingProps) {
       {w <= 4 && rec && (
         <Button
           busy={busy}
-          disabled={staffSpent(rec)}
+          disabled={staffSpent(rec) || staffFinished(game.save_id, game.year, w)}
           onClick={() =>
             void act(async () => {
               setResults(await recruitingData.autoWeek());

@@ -16,8 +16,8 @@ const snap = (interest: number, rank: number, totals: number[]): PitchSnapshot =
   interest,
   rank,
   rows: [
-    ...totals.map((total, i) => ({ program_id: i + 1, school: `S${i + 1}`, total })),
-    { program_id: me, school: "Mine", total: interest },
+    ...totals.map((total, i) => ({ program_id: i + 1, school: `S${i + 1}`, total, rank: i + 1 })),
+    { program_id: me, school: "Mine", total: interest, rank },
   ],
 });
 
@@ -27,6 +27,36 @@ describe("standingAfter", () => {
     expect(s.rank).toBe(3);
     expect(s.next).toEqual({ school: "S2", need: 1 });
     expect(s.rows.map((r) => r.school)).toEqual(["S1", "S2", "You", "S3"]);
+  });
+
+  // The back end breaks a tie in interest with a seeded order; its rank is the one to keep.
+  it.each([
+    { rank: 2, head: 2, next: { school: "S1", need: 51 }, ladder: ["S1", "You", "S2"] },
+    { rank: 3, head: 3, next: { school: "S2", need: 1 }, ladder: ["S1", "S2", "You"] },
+  ])("keeps the back end's order with a school tied now (rank $rank)", (c) => {
+    const tied: PitchSnapshot = {
+      interest: 102,
+      rank: c.rank,
+      rows:
+        c.rank === 2
+          ? [
+              { program_id: 1, school: "S1", total: 152, rank: 1 },
+              { program_id: me, school: "Mine", total: 102, rank: 2 },
+              { program_id: 2, school: "S2", total: 102, rank: 3 },
+            ]
+          : [
+              { program_id: 1, school: "S1", total: 152, rank: 1 },
+              { program_id: 2, school: "S2", total: 102, rank: 2 },
+              { program_id: me, school: "Mine", total: 102, rank: 3 },
+            ],
+    };
+    const s = standingAfter(tied, me, 0);
+    expect(s.rank).toBe(c.head);
+    expect(s.next).toEqual(c.next);
+    expect(s.rows.map((r) => r.school)).toEqual(c.ladder);
+    // One point more passes S2 only when it was ahead.
+    const up = standingAfter(tied, me, 1);
+    expect([up.rank, up.passed]).toEqual([2, c.rank === 3 ? 1 : 0]);
   });
 
   it("does not know a rank outside the top ten unless lifted past the lowest shown", () => {

@@ -10,11 +10,12 @@ export function pitchName(cost: IntRange): string {
   return "Official Visit";
 }
 
-/** What the screen keeps when a pitch starts. */
+/** What the screen keeps when a pitch starts: the recruit detail's standing and rows, which
+ * come in the back end's race order. */
 export interface PitchSnapshot {
   interest: number;
   rank: number;
-  rows: readonly Pick<ProgramInterest, "program_id" | "school" | "total">[];
+  rows: readonly Pick<ProgramInterest, "program_id" | "school" | "total" | "rank">[];
 }
 
 export interface LadderRow {
@@ -33,21 +34,34 @@ export interface Standing {
   rows: LadderRow[];
 }
 
+type Other = PitchSnapshot["rows"][number];
+
+/**
+ * Whether a school stands ahead of the player at his total r. A school level with his present
+ * total keeps the place the back end's tie-break gave it, so the head agrees with the board and
+ * the pane; a tie the stake would create is counted ahead, since that order is not known here.
+ */
+function aheadAt(snap: PitchSnapshot, o: Other, r: number): boolean {
+  if (o.total !== r) return o.total > r;
+  return r !== snap.interest || o.rank < snap.rank;
+}
+
 export function standingAfter(snap: PitchSnapshot, programId: number, added: number): Standing {
   const r = snap.interest + added;
+  // Stable: equal totals keep the race order of the reply.
   const others = snap.rows
     .filter((x) => x.program_id !== programId)
     .sort((a, b) => b.total - a.total);
-  const ahead = others.filter((x) => x.total >= r);
+  const ahead = others.filter((x) => aheadAt(snap, x, r));
   const lowest = others.length > 0 ? others[others.length - 1].total : -Infinity;
   const known = snap.rank <= 10 || others.length < 10 || r > lowest;
   const last = ahead[ahead.length - 1];
-  const below = others.find((x) => x.total < r);
+  const below = others.find((x) => !aheadAt(snap, x, r));
   const rows: LadderRow[] = [];
   if (known) {
     let placed = false;
     for (const o of others) {
-      if (!placed && o.total < r) {
+      if (!placed && !aheadAt(snap, o, r)) {
         rows.push({ school: "You", total: r, you: true, place: rows.length + 1 });
         placed = true;
       }
@@ -60,7 +74,7 @@ export function standingAfter(snap: PitchSnapshot, programId: number, added: num
     rank: known ? ahead.length + 1 : null,
     next: last ? { school: last.school, need: last.total - r + 1 } : null,
     lead: ahead.length === 0 && below ? { school: below.school, by: r - below.total } : null,
-    passed: others.filter((x) => x.total >= snap.interest && x.total < r).length,
+    passed: others.filter((x) => aheadAt(snap, x, snap.interest) && !aheadAt(snap, x, r)).length,
     rows,
   };
 }

@@ -26,7 +26,7 @@ export function TeamReview({ programId, year, eyebrow, actions, version }: Revie
         {!loaded.error && <Skeleton />}
       </Page>
     );
-  const row = data.seasons.find((r) => r.program_id === programId);
+  const row = data.seasons.find((r) => r.program_id === data.programId);
   if (!row)
     return (
       <Page className="view-team-review">
@@ -49,7 +49,7 @@ export function TeamReview({ programId, year, eyebrow, actions, version }: Revie
               list={standouts(data.stats.batting, data.stats.pitching)}
               roster={data.roster}
             />
-            <Carvings year={year} programId={programId} own version={version} />
+            <Carvings year={year} programId={data.programId} own version={version} />
             <AgainstTheField ranks={data.ranks} />
             <Section
               label="Players"

@@ -7,6 +7,8 @@ import type { SeasonRow } from "../history/history.data";
 import { reviewData } from "./review.data";
 
 export interface TeamReviewData {
+  /** The program whose season this is: the one the coach led, even after he took a new job. */
+  programId: number;
   seasons: SeasonRow[];
   evaluation: EvaluationView;
   stats: TeamStats;
@@ -14,13 +16,27 @@ export interface TeamReviewData {
   roster: Roster;
 }
 
+/** The program the coach led this season: the evaluated school's, else the one he holds now.
+ * After accepting an offer he holds the new program until the year turns. */
+export function coachedProgram(
+  seasons: readonly SeasonRow[],
+  evaluation: EvaluationView,
+  programId: number,
+): number {
+  if (evaluation.moved_to === null) return programId;
+  return seasons.find((r) => r.school === evaluation.school)?.program_id ?? programId;
+}
+
 export async function loadTeamReview(programId: number): Promise<TeamReviewData> {
-  const [seasons, evaluation, stats, ranks, roster] = await Promise.all([
+  const [seasons, evaluation] = await Promise.all([
     reviewData.seasonReview(),
     careerData.evaluation(),
-    api.teamStats(programId),
-    api.teamRanks(programId),
-    api.roster(programId),
   ]);
-  return { seasons, evaluation, stats, ranks, roster };
+  const coached = coachedProgram(seasons, evaluation, programId);
+  const [stats, ranks, roster] = await Promise.all([
+    api.teamStats(coached),
+    api.teamRanks(coached),
+    api.roster(coached),
+  ]);
+  return { programId: coached, seasons, evaluation, stats, ranks, roster };
 }

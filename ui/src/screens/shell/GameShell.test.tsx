@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { ToastHost } from "../../components/Toasts";
 import { installBridge } from "../../testBridge";
 import { GameShell } from "./GameShell";
-import { scheduleGame } from "../testFixtures";
+import { scheduleGame, standingsRow, standingsTable } from "../testFixtures";
 import { bracket } from "../postseason/bracketFixtures";
 import { testState } from "./testState";
 import { weekReport } from "../weekreport/reportFixture";
@@ -159,6 +159,39 @@ describe("the shell's standings load", () => {
       "2027 · Regular Season",
     );
     expect(document.querySelector(".phase-bar [role=alert]")).toBeNull();
+  });
+});
+
+// After a relegation the roster already names next season's conference while the standings
+// still hold the season played: the link follows the table that holds the program.
+describe("the sidebar's conference link", () => {
+  const tiers = [
+    standingsTable(1, "T1", [standingsRow(3), standingsRow(4)], { name: "Tier One" }),
+    standingsTable(2, "T2", [standingsRow(8)], { name: "Tier Two" }),
+  ];
+  const relegated = { ...roster, program: { ...roster.program, conference: "T2" } };
+
+  it.each([
+    ["the table that holds the program", tiers, "T1 · 2027", "Tier One"],
+    ["the roster's conference when no table holds it", [tiers[1]], "T2 · 2027", "Tier Two"],
+  ])("names the season and opens %s", async (_, standings, label, title) => {
+    installBridge({
+      roster: relegated,
+      list_programs: [],
+      take_unlocks: [],
+      home_week: { games: [], rpi: [] },
+      schedule: [],
+      standings,
+      records_meta: { years: [2027], award_years: [], conferences: [], programs: [] },
+    });
+    render(
+      <ToastHost>
+        <GameShell state={week(1)} onExit={() => {}} />
+      </ToastHost>,
+    );
+    const link = await screen.findByRole("button", { name: label });
+    fireEvent.click(link);
+    expect(await screen.findByRole("heading", { name: title })).toBeTruthy();
   });
 });
 

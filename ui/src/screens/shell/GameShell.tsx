@@ -45,7 +45,8 @@ import { useGameAhead } from "./useGameAhead";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
 import { LinkContext } from "../../links/linkContext";
-import { ConferenceLink } from "../../links/links";
+import type { StandingsTable } from "../../api/replies/results";
+import { SidebarConference } from "./SidebarConference";
 import { ProfileProvider } from "../../players/ProfileProvider";
 import { DevelopmentPage } from "../development/DevelopmentPage";
 import { ProgramPage } from "../program/ProgramPage";
@@ -85,7 +86,6 @@ import {
   type NavItem,
   type Place,
   type PreseasonTask,
-  type StandingRow,
   type ViewKey,
 } from "./shellMath";
 
@@ -159,7 +159,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   const [roster, setRoster] = useState<RosterReply | null>(null);
   const [programs, setPrograms] = useState<ProgramCard[]>([]);
   const [schedule, setSchedule] = useState<ScheduleGame[]>([]);
-  const [standingRow, setStandingRow] = useState<StandingRow | null>(null);
+  const [tables, setTables] = useState<StandingsTable[]>([]);
   const [picksLeft, setPicksLeft] = useState(0);
   const [lineupSet, setLineupSet] = useState(false);
   const [childBusy, setChildBusy] = useState(false);
@@ -186,9 +186,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
   useEffect(() => {
     // A failed standings load only loses the record in the heading line: it goes to the log
     // as an unhandled failure and is not shown.
-    shellData
-      .standings()
-      .then((tables) => setStandingRow(programRow(tables, programId)), logUnhandled);
+    shellData.standings().then(setTables, logUnhandled);
   }, [programId, version]);
   useEffect(() => {
     if (phase !== "regular_season") {
@@ -370,7 +368,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
-  const heading = eyebrow(game, standingRow);
+  const heading = eyebrow(game, programRow(tables, programId));
   const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
   const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-${
     shown === "conference" ? (conferenceTarget ?? "") : ""
@@ -399,7 +397,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
             <Sidebar>
               {program ? (
                 <TeamBlock
-                  conference={<ConferenceLink abbrev={program.conference} />}
+                  conference={
+                    <SidebarConference
+                      tables={tables}
+                      programId={programId}
+                      conference={program.conference}
+                      year={game.year}
+                    />
+                  }
                   school={program.school}
                   nickname={program.nickname}
                 />
