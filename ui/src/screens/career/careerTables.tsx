@@ -4,7 +4,7 @@ import { EN_DASH, formatSigned } from "../../format/numbers";
 import { relabelAll } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { CareerSeason, CoachStop } from "./career.data";
-import { departureLabels, signedGrade, verdictLabels, winPct } from "./careerMath";
+import { departureLabels, signedOne, verdictLabels, winPct } from "./careerMath";
 
 export function VerdictChip({
   season,
@@ -12,11 +12,11 @@ export function VerdictChip({
   season: Pick<CareerSeason, "fired" | "verdict" | "grade">;
 }) {
   if (season.fired)
-    return <span className="verdict-chip bad">Fired {signedGrade(season.grade)}</span>;
+    return <span className="verdict-chip bad">Fired {signedOne(season.grade)}</span>;
   const v = verdictLabels[season.verdict];
   return (
     <span className={v.tone ? `verdict-chip ${v.tone}` : "verdict-chip"}>
-      {v.label} {signedGrade(season.grade)}
+      {v.label} {signedOne(season.grade)}
     </span>
   );
 }
