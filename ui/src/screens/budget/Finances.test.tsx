@@ -34,7 +34,10 @@ const offer = (cost: number, building: [number, number] | null = null): Facility
   renovation: null,
 });
 
-const renovate = (f: Facility, cost: number): Facility => ({ ...f, renovation: { cost } });
+const renovate = (f: Facility, cost: number): Facility => ({
+  ...f,
+  renovation: { cost, ready_year: 2030 },
+});
 const top: Facility = { ...offer(0), level: 5, effective: 4, condition: "dated", next: null };
 
 describe("AffordableNote", () => {

@@ -1,7 +1,7 @@
 // The coaching career's words and numbers: goal texts, labels and tones, the firing line, the
 // verdict sentence, signed grades, the coach point steppers and the grade chart's geometry.
 import { labelStep, showsLabel } from "../../charts/chartMath";
-import { MINUS, formatSigned } from "../../format/numbers";
+import { MINUS } from "../../format/numbers";
 import { relabel } from "../../naming/naming";
 import type {
   CareerSeason,
