@@ -37,16 +37,7 @@ Json coach_history(OpenSave& save, const std::int64_t& coach_id) {
   }
   reply["seasons"] = std::move(season_list);
   write_stops(reply, stops);
-  Json honors = Json::array();
-  for (const CoachHonor& honor : load_coach_honors(connection, coach_id)) {
-    Json entry;
-    entry["year"] = honor.year;
-    entry["program_id"] = honor.program_id;
-    entry["school"] = honor.school;
-    entry["conference"] = optional_json(honor.conference);
-    honors.push_back(std::move(entry));
-  }
-  reply["honors"] = std::move(honors);
+  write_honors(reply, load_coach_honors(connection, coach_id));
   return reply;
 }
 

@@ -45,6 +45,19 @@ void write_stops(Json& object, const std::vector<engine::career::CoachStop>& sto
   object["stops"] = std::move(list);
 }
 
+void write_honors(Json& object, const std::vector<CoachHonor>& honors) {
+  Json list = Json::array();
+  for (const CoachHonor& honor : honors) {
+    Json entry;
+    entry["year"] = honor.year;
+    entry["program_id"] = honor.program_id;
+    entry["school"] = honor.school;
+    entry["conference"] = optional_json(honor.conference);
+    list.push_back(std::move(entry));
+  }
+  object["honors"] = std::move(list);
+}
+
 Json season_record_json(const engine::career::CareerSeason& season) {
   Json entry;
   entry["year"] = season.year;

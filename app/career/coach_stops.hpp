@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/career/career_view_store.hpp"
+#include "app/career/coach_awards_store.hpp"
 #include "app/db/connection.hpp"
 #include "app/json.hpp"
 #include "app/save/game_row_store.hpp"
@@ -25,6 +26,9 @@ std::vector<engine::career::CoachStop> build_coach_stops(
 
 // Adds "stops": one object per stop, in the given order.
 void write_stops(Json& object, const std::vector<engine::career::CoachStop>& stops);
+
+// Adds "honors": one object per coach-of-the-year win, in the given order.
+void write_honors(Json& object, const std::vector<CoachHonor>& honors);
 
 // A graded season's "year", "program_id", "school", "w", "l", "finish" and "rpi"; the views add
 // their further keys after these.

@@ -1,6 +1,7 @@
 // coaching_career: the player's head coach's whole career: graded seasons, stops, turned-down
-// offers, reputation, the firing rule and his ratings with unspent points.
+// offers, coach-of-the-year wins, reputation, the firing rule and his ratings with unspent points.
 #include "app/career/career_view_store.hpp"
+#include "app/career/coach_awards_store.hpp"
 #include "app/career/coach_stops.hpp"
 #include "app/career/evaluations_store.hpp"
 #include "app/dispatch/command.hpp"
@@ -61,6 +62,7 @@ Json coaching_career(OpenSave& save) {
     turned_down.push_back(std::move(entry));
   }
   reply["turned_down"] = std::move(turned_down);
+  write_honors(reply, load_coach_honors(connection, user.coach_id));
   reply["reputation"] = recent_scores(connection, user.coach_id);
   reply["firing"] = rules.coach_firing;
   reply["coach"] = coach_ratings_json(load_coach_ratings(connection, user.coach_id));

@@ -124,6 +124,9 @@ std::vector<WeekNote> series_lines(db::Connection& connection, std::int64_t year
         std::count_if(games.begin(), games.end(), [](const SeriesGame& g) { return g.won; }));
     const std::size_t losses = games.size() - wins;
     if (losses <= wins) continue;
+    // Losing to a better-ranked program is the expected result, not an upset.
+    const auto opponent_rank = ranks.find(games.front().opponent_id);
+    if (opponent_rank != ranks.end() && opponent_rank->second < rank) continue;
     const std::string school = load_school(connection, program);
     const char* where = games.front().home ? "vs" : "at";
     const std::string& opponent = games.front().opponent;

@@ -25,7 +25,8 @@ std::vector<WeekNote> week_notes_for(db::Connection& connection, std::int64_t ye
                                      std::int32_t week);
 
 // "Upset" notes for the programs ranked 10 or better in `ranks` that lost a weekend series (two
-// games or more against one opponent) of the week starting on `first_day`, best rank first.
+// games or more against one opponent) of the week starting on `first_day`, best rank first. A
+// series lost to a better-ranked opponent is no upset and gives no note.
 std::vector<WeekNote> series_lines(db::Connection& connection, std::int64_t year,
                                    std::int32_t first_day, const RankMap& ranks);
 

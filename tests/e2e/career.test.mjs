@@ -141,8 +141,9 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
 
   // The career now holds the graded season, the stop left behind and the new job.
   await nav(page2, "Career").click();
-  const grade = Math.sign(view.grade) * Math.round(Math.abs(view.grade));
-  const signed = grade > 0 ? `+${grade}` : grade < 0 ? `\u2212${-grade}` : "0";
+  // The grade reads as on the Evaluation: one decimal, halves away from zero.
+  const tenths = Math.sign(view.grade) * Math.round(Math.abs(view.grade) * 10);
+  const signed = (tenths >= 0 ? "+" : "\u2212") + (Math.abs(tenths) / 10).toFixed(1);
   await page2.getByRole("img", { name: `Grade by season: ${view.year} ${signed}` }).waitFor(wait);
   // The season row and the best season name the Evaluation's verdict beside the grade.
   const chip = page2.locator(".verdict-chip").first();

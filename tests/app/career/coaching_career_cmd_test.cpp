@@ -77,7 +77,7 @@ TEST(CoachingCareer, ANewCoachHasOneCurrentStopFromHisHireYear) {
     league(context, hired);
     const Json reply = career(context);
     EXPECT_EQ(keys(reply), (std::vector<std::string>{"name", "seasons", "stops", "turned_down",
-                                                     "reputation", "firing", "coach"}));
+                                                     "honors", "reputation", "firing", "coach"}));
     EXPECT_EQ(reply["name"], "Dana Reyes");
     EXPECT_EQ(reply["seasons"], Json::array());
     EXPECT_EQ(reply["stops"].dump(),
@@ -264,6 +264,19 @@ TEST(CoachHistory, HonorsNewestFirstTheNationalAwardBeforeTheConferences) {
             R"([{"year":2029,"program_id":2,"school":"Birch","conference":null},)"
             R"({"year":2029,"program_id":2,"school":"Birch","conference":"NORTH"},)"
             R"({"year":2028,"program_id":2,"school":"Birch","conference":"NORTH"}])");
+}
+
+TEST(CoachingCareer, NamesTheCoachsOwnAwardsAsHisHistoryDoes) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = league(context);
+  test::LeagueBuilder(connection)
+      .add({CoachAward{.year = 2028, .conference_id = 1, .coach_id = 1, .program_id = 1},
+            CoachAward{.year = 2029, .coach_id = 2, .program_id = 2}});
+  const Json honors = career(context)["honors"];
+  EXPECT_EQ(honors.dump(),
+            R"([{"year":2028,"program_id":1,"school":"Alder","conference":"NORTH"}])");
+  EXPECT_EQ(honors, history(context, 1)["honors"]);
 }
 
 }  // namespace

@@ -152,5 +152,22 @@ TEST_F(WeekNotes, UpsetsOfTheTopTenOnTheWeekend) {
                                               "No. 10 Plains 204 swept vs Birch"}));
 }
 
+TEST_F(WeekNotes, ASeriesLostToABetterRankedProgramIsNoUpset) {
+  // No. 7 drops 2 of 3 at No. 2: no note. No. 3 drops 2 of 3 at No. 8 and No. 5 is swept by an
+  // unranked program: both upsets.
+  add_game(next_id++, 11, 202, 207, 4, 1, false);
+  add_game(next_id++, 12, 202, 207, 1, 4, false);
+  add_game(next_id++, 13, 202, 207, 4, 1, false);
+  add_game(next_id++, 11, 208, 203, 4, 1, false);
+  add_game(next_id++, 12, 208, 203, 1, 4, false);
+  add_game(next_id++, 13, 208, 203, 4, 1, false);
+  for (std::int64_t day : {11, 12}) win(209, 205, day);
+  const RankMap ranks{{202, 2}, {203, 3}, {205, 5}, {207, 7}, {208, 8}};
+  std::vector<std::string> titles;
+  for (const WeekNote& note : series_lines(db(), 2027, 7, ranks)) titles.push_back(note.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"No. 3 Plains 203 drops 2 of 3 at Plains 208",
+                                              "No. 5 Plains 205 swept at Plains 209"}));
+}
+
 }  // namespace
 }  // namespace app::results

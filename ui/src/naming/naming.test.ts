@@ -50,6 +50,10 @@ describe("relabel under a universe naming", () => {
     ["College World Series", "Summit Series"],
     ["Omaha-bound", "the Summit-bound"],
     ["Player of the Year, Pitcher of the Year", "MVP, Ace of the Year"],
+    // A typed title gets no blind "s".
+    ["three All-Americans", "three All-Star selections"],
+    ["Gold Gloves and Silver Sluggers", "Iron Mitt selections and Big Bat selections"],
+    ["one All-American, one Gold Glove", "one All-Star, one Iron Mitt"],
   ])("%j reads %j", (text, shown) => {
     setNaming(custom);
     expect(relabel(text)).toBe(shown);
@@ -58,6 +62,12 @@ describe("relabel under a universe naming", () => {
   it("does not re-scan a title that itself holds a phrase", () => {
     setNaming({ playoff: "NCAA Tournament of Champions", finals: "CWS" });
     expect(relabel("NCAA and CWS Finals")).toBe("NCAA Tournament of Champions and CWS");
+  });
+
+  it("makes no plural of a shipped universe's renamed title", () => {
+    setNaming({ all_american: "All-Fifty", gold_glove: "Fielding Award" });
+    expect(relabel("All-Americans")).toBe("All-Fifty selections");
+    expect(relabel("Gold Gloves")).toBe("Fielding Awards");
   });
 
   it("keeps the default for a key the naming lacks", () => {

@@ -35,34 +35,34 @@ export const defaultNaming: Readonly<Naming> = Object.freeze({
 });
 
 // Tried in this order at every place of a text, so a longer phrase wins over a
-// shorter one that it begins with.
-const phrases: ReadonlyArray<readonly [string, keyof Naming, string]> = [
-  ["College World Series (CWS)", "series", ""],
-  ["College World Series", "series", ""],
-  ["CWS Finals", "finals", ""],
-  ["National Finals", "finals", ""],
-  ["NCAA Tournament", "playoff", ""],
-  ["National tournament", "playoff", ""],
-  ["National championship", "playoff", ""],
-  ["Player of the Year", "player_of_year", ""],
-  ["Pitcher of the Year", "pitcher_of_year", ""],
-  ["Freshman of the Year", "freshman_of_year", ""],
-  ["Coach of the Year", "coach_of_year", ""],
-  ["All-Americans", "all_american", "s"],
-  ["All-American", "all_american", ""],
-  ["All-America", "all_american", ""],
-  ["All-Conference", "all_conference", ""],
-  ["Gold Gloves", "gold_glove", "s"],
-  ["Gold Glove", "gold_glove", ""],
-  ["Silver Sluggers", "silver_slugger", "s"],
-  ["Silver Slugger", "silver_slugger", ""],
-  ["Omaha", "series_trip", ""],
-  ["CWS", "series_short", ""],
-  ["NCAA field", "playoff", ""],
-  ["NCAA", "playoff", ""],
+// shorter one that it begins with. The third field marks a plural phrase.
+const phrases: ReadonlyArray<readonly [string, keyof Naming, boolean]> = [
+  ["College World Series (CWS)", "series", false],
+  ["College World Series", "series", false],
+  ["CWS Finals", "finals", false],
+  ["National Finals", "finals", false],
+  ["NCAA Tournament", "playoff", false],
+  ["National tournament", "playoff", false],
+  ["National championship", "playoff", false],
+  ["Player of the Year", "player_of_year", false],
+  ["Pitcher of the Year", "pitcher_of_year", false],
+  ["Freshman of the Year", "freshman_of_year", false],
+  ["Coach of the Year", "coach_of_year", false],
+  ["All-Americans", "all_american", true],
+  ["All-American", "all_american", false],
+  ["All-America", "all_american", false],
+  ["All-Conference", "all_conference", false],
+  ["Gold Gloves", "gold_glove", true],
+  ["Gold Glove", "gold_glove", false],
+  ["Silver Sluggers", "silver_slugger", true],
+  ["Silver Slugger", "silver_slugger", false],
+  ["Omaha", "series_trip", false],
+  ["CWS", "series_short", false],
+  ["NCAA field", "playoff", false],
+  ["NCAA", "playoff", false],
 ];
 
-const byPhrase = new Map(phrases.map(([p, key, suffix]) => [p, { key, suffix }]));
+const byPhrase = new Map(phrases.map(([p, key, plural]) => [p, { key, plural }]));
 
 // A regular expression alternation tries its branches in order at each place
 // and resumes after the match, which is exactly one left-to-right pass in which
@@ -91,10 +91,17 @@ export function setNaming(naming?: Partial<Naming> | null): void {
   active = next;
 }
 
+// Only the default titles are known to take a plain "s"; a title the player typed
+// ("All-Fifty", "All-Century") has no plural we can make, so it is named as its selections.
+function pluralOf(key: keyof Naming): string {
+  const title = active[key];
+  return title === defaultNaming[key] ? `${title}s` : `${title} selections`;
+}
+
 export function relabel(text: string): string {
   return text.replace(pattern, (match) => {
     const hit = byPhrase.get(match)!;
-    return active[hit.key] + hit.suffix;
+    return hit.plural ? pluralOf(hit.key) : active[hit.key];
   });
 }
 

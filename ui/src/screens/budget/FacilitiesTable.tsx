@@ -7,6 +7,7 @@ import { formatMoney } from "../../format/numbers";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { Facility } from "./Finances.data";
 import {
+  affordable,
   affordableCount,
   conditionTag,
   effectText,
@@ -114,7 +115,7 @@ function ActionsCell({ f, a }: { f: Facility; a: FacilityActions }) {
   return (
     <span className="facility-actions">
       {renovation &&
-        (renovation.cost > a.reserves ? (
+        (!affordable(renovation.cost, a.reserves) ? (
           <ConfirmButton
             size="sm"
             variant="quiet"
@@ -140,7 +141,7 @@ function ActionsCell({ f, a }: { f: Facility; a: FacilityActions }) {
           </span>
         ))}
       {next &&
-        (next.cost > a.reserves ? (
+        (!affordable(next.cost, a.reserves) ? (
           <span className="facility-short">
             <span className="bad num">Short {formatMoney(next.cost - a.reserves)}</span>
             <MiniBar value={(Math.max(a.reserves, 0) / next.cost) * 100} width={64} />
@@ -227,7 +228,7 @@ export function FacilitiesTable({
   );
 }
 
-/** The section head's note in the budget phase: how many next levels the reserves cover. */
+/** The section head's note in the budget phase: how many facilities have a project the reserves cover. */
 export function AffordableNote({
   facilities,
   reserves,

@@ -34,6 +34,12 @@ const offer = (cost: number, building: [number, number] | null = null): Facility
   renovation: null,
 });
 
+const renovate = (f: Facility, cost: number): Facility => ({
+  ...f,
+  renovation: { cost, ready_year: 2030 },
+});
+const top: Facility = { ...offer(0), level: 5, effective: 4, condition: "dated", next: null };
+
 describe("AffordableNote", () => {
   it.each([
     [
@@ -43,6 +49,11 @@ describe("AffordableNote", () => {
     ],
     [[offer(600_000)], 599_999, "Nothing affordable · $600K left"],
     [[], 0, "Nothing affordable · $0 left"],
+    // A renovation the reserves cover is a project the player can start, like a next level.
+    [[renovate(offer(2_000_000), 840_000)], 1_500_000, "1 affordable · $1.50M to spend"],
+    [[renovate(top, 840_000)], 1_500_000, "1 affordable · $1.50M to spend"],
+    [[renovate(offer(600_000), 400_000)], 1_500_000, "1 affordable · $1.50M to spend"],
+    [[renovate(offer(2_000_000), 1_600_000)], 1_500_000, "Nothing affordable · $1.50M left"],
   ])("%#", (facilities, reserves, text) => {
     const { container } = render(<AffordableNote facilities={facilities} reserves={reserves} />);
     expect(container.textContent).toBe(text);

@@ -149,10 +149,19 @@ export function nextLevelText(facility: Facility): string {
   return facility.kind === "field" ? text + paysBack(next.payback_seasons) : text;
 }
 
-/** The facilities whose next level could be started now with the reserves. */
+/** Whether the reserves pay for a project of this cost (the build and renovate buttons' rule). */
+export function affordable(cost: number, reserves: number): boolean {
+  return cost <= reserves;
+}
+
+/** The facilities where a next level or a renovation could be started now with the reserves. */
 export function affordableCount(facilities: readonly Facility[], reserves: number): number {
-  return facilities.filter((f) => f.next !== null && f.building === null && f.next.cost <= reserves)
-    .length;
+  return facilities.filter(
+    (f) =>
+      f.building === null &&
+      ((f.next !== null && affordable(f.next.cost, reserves)) ||
+        (f.renovation !== null && affordable(f.renovation.cost, reserves))),
+  ).length;
 }
 
 /** The condition tag of a built facility; none for "good" or level 0. */

@@ -25,7 +25,7 @@ import {
   verdictLabels,
   winPct,
 } from "./careerMath";
-import { StopsTable, VerdictChip } from "./careerTables";
+import { HonorsSection, StopsTable, VerdictChip } from "./careerTables";
 import { CoachPointPanel, MandateGoal, SecurityMeter, SecurityStatusLine } from "./CareerWidgets";
 import { GradeChart } from "./GradeChart";
 
@@ -215,6 +215,7 @@ export function Career({
       <Section label="Stops" count={career.stops.length}>
         <StopsTable stops={career.stops} />
       </Section>
+      <HonorsSection honors={career.honors} />
       {career.turned_down.length > 0 && (
         <Section label="Offers turned down" count={career.turned_down.length}>
           <ul className="career-list">

@@ -19,7 +19,7 @@ import { ProgramLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { careerData, type CoachHistory } from "./career.data";
 import { stopTotals, winPct } from "./careerMath";
-import { StopsTable } from "./careerTables";
+import { HonorsSection, StopsTable } from "./careerTables";
 
 const OpenCoach = createContext<(coachId: number) => void>(() => {});
 
@@ -119,19 +119,7 @@ function HistoryBody({ history }: { history: CoachHistory }) {
           </Section>
         </>
       )}
-      {history.honors.length > 0 && (
-        <Section label="Honors" count={history.honors.length}>
-          <ul className="career-list">
-            {history.honors.map((h) => (
-              <li key={`${h.year}-${h.conference ?? ""}`}>
-                <span className="faint num">{h.year}</span>{" "}
-                <strong>{relabel(`${h.conference ?? "National"} Coach of the Year`)}</strong>{" "}
-                <ProgramLink id={h.program_id}>{h.school}</ProgramLink>
-              </li>
-            ))}
-          </ul>
-        </Section>
-      )}
+      <HonorsSection honors={history.honors} />
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { EvaluationView } from "./career.data";
+import { VerdictChip } from "./careerTables";
 import { EvaluationSummary } from "./EvaluationSummary";
 
 afterEach(cleanup);
@@ -54,5 +55,23 @@ describe("the evaluation's verdict", () => {
   it("keeps the season's own score", () => {
     render(<EvaluationSummary view={evaluation({ verdict: "exceeded", grade: 9, score: 99 })} />);
     expect(screen.getByText("99", { exact: false })).toBeTruthy();
+  });
+});
+
+describe("one grade, one number", () => {
+  // Career's verdict chip and grade chart write the season's grade as the Evaluation does.
+  it.each([
+    [0.7, "+0.7"],
+    [-0.4, "\u22120.4"],
+    [12.46, "+12.5"],
+  ])("grade %d reads %s on both screens", (grade, text) => {
+    render(<EvaluationSummary view={evaluation({ grade, grades: [grade] })} />);
+    expect(screen.getByText(`${text} grade`)).toBeTruthy();
+    cleanup();
+    const { container } = render(<VerdictChip season={{ fired: false, verdict: "met", grade }} />);
+    expect(container.textContent).toBe(`Met ${text}`);
+    cleanup();
+    const fired = render(<VerdictChip season={{ fired: true, verdict: "failed", grade }} />);
+    expect(fired.container.textContent).toBe(`Fired ${text}`);
   });
 });

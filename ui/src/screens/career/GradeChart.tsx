@@ -2,7 +2,8 @@
 import { useState, type PointerEvent } from "react";
 import { useWidth } from "../../charts/useWidth";
 import type { CareerSeason } from "./career.data";
-import { chartHeight, gradeChart, signedGrade } from "./careerMath";
+import { formatSigned } from "../../format/numbers";
+import { chartHeight, gradeChart, signedOne } from "./careerMath";
 import { VerdictChip } from "./careerTables";
 
 /** `seasons` newest first, as the career reply lists them. */
@@ -56,13 +57,13 @@ export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
             </g>
           ))}
           <text x={32} y={top + 4} textAnchor="end">
-            {signedGrade(g.scale)}
+            {formatSigned(g.scale)}
           </text>
           <text x={32} y={g.zero + 4} textAnchor="end">
             0
           </text>
           <text x={32} y={bottom + 4} textAnchor="end">
-            {signedGrade(-g.scale)}
+            {formatSigned(-g.scale)}
           </text>
           <line className="chart-zero" x1={g.plotLeft} x2={g.plotRight} y1={g.zero} y2={g.zero} />
           {g.schoolMarks.map((m) => (
@@ -100,7 +101,7 @@ export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
               y={newestGrade >= 0 ? newest.y - 6 : newest.y + newest.height + 15}
               textAnchor="middle"
             >
-              {signedGrade(newestGrade)}
+              {signedOne(newestGrade)}
             </text>
           )}
           {g.yearLabels.map((l) => (

@@ -71,11 +71,19 @@ export interface CareerSeason {
   fired: boolean;
 }
 
+export interface CoachHonor {
+  year: number;
+  program_id: number;
+  school: string;
+  conference: string | null;
+}
+
 export interface CoachingCareer {
   name: string;
   seasons: CareerSeason[];
   stops: CoachStop[];
   turned_down: { year: number; program_id: number; school: string; prestige: number }[];
+  honors: CoachHonor[];
   reputation: number;
   firing: boolean;
   coach: CoachRecord;
@@ -92,7 +100,7 @@ export interface CoachHistory {
     "year" | "program_id" | "school" | "w" | "l" | "finish" | "rpi" | "fired"
   >[];
   stops: CoachStop[];
-  honors: { year: number; program_id: number; school: string; conference: string | null }[];
+  honors: CoachHonor[];
 }
 
 export interface Offer {

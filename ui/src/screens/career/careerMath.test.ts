@@ -12,7 +12,6 @@ import {
   gradeScale,
   placeLabel,
   placement,
-  signedGrade,
   signedOne,
   trackPosition,
   verdictSentence,
@@ -77,17 +76,16 @@ describe("firing line and goal texts", () => {
 
 describe("signed numbers and percentages", () => {
   it.each([
-    [0, "+0.0", "0"],
-    [0.04, "+0.0", "0"],
-    [3.25, "+3.3", "+3"],
-    [-1, "\u22121.0", "\u22121"],
-    [-0.4, "\u22120.4", "0"],
-    [-12.5, "\u221212.5", "\u221213"],
-    [-0.05, "\u22120.1", "0"],
-    [2.5, "+2.5", "+3"],
-  ])("%d", (g, one, whole) => {
+    [0, "+0.0"],
+    [0.04, "+0.0"],
+    [3.25, "+3.3"],
+    [-1, "\u22121.0"],
+    [-0.4, "\u22120.4"],
+    [-12.5, "\u221212.5"],
+    [-0.05, "\u22120.1"],
+    [2.5, "+2.5"],
+  ])("%d", (g, one) => {
     expect(signedOne(g)).toBe(one);
-    expect(signedGrade(g)).toBe(whole);
   });
 
   it.each([
@@ -223,7 +221,7 @@ describe("grade chart", () => {
       [2, "School 2"],
     ]);
     expect(g.bars.map((b) => b.tone)).toEqual(["good", "bad", "faint", "bad"]);
-    expect(g.label).toBe("Grade by season: 2000 +9, 2001 \u22125, 2002 +1, 2003 \u221213");
+    expect(g.label).toBe("Grade by season: 2000 +9.0, 2001 \u22125.0, 2002 +1.0, 2003 \u221213.0");
   });
 });
 

@@ -1,7 +1,7 @@
 // The coaching career's words and numbers: goal texts, labels and tones, the firing line, the
 // verdict sentence, signed grades, the coach point steppers and the grade chart's geometry.
 import { labelStep, showsLabel } from "../../charts/chartMath";
-import { MINUS, formatSigned } from "../../format/numbers";
+import { MINUS } from "../../format/numbers";
 import { relabel } from "../../naming/naming";
 import type {
   CareerSeason,
@@ -98,15 +98,11 @@ export function verdictSentence(
 // Halves away from zero, as the back end rounds, so −12.5 (a failed grade) reads −13.
 const roundAway = (v: number) => Math.sign(v) * Math.round(Math.abs(v));
 
-/** One decimal with a sign: "+" from zero up, "−" below ("+0.0", "−1.0"). */
+/** One decimal with a sign: "+" from zero up, "−" below ("+0.0", "−1.0"). Every screen writes a
+ * season's grade this way, so the Evaluation and Career never disagree on the same grade. */
 export function signedOne(v: number): string {
   const r = roundAway(v * 10) / 10;
   return (r >= 0 ? "+" : MINUS) + Math.abs(r).toFixed(1);
-}
-
-/** A grade rounded to a whole number: "0", "+3", "−2". */
-export function signedGrade(g: number): string {
-  return formatSigned(roundAway(g));
 }
 
 /** Wins over games to three places without the leading zero: ".567"; "—" without games. */
@@ -300,7 +296,7 @@ export function gradeChart(seasons: readonly ChartSeason[], width: number) {
     .map((s, i) => ({ i, x: plotLeft + column * i, school: s.school }))
     .filter(({ i }) => i === 0 || seasons[i].program_id !== seasons[i - 1].program_id);
   const label =
-    "Grade by season: " + seasons.map((s) => `${s.year} ${signedGrade(s.grade)}`).join(", ");
+    "Grade by season: " + seasons.map((s) => `${s.year} ${signedOne(s.grade)}`).join(", ");
   return {
     scale: c,
     y,

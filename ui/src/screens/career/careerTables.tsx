@@ -1,10 +1,11 @@
 // The career tables and cells shared by the Career screen and the coach history dialog.
 import { ProgramLink } from "../../links/links";
 import { EN_DASH, formatSigned } from "../../format/numbers";
-import { relabelAll } from "../../naming/naming";
+import { Section } from "../../components/frame";
+import { relabel, relabelAll } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
-import type { CareerSeason, CoachStop } from "./career.data";
-import { departureLabels, signedGrade, verdictLabels, winPct } from "./careerMath";
+import type { CareerSeason, CoachHonor, CoachStop } from "./career.data";
+import { departureLabels, signedOne, verdictLabels, winPct } from "./careerMath";
 
 export function VerdictChip({
   season,
@@ -12,11 +13,11 @@ export function VerdictChip({
   season: Pick<CareerSeason, "fired" | "verdict" | "grade">;
 }) {
   if (season.fired)
-    return <span className="verdict-chip bad">Fired {signedGrade(season.grade)}</span>;
+    return <span className="verdict-chip bad">Fired {signedOne(season.grade)}</span>;
   const v = verdictLabels[season.verdict];
   return (
     <span className={v.tone ? `verdict-chip ${v.tone}` : "verdict-chip"}>
-      {v.label} {signedGrade(season.grade)}
+      {v.label} {signedOne(season.grade)}
     </span>
   );
 }
@@ -95,5 +96,23 @@ export function StopsTable({ stops }: { stops: readonly CoachStop[] }) {
       rows={stops}
       rowKey={(s) => `${s.program_id}-${s.first}`}
     />
+  );
+}
+
+/** A coach's coach-of-the-year wins; nothing without any. */
+export function HonorsSection({ honors }: { honors: readonly CoachHonor[] }) {
+  if (honors.length === 0) return null;
+  return (
+    <Section label="Honors" count={honors.length}>
+      <ul className="career-list">
+        {honors.map((h) => (
+          <li key={`${h.year}-${h.conference ?? ""}`}>
+            <span className="faint num">{h.year}</span>{" "}
+            <strong>{relabel(`${h.conference ?? "National"} Coach of the Year`)}</strong>{" "}
+            <ProgramLink id={h.program_id}>{h.school}</ProgramLink>
+          </li>
+        ))}
+      </ul>
+    </Section>
   );
 }

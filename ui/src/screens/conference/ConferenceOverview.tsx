@@ -45,7 +45,7 @@ export function ConferenceOverview({
           value={average === null ? "—" : average.toFixed(1)}
           sub={
             place
-              ? `${place.place} of ${place.of} conferences · ${ranked.length} ranked teams`
+              ? `${place.place} of ${place.of} ${table.tier === null ? "conferences" : "tiers"} · ${ranked.length} ranked teams`
               : "Available after games are played"
           }
           numeric

@@ -86,6 +86,22 @@ describe("ConferencePage", () => {
     },
   );
 
+  it.each([
+    [null, null, "1 of 2 conferences · 2 ranked teams"],
+    [1, 2, "1 of 2 tiers · 2 ranked teams"],
+  ])("places the average RPI among the other tables (tiers %s and %s)", async (a, q, text) => {
+    const ranked = (id: number, rank: number) => standingsRow(id, { rpi_rank: rank });
+    installBridge({
+      ...answers,
+      standings: [
+        standingsTable(1, "A", [ranked(1, 3), ranked(2, 9)], { tier: a }),
+        standingsTable(2, "Q", [ranked(5, 40)], { tier: q }),
+      ],
+    });
+    renderPage("A", "overview");
+    expect(await screen.findByText(text)).toBeTruthy();
+  });
+
   it("says a conference nobody knows is unavailable", async () => {
     show("Z");
     expect(await screen.findByText("Conference unavailable")).toBeTruthy();

@@ -2,6 +2,7 @@ import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-li
 import { afterEach, describe, expect, it } from "vitest";
 import { defaultRules } from "../../api";
 import { setNaming } from "../../naming/naming";
+import { SchoolRegistry } from "../../schools/schools";
 import { installBridge } from "../../testBridge";
 import { bracket } from "./bracketFixtures";
 import { Postseason } from "./Postseason";
@@ -101,6 +102,34 @@ describe("Postseason", () => {
     expect(await screen.findByText("Missed the Field")).toBeTruthy();
     expect(screen.getByText("Your run")).toBeTruthy();
     expect(container.textContent).not.toMatch(/undefined|Eliminated/);
+  });
+
+  it("titles the run with the school in a year he missed the field", async () => {
+    const colors = { primary: "#123456", secondary: "#ffffff" };
+    const registry = (
+      <SchoolRegistry programs={[{ id: 3, school: "Town 3", colors }]}>
+        <Postseason
+          programId={3}
+          conference="AAA"
+          standing="out"
+          eyebrow="2027"
+          actions={null}
+          version={0}
+        />
+      </SchoolRegistry>
+    );
+    installBridge({
+      brackets: [bracket("conference", 20, { name: "BBB Tournament", records: [[9, 0, 0]] })],
+      schedule: [],
+      league_rules: { ...defaultRules, field: 16 },
+    });
+    render(registry);
+    expect(await screen.findByText("Missed the Field")).toBeTruthy();
+    const eyebrows = [...document.querySelectorAll(".section-head .eyebrow")].map(
+      (e) => e.textContent,
+    );
+    expect(eyebrows).toContain("Town 3");
+    expect(screen.queryByText("Your run")).toBeNull();
   });
 
   it("keeps the brackets shown when the rules fail and says why", async () => {

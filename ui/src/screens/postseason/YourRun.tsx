@@ -6,6 +6,7 @@ import { Section } from "../../components/frame";
 import { ProgramLink } from "../../links/links";
 import { stageLabels } from "../../naming/labels";
 import { relabel } from "../../naming/naming";
+import { useSchool } from "../../schools/schools";
 import { BracketCard, type CardInputs } from "./BracketCards";
 import {
   runBrackets,
@@ -49,7 +50,11 @@ export function YourRun({
   const [chosen, setChosen] = useState<number | null>(null);
   const run = runBrackets([...inputs.all], inputs.programId);
   const latest = run.at(-1);
-  const school = latest?.teams.find((t) => t.program_id === inputs.programId)?.school;
+  // Titled with the school in every year, bracket or not: a year out of the field is still his.
+  const own = useSchool(inputs.programId)?.school;
+  const school =
+    latest?.teams.find((t) => t.program_id === inputs.programId)?.school ??
+    (typeof own === "string" ? own : undefined);
   const shown = run.find((b) => b.id === chosen) ?? latest;
   const status = runStatus(standing, inputs.all, schedule, inputs.programId);
   return (

@@ -64,6 +64,8 @@ export function ProgramOverview({
   const { table, row, place } = conferencePlace(standings, roster.program.conference, programId);
   const recent = recentGames(schedule);
   const next = nextGames(schedule);
+  const batters = battingLeaders(stats.batting);
+  const pitchers = pitchingLeaders(stats.pitching);
   return (
     <div className="program-overview">
       <Tiles columns={4}>
@@ -122,30 +124,38 @@ export function ProgramOverview({
           )}
         </Section>
         <Section label="Batting leaders">
-          <ul className="leaders">
-            {battingLeaders(stats.batting).map((l) => (
-              <Leader
-                key={l.player_id}
-                roster={roster}
-                id={l.player_id}
-                name={l.name}
-                line={`${l.h} H · ${l.hr} HR · ${formatRate(l.h, l.ab)} AVG`}
-              />
-            ))}
-          </ul>
+          {batters.length ? (
+            <ul className="leaders">
+              {batters.map((l) => (
+                <Leader
+                  key={l.player_id}
+                  roster={roster}
+                  id={l.player_id}
+                  name={l.name}
+                  line={`${l.h} H · ${l.hr} HR · ${formatRate(l.h, l.ab)} AVG`}
+                />
+              ))}
+            </ul>
+          ) : (
+            <p className="muted">No games played yet</p>
+          )}
         </Section>
         <Section label="Pitching leaders">
-          <ul className="leaders">
-            {pitchingLeaders(stats.pitching).map((l) => (
-              <Leader
-                key={l.player_id}
-                roster={roster}
-                id={l.player_id}
-                name={l.name}
-                line={`${l.w}-${l.l} · ${formatPer9(l.er, l.outs)} ERA · ${l.so} SO`}
-              />
-            ))}
-          </ul>
+          {pitchers.length ? (
+            <ul className="leaders">
+              {pitchers.map((l) => (
+                <Leader
+                  key={l.player_id}
+                  roster={roster}
+                  id={l.player_id}
+                  name={l.name}
+                  line={`${l.w}-${l.l} · ${formatPer9(l.er, l.outs)} ERA · ${l.so} SO`}
+                />
+              ))}
+            </ul>
+          ) : (
+            <p className="muted">No games played yet</p>
+          )}
         </Section>
       </div>
       <Section label="Roster" count={roster.players.length}>

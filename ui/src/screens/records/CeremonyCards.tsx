@@ -108,8 +108,9 @@ export function PlayerCard({
 export function CoachCard({ coach, ...marks }: Marks & { coach: CoachAwardRow }) {
   const figures: [string, string][] = [
     [`${coach.w}\u2013${coach.l}`, "Record"],
-    [coach.poll_rank === null ? "—" : String(coach.poll_rank), "Expected"],
-    [coach.rpi_rank === null ? "—" : String(coach.rpi_rank), "RPI"],
+    // Both are ranks: where the poll expected him against where he finished.
+    [coach.poll_rank === null ? "—" : `No. ${coach.poll_rank}`, "Preseason"],
+    [coach.rpi_rank === null ? "—" : `No. ${coach.rpi_rank}`, "RPI"],
   ];
   return (
     <article className={cardClass("coach-card", marks)} style={cardStyle(coach.colors, marks)}>
