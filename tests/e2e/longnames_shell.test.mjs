@@ -259,14 +259,14 @@ test("names at their bounds fit the shell and its screens", { timeout: 540000 },
   await t.test("the Main Menu's pennants hold their text inside their stitching", async () => {
     await page.goto(shared.server.url + "/");
     await page.getByRole("button", { name: "Continue", exact: true }).waitFor(wait);
-    const pennants = await page.locator(".pennant-wall .pennant-stitch").count();
+    const pennants = await page.locator(".pennant-wall path[stroke-dasharray]").count();
     assert.ok(pennants > 0, "the season won no pennant to look at");
     const found = await faultsAt(page, "main menu");
     found.push(
       ...(await eachSize(page, () =>
         page.evaluate(() => {
           const panel = document.querySelector(".menu-panel").getBoundingClientRect();
-          for (const stitch of document.querySelectorAll(".pennant-stitch")) {
+          for (const stitch of document.querySelectorAll(".pennant-wall path[stroke-dasharray]")) {
             const shape = stitch.parentElement;
             const r = shape.getBoundingClientRect();
             if (r.left < panel.right - 1) return "a pennant reaches under the menu panel";

@@ -32,7 +32,6 @@ function PennantShape({ p, w, h }: { p: Pennant; w: number; h: number }) {
       <path d={`M${sleeve} 0 L${w} ${h / 2} L${sleeve} ${h} Z`} fill={primary} />
       <path
         d={`M${sleeve + 6} 6 L${w - 14} ${h / 2} L${sleeve + 6} ${h - 6}`}
-        className="pennant-stitch"
         fill="none"
         stroke={secondary}
         strokeDasharray="4 3"
