@@ -209,9 +209,14 @@ export function layoutFaults(within = null) {
   for (const box of boxes) {
     const s = style(box);
     if (box.clientWidth === 0) continue;
-    const wide = box.scrollWidth > box.clientWidth + 1 && !scrolls(s, "x");
+    // A name cut on purpose says so with "…" (one line, or the last of its clamped lines).
+    const wide =
+      box.scrollWidth > box.clientWidth + 1 && !scrolls(s, "x") && s.textOverflow !== "ellipsis";
     const tall =
-      box.scrollHeight > box.clientHeight + 1 && !scrolls(s, "y") && s.overflowY !== "visible";
+      box.scrollHeight > box.clientHeight + 1 &&
+      !scrolls(s, "y") &&
+      s.overflowY !== "visible" &&
+      s.webkitLineClamp === "none";
     if (wide || tall) faults.add(`overflows: ${name(box)}`);
   }
 

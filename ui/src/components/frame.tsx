@@ -2,6 +2,7 @@
 import { Fragment, type CSSProperties, type ReactNode } from "react";
 import { teamPalette, type SchoolColors } from "../theme/teamPalette";
 import type { NavigationPosition } from "../prefs/navigationPosition";
+import { CutText } from "./CutText";
 import { EmptyState } from "./states";
 
 export function Frame({
@@ -59,6 +60,7 @@ export function TeamBlock({
   return (
     <div className="team-block">
       <span className="conf">{conference}</span>
+      {/* At most two lines, the second ending in "…" when the name runs on. */}
       <span className="school" title={school}>
         {school}
       </span>
@@ -66,7 +68,11 @@ export function TeamBlock({
       <span className="school sizer" aria-hidden="true">
         Peachtree Institute of Technology
       </span>
-      <span className="nick">{nickname}</span>
+      {typeof nickname === "string" ? (
+        <CutText className="nick" text={nickname} />
+      ) : (
+        <span className="nick">{nickname}</span>
+      )}
     </div>
   );
 }

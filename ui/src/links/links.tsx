@@ -1,6 +1,7 @@
 // The three link kinds every screen uses for players, programs and conferences. A link is a
 // button that keeps its click from reaching the row beneath it.
 import type { MouseEvent, ReactNode } from "react";
+import { CutText } from "../components/CutText";
 import { SchoolDot } from "../schools/schools";
 import { HoverProfileLink } from "./HoverProfileLink";
 import { useLinkOpeners, useOpenProfile } from "./linkContext";
@@ -22,20 +23,27 @@ export function PlayerLink({ id, children }: { id: number; children: ReactNode }
   );
 }
 
+/** A program's link; `cut` holds a name to the room it is given, cut with "…". */
 export function ProgramLink({
   id,
   bare,
+  cut,
   children,
 }: {
   id: number;
   bare?: boolean;
+  cut?: boolean;
   children: ReactNode;
 }) {
   const { openProgram } = useLinkOpeners();
   return (
-    <button type="button" className="player-link" onClick={stopped(() => openProgram?.(id))}>
+    <button
+      type="button"
+      className={cut ? "player-link link-cut" : "player-link"}
+      onClick={stopped(() => openProgram?.(id))}
+    >
       {!bare && <SchoolDot id={id} />}
-      {children}
+      {cut && typeof children === "string" ? <CutText text={children} /> : children}
     </button>
   );
 }

@@ -77,7 +77,7 @@ export function FaceCard({
     <li className="rushmore-card" style={faceStyle(face)}>
       <Band slot={slot}>
         {showSchool ? (
-          <ProgramLink id={face.program_id} bare>
+          <ProgramLink id={face.program_id} bare cut>
             {face.school}
           </ProgramLink>
         ) : (

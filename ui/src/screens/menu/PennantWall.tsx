@@ -1,5 +1,5 @@
 // The pennants won in earlier careers, hung on the Main Menu's wall.
-import { layPennants, pennantSizes, pennantTitle } from "./menuMath";
+import { fitPennantLine, layPennants, pennantRoom, pennantSizes, pennantTitle } from "./menuMath";
 import type { Pennant } from "./MainMenu.data";
 
 const sleeveColor = "#f2efe6";
@@ -9,23 +9,26 @@ function PennantShape({ p, w, h }: { p: Pennant; w: number; h: number }) {
   const sleeve = 0.25 * h;
   const secondary = p.secondary_color ?? sleeveColor;
   const primary = p.primary_color ?? feltColor;
-  const room = w - sleeve - h * 0.55;
   const small = Math.max(11, 0.1 * h);
-  const text = (y: number, size: number, value: string, className?: string) => (
-    <text
-      x={sleeve + 14}
-      y={y}
-      fontSize={size}
-      fill={secondary}
-      className={className}
-      textLength={value.length * size * 0.56 > room ? room : undefined}
-      lengthAdjust="spacingAndGlyphs"
-    >
-      {value}
-    </text>
-  );
+  const text = (y: number, size: number, value: string, className?: string) => {
+    const fit = fitPennantLine(value, size, pennantRoom(w, h, y, size));
+    return (
+      <text
+        x={sleeve + 14}
+        y={y}
+        fontSize={size}
+        fill={secondary}
+        className={className}
+        textLength={fit.length}
+        lengthAdjust="spacingAndGlyphs"
+      >
+        {fit.text}
+      </text>
+    );
+  };
   return (
     <g>
+      <title>{`${p.year} ${pennantTitle(p)} · ${p.school}`}</title>
       <path d={`M${sleeve} 0 L${w} ${h / 2} L${sleeve} ${h} Z`} fill={primary} />
       <path
         d={`M${sleeve + 6} 6 L${w - 14} ${h / 2} L${sleeve + 6} ${h - 6}`}

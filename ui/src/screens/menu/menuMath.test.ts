@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { lastPlayedText, layPennants, newestFirst, pennantTitle } from "./menuMath";
+import {
+  fitPennantLine,
+  lastPlayedText,
+  layPennants,
+  newestFirst,
+  pennantRoom,
+  pennantSizes,
+  pennantTitle,
+} from "./menuMath";
 import type { Pennant } from "./MainMenu.data";
 
 const at = (y: number, m: number, d: number, h: number, min = 0) =>
@@ -47,6 +55,47 @@ describe("pennant wall", () => {
     expect(placed.slice(0, 3).map((p) => p.turn)).toEqual(
       [-2.1, -0.7, 0.7].map((t) => expect.closeTo(t)),
     );
+  });
+
+  // Where the stitching runs at a line's height, for the pennant's upper or lower half.
+  const stitchAt = (w: number, h: number, y: number) => {
+    const sleeve = 0.25 * h;
+    return sleeve + 6 + (w - 20 - sleeve) * (1 - Math.abs(y - h / 2) / (h / 2 - 6));
+  };
+
+  it.each(Object.entries(pennantSizes))(
+    "keeps each line of a %s pennant inside its stitching",
+    (_, { w, h }) => {
+      const small = Math.max(11, 0.1 * h);
+      const lines: [number, number, string][] = [
+        [0.42 * h, 0.4 * h, "2031"],
+        [0.42 * h + small + 4, small, "Conference Champions of the Agricultural Forty"],
+        [0.42 * h + 2 * small + 8, small, "California Saint Bartholomew Polytechnic Agricul"],
+      ];
+      for (const [y, size, value] of lines) {
+        const fit = fitPennantLine(value, size, pennantRoom(w, h, y, size));
+        const width = fit.length ?? fit.text.length * 0.56 * size;
+        const end = 0.25 * h + 14 + width;
+        expect(fit.text.startsWith(value.slice(0, 4))).toBe(true);
+        // The line's baseline below the middle, the middle of its capitals above it.
+        const edge = y > h / 2 ? y : y - 0.35 * size;
+        expect(end).toBeLessThan(stitchAt(w, h, edge));
+      }
+    },
+  );
+
+  it.each([
+    ["a short name stays whole", "Rice", 100, "Rice", undefined],
+    ["a name a little long is set narrower", "Wake Forest", 58, "Wake Forest", 58],
+    [
+      "a long name is cut with an ellipsis",
+      "Saint Bartholomew Polytechnic",
+      80,
+      "Saint Bartholom…",
+      80,
+    ],
+  ])("%s", (_, value, room, text, length) => {
+    expect(fitPennantLine(value, 10, room)).toEqual({ text, length });
   });
 
   it("titles each kind", () => {

@@ -66,6 +66,34 @@ export function layPennants(kinds: readonly Pennant["kind"][]): {
   return { placed, height };
 }
 
+/**
+ * The room a pennant's line has from its start to the stitching, which closes toward the tip: a
+ * line below the middle is held by its baseline, one above it by the middle of its capitals (a
+ * large year's top corner may touch the stitching).
+ */
+export function pennantRoom(w: number, h: number, baseline: number, size: number): number {
+  const sleeve = 0.25 * h;
+  const start = sleeve + 14;
+  const half = h / 2 - 6;
+  const off = Math.max(Math.abs(baseline - h / 2), Math.abs(baseline - 0.35 * size - h / 2));
+  const stitch = sleeve + 6 + (w - 20 - sleeve) * Math.max(0, 1 - off / half);
+  return Math.max(0, stitch - start - 6);
+}
+
+/** A line fitted to its room: set a little narrower where that is enough, else cut with "…". */
+export function fitPennantLine(
+  value: string,
+  size: number,
+  room: number,
+): { text: string; length?: number } {
+  const per = 0.56 * size;
+  if (value.length * per <= room) return { text: value };
+  const most = Math.floor(room / (0.85 * per));
+  if (value.length <= most) return { text: value, length: room };
+  const text = `${value.slice(0, Math.max(1, most - 1)).trimEnd()}…`;
+  return { text, length: Math.min(room, text.length * per) };
+}
+
 export function pennantTitle(p: Pennant): string {
   switch (p.kind) {
     case "national":

@@ -2,11 +2,12 @@
 import { Rating } from "../../components/badges";
 import { Section } from "../../components/frame";
 import { EmptyState } from "../../components/states";
-import { ConferenceLink, ProgramLink } from "../../links/links";
+import { ConferenceLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { PreviewConferenceRow, PreviewSeries, SeasonPreviewReply } from "./SeasonPreview.data";
 import { oddsText, recordText, seriesDays } from "./seasonPreviewMath";
+import { SchoolLine, Versus } from "../../links/SchoolLine";
 
 type TableRow = PreviewConferenceRow & { place: number };
 
@@ -26,9 +27,7 @@ const tableColumns: Column<TableRow>[] = [
     key: "team",
     label: "Team",
     render: (r) => (
-      <>
-        <RankBadge rank={r.poll_rank} /> <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-      </>
+      <SchoolLine id={r.program_id} school={r.school} lead={<RankBadge rank={r.poll_rank} />} />
     ),
   },
   {
@@ -87,11 +86,14 @@ const scheduleColumns: Column<PreviewSeries>[] = [
     key: "opponent",
     label: "Opponent",
     render: (s) => (
-      <>
-        <span className="faint">{s.home ? "vs" : "at"}</span> <RankBadge rank={s.poll_rank} />{" "}
-        <ProgramLink id={s.opponent_id}>{s.opponent}</ProgramLink>
-        {s.conference && <span className="conf-mark">Conf</span>}
-      </>
+      <Versus
+        home={s.home}
+        id={s.opponent_id}
+        school={s.opponent}
+        tone="faint"
+        rank={<RankBadge rank={s.poll_rank} />}
+        after={s.conference && <span className="conf-mark">Conf</span>}
+      />
     ),
   },
   {

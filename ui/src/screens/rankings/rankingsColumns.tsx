@@ -19,7 +19,9 @@ const team: Column<RankedRow> = {
   render: (r) => (
     <span className="rank-team">
       <b>
-        <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+        <ProgramLink id={r.program_id} cut>
+          {r.school}
+        </ProgramLink>
       </b>
       <span className="faint">
         <ConferenceLink abbrev={r.conference} id={r.conferenceId} />

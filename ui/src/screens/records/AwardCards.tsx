@@ -49,12 +49,11 @@ export function AwardPick({ award, mine }: { award: AwardRow; mine: boolean }) {
         <b>
           <PlayerLink id={award.player_id}>{award.name}</PlayerLink>
         </b>
-        <span className="faint">
-          <ProgramLink id={award.program_id} bare>
+        <span className="faint award-pick-where">
+          <ProgramLink id={award.program_id} bare cut>
             {award.school}
           </ProgramLink>
-          {" · "}
-          {award.class}
+          <span>· {award.class}</span>
         </span>
       </span>
       <Figures award={award} />

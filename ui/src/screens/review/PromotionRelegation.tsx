@@ -22,10 +22,12 @@ function Movers({ movers, up, programId }: { movers: Mover[]; up: boolean; progr
         <li key={m.program_id} className={m.program_id === programId ? "mine" : undefined}>
           <span className={up ? "good" : "bad"} aria-hidden="true">
             {up ? "↑" : "↓"}
-          </span>{" "}
+          </span>
           <strong>
-            <ProgramLink id={m.program_id}>{m.school}</ProgramLink>
-          </strong>{" "}
+            <ProgramLink id={m.program_id} cut>
+              {m.school}
+            </ProgramLink>
+          </strong>
           <span className="faint num">{moverLine(m)}</span>
         </li>
       ))}

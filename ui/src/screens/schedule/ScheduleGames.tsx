@@ -3,7 +3,6 @@
 import { useState } from "react";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
-import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { BoxScorePane } from "../games/BoxScorePane";
 import { weekOrStage } from "../games/gamesMath";
@@ -12,6 +11,7 @@ import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { scheduleData } from "./Schedule.data";
 import { scheduleRows, shownGame, type ScheduleRow } from "./scheduleMath";
+import { Versus } from "../../links/SchoolLine";
 
 /** The schedule table's columns, which the program page shows too. */
 export const scheduleColumns: Column<ScheduleRow>[] = [
@@ -27,12 +27,17 @@ export const scheduleColumns: Column<ScheduleRow>[] = [
     key: "opponent",
     label: "Opponent",
     render: (g) => (
-      <>
-        <span className="muted">{g.home ? "vs" : "at"}</span>{" "}
-        <ProgramLink id={g.opponent_id}>{g.opponent}</ProgramLink>
-        {g.conference && <span className="mark">Conf</span>}
-        {g.rival && <span className="mark">Rival</span>}
-      </>
+      <Versus
+        home={g.home}
+        id={g.opponent_id}
+        school={g.opponent}
+        after={
+          <>
+            {g.conference && <span className="mark">Conf</span>}
+            {g.rival && <span className="mark">Rival</span>}
+          </>
+        }
+      />
     ),
   },
   {

@@ -5,7 +5,6 @@ import type { SlateSeries } from "../../api/replies/results";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
-import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
@@ -14,6 +13,7 @@ import { scheduleData } from "./Schedule.data";
 import { selectedSeries, slateSummary } from "./scheduleMath";
 import { PollBadge, PowerBadge } from "./slateBadges";
 import { SwapPane } from "./SwapPane";
+import { Versus } from "../../links/SchoolLine";
 
 const columns: Column<SlateSeries>[] = [
   { key: "week", label: "Wk", title: "Week", align: "right", width: 40 },
@@ -27,11 +27,13 @@ const columns: Column<SlateSeries>[] = [
     key: "opponent",
     label: "Opponent",
     render: (s) => (
-      <>
-        <span className="muted">{s.home ? "vs" : "at"}</span> <PollBadge rank={s.opponent.rank} />
-        <ProgramLink id={s.opponent.program_id}>{s.opponent.school}</ProgramLink>
-        {s.conference && <span className="mark">Conf</span>}
-      </>
+      <Versus
+        home={s.home}
+        id={s.opponent.program_id}
+        school={s.opponent.school}
+        rank={<PollBadge rank={s.opponent.rank} />}
+        after={s.conference && <span className="mark">Conf</span>}
+      />
     ),
   },
   {

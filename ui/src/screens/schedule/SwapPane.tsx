@@ -7,7 +7,6 @@ import { DetailPane, Section } from "../../components/frame";
 import { SearchInput } from "../../components/inputs";
 import { useToast } from "../../components/Toasts";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
-import { ProgramLink } from "../../links/links";
 import { SchoolDot } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { useLoad } from "../useLoad";
@@ -15,6 +14,7 @@ import { useSubmit } from "../useSubmit";
 import { PollBadge, PowerBadge } from "./slateBadges";
 import { scheduleData } from "./Schedule.data";
 import { matchOptions } from "./scheduleMath";
+import { Versus } from "../../links/SchoolLine";
 
 const optionColumns: Column<SwapOption>[] = [
   {
@@ -55,8 +55,12 @@ const optionColumns: Column<SwapOption>[] = [
 function Opponent({ series, current }: { series: SlateSeries; current: SwapProgram }) {
   return (
     <div className="swap-current">
-      <span className="muted">{series.home ? "vs" : "at"}</span> <PollBadge rank={current.rank} />
-      <ProgramLink id={current.program_id}>{current.school}</ProgramLink>{" "}
+      <Versus
+        home={series.home}
+        id={current.program_id}
+        school={current.school}
+        rank={<PollBadge rank={current.rank} />}
+      />{" "}
       <span className="faint">{current.conference}</span> <PowerBadge power={current.power} />{" "}
       <span className="muted num">{Math.round(current.miles)} mi</span>
     </div>

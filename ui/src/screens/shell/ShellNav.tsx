@@ -19,9 +19,13 @@ export function ShellNav({
   onPick: (key: ViewKey) => void;
 }) {
   const currentRef = useRef<HTMLButtonElement>(null);
+  // The current item stays in sight when the list scrolls (a short window, a long list).
   useEffect(() => {
-    if (position === "top")
+    const show = () =>
       currentRef.current?.scrollIntoView?.({ block: "nearest", inline: "nearest" });
+    show();
+    window.addEventListener("resize", show);
+    return () => window.removeEventListener("resize", show);
   }, [current, position]);
   return (
     <ul className={`shell-nav shell-nav-${position}${position === "left" ? " scroll-cue" : ""}`}>

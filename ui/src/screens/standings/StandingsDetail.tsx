@@ -10,13 +10,14 @@ import { DetailPane, KeyValueList, Section } from "../../components/frame";
 import { EmptyState, Skeleton } from "../../components/states";
 import { formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
-import { ProgramLink } from "../../links/links";
 import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
 import { OddsCell } from "./OddsCell";
 import { lastTen, oddsMove, oddsPercent, remainingSeries, rpiValue } from "./standingsMath";
 import { oddsLabels } from "../../naming/labels";
+import { ProgramLink } from "../../links/links";
+import { Versus } from "../../links/SchoolLine";
 
 const berthNotes: Readonly<Record<string, string>> = {
   clinched: "Clinched a berth",
@@ -159,9 +160,8 @@ export function StandingsDetail({
               const opp = placeOf.get(s.opponentId);
               return (
                 <li key={i}>
-                  <span className="faint">Wk {s.week}</span>{" "}
-                  <span className="muted">{s.home ? "vs" : "at"}</span>{" "}
-                  <ProgramLink id={s.opponentId}>{s.opponent}</ProgramLink>
+                  <span className="faint">Wk {s.week}</span>
+                  <Versus home={s.home} id={s.opponentId} school={s.opponent} />
                   {opp && (
                     <span className="faint" title="Conference place and record">
                       {" "}
