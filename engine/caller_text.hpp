@@ -11,9 +11,9 @@ namespace engine {
 // The most code points of a caller's text that a refusal quotes.
 inline constexpr std::size_t kMaxQuotedCodePoints = 64;
 
-// The text with every invisible character (is_invisible_code_point) written out: line feed, carriage return and tab as
-// \n, \r and \t; the others as \u followed by four hex digits, a pair of them (UTF-16
-// surrogates) past U+FFFF. Malformed bytes are kept as they are.
+// The text with every invisible character (is_invisible_code_point) written out: line feed,
+// carriage return and tab as \n, \r and \t; the others as \u followed by four hex digits, a pair of
+// them (UTF-16 surrogates) past U+FFFF. Malformed bytes are kept as they are.
 std::string escape_control_characters(std::string_view text);
 
 // At most kMaxQuotedCodePoints code points of the text, followed by "…" when it was longer.
