@@ -140,6 +140,10 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
       {"universes/.tmp-{ended}-0/", true},
       {"universes/sample-league/universe.json.tmp-{ended}-1", true},
       {"universes/kept/programs.csv.tmp-{ended}-2", true},
+      // ... and what SQLite kept beside a save whose file is gone.
+      {"saves/gone.sqlite-wal", true},
+      {"saves/gone.sqlite-shm", true},
+      {"saves/gone.sqlite-journal", true},
       // Another instance's writes still under way.
       {"settings.json.tmp-{running}-3", false},
       {"saves/spring.sqlite.tmp-{running}-8", false},
@@ -149,6 +153,11 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
       {"universes/kept/programs.csv", false},
       {"saves/spring.sqlite", false},
       {"saves/spring.sqlite-wal", false},
+      {"saves/spring.sqlite-shm", false},
+      {"saves/Gone Copy.sqlite-wal", false},
+      {"saves/gone.sqlite-wal.bak", false},
+      {"saves/folder.sqlite-wal/", false},
+      {"saves/gone.db-wal", false},
       {"saves/notes.tmp-{ended}-3", false},
       {"saves/holiday photos.tmp-{ended}-7/", false},
       {"saves/spring.sqlite.tmp-{ended}-9/", false},
@@ -165,6 +174,13 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
       {"universes/mine.tmp-{ended}-1/", false},
       {"universes/My Copy/programs.csv.tmp-{ended}-1", false},
       {"universes/.tmp-{ended}-2/notes.txt", false},
+      // Our forms with numbers we never write (leading zeros).
+      {"saves/my-save.sqlite.tmp-0{ended}-1", false},
+      {"saves/my-save.sqlite.tmp-0{ended}-1-wal", false},
+      {"settings.json.tmp-{ended}-007", false},
+      {"logs/acknowledged.tmp-{ended}-00", false},
+      {"universes/.tmp-0{ended}-24/", false},
+      {"universes/kept/programs.csv.tmp-{ended}-01", false},
   };
   const std::string ended = std::to_string(test::ended_process_id());
   const std::string running = std::to_string(::getpid());
