@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/data_folder_lock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
 #include "tests/support/ended_process.hpp"
@@ -211,6 +212,26 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
   EXPECT_TRUE(fs::exists(path_of("universes/.tmp-{ended}-2/universe.json")))
       << "a folder holding more than universe files stays whole";
   EXPECT_TRUE(platform->calls().empty()) << "the half-written settings were never read";
+}
+
+// Another running game holds the folder: this start fixes, sweeps and reads nothing of it.
+TEST_F(Setup, AStartRefusedTheDataFolderLeavesItAlone) {
+  const fs::path leftover =
+      dir.data() / ("settings.json.tmp-" + std::to_string(test::ended_process_id()) + "-0");
+  write_file(leftover, "{");
+  std::optional<platform::DataFolderLock> running = platform::DataFolderLock::take(dir.data());
+  ASSERT_TRUE(running);
+
+  std::optional<platform::DataFolderLock> second;
+  EXPECT_FALSE(platform::setup_holding_data_folder(context, second));
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(platform::data_dir());
+  EXPECT_TRUE(fs::exists(leftover)) << "swept under another game";
+
+  running.reset();
+  EXPECT_TRUE(platform::setup_holding_data_folder(context, second));
+  EXPECT_TRUE(second);
+  EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST_F(Setup, AppliesFullscreenOnlyWhenSet) {
