@@ -83,8 +83,8 @@ bool is_orphan_companion(const fs::directory_entry& entry) {
   if (owner.size() == name.size() || !is_save_file(owner)) return false;
   std::error_code error;
   if (entry.symlink_status(error).type() != fs::file_type::regular || error) return false;
-  const fs::file_status save = fs::symlink_status(entry.path().parent_path() / owner, error);
-  return !error && !fs::exists(save);
+  return fs::symlink_status(entry.path().parent_path() / owner, error).type() ==
+         fs::file_type::not_found;
 }
 
 // A universe folder cut short holds nothing but universe files; anything else makes it the
