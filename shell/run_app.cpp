@@ -13,7 +13,7 @@
 
 #include "app/app_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
-#include "app/platform/setup.hpp"
+#include "app/platform/data_folder_lock.hpp"
 #include "shell/application_context.hpp"
 #include "shell/gtk_platform.hpp"
 #include "shell/main_window.hpp"
@@ -67,9 +67,20 @@ ApplicationContext build_context() {
   return *slot.context;
 }
 
+// A second start on the same data folder says so in a dialog of its own; the window never shows.
+void tell_already_running() {
+  const std::string message(app::platform::kDataFolderInUse);
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
+                                             GTK_BUTTONS_OK, "%s", message.c_str());
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+}
+
 }  // namespace
 
 int run_app(int argc, char** argv) {
+  // Held until the open save has closed with the rest below.
+  std::optional<app::platform::DataFolderLock> data_folder;
   app::AppContext app_context;
   auto platform = std::make_shared<GtkPlatform>();
   app_context.platform = platform;
@@ -86,7 +97,11 @@ int run_app(int argc, char** argv) {
     MainWindow window(context, app_context, runtime);
     platform->attach_window(window.window());
     // Before the page exists, so no command is served before it; it may make the window fullscreen.
-    app::platform::setup_app(app_context);
+    if (!app::platform::setup_holding_data_folder(app_context, data_folder)) {
+      platform->detach();
+      tell_already_running();
+      return 1;
+    }
     window.open_page(web_data_folder());
     platform->attach_view(window.view());
     platform->set_loop_running(true);

@@ -56,23 +56,32 @@ std::string temporary_name(std::string_view target_name) {
   return name;
 }
 
+namespace {
+
+// A number exactly as std::to_string writes it: digits, no sign, no leading zero, and within T.
+template <class T>
+std::optional<T> parse_written_number(std::string_view text) {
+  if (text.empty() || (text.size() > 1 && text.front() == '0')) return std::nullopt;
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  T value{};
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 std::optional<TemporaryName> parse_temporary_name(std::string_view name) {
   const auto mark = name.rfind(".tmp-");
   if (mark == std::string_view::npos) return std::nullopt;
   const std::string_view rest = name.substr(mark + 5);
   const auto dash = rest.find('-');
   if (dash == std::string_view::npos) return std::nullopt;
-  const auto all_digits = [](std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const std::string_view pid_text = rest.substr(0, dash);
-  if (!all_digits(pid_text) || !all_digits(rest.substr(dash + 1))) return std::nullopt;
-  pid_t pid = 0;
-  const auto [end, failure] =
-      std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
-  if (failure != std::errc() || pid <= 0) return std::nullopt;
-  return TemporaryName{name.substr(0, mark), pid};
+  const auto pid = parse_written_number<pid_t>(rest.substr(0, dash));
+  if (!pid || *pid <= 0 || !parse_written_number<unsigned>(rest.substr(dash + 1)))
+    return std::nullopt;
+  return TemporaryName{name.substr(0, mark), *pid};
 }
 
 void write_new_synced_file(const std::filesystem::path& path, std::string_view text) {

@@ -28,7 +28,9 @@ void replace_file_atomically(const std::filesystem::path& target, std::string_vi
 std::string temporary_name(std::string_view target_name);
 
 // A name in the form temporary_name gives, taken apart: the target's name and the id of the
-// process that wrote it. None for any other name (a process id of 0 or past pid_t included).
+// process that wrote it. None for any other name: each number must read exactly as
+// temporary_name writes it (no leading zero, a process id from 1 within pid_t, a count within
+// unsigned).
 // The form alone doesn't make a file the app's: the caller also checks the target.
 struct TemporaryName {
   std::string_view target;

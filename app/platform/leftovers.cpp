@@ -38,8 +38,9 @@ struct Written {
   bool companions = false;  // SQLite's -wal, -shm and -journal files beside it
 };
 
+// The name a companion belongs to; the name itself when it is none.
 std::string_view without_companion(std::string_view name) {
-  for (std::string_view companion : {"-wal", "-shm", "-journal"}) {
+  for (std::string_view companion : kSaveCompanionEndings) {
     if (name.ends_with(companion)) {
       name.remove_suffix(companion.size());
       break;
@@ -74,6 +75,18 @@ void remove_files(const fs::path& folder, const Written& written) {
     fs::remove(entry.path(), error);
 }
 
+// A save's companion file whose save is gone (removed by hand, or a delete cut short) would be
+// read into a new save of that name.
+bool is_orphan_companion(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  const std::string_view owner = without_companion(name);
+  if (owner.size() == name.size() || !is_save_file(owner)) return false;
+  std::error_code error;
+  if (entry.symlink_status(error).type() != fs::file_type::regular || error) return false;
+  return fs::symlink_status(entry.path().parent_path() / owner, error).type() ==
+         fs::file_type::not_found;
+}
+
 // A universe folder cut short holds nothing but universe files; anything else makes it the
 // player's, and it stays whole.
 void remove_universe_temporary(const fs::path& folder) {
@@ -97,7 +110,10 @@ void remove_universe_temporary(const fs::path& folder) {
 void sweep_leftovers(const fs::path& data_folder) {
   remove_files(data_folder, {is_data_file, fs::file_type::regular});
   remove_files(data_folder / "logs", {is_logs_file, fs::file_type::regular});
-  remove_files(data_folder / "saves", {is_save_file, fs::file_type::regular, true});
+  const fs::path saves = data_folder / "saves";
+  remove_files(saves, {is_save_file, fs::file_type::regular, true});
+  std::error_code error;
+  for (const auto& entry : entries(saves, is_orphan_companion)) fs::remove(entry.path(), error);
 
   const fs::path universes = data_folder / "universes";
   const Written universe_temporary{is_universe_folder, fs::file_type::directory};

@@ -20,6 +20,9 @@ inline constexpr std::string_view kSettingsFileName = "settings.json";
 inline constexpr std::string_view kAchievementsFileName = "achievements.json";
 inline constexpr std::string_view kAcknowledgedFileName = "acknowledged";  // in logs
 inline constexpr std::string_view kSaveFileEnding = ".sqlite";             // after the save's id
+// What SQLite keeps beside a save file ("<id>.sqlite-wal"): they belong to that file alone.
+inline constexpr std::array<std::string_view, 3> kSaveCompanionEndings = {"-wal", "-shm",
+                                                                          "-journal"};
 
 // The save id a file in the saves folder is named for ("<id>.sqlite", the id in slug form), or
 // none for any other name.

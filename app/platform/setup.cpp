@@ -49,11 +49,13 @@ std::optional<MoveOutcome> move_earlier_data_folder(const fs::path& data_folder,
   return MoveOutcome{true, {}};
 }
 
-void setup_app(AppContext& context) {
+bool setup_app(AppContext& context, const ClaimDataFolder& claim) {
   warm_process_tables();
   if (auto support = application_support_dir()) {
     const fs::path data_folder = *support / kAppIdentifier;
     auto outcome = move_earlier_data_folder(data_folder);
+    // Before the sweep: another running game's files are not leftovers.
+    if (claim && !claim(data_folder)) return false;
     fix_data_dir(data_folder);
     sweep_leftovers(data_folder);
     install_panic_hook();
@@ -63,6 +65,7 @@ void setup_app(AppContext& context) {
     }
   }
   if (load_settings().fullscreen) apply_fullscreen(context.platform.get(), true);
+  return true;
 }
 
 }  // namespace app::platform

@@ -25,11 +25,15 @@ using RenameFolder = std::function<std::error_code(const std::filesystem::path& 
 std::optional<MoveOutcome> move_earlier_data_folder(const std::filesystem::path& data_folder,
                                                     const RenameFolder& rename = {});
 
+// Given the data folder once an earlier one is in place; false when this process may not use it.
+using ClaimDataFolder = std::function<bool(const std::filesystem::path& data_folder)>;
+
 // Starts warming the process-wide tables (warm_process_tables), locates the data folder, moves
-// an earlier one into place, fixes data_dir, sweeps away the leftovers of writes a kill cut
-// short (sweep_leftovers), installs the panic hook, logs the move, and makes the window
-// fullscreen when the settings say so. Without a home folder only the warming and the
-// fullscreen step run (the latter finds the defaults). Never fails.
-void setup_app(AppContext& context);
+// an earlier one into place, claims it (when `claim` is given), fixes data_dir, sweeps away the
+// leftovers of writes a kill cut short (sweep_leftovers), installs the panic hook, logs the move,
+// and makes the window fullscreen when the settings say so. Without a home folder only the
+// warming and the fullscreen step run (the latter finds the defaults). Returns false, having
+// fixed, swept and read nothing, when the claim is refused; true otherwise. Never fails.
+bool setup_app(AppContext& context, const ClaimDataFolder& claim = {});
 
 }  // namespace app::platform

@@ -53,12 +53,6 @@ Json close_save(AppContext& context) {
   return nullptr;
 }
 
-void remove_companion(const fs::path& path) {
-  std::error_code error;
-  fs::remove(path, error);  // a companion that isn't there is no error
-  if (error) throw AppError::io(error.message());
-}
-
 Json delete_save(AppContext& context, const std::string& id) {
   std::lock_guard files(save_files_mutex());
   {
@@ -72,8 +66,7 @@ Json delete_save(AppContext& context, const std::string& id) {
     if (!error) throw no_such_save();
     throw AppError::io(error.message());
   }
-  remove_companion(path.string() + "-wal");
-  remove_companion(path.string() + "-shm");
+  remove_companions(path);
   return nullptr;
 }
 

@@ -50,6 +50,10 @@ std::optional<db::Connection> build_save_file(const fs::path& path,
       checkpoint(connection);
     }  // closing the last connection removes the empty log
     platform::sync_file(temporary);
+    // SQLite would take a -wal or -journal left by an earlier file of this name (a killed game,
+    // a delete cut short) as the new file's own; none may outlive that file.
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) remove_companions(path);
     if (!rename_without_replacing(temporary, path)) {
       discard_save_file(temporary);
       return std::nullopt;

@@ -21,9 +21,16 @@ fs::path save_file_path(const fs::path& saves_folder, std::string_view id) {
 void discard_save_file(const fs::path& path) noexcept {
   std::error_code ignored;
   fs::remove(path, ignored);
-  fs::remove(path.string() + "-wal", ignored);
-  fs::remove(path.string() + "-shm", ignored);
-  fs::remove(path.string() + "-journal", ignored);
+  for (std::string_view ending : platform::kSaveCompanionEndings)
+    fs::remove(path.string() + std::string(ending), ignored);
+}
+
+void remove_companions(const fs::path& path) {
+  for (std::string_view ending : platform::kSaveCompanionEndings) {
+    std::error_code error;
+    fs::remove(path.string() + std::string(ending), error);  // one that isn't there is no error
+    if (error) throw AppError::io(error.message());
+  }
 }
 
 std::vector<SaveFile> list_save_files(const fs::path& folder) {

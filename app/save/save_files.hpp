@@ -25,6 +25,11 @@ std::filesystem::path save_file_path(const std::filesystem::path& saves_folder,
 // Removes the save file and its -wal, -shm and -journal companions, as far as it can; never fails.
 void discard_save_file(const std::filesystem::path& path) noexcept;
 
+// Removes the companions of the save file `path` (platform::kSaveCompanionEndings, in that order);
+// one that isn't there is skipped. Throws AppError::io at the first other failure, and what was
+// removed before stays removed.
+void remove_companions(const std::filesystem::path& path);
+
 struct SaveFile {
   std::string id;  // the file name without its ".sqlite" ending
   std::filesystem::path path;

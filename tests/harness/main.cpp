@@ -1,7 +1,8 @@
 // corvane-serve: the test-only loopback server over the game's dispatcher.
 //   corvane-serve --port N [--seed N]
 // Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
-// quit_app, which ends it with status 0.
+// quit_app, which ends it with status 0. Like the game, it runs alone on its data folder: a second
+// one there prints why and ends with status 1 before it listens.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "app/platform/setup.hpp"
+#include "app/platform/data_folder_lock.hpp"
 #include "assets/asset_store.hpp"
 #include "tests/harness/connection_threads.hpp"
 #include "tests/harness/invoke_server.hpp"
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Held until the open save has closed with the rest below.
+  std::optional<app::platform::DataFolderLock> data_folder;
   httplib::Server server;
   auto platform = std::make_shared<app::test::RecordingPlatform>();
   int exit_status = 0;
@@ -75,7 +79,11 @@ int main(int argc, char** argv) {
   app::AppContext context;
   context.platform = platform;
   if (options->seed) context.seed_source = [seed = *options->seed] { return seed; };
-  app::platform::setup_app(context);
+  if (!app::platform::setup_holding_data_folder(context, data_folder)) {
+    const std::string_view message = app::platform::kDataFolderInUse;
+    std::fprintf(stderr, "corvane-serve: %.*s\n", static_cast<int>(message.size()), message.data());
+    return 1;
+  }
 
   app::dispatch::TaskRuntime runtime;
   server.new_task_queue = [] { return new harness::ConnectionThreads; };

@@ -25,6 +25,8 @@ TEST(TemporaryNames, TakeApartIntoTargetAndProcessAndNothingElseDoes) {
       {"universe.json.tmp-1-0", "universe.json", 1},
       {".tmp-4242-17", "", 4242},
       {"a.tmp-b.tmp-7-8", "a.tmp-b", 7},
+      {"a.tmp-10-0", "a", 10},
+      {"a.tmp-7-4294967295", "a", 7},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_temporary_name(c.name);
@@ -36,7 +38,11 @@ TEST(TemporaryNames, TakeApartIntoTargetAndProcessAndNothingElseDoes) {
        {"settings.json", "settings.json.tmp-", "settings.json.tmp-1", "settings.json.tmp-1-",
         "settings.json.tmp--1", "settings.json.tmp-a-1", "settings.json.tmp-1-2.bak",
         "settings.json.tmp-1-2-3", "settings.json.tmp-0-1", "settings.json.tmp-99999999999-1",
-        "notes.tmp-draft", "tmp-1-2", ""})
+        "notes.tmp-draft", "tmp-1-2", "",
+        // Numbers temporary_name never writes: leading zeros, a count past unsigned.
+        "settings.json.tmp-01-1", "settings.json.tmp-1-007", "settings.json.tmp-1-00",
+        ".tmp-042-24", "settings.json.tmp-00-1", "settings.json.tmp-1-4294967296",
+        "settings.json.tmp-+1-2", "settings.json.tmp-1-+2"})
     EXPECT_FALSE(parse_temporary_name(name)) << name;
   EXPECT_NE(temporary_name("a"), temporary_name("a")) << "each call its own name";
 }

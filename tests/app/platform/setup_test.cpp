@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/data_folder_lock.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
 #include "tests/support/ended_process.hpp"
@@ -140,6 +141,10 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
       {"universes/.tmp-{ended}-0/", true},
       {"universes/sample-league/universe.json.tmp-{ended}-1", true},
       {"universes/kept/programs.csv.tmp-{ended}-2", true},
+      // ... and what SQLite kept beside a save whose file is gone.
+      {"saves/gone.sqlite-wal", true},
+      {"saves/gone.sqlite-shm", true},
+      {"saves/gone.sqlite-journal", true},
       // Another instance's writes still under way.
       {"settings.json.tmp-{running}-3", false},
       {"saves/spring.sqlite.tmp-{running}-8", false},
@@ -149,6 +154,11 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
       {"universes/kept/programs.csv", false},
       {"saves/spring.sqlite", false},
       {"saves/spring.sqlite-wal", false},
+      {"saves/spring.sqlite-shm", false},
+      {"saves/Gone Copy.sqlite-wal", false},
+      {"saves/gone.sqlite-wal.bak", false},
+      {"saves/folder.sqlite-wal/", false},
+      {"saves/gone.db-wal", false},
       {"saves/notes.tmp-{ended}-3", false},
       {"saves/holiday photos.tmp-{ended}-7/", false},
       {"saves/spring.sqlite.tmp-{ended}-9/", false},
@@ -165,6 +175,13 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
       {"universes/mine.tmp-{ended}-1/", false},
       {"universes/My Copy/programs.csv.tmp-{ended}-1", false},
       {"universes/.tmp-{ended}-2/notes.txt", false},
+      // Our forms with numbers we never write (leading zeros).
+      {"saves/my-save.sqlite.tmp-0{ended}-1", false},
+      {"saves/my-save.sqlite.tmp-0{ended}-1-wal", false},
+      {"settings.json.tmp-{ended}-007", false},
+      {"logs/acknowledged.tmp-{ended}-00", false},
+      {"universes/.tmp-0{ended}-24/", false},
+      {"universes/kept/programs.csv.tmp-{ended}-01", false},
   };
   const std::string ended = std::to_string(test::ended_process_id());
   const std::string running = std::to_string(::getpid());
@@ -195,6 +212,26 @@ TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {
   EXPECT_TRUE(fs::exists(path_of("universes/.tmp-{ended}-2/universe.json")))
       << "a folder holding more than universe files stays whole";
   EXPECT_TRUE(platform->calls().empty()) << "the half-written settings were never read";
+}
+
+// Another running game holds the folder: this start fixes, sweeps and reads nothing of it.
+TEST_F(Setup, AStartRefusedTheDataFolderLeavesItAlone) {
+  const fs::path leftover =
+      dir.data() / ("settings.json.tmp-" + std::to_string(test::ended_process_id()) + "-0");
+  write_file(leftover, "{");
+  std::optional<platform::DataFolderLock> running = platform::DataFolderLock::take(dir.data());
+  ASSERT_TRUE(running);
+
+  std::optional<platform::DataFolderLock> second;
+  EXPECT_FALSE(platform::setup_holding_data_folder(context, second));
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(platform::data_dir());
+  EXPECT_TRUE(fs::exists(leftover)) << "swept under another game";
+
+  running.reset();
+  EXPECT_TRUE(platform::setup_holding_data_folder(context, second));
+  EXPECT_TRUE(second);
+  EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST_F(Setup, AppliesFullscreenOnlyWhenSet) {

@@ -7,6 +7,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/error.hpp"
+#include "app/platform/file_io.hpp"
 #include "app/save/new_save.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_json.hpp"
@@ -266,6 +267,45 @@ TEST_F(CreateSave, TheSameSeedBuildsTheSameSave) {
   }
   EXPECT_EQ(built[0], built[1]);
   EXPECT_EQ(test::fnv1a(built[0]), 0xa4d5a862dfddf5eeULL) << std::hex << test::fnv1a(built[0]);
+}
+
+// A game killed with its save open leaves the save's -wal and -shm; the player then removes the
+// save file by hand. A new save of that name must not read that log as its own, whatever its seed.
+TEST_F(CreateSave, ANewSaveTakesInNoCompanionAnEarlierFileOfItsNameLeft) {
+  const fs::path file = saves() / "kill.sqlite";
+  for (const std::uint64_t seed : {kSeed, kSeed + 1}) {
+    SCOPED_TRACE(seed);
+    context.seed_source = [] { return kSeed; };
+    ASSERT_TRUE(create("Kill").ok);
+    std::string left[2];
+    {
+      std::lock_guard lock(context.session.mutex);
+      db::Connection& connection = context.session.open->connection;
+      connection.exec("UPDATE game SET name = 'Removed Save' WHERE id = 1");
+      connection.exec("UPDATE players SET last_name = 'Removed'");
+      for (int i = 0; i < 2; ++i)
+        left[i] = *platform::read_text_file(file.string() + (i == 0 ? "-wal" : "-shm"));
+    }
+    ASSERT_FALSE(left[0].empty()) << "the open save's changes are in its log";
+    ASSERT_TRUE(dispatch::invoke(context, "close_save", Json::object()).ok);
+    ASSERT_TRUE(dispatch::invoke(context, "delete_save", {{"id", "kill"}}).ok);
+    test::write_file(file.string() + "-wal", left[0]);
+    test::write_file(file.string() + "-shm", left[1]);
+    test::write_file(file.string() + "-journal", "");
+
+    context.seed_source = [seed] { return seed; };
+    const dispatch::Reply created = create("Kill");
+    ASSERT_TRUE(created.ok) << created.error;
+    const dispatch::Reply state = dispatch::invoke(context, "game_state", Json::object());
+    ASSERT_TRUE(state.ok) << state.error;
+    EXPECT_EQ(state.value, created.value);
+    EXPECT_EQ(open_text("PRAGMA integrity_check"), "ok\n");
+    EXPECT_EQ(open_text("SELECT count(*) FROM players WHERE last_name = 'Removed'"), "0\n");
+
+    ASSERT_TRUE(dispatch::invoke(context, "close_save", Json::object()).ok);
+    ASSERT_TRUE(dispatch::invoke(context, "delete_save", {{"id", "kill"}}).ok);
+    EXPECT_TRUE(files().empty()) << files().size() << " files outlive the deleted save";
+  }
 }
 
 }  // namespace

@@ -191,10 +191,12 @@ TEST_F(LifecycleTest, DeletingTheOpenSaveIsRefusedUntilItIsClosed) {
   // A reader elsewhere may leave the companions behind; make sure they are there to be removed.
   std::ofstream(saves() / "busy.sqlite-wal").put('x');
   std::ofstream(saves() / "busy.sqlite-shm").put('x');
+  std::ofstream(saves() / "busy.sqlite-journal").put('x');
   dispatch::Reply deleted = run("delete_save", {{"id", "busy"}});
   ASSERT_TRUE(deleted.ok) << deleted.error;
   EXPECT_TRUE(deleted.value.is_null());
-  for (const char* name : {"busy.sqlite", "busy.sqlite-wal", "busy.sqlite-shm"})
+  for (const char* name :
+       {"busy.sqlite", "busy.sqlite-wal", "busy.sqlite-shm", "busy.sqlite-journal"})
     EXPECT_FALSE(fs::exists(saves() / name)) << name;
 }
 

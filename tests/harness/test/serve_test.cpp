@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <regex>
 #include <thread>
 #include <utility>
@@ -18,15 +20,29 @@
 #include "app/json.hpp"
 #include "app/platform/file_io.hpp"
 #include "assets/asset_store.hpp"
+#include "tests/support/ended_process.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
 extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Every path under `folder` with its size (0 for folders), in order.
+std::vector<std::pair<std::string, std::uintmax_t>> folder_listing(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::uintmax_t>> listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    listing.emplace_back(entry.path().lexically_relative(folder).string(),
+                         entry.is_regular_file() ? entry.file_size() : 0);
+  std::sort(listing.begin(), listing.end());
+  return listing;
+}
+
 class ServeProcess {
  public:
-  explicit ServeProcess(std::vector<std::string> extra = {}) {
+  // With `with_errors`, what it writes on the standard error stream comes first_line's way too.
+  explicit ServeProcess(std::vector<std::string> extra = {}, bool with_errors = false) {
     std::vector<std::string> args = {CORVANE_SERVE, "--port", "0"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
@@ -37,6 +53,7 @@ class ServeProcess {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    if (with_errors) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     int spawned = posix_spawn(&pid_, CORVANE_SERVE, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -337,6 +354,38 @@ TEST(CorvaneServe, QuitAppEndsTheServerWithStatusZero) {
   ASSERT_GT(serve.port(), 0);
   serve.invoke("quit_app", app::Json::object());
   EXPECT_EQ(serve.wait_for_exit(), 0);
+}
+
+// Two servers on one data folder would each take the other's open save to delete or replace and
+// sweep the other's files: the second start is refused before it touches the folder. The lock goes
+// with the process, so a server that was killed never blocks the next.
+TEST(CorvaneServe, ASecondServerOnOneDataFolderIsRefusedAndChangesNothing) {
+  app::test::ScopedDataDir dir;
+  const fs::path leftover =
+      dir.data() / ("settings.json.tmp-" + std::to_string(app::test::ended_process_id()) + "-0");
+  std::optional<ServeProcess> first(std::in_place, std::vector<std::string>{"--seed", "7"});
+  ASSERT_GT(first->port(), 0) << first->first_line();
+  const app::Json created = first->invoke(
+      "create_save", {{"name", "Open League"}, {"universe", nullptr}, {"rules", nullptr}});
+  ASSERT_EQ(created["ok"], true) << created.dump();
+  app::test::write_file(leftover, "{");
+  const auto before = folder_listing(dir.data());
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ServeProcess second({}, true);
+    EXPECT_EQ(second.first_line(),
+              "corvane-serve: The game is already running. Close it before starting it again.\n");
+    EXPECT_EQ(second.wait_for_exit(), 1);
+  }
+  EXPECT_EQ(folder_listing(dir.data()), before) << "the second start changed the folder";
+  EXPECT_EQ(first->invoke("game_state", app::Json::object()), created);
+
+  first.reset();  // ended by a signal, with its save still open
+  ServeProcess next;
+  ASSERT_GT(next.port(), 0) << next.first_line();
+  EXPECT_FALSE(fs::exists(leftover)) << "it holds the folder, so it sweeps";
+  const app::Json opened = next.invoke("open_save", {{"id", "open-league"}});
+  EXPECT_EQ(opened, created);
 }
 
 }  // namespace
