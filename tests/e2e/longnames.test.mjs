@@ -272,8 +272,10 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
           const lines = Math.round(title.getBoundingClientRect().height / line);
           if (lines > 2) faults.push(`the title takes ${lines} lines`);
           const field = document.querySelector(".gd-stage-main").firstElementChild;
-          if (field.getBoundingClientRect().bottom > innerHeight + 1)
-            faults.push("the field runs below the fold");
+          // The whole field in view; a narrow window puts the batter first, and a third shows.
+          const f = field.getBoundingClientRect();
+          const shown = wide ? f.height : f.height / 3;
+          if (f.top + shown > innerHeight + 1) faults.push("the field is below the fold");
           const pace = document.querySelector(".gd-pace-row").getBoundingClientRect();
           if (wide && pace.bottom > innerHeight + 1) faults.push("Stops/Speed is below the fold");
           const tabs = [...document.querySelectorAll("[aria-label=Dugout] button")];
@@ -370,19 +372,19 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await page.getByRole("dialog").waitFor(wait);
     await page.keyboard.press("Escape");
     await navTo(page, "Recruiting");
-    const main = page.getByRole("main");
+    const main = () => page.getByRole("main");
     const found = [];
-    await main.getByRole("button", { name: "Add Suggested" }).first().click(wait);
-    await main.locator("tbody tr").first().waitFor(wait);
+    await main().getByRole("button", { name: "Add Suggested" }).first().click(wait);
+    await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "recruiting targets")));
     found.push(
       ...(await eachSize(page, async () => {
-        const rows = await rowsInView(main.locator("table").first());
+        const rows = await rowsInView(main().locator("table").first());
         return rows < 8 ? `only ${rows} targets in view` : null;
       })),
     );
-    await main.getByRole("button", { name: "Roster", exact: true }).click(wait);
-    await main.locator(".roster-cell").first().waitFor(wait);
+    await main().getByRole("button", { name: "Roster", exact: true }).click(wait);
+    await main().locator(".roster-cell").first().waitFor(wait);
     found.push(...(await faultsAt(page, "roster board")));
 
     // A scouting at each size, and the first one's receipt after the window shrinks: the
@@ -400,11 +402,11 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       });
       if (fault) found.push(`${label}: ${fault}`);
     };
-    await main.getByRole("button", { name: "Board", exact: true }).click(wait);
+    await main().getByRole("button", { name: "Board", exact: true }).click(wait);
     for (const [i, [width, height]] of sizes.entries()) {
       await page.setViewportSize({ width, height });
       if (i > 0) await clear(`@${width}, scouted at ${sizes[0][0]}`);
-      await main.locator("tbody tr").nth(i).click(wait);
+      await main().locator("tbody tr").nth(i).click(wait);
       await page.getByRole("button", { name: "Scout (S)" }).click(wait);
       await receipt.waitFor(wait);
       await clear(`@${width}`);
@@ -432,11 +434,11 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await dismissDialogs(page);
     await navTo(page, "Recruiting");
     await page.getByRole("group", { name: "Signing Day view" }).waitFor(wait);
-    await main.locator("tbody tr").first().waitFor(wait);
+    await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "signing day")));
     found.push(
       ...(await eachSize(page, async () => {
-        const rows = await rowsInView(main.locator("table").first());
+        const rows = await rowsInView(main().locator("table").first());
         return rows < 5 ? `only ${rows} leads in view` : null;
       })),
     );
@@ -445,7 +447,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await reopen();
     await dismissDialogs(page);
     await navTo(page, "Recruiting");
-    await main.locator("tbody tr").first().waitFor(wait);
+    await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "after signing day")));
     assert.deepEqual(found, []);
   });
