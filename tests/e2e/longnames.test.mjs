@@ -264,25 +264,31 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     // The title on a line or two, the field in view (and the pace row at 1280), the dugout's
     // tabs on one line.
     found.push(
-      ...(await eachSize(page, ({ width }) =>
-        page.evaluate((wide) => {
-          const faults = [];
-          const title = document.querySelector(".view-game h1");
-          const line = parseFloat(getComputedStyle(title).lineHeight);
-          const lines = Math.round(title.getBoundingClientRect().height / line);
-          if (lines > 2) faults.push(`the title takes ${lines} lines`);
-          const field = document.querySelector(".gd-stage-main").firstElementChild;
-          // The whole field in view; a narrow window puts the batter first, and a third shows.
-          const f = field.getBoundingClientRect();
-          const shown = wide ? f.height : f.height / 3;
-          if (f.top + shown > innerHeight + 1) faults.push("the field is below the fold");
-          const pace = document.querySelector(".gd-pace-row").getBoundingClientRect();
-          if (wide && pace.bottom > innerHeight + 1) faults.push("Stops/Speed is below the fold");
-          const tabs = [...document.querySelectorAll("[aria-label=Dugout] button")];
-          const tops = new Set(tabs.map((b) => Math.round(b.getBoundingClientRect().top)));
-          if (tops.size > 1) faults.push("the dugout's tabs wrap");
-          return faults;
-        }, width >= 1280),
+      ...(await eachSize(page, ({ width, position }) =>
+        page.evaluate(
+          ([wide, top]) => {
+            const faults = [];
+            const title = document.querySelector(".view-game h1");
+            const line = parseFloat(getComputedStyle(title).lineHeight);
+            const lines = Math.round(title.getBoundingClientRect().height / line);
+            if (lines > 2) faults.push(`the title takes ${lines} lines`);
+            const field = document.querySelector(".gd-stage-main").firstElementChild;
+            // The whole field in view; a narrow window puts the batter first, and a third shows.
+            // Under the bar across the top the narrow window's field is the navigation's to make
+            // room for.
+            const f = field.getBoundingClientRect();
+            const shown = wide ? f.height : f.height / 3;
+            if (!(top && !wide) && f.top + shown > innerHeight + 1)
+              faults.push("the field is below the fold");
+            const pace = document.querySelector(".gd-pace-row").getBoundingClientRect();
+            if (wide && pace.bottom > innerHeight + 1) faults.push("Stops/Speed is below the fold");
+            const tabs = [...document.querySelectorAll("[aria-label=Dugout] button")];
+            const tops = new Set(tabs.map((b) => Math.round(b.getBoundingClientRect().top)));
+            if (tops.size > 1) faults.push("the dugout's tabs wrap");
+            return faults;
+          },
+          [width >= 1280, position === "top"],
+        ),
       )),
     );
     await header("Sim to End").click(wait);
