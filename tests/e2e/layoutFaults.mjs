@@ -123,13 +123,16 @@ export function layoutFaults(within = null) {
     return s.webkitLineClamp !== "none" || (ellipsis && /nowrap|pre/.test(s.whiteSpace));
   };
   // Text past the edge of an ancestor that hides its overflow (up to the first that scrolls,
-  // whose content comes into view by scrolling) is cut; it says so when a box on the way down
-  // to the text ends it in "…".
+  // whose content comes into view by scrolling) is cut. It says so only where the box that holds
+  // the text's lines ends them in "…": a box further out clips the text's box whole, with no
+  // ellipsis (nor does an ellipsis cut a box set inline, such as a link's button).
   const cutWithoutSign = (el, rects) => {
-    let signed = { x: false, y: false };
+    let holder = el;
+    while (style(holder).display === "inline" && holder.parentElement)
+      holder = holder.parentElement;
+    let seen = rects.map(({ left, right, top, bottom }) => ({ left, right, top, bottom }));
     for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
       const s = style(a);
-      signed = { x: signed.x || saysCut(a, "x"), y: signed.y || saysCut(a, "y") };
       if (scrolls(s, "x") || scrolls(s, "y")) return false;
       if (s.overflowX === "visible" && s.overflowY === "visible") continue;
       const r = a.getBoundingClientRect();
@@ -137,13 +140,24 @@ export function layoutFaults(within = null) {
       const right = left + a.clientWidth;
       const top = r.top + a.clientTop;
       const bottom = top + a.clientHeight;
-      if (s.overflowX !== "visible" && !signed.x)
-        if (rects.some((t) => t.right > right + 1 || t.left < left - 1)) return true;
+      const own = a === holder;
+      if (s.overflowX !== "visible" && !(own && saysCut(a, "x")))
+        if (seen.some((t) => t.right > right + 1 || t.left < left - 1)) return true;
       // Vertically, text partly in view is cut (a quarter of a line hidden, not a glyph's edge);
       // text wholly out of view is folded away.
       const hidden = (t) => Math.max(top - t.top, t.bottom - bottom);
-      if (s.overflowY !== "visible" && !signed.y)
-        if (rects.some((t) => hidden(t) > t.height / 4 && hidden(t) < t.height - 2)) return true;
+      const tall = (t) => t.bottom - t.top;
+      if (s.overflowY !== "visible" && !(own && saysCut(a, "y")))
+        if (seen.some((t) => hidden(t) > tall(t) / 4 && hidden(t) < tall(t) - 2)) return true;
+      // What this box hides is read here; further out, only what it shows can be cut.
+      seen = seen
+        .map((t) => ({
+          left: Math.max(t.left, left),
+          right: Math.min(t.right, right),
+          top: Math.max(t.top, top),
+          bottom: Math.min(t.bottom, bottom),
+        }))
+        .filter((t) => t.right - t.left > 1 && t.bottom - t.top > 1);
       if (s.position === "fixed") return false;
     }
     return false;

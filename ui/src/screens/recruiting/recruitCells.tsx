@@ -80,7 +80,7 @@ export function InterestPlace({ row }: { row: RecruitRow }) {
   if (row.signed_with !== null) {
     return (
       <span className="signed-cell">
-        Signed <span className="muted">{row.signed_with}</span>
+        Signed <CutText text={row.signed_with} className="muted signed-school" />
       </span>
     );
   }
