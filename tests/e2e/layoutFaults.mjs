@@ -15,7 +15,10 @@
 // - "out of reach": an entry of the navigation or the menu outside the view of a region that
 //   gives no sign that it scrolls (class "scroll-cue" draws a fade where more lies);
 // - "drawn under": the Main Menu's ballpark drawing reaching under the menu panel, where its
-//   chalk lines would run through the panel's text.
+//   chalk lines would run through the panel's text;
+// - "cut without …": text cut off by a box that hides its overflow, where no "…" says so (a box
+//   with text-overflow: ellipsis, or a line clamp, cuts with one);
+// - "drawn over": two texts drawn across each other, neither hiding the other.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
@@ -109,6 +112,58 @@ export function layoutFaults(within = null) {
       !/^(transparent|rgba\(0, 0, 0, 0\))$/.test(s.backgroundColor)
     );
   };
+
+  // A box that cuts its text with a "…": one line ending in an ellipsis, or a line clamp.
+  // A single line cut with "…" is not cut in height: its glyphs may stand a hair above its line.
+  const saysCut = (el, axis) => {
+    const s = style(el);
+    if (s.overflowX === "visible" && s.overflowY === "visible") return false;
+    const ellipsis = s.textOverflow === "ellipsis";
+    if (axis === "x") return ellipsis;
+    return s.webkitLineClamp !== "none" || (ellipsis && /nowrap|pre/.test(s.whiteSpace));
+  };
+  // Text past the edge of an ancestor that hides its overflow (up to the first that scrolls,
+  // whose content comes into view by scrolling) is cut. It says so only where the box that holds
+  // the text's lines ends them in "…": a box further out clips the text's box whole, with no
+  // ellipsis (nor does an ellipsis cut a box set inline, such as a link's button).
+  const cutWithoutSign = (el, rects) => {
+    let holder = el;
+    while (style(holder).display === "inline" && holder.parentElement)
+      holder = holder.parentElement;
+    let seen = rects.map(({ left, right, top, bottom }) => ({ left, right, top, bottom }));
+    for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
+      const s = style(a);
+      if (scrolls(s, "x") || scrolls(s, "y")) return false;
+      if (s.overflowX === "visible" && s.overflowY === "visible") continue;
+      const r = a.getBoundingClientRect();
+      const left = r.left + a.clientLeft;
+      const right = left + a.clientWidth;
+      const top = r.top + a.clientTop;
+      const bottom = top + a.clientHeight;
+      const own = a === holder;
+      if (s.overflowX !== "visible" && !(own && saysCut(a, "x")))
+        if (seen.some((t) => t.right > right + 1 || t.left < left - 1)) return true;
+      // Vertically, text partly in view is cut (a quarter of a line hidden, not a glyph's edge);
+      // text wholly out of view is folded away.
+      const hidden = (t) => Math.max(top - t.top, t.bottom - bottom);
+      const tall = (t) => t.bottom - t.top;
+      if (s.overflowY !== "visible" && !(own && saysCut(a, "y")))
+        if (seen.some((t) => hidden(t) > tall(t) / 4 && hidden(t) < tall(t) - 2)) return true;
+      // What this box hides is read here; further out, only what it shows can be cut.
+      seen = seen
+        .map((t) => ({
+          left: Math.max(t.left, left),
+          right: Math.min(t.right, right),
+          top: Math.max(t.top, top),
+          bottom: Math.min(t.bottom, bottom),
+        }))
+        .filter((t) => t.right - t.left > 1 && t.bottom - t.top > 1);
+      if (s.position === "fixed") return false;
+    }
+    return false;
+  };
+  // The lines of text in view, for text drawn over text.
+  const drawn = [];
 
   const walker = document.createTreeWalker(scope, NodeFilter.SHOW_TEXT);
   const boxes = new Set();
@@ -204,19 +259,53 @@ export function layoutFaults(within = null) {
     while (box !== scope && style(box).display.startsWith("inline") && box.parentElement)
       box = box.parentElement;
     boxes.add(box);
+
+    if (cutWithoutSign(el, rects)) faults.add(`cut without …: ${name(el)}`);
+    for (const r of rects) {
+      const seen = {
+        left: Math.max(r.left, clip.left),
+        right: Math.min(r.right, clip.right),
+        top: Math.max(r.top, clip.top),
+        bottom: Math.min(r.bottom, clip.bottom),
+      };
+      if (seen.right - seen.left > 1 && seen.bottom - seen.top > 1) drawn.push({ el, ...seen });
+    }
+  }
+
+  // Drawn over: lines of two elements that cross by more than a sliver. A sticky header or a
+  // pane's foot stands over what scrolls beneath it, and hides it (the "covered" check).
+  const standsOver = (a, b) => {
+    const head = a.closest("th");
+    if (head && style(head).position === "sticky" && head.closest("table").contains(b)) return true;
+    const foot = a.closest(".detail-foot");
+    return foot !== null && !foot.contains(b);
+  };
+  drawn.sort((a, b) => a.top - b.top);
+  for (let i = 0; i < drawn.length; i++) {
+    const a = drawn[i];
+    for (let j = i + 1; j < drawn.length && drawn[j].top < a.bottom; j++) {
+      const b = drawn[j];
+      if (a.el === b.el || a.el.contains(b.el) || b.el.contains(a.el)) continue;
+      const wide = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+      const tall = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+      const least = Math.min(a.bottom - a.top, b.bottom - b.top);
+      if (wide <= 2 || tall <= least * 0.3) continue;
+      if (standsOver(a.el, b.el) || standsOver(b.el, a.el)) continue;
+      faults.add(`drawn over: ${name(a.el)} and ${name(b.el)}`);
+    }
   }
 
   for (const box of boxes) {
     const s = style(box);
     if (box.clientWidth === 0) continue;
-    // A name cut on purpose says so with "…" (one line, or the last of its clamped lines).
-    const wide =
-      box.scrollWidth > box.clientWidth + 1 && !scrolls(s, "x") && s.textOverflow !== "ellipsis";
+    // A box that cuts its text with a "…" does not overflow; text cut without one is reported
+    // above.
+    const wide = box.scrollWidth > box.clientWidth + 1 && !scrolls(s, "x") && !saysCut(box, "x");
     const tall =
       box.scrollHeight > box.clientHeight + 1 &&
       !scrolls(s, "y") &&
       s.overflowY !== "visible" &&
-      s.webkitLineClamp === "none";
+      !saysCut(box, "y");
     if (wide || tall) faults.add(`overflows: ${name(box)}`);
   }
 
@@ -234,7 +323,17 @@ export function layoutFaults(within = null) {
     const room = column.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
     return el.getBoundingClientRect().width >= room - 2;
   };
-  for (const el of scope.querySelectorAll(".dt-wrap, .page, .detail, .modal, main, section")) {
+  const sideways = new Set(
+    scope.querySelectorAll(".dt-wrap, .page, .detail, .modal, main, section"),
+  );
+  // Any box that scrolls a table sideways, whatever its class.
+  for (const table of scope.querySelectorAll("table"))
+    for (let a = table.parentElement; a && scope.contains(a); a = a.parentElement)
+      if (scrolls(style(a), "x")) {
+        sideways.add(a);
+        break;
+      }
+  for (const el of sideways) {
     if (!el.checkVisibility() || intentional(el)) continue;
     const s = style(el);
     if (!scrolls(s, "x") || el.scrollWidth <= el.clientWidth + 1) continue;
@@ -243,6 +342,10 @@ export function layoutFaults(within = null) {
       notes.push(line);
     else faults.add(line);
   }
+
+  const page = document.scrollingElement;
+  if (!within && page.scrollWidth > innerWidth + 1)
+    faults.add(`scrolls sideways: the page, by ${page.scrollWidth - innerWidth}px`);
 
   // Reach: an entry of the navigation out of view, in a region without a sign that it scrolls.
   for (const entry of scope.querySelectorAll(".nav-item, .menu-panel button")) {

@@ -4,6 +4,7 @@ import { useEffect, useState } from "react";
 import type { GameAction, GameView } from "../../api/replies/gameday";
 import { Meter, MiniBar } from "../../charts/tiles";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { PosTag } from "../../components/badges";
 import { DetailPane, Section } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
@@ -465,17 +466,19 @@ function BoxTab({
   });
   return (
     <>
-      <Segmented
-        label="Team"
-        size="sm"
-        value={side}
-        onChange={onSide}
-        options={view.teams.map((t, i) => ({
-          value: String(i) as "0" | "1",
-          label: t.school,
-          lead: <SchoolSwatch colors={t.colors} size="small" />,
-        }))}
-      />
+      <div className="gd-box-teams">
+        <Segmented
+          label="Team"
+          size="sm"
+          value={side}
+          onChange={onSide}
+          options={view.teams.map((t, i) => ({
+            value: String(i) as "0" | "1",
+            label: <CutText text={t.school} />,
+            lead: <SchoolSwatch colors={t.colors} size="small" />,
+          }))}
+        />
+      </div>
       <DataTable
         compact
         rows={team.batting}

@@ -4,6 +4,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { CallKind, GameAction, GameView, Pregame } from "../../api/replies/gameday";
 import { Button, ConfirmButton } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Icon } from "../../components/Icon";
 import { Segmented } from "../../components/inputs";
@@ -320,7 +321,14 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: GameDayProps) {
   const heading = [eyebrow, weekOrStage(view.stage, view.week), view.weekday].join(" · ");
   // The last plays still on show keep the game live until they have been drawn.
   const overShown = s.over && !frame;
-  const title = overShown ? "Final" : `${away.school} at ${home.school}`;
+  // Two schools at their longest fill several lines: each is cut to share one.
+  const title = overShown ? (
+    "Final"
+  ) : (
+    <span className="gd-title">
+      <CutText text={away.school} /> at <CutText text={home.school} />
+    </span>
+  );
 
   if (!view.started) {
     return (

@@ -2,6 +2,7 @@
 import { useEffect, useRef } from "react";
 import type { GameView } from "../../api/replies/gameday";
 import { ProgramLink } from "../../links/links";
+import { CutText } from "../../components/CutText";
 import { useSchoolStyle } from "../../schools/schools";
 import { battingTeam, type Tally } from "./frameMath";
 import { decisionsLine, lineScoreCells } from "./gameDayMath";
@@ -53,7 +54,9 @@ export function LiveLineScore({ view, tally }: { view: GameView; tally: Tally })
               style={styleOf(t.program_id)}
             >
               <th scope="row">
-                <ProgramLink id={t.program_id}>{t.school}</ProgramLink>
+                <ProgramLink id={t.program_id}>
+                  <CutText text={t.school} />
+                </ProgramLink>
               </th>
               {cells[side].map((c, i) => (
                 <td

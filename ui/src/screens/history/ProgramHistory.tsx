@@ -2,6 +2,7 @@
 // that wraps it with a program picker.
 import { useState } from "react";
 import { StatTile, Tiles } from "../../charts/tiles";
+import { CutText } from "../../components/CutText";
 import { Select } from "../../components/Select";
 import { Section } from "../../components/frame";
 import { EmptyState } from "../../components/states";
@@ -31,7 +32,9 @@ const columns: readonly Column<SeasonRow>[] = [
     sort: (r) => r.coach ?? "",
     render: (r) =>
       r.coach_id != null ? (
-        <CoachLink id={r.coach_id}>{r.coach ?? ""}</CoachLink>
+        <CoachLink id={r.coach_id}>
+          <CutText text={r.coach ?? ""} className="season-coach" />
+        </CoachLink>
       ) : (
         <span className="faint">—</span>
       ),

@@ -1,6 +1,6 @@
 // The selected recruit: who he is, where the player stands, his interest table, the pitch log,
 // and the week's two actions on him (scouting and pitching).
-import { Fragment, useEffect, useRef } from "react";
+import { useEffect, useRef } from "react";
 import type {
   RecruitDetail as Detail,
   RecruitingState,
@@ -16,6 +16,7 @@ import { ordinal } from "../../format/ordinal";
 import { ProgramLink } from "../../links/links";
 import { hitterRatings, isPitcher, pitcherRatings } from "../../naming/labels";
 import type { SchoolColors } from "../../theme/teamPalette";
+import { CutText } from "../../components/CutText";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { ProgramInterest } from "../../api/replies/recruiting";
 import { LineChain } from "./LineChain";
@@ -58,16 +59,10 @@ const interestColumns: Column<ProgramInterest>[] = [
     key: "school",
     label: "School",
     render: (r) => (
-      <span className="interest-school" title={r.school}>
+      <span className="interest-school">
         <span className="faint num">{r.rank}</span>
         <ProgramLink id={r.program_id}>
-          {/* The name wraps between its words only: "Trans-Pecos" never breaks at its hyphen. */}
-          {r.school.split(" ").map((word, i) => (
-            <Fragment key={i}>
-              {i > 0 && " "}
-              <span className="whole-word">{word}</span>
-            </Fragment>
-          ))}
+          <CutText text={r.school} />
         </ProgramLink>
       </span>
     ),

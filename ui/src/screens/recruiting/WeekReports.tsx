@@ -4,6 +4,7 @@ import { useEffect, type CSSProperties } from "react";
 import type { AutoPitch, AutoWeek, WeekReport } from "../../api/replies/recruiting";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { PosTag, Stars } from "../../components/badges";
+import { CutText } from "../../components/CutText";
 import { Modal } from "../../components/Modal";
 import { Section } from "../../components/frame";
 import { EmptyState } from "../../components/states";
@@ -95,11 +96,11 @@ export function WeekReportShow({ report, onClose }: { report: WeekReport; onClos
                     </b>
                   </span>
                   {m.passed_by.length > 0 ? (
-                    <span>
-                      <SchoolSwatch colors={m.passed_by[0].colors} size="small" />{" "}
-                      {m.passed_by[0].school}
+                    <span className="show-passer">
+                      <SchoolSwatch colors={m.passed_by[0].colors} size="small" />
+                      <CutText text={m.passed_by[0].school} />
                       {m.passed_by.length > 1 && (
-                        <span className="faint"> +{m.passed_by.length - 1}</span>
+                        <span className="faint">+{m.passed_by.length - 1}</span>
                       )}
                     </span>
                   ) : (
@@ -118,8 +119,9 @@ export function WeekReportShow({ report, onClose }: { report: WeekReport; onClos
           <span className="eyebrow">Working your targets</span>
           {report.rivals.map((r, i) => (
             <div key={r.school} className="appear show-row" style={at(times.rivalTimes[i])}>
-              <span>
-                <SchoolSwatch colors={r.colors} size="small" /> {r.school}
+              <span className="show-passer">
+                <SchoolSwatch colors={r.colors} size="small" />
+                <CutText text={r.school} />
               </span>
               <span className="muted">{countText(r.pitches, "pitch", "pitches")}</span>
             </div>

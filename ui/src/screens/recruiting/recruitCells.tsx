@@ -1,5 +1,6 @@
 // The small cells the recruiting tables share.
 import type { RecruitRow, RatingWindow } from "../../api/replies/recruiting";
+import { CutText } from "../../components/CutText";
 import { Rating } from "../../components/badges";
 import { capMark, classIndex, faceKey } from "../../faces/makeFace";
 import { PlayerFace } from "../../faces/PlayerFace";
@@ -79,7 +80,7 @@ export function InterestPlace({ row }: { row: RecruitRow }) {
   if (row.signed_with !== null) {
     return (
       <span className="signed-cell">
-        Signed <span className="muted">{row.signed_with}</span>
+        Signed <CutText text={row.signed_with} className="muted signed-school" />
       </span>
     );
   }
@@ -142,7 +143,7 @@ export function ClosestRival({ row }: { row: RecruitRow }) {
   if (!row.rival || !row.rival_colors) return <span className="muted">–</span>;
   return (
     <span className={row.rank === 1 ? "rival faint" : "rival"}>
-      <SchoolSwatch colors={row.rival_colors} size="small" /> {row.rival}
+      <SchoolSwatch colors={row.rival_colors} size="small" /> <CutText text={row.rival} />
     </span>
   );
 }
