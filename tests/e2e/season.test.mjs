@@ -31,7 +31,7 @@ function smallUniverse() {
     const conference = conferences[i % 3].abbrev;
     programs.push({
       conference,
-      school: i === 0 ? "Saint Bartholomew Polytechnic Institute of the Plains" : `Campus ${i + 1}`,
+      school: i === 0 ? "Saint Bartholomew Polytechnic Institute of Texas" : `Campus ${i + 1}`,
       nickname: i === 0 ? "Thunderhawks" : "Owls",
       city: "Springfield",
       state: ["IL", "TX", "CO", "GA", "OH", "CA"][i % 6],
