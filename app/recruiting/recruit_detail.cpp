@@ -58,6 +58,8 @@ Json program_interest(const rec::RecruitingSnapshot& snapshot, std::size_t progr
                        {"facilities", parts.facilities}};
   json["pitches"] = gains == snapshot.pitch_gains.end() ? 0 : gains->second;
   json["total"] = snapshot.interest_of(recruit, program);
+  // Lets the pitch dialog order a school its stake would draw level with, as the race does.
+  json["tie"] = rec::tie_break(static_cast<std::uint64_t>(snapshot.seed), player.id, entry.id);
   return json;
 }
 

@@ -4,12 +4,16 @@
 
 namespace engine::recruiting {
 
-std::int64_t leader_score(std::uint64_t seed, std::int64_t recruit_id, std::int64_t program_id,
-                          std::int32_t interest) {
+std::int64_t tie_break(std::uint64_t seed, std::int64_t recruit_id, std::int64_t program_id) {
   const std::uint64_t hash =
       key_hash(seed, kTagProgramOrder, static_cast<std::uint64_t>(recruit_id),
                static_cast<std::uint64_t>(program_id));
-  return static_cast<std::int64_t>(interest) * 1000 + static_cast<std::int64_t>(hash % 1000);
+  return static_cast<std::int64_t>(hash % 1000);
+}
+
+std::int64_t leader_score(std::uint64_t seed, std::int64_t recruit_id, std::int64_t program_id,
+                          std::int32_t interest) {
+  return static_cast<std::int64_t>(interest) * 1000 + tie_break(seed, recruit_id, program_id);
 }
 
 std::int64_t leader_score_at(const RecruitingSnapshot& snapshot, std::size_t recruit,

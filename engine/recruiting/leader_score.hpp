@@ -11,7 +11,10 @@
 
 namespace engine::recruiting {
 
-// interest x 1000 + (hash of the pair mod 1000).
+// The part of the score below one point of interest: the hash of the pair mod 1000.
+std::int64_t tie_break(std::uint64_t seed, std::int64_t recruit_id, std::int64_t program_id);
+
+// interest x 1000 + tie_break.
 std::int64_t leader_score(std::uint64_t seed, std::int64_t recruit_id, std::int64_t program_id,
                           std::int32_t interest);
 

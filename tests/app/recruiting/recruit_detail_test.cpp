@@ -71,6 +71,43 @@ TEST_F(RaceDetail, OutsideTheTopTenThePlayersProgramComesApart) {
   EXPECT_EQ(detail["mine"]["total"], 100);
 }
 
+// A pitch that draws the player level with several schools: the detail read before it must tell
+// where he will stand after it, in the race's own order of equal totals.
+TEST(RecruitDetail, ItsTieBreakForetellsTheRankAPitchMakesLevel) {
+  DeskLeague league;
+  constexpr std::int64_t kPrograms = 8;
+  for (std::int64_t id = 1; id <= kPrograms; ++id) {
+    league.add_program(id);
+    league.add_coach(id, id, "head");
+  }
+  league.add_recruit(100);
+  const auto snapshot = load_recruiting_snapshot(league.connection());
+  // Every school at 500; the player's program 1 at 470 until its pitch of 30.
+  for (std::int64_t id = 1; id <= kPrograms; ++id) {
+    const std::int32_t base = snapshot.interest_of(0, snapshot.program_index(id));
+    league.add_pitch(100, id, id, (id == 1 ? 470 : 500) - base);
+  }
+  league.set_player_program(1);
+
+  const Json before = league.value("recruit", id_arg(100));
+  ASSERT_EQ(before["recruit"]["rank"], kPrograms);
+  std::int64_t mine = -1;
+  for (const Json& row : before["top"])
+    if (row["program_id"] == 1) mine = row["tie"].get<std::int64_t>();
+  ASSERT_GE(mine, 0);
+  std::int64_t above = 0;
+  for (const Json& row : before["top"]) {
+    EXPECT_EQ(row.back(), row["tie"]) << "the tie-break comes last";
+    if (row["program_id"] != 1 && row["tie"].get<std::int64_t>() > mine) ++above;
+  }
+  ASSERT_LT(above, kPrograms - 1) << "the fixture needs a school the player passes on the tie";
+
+  league.add_pitch(100, 1, 1, 30, 2);
+  const Json after = league.value("recruit", id_arg(100));
+  EXPECT_EQ(after["recruit"]["interest"], 500);
+  EXPECT_EQ(after["recruit"]["rank"], above + 1);
+}
+
 TEST(RecruitDetail, KeysAndThePitchHistory) {
   DeskLeague league;
   league.add_program(1);

@@ -95,6 +95,8 @@ export interface ProgramInterest {
   };
   pitches: number;
   total: number;
+  /** The back end's order among equal totals: the higher goes first. */
+  tie: number;
 }
 
 export interface PitchLogEntry {

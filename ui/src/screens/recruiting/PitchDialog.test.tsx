@@ -20,9 +20,9 @@ const snapshot = {
   interest: 50,
   rank: 2,
   rows: [
-    { program_id: 1, school: "First", total: 60, rank: 1 },
-    { program_id: 9, school: "Mine", total: 50, rank: 2 },
-    { program_id: 2, school: "Third", total: 40, rank: 3 },
+    { program_id: 1, school: "First", total: 60, rank: 1, tie: 300 },
+    { program_id: 9, school: "Mine", total: 50, rank: 2, tie: 500 },
+    { program_id: 2, school: "Third", total: 40, rank: 3, tie: 100 },
   ],
 };
 
@@ -65,6 +65,13 @@ describe("PitchDialog", () => {
     show(pitch({ gained: 11, remaining: 8, plays: [{ card, cost: 4, effect: 11 }] }));
     expect(screen.getByRole("button", { name: /Bank \+11/ })).toBeTruthy();
     expect(document.querySelector(".pitch-standing")!.textContent).toContain("Leads First by 1");
+  });
+
+  it("puts the player first when the stake draws him level with a school he beats on the tie", () => {
+    show(pitch({ gained: 10, remaining: 8, plays: [{ card, cost: 4, effect: 10 }] }));
+    const head = document.querySelector(".pitch-standing")!.textContent;
+    expect(head).toContain("2nd → 1st");
+    expect(head).not.toContain("to pass");
   });
 
   it("closes on Enter or Escape once over and ignores B", () => {

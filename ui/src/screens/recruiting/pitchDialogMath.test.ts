@@ -12,12 +12,19 @@ describe("pitchName", () => {
 });
 
 const me = 99;
+// Every school here wins a tie with the player.
 const snap = (interest: number, rank: number, totals: number[]): PitchSnapshot => ({
   interest,
   rank,
   rows: [
-    ...totals.map((total, i) => ({ program_id: i + 1, school: `S${i + 1}`, total, rank: i + 1 })),
-    { program_id: me, school: "Mine", total: interest, rank },
+    ...totals.map((total, i) => ({
+      program_id: i + 1,
+      school: `S${i + 1}`,
+      total,
+      rank: i + 1,
+      tie: 900 - i,
+    })),
+    { program_id: me, school: "Mine", total: interest, rank, tie: 0 },
   ],
 });
 
@@ -40,14 +47,14 @@ describe("standingAfter", () => {
       rows:
         c.rank === 2
           ? [
-              { program_id: 1, school: "S1", total: 152, rank: 1 },
-              { program_id: me, school: "Mine", total: 102, rank: 2 },
-              { program_id: 2, school: "S2", total: 102, rank: 3 },
+              { program_id: 1, school: "S1", total: 152, rank: 1, tie: 10 },
+              { program_id: me, school: "Mine", total: 102, rank: 2, tie: 700 },
+              { program_id: 2, school: "S2", total: 102, rank: 3, tie: 400 },
             ]
           : [
-              { program_id: 1, school: "S1", total: 152, rank: 1 },
-              { program_id: 2, school: "S2", total: 102, rank: 2 },
-              { program_id: me, school: "Mine", total: 102, rank: 3 },
+              { program_id: 1, school: "S1", total: 152, rank: 1, tie: 10 },
+              { program_id: 2, school: "S2", total: 102, rank: 2, tie: 700 },
+              { program_id: me, school: "Mine", total: 102, rank: 3, tie: 400 },
             ],
     };
     const s = standingAfter(tied, me, 0);
@@ -57,6 +64,48 @@ describe("standingAfter", () => {
     // One point more passes S2 only when it was ahead.
     const up = standingAfter(tied, me, 1);
     expect([up.rank, up.passed]).toEqual([2, c.rank === 3 ? 1 : 0]);
+  });
+
+  // A stake of 10 draws the player (tie 500) level at 60 with S2 (tie 800) and S3 (tie 200).
+  it.each([
+    {
+      added: 10,
+      rank: 3,
+      next: { school: "S2", need: 1 },
+      passed: 1,
+      ladder: ["S1", "S2", "You", "S3", "S4"],
+    },
+    {
+      added: 11,
+      rank: 2,
+      next: { school: "S1", need: 10 },
+      passed: 2,
+      ladder: ["S1", "You", "S2", "S3", "S4"],
+    },
+    {
+      added: 9,
+      rank: 4,
+      next: { school: "S3", need: 2 },
+      passed: 0,
+      ladder: ["S1", "S2", "S3", "You", "S4"],
+    },
+  ])("orders a tie the stake makes by the back end's tie-break (+$added)", (c) => {
+    const level: PitchSnapshot = {
+      interest: 50,
+      rank: 4,
+      rows: [
+        { program_id: 1, school: "S1", total: 70, rank: 1, tie: 100 },
+        { program_id: 2, school: "S2", total: 60, rank: 2, tie: 800 },
+        { program_id: 3, school: "S3", total: 60, rank: 3, tie: 200 },
+        { program_id: me, school: "Mine", total: 50, rank: 4, tie: 500 },
+        { program_id: 4, school: "S4", total: 40, rank: 5, tie: 900 },
+      ],
+    };
+    const s = standingAfter(level, me, c.added);
+    expect(s.rank).toBe(c.rank);
+    expect(s.next).toEqual(c.next);
+    expect(s.passed).toBe(c.passed);
+    expect(s.rows.map((r) => r.school)).toEqual(c.ladder);
   });
 
   it("does not know a rank outside the top ten unless lifted past the lowest shown", () => {

@@ -15,7 +15,7 @@ export function pitchName(cost: IntRange): string {
 export interface PitchSnapshot {
   interest: number;
   rank: number;
-  rows: readonly Pick<ProgramInterest, "program_id" | "school" | "total" | "rank">[];
+  rows: readonly Pick<ProgramInterest, "program_id" | "school" | "total" | "rank" | "tie">[];
 }
 
 export interface LadderRow {
@@ -37,31 +37,32 @@ export interface Standing {
 type Other = PitchSnapshot["rows"][number];
 
 /**
- * Whether a school stands ahead of the player at his total r. A school level with his present
- * total keeps the place the back end's tie-break gave it, so the head agrees with the board and
- * the pane; a tie the stake would create is counted ahead, since that order is not known here.
+ * Whether a school stands ahead of the player at his total r: a higher total, or an equal one
+ * with a higher tie-break, the back end's order of equal interest, so a tie the stake makes
+ * falls as the board will show it.
  */
-function aheadAt(snap: PitchSnapshot, o: Other, r: number): boolean {
-  if (o.total !== r) return o.total > r;
-  return r !== snap.interest || o.rank < snap.rank;
+function aheadAt(o: Other, r: number, tie: number): boolean {
+  return o.total > r || (o.total === r && o.tie > tie);
 }
 
 export function standingAfter(snap: PitchSnapshot, programId: number, added: number): Standing {
   const r = snap.interest + added;
+  // Without his own row the order of a tie is unknown; count it ahead.
+  const tie = snap.rows.find((x) => x.program_id === programId)?.tie ?? -1;
   // Stable: equal totals keep the race order of the reply.
   const others = snap.rows
     .filter((x) => x.program_id !== programId)
     .sort((a, b) => b.total - a.total);
-  const ahead = others.filter((x) => aheadAt(snap, x, r));
+  const ahead = others.filter((x) => aheadAt(x, r, tie));
   const lowest = others.length > 0 ? others[others.length - 1].total : -Infinity;
   const known = snap.rank <= 10 || others.length < 10 || r > lowest;
   const last = ahead[ahead.length - 1];
-  const below = others.find((x) => !aheadAt(snap, x, r));
+  const below = others.find((x) => !aheadAt(x, r, tie));
   const rows: LadderRow[] = [];
   if (known) {
     let placed = false;
     for (const o of others) {
-      if (!placed && !aheadAt(snap, o, r)) {
+      if (!placed && !aheadAt(o, r, tie)) {
         rows.push({ school: "You", total: r, you: true, place: rows.length + 1 });
         placed = true;
       }
@@ -74,7 +75,7 @@ export function standingAfter(snap: PitchSnapshot, programId: number, added: num
     rank: known ? ahead.length + 1 : null,
     next: last ? { school: last.school, need: last.total - r + 1 } : null,
     lead: ahead.length === 0 && below ? { school: below.school, by: r - below.total } : null,
-    passed: others.filter((x) => aheadAt(snap, x, snap.interest) && !aheadAt(snap, x, r)).length,
+    passed: others.filter((x) => aheadAt(x, snap.interest, tie) && !aheadAt(x, r, tie)).length,
     rows,
   };
 }
