@@ -58,6 +58,8 @@ size_t code_point_count(std::string_view text) {
 }
 
 bool is_invisible_code_point(char32_t c) {
+  // The tag block's unassigned code points show no more than its tags do.
+  if (c >= 0xE0000 && c <= 0xE007F) return true;
   const auto type = u_charType(static_cast<UChar32>(c));
   return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
          type == U_PARAGRAPH_SEPARATOR;

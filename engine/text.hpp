@@ -18,7 +18,8 @@ size_t code_point_count(std::string_view text);
 // True for a code point that shows nothing or breaks a line: the controls (general category
 // Cc: below 32, 127 to 159), the format characters (Cf: zero-width characters, direction marks,
 // embeddings, overrides and isolates, the byte-order mark, the soft hyphen, tag characters) and
-// the line and paragraph separators (Zl, Zp). Two texts that differ only by them look the same.
+// the line and paragraph separators (Zl, Zp); and the whole tag block, U+E0000 to U+E007F. Two
+// texts that differ only by them look the same.
 bool is_invisible_code_point(char32_t c);
 
 // True when some code point is_invisible_code_point (malformed bytes are not).

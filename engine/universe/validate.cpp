@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/caller_text.hpp"
 #include "engine/text.hpp"
 #include "engine/typed_name.hpp"
 
@@ -53,14 +54,16 @@ std::optional<std::string> validate_conference_abbrev(const Conference& conferen
   if (has_invisible_character(conference.abbrev))
     return "abbreviation can't hold control or invisible characters";
   if (code_point_count(conference.abbrev) > kMaxAbbrevLength)
-    return conference.abbrev + ": abbreviations are " + std::to_string(kMaxAbbrevLength) +
-           " characters at most";
+    return quoted_caller_text(conference.abbrev) + ": abbreviations are " +
+           std::to_string(kMaxAbbrevLength) + " characters at most";
   return text_problem(conference.abbrev + ": ", "conference name", conference.name,
                       kMaxConferenceNameLength);
 }
 
 std::optional<std::string> validate_program_fields(const Program& program) {
-  const std::string label = program.school.empty() ? "a program" : program.school;
+  // Texts not yet checked are quoted by their start only, escaped: they may be of any length.
+  const std::string label =
+      program.school.empty() ? "a program" : quoted_caller_text(program.school);
   const std::pair<const char*, const std::string*> texts[] = {{"school", &program.school},
                                                               {"nickname", &program.nickname},
                                                               {"city", &program.city},
@@ -82,7 +85,8 @@ std::optional<std::string> validate_program_fields(const Program& program) {
            shortest_decimal(program.lon) + " is off the map";
   if (program.prestige > 99) return program.school + ": prestige runs 0–99";
   for (const std::string* color : {&program.primary, &program.secondary})
-    if (!is_hex_color(*color)) return program.school + ": " + *color + " isn't a #rrggbb color";
+    if (!is_hex_color(*color))
+      return program.school + ": " + quoted_caller_text(*color) + " isn't a #rrggbb color";
   return std::nullopt;
 }
 
@@ -117,7 +121,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
            universe.conferences[index].abbrev != program.conference)
       ++index;
     if (index == universe.conferences.size())
-      return problem(program.school + " is in " + program.conference +
+      return problem(program.school + " is in " + quoted_caller_text(program.conference) +
                      ", which isn't a conference");
     ++sizes[index];
   }

@@ -37,23 +37,26 @@ TEST(Text, InvisibleCharactersAreControlsFormatsAndSeparators) {
     bool invisible;
   } cases[] = {
       {std::string_view("a\0b", 3), true},
-      {"a\x07", true},              // BEL
-      {"a\x7F", true},              // DEL
-      {"a\xC2\x85", true},          // NEL, a C1 control
-      {"a\xC2\x9F", true},          // last C1 control
-      {"a\xC2\xAD", true},          // soft hyphen
-      {"a\xD8\x9C", true},          // Arabic letter mark
-      {"a\xE2\x80\x8B", true},      // zero-width space
-      {"a\xE2\x80\x8F", true},      // right-to-left mark
-      {"a\xE2\x80\xA8", true},      // line separator
-      {"a\xE2\x80\xA9", true},      // paragraph separator
-      {"a\xE2\x80\xAA", true},      // first embedding
-      {"a\xE2\x80\xAE", true},      // right-to-left override
-      {"a\xE2\x81\xA0", true},      // word joiner
-      {"a\xE2\x81\xA6", true},      // left-to-right isolate
-      {"a\xEF\xBB\xBF", true},      // byte-order mark
-      {"a\xF3\xA0\x80\x81", true},  // language tag
-      {"a\xF3\xA0\x81\xBF", true},  // cancel tag
+      {"a\x07", true},               // BEL
+      {"a\x7F", true},               // DEL
+      {"a\xC2\x85", true},           // NEL, a C1 control
+      {"a\xC2\x9F", true},           // last C1 control
+      {"a\xC2\xAD", true},           // soft hyphen
+      {"a\xD8\x9C", true},           // Arabic letter mark
+      {"a\xE2\x80\x8B", true},       // zero-width space
+      {"a\xE2\x80\x8F", true},       // right-to-left mark
+      {"a\xE2\x80\xA8", true},       // line separator
+      {"a\xE2\x80\xA9", true},       // paragraph separator
+      {"a\xE2\x80\xAA", true},       // first embedding
+      {"a\xE2\x80\xAE", true},       // right-to-left override
+      {"a\xE2\x81\xA0", true},       // word joiner
+      {"a\xE2\x81\xA6", true},       // left-to-right isolate
+      {"a\xEF\xBB\xBF", true},       // byte-order mark
+      {"a\xF3\xA0\x80\x80", true},   // first of the tag block, unassigned
+      {"a\xF3\xA0\x80\x81", true},   // language tag
+      {"a\xF3\xA0\x80\x9F", true},   // last unassigned before the tags
+      {"a\xF3\xA0\x82\x80", false},  // past the tag block
+      {"a\xF3\xA0\x81\xBF", true},   // cancel tag
       {"a\xC2\xA0"
        "b",
        false},                                               // no-break space

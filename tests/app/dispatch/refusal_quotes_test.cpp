@@ -5,7 +5,9 @@
 #include "app/dispatch/call_message.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "engine/join_text.hpp"
+#include "engine/universe/universe_json.hpp"
 #include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/test_universe.hpp"
 
 namespace app {
 namespace {
@@ -37,6 +39,13 @@ Json programs_file(const std::string& cells) {
                   join_text("school,conference,nickname,city,state,prestige,lat,lon,primary\n"
                             "Alder,N,Owls,Alder,AL,",
                             cells, "\n"));
+}
+
+// A universe for save_universe whose second program (or first conference) `change` alters.
+Json universe_with(void (*change)(engine::universe::Universe&)) {
+  engine::universe::Universe universe = test::test_universe(8, 2);
+  change(universe);
+  return {{"universe", engine::universe::universe_json(universe)}};
 }
 
 TEST(RefusalQuotes, ArgumentRefusalsQuoteTheStartOfWhatWasSent) {
@@ -81,6 +90,24 @@ TEST(RefusalQuotes, ArgumentRefusalsQuoteTheStartOfWhatWasSent) {
       {"import_universe", programs_file(join_text(",1,2,\u202e", kLongCell)),
        join_text("programs.csv, line 2: #\\u202e", std::string(62, 'x'),
                  "… isn't a #rrggbb color")},
+      // The universe's texts that a message names before their own rules are checked.
+      {"save_universe", universe_with([](engine::universe::Universe& u) {
+         u.conferences[0].abbrev = std::string(10 * 1024 * 1024, 'x');
+         for (auto& program : u.programs)
+           if (program.conference == "C1") program.conference = u.conferences[0].abbrev;
+       }),
+       join_text(std::string(64, 'x'), "…: abbreviations are 10 characters at most")},
+      {"save_universe", universe_with([](engine::universe::Universe& u) {
+         u.programs[1].school = kSent;
+         u.programs[1].nickname = " ";
+       }),
+       join_text(kShown, ": missing nickname")},
+      {"save_universe",
+       universe_with([](engine::universe::Universe& u) { u.programs[1].conference = kSent; }),
+       join_text("School 2 is in ", kShown, ", which isn't a conference")},
+      {"save_universe",
+       universe_with([](engine::universe::Universe& u) { u.programs[1].secondary = kSent; }),
+       join_text("School 2: ", kShown, " isn't a #rrggbb color")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start.substr(0, 60));

@@ -3,13 +3,16 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <map>
 
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/save/save_files.hpp"
+#include "engine/universe/universe_json.hpp"
 #include "tests/support/fixture_saves.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 #include "tests/support/table_text.hpp"
+#include "tests/support/test_universe.hpp"
 
 namespace app {
 namespace {
@@ -133,6 +136,60 @@ TEST_F(LifecycleTest, OpeningASaveWithoutProgramsBuildsTheDefaultWorld) {
                        "(SELECT COUNT(*) > 0 FROM games WHERE year = 2030), (SELECT COUNT(*) "
                        "FROM preseason_rankings WHERE year = 2030) FROM game"),
       "Fictional D1|310|2030|10540|1|310\n");
+}
+
+// A save made before typed texts were held to their rules keeps its world as it was written:
+// schools, nicknames, cities, conference names and titles with invisible characters or past
+// today's bounds open, show as stored and play on.
+TEST_F(LifecycleTest, ASaveWhoseWorldPredatesTheTextRulesOpensAsItWasAndPlays) {
+  context.seed_source = [] { return 2027; };
+  const Json universe = engine::universe::universe_json(test::test_universe(8, 2));
+  ASSERT_TRUE(
+      run("create_save", {{"name", "Old Texts"}, {"universe", universe}, {"rules", {{"field", 8}}}})
+          .ok);
+  ASSERT_TRUE(run("choose_program", {{"programId", 1},
+                                     {"firstName", "Pat"},
+                                     {"lastName", "Road"},
+                                     {"recruiting", 34},
+                                     {"scouting", 33},
+                                     {"development", 33}})
+                  .ok);
+  ASSERT_TRUE(run("close_save").ok);
+  const std::string school = "Mirror\u202e\nLine " + std::string(60, 's');
+  {
+    db::Connection connection = db::open_save_db((saves() / "old-texts.sqlite").string());
+    auto set = [&](const std::string& sql, const std::string& text) {
+      connection.prepare(sql).bind(1, std::string_view(text)).run();
+    };
+    set("UPDATE programs SET school = ?1 WHERE id = 1", school);
+    set("UPDATE programs SET nickname = ?1 WHERE id = 2", std::string("Nul\0Owls", 8));
+    set("UPDATE programs SET city = ?1 WHERE id = 3", "Tw\u200bin\u2066");
+    set("UPDATE conferences SET name = ?1 WHERE id = 1", "East\u2028Side");
+    set("UPDATE game SET naming = json_set(naming, '$.finals', ?1)", "Fin\u00adals\U000E0001");
+  }
+
+  const dispatch::Reply opened = run("open_save", {{"id", "old-texts"}});
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_EQ(opened.value["naming"]["finals"], "Fin\u00adals\U000E0001");
+  const dispatch::Reply programs = run("list_programs");
+  ASSERT_TRUE(programs.ok) << programs.error;
+  std::map<std::int64_t, Json> by_id;
+  for (const Json& program : programs.value) by_id[program["id"]] = program;
+  EXPECT_EQ(by_id[1]["school"], school);
+  EXPECT_EQ(by_id[2]["nickname"], std::string("Nul\0Owls", 8));
+  EXPECT_EQ(by_id[3]["city"], "Tw\u200bin\u2066");
+  ASSERT_TRUE(run("advance").ok);
+  const dispatch::Reply week = run("sim", {{"scope", "week"}});
+  ASSERT_TRUE(week.ok) << week.error;
+  const dispatch::Reply standings = run("standings");
+  ASSERT_TRUE(standings.ok) << standings.error;
+  std::vector<std::string> conferences;
+  for (const Json& conference : standings.value) conferences.push_back(conference["name"]);
+  EXPECT_EQ(conferences, (std::vector<std::string>{"Conference 2", "East\u2028Side"}));
+  std::lock_guard lock(context.session.mutex);
+  EXPECT_GT(context.session.open->connection.query_int(
+                "SELECT COUNT(*) FROM games WHERE home_runs IS NOT NULL"),
+            0);
 }
 
 TEST_F(LifecycleTest, AFileThatIsNoDatabaseIsADatabaseError) {

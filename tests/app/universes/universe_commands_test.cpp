@@ -387,13 +387,47 @@ TEST_F(UniverseCommands, AnOlderUniverseThatBreaksTheRulesListsWithItsProblem) {
   programs.replace(programs.find("Hawks"), 5, "Hawks of the Long Valley Rd");  // 27 characters
   write(universes() / "old" / "programs.csv", programs);
   make_library_universe("twin", "Twin\u200b");
-  Json rows = ok("list_universes");
-  ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows[4]["error"], "programs.csv, line 2: School 0: nickname is 24 characters at most");
-  EXPECT_EQ(rows[5]["name"], "Twin\u200b");
-  EXPECT_EQ(rows[5]["error"], "names can't hold control characters");
+  // Schools and a conference name as an earlier version let them be written.
+  const struct {
+    const char* folder;
+    std::string school;  // a cell of programs.csv, replacing School 1
+    std::string conferences;
+    std::string problem;
+  } older[] = {
+      {"mirror", "School\u202e 1", "",
+       "programs.csv, line 3: school can't hold control or invisible characters"},
+      {"two-lines", "\"School\n1\"", "",
+       "programs.csv, line 3: school can't hold control or invisible characters"},
+      {"long", std::string(49, 's'), "", "programs.csv, line 3: school is 48 characters at most"},
+      {"isolate", "School 1", "abbrev,name\nEAST,East\u2066\nWEST,West\n",
+       "conferences.csv, line 2: EAST: conference name can't hold control or invisible characters"},
+  };
+  for (const auto& o : older) {
+    make_library_universe(o.folder, o.folder);
+    std::string text = programs_csv();
+    text.replace(text.find("School 1"), 8, o.school);
+    write(universes() / o.folder / "programs.csv", text);
+    if (!o.conferences.empty()) write(universes() / o.folder / "conferences.csv", o.conferences);
+  }
+  const Json rows = ok("list_universes");
+  ASSERT_EQ(rows.size(), 6u + std::size(older));
+  auto row = [&](const std::string& id) {
+    for (const Json& r : rows)
+      if (r["id"] == id) return r;
+    ADD_FAILURE() << id << " isn't listed";
+    return Json::object();
+  };
+  EXPECT_EQ(row("old")["error"],
+            "programs.csv, line 2: School 0: nickname is 24 characters at most");
+  EXPECT_EQ(row("twin")["name"], "Twin\u200b");
+  EXPECT_EQ(row("twin")["error"], "names can't hold control characters");
   EXPECT_EQ(error("universe_detail", {{"id", "old"}}),
             "programs.csv, line 2: School 0: nickname is 24 characters at most");
+  for (const auto& o : older) {
+    EXPECT_EQ(row(o.folder)["error"], o.problem) << o.folder;
+    EXPECT_EQ(error("universe_detail", {{"id", o.folder}}), o.problem) << o.folder;
+  }
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(rows[i]["error"].is_null()) << rows[i].dump();
 }
 
 TEST_F(UniverseCommands, ARefusedNameCreatesNothing) {

@@ -229,6 +229,7 @@ TEST(ValidateUniverse, BoundsEveryTextAndRefusesInvisibleCharacters) {
                                          "\xE2\x81\xA0",
                                          "\xE2\x81\xA6",
                                          "\xEF\xBB\xBF",
+                                         "\xF3\xA0\x80\x80",
                                          "\xF3\xA0\x80\x81"};
   auto problem_of = [](Set set, const std::string& value) -> std::string {
     universe::Universe u = small_universe();

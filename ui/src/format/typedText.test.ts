@@ -20,7 +20,10 @@ describe("typed texts", () => {
       "\u2060",
       "\u2066",
       "\ufeff",
+      "\u{e0000}",
       "\u{e0001}",
+      "\u{e001f}",
+      "\u{e007f}",
     ];
     for (const c of invisible) {
       expect(hasInvisible(`Tw${c}in`), JSON.stringify(c)).toBe(true);

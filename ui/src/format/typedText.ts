@@ -14,8 +14,9 @@ export const textBounds = {
 
 const surroundingSpace = /^\p{White_Space}+|\p{White_Space}+$/gu;
 // Controls, format characters (zero-width, direction marks, byte-order mark, soft hyphen, tags)
-// and line or paragraph separators: they show nothing, so two names could look the same.
-const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]/u;
+// and line or paragraph separators: they show nothing, so two names could look the same. The tag
+// block's unassigned code points show no more than its tags.
+const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}\u{E0000}-\u{E007F}]/u;
 
 /** The text without surrounding Unicode white space. */
 export const trimText = (text: string) => text.replace(surroundingSpace, "");
