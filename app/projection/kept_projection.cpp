@@ -27,6 +27,11 @@ std::shared_ptr<const ProjectionMap> kept_projection(db::Connection& connection,
                                                      std::optional<std::int32_t> cutoff) {
   return db::kept_value<ProjectionTag, ProjectionMap>(
       connection, std::tuple{game.year, user_program, cutoff}, [&] {
+        // The computer programs train as the regular season opens: a preseason line counts their
+        // picks, so it is the line the season opens with.
+        if (game.phase == engine::Phase::Preseason)
+          return project_standings(connection, game,
+                                   opening_day_strengths(connection, game, user_program), cutoff);
         const auto strengths = kept_team_strengths(connection, user_program);
         return project_standings(connection, game, *strengths, cutoff);
       });

@@ -17,8 +17,9 @@ namespace app::projection {
 std::shared_ptr<const StrengthsMap> kept_team_strengths(db::Connection& connection,
                                                         std::optional<std::int64_t> user_program);
 
-// project_standings over kept_team_strengths(connection, user_program), kept per year, program
-// and cut-off. `game` is the save's game row. Failures as both.
+// project_standings over kept_team_strengths(connection, user_program), or in the preseason over
+// opening_day_strengths, kept per year, program and cut-off. `game` is the save's game row.
+// Failures as both.
 std::shared_ptr<const ProjectionMap> kept_projection(db::Connection& connection,
                                                      const save::GameRow& game,
                                                      std::optional<std::int64_t> user_program,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/db/connection.hpp"
+#include "app/save/game_row_store.hpp"
 #include "engine/projection/team_units.hpp"
 
 namespace app::projection {
@@ -17,5 +18,13 @@ namespace app::projection {
 // (AppError) and nothing is computed further.
 std::map<std::int64_t, engine::projection::TeamUnits> team_strengths(
     db::Connection& connection, std::optional<std::int64_t> user_program);
+
+// team_strengths as the regular season will open: each computer program's rosters with the
+// training picks it makes on entering the regular season (computer_training_picks) already
+// taken, so a preseason projection is the one drawn when the season opens. `game` is the save's
+// game row. Reads only; failures as team_strengths and the training loaders.
+std::map<std::int64_t, engine::projection::TeamUnits> opening_day_strengths(
+    db::Connection& connection, const save::GameRow& game,
+    std::optional<std::int64_t> user_program);
 
 }  // namespace app::projection

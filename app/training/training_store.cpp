@@ -53,10 +53,9 @@ engine::GrowthFactors training_factor(db::Connection& connection, std::int64_t p
                                 facility(FacilityKind::DevCenter));
 }
 
-std::int32_t record_training(db::Transaction& transaction, const save::GameRow& game,
+TrainedRating trained_rating(db::Connection& connection, const save::GameRow& game,
                              std::int64_t player_id, std::size_t rating_index,
                              const engine::GrowthFactors& factors) {
-  db::Connection& connection = transaction.connection();
   engine::Position position;
   engine::Grade potential;
   {
@@ -68,34 +67,39 @@ std::int32_t record_training(db::Transaction& transaction, const save::GameRow& 
   }
   const auto columns = engine::rating_keys(position);
   if (rating_index >= columns.size()) throw AppError::fixed("no such rating");
-  const std::string_view column = columns[rating_index];
-
-  std::int32_t old_rating = 0;
+  TrainedRating trained;
+  trained.column = columns[rating_index];
+  trained.label = engine::rating_labels(position)[rating_index];
   {
-    auto read =
-        connection.cached(rating_column_sql("SELECT ", column, " FROM players WHERE id = ?1"));
+    auto read = connection.cached(
+        rating_column_sql("SELECT ", trained.column, " FROM players WHERE id = ?1"));
     read->bind(1, player_id).step();
-    old_rating = static_cast<std::int32_t>(db::strict_int(*read, 0));
+    trained.before = static_cast<std::int32_t>(db::strict_int(*read, 0));
   }
   engine::Rng rng = engine::derive_stream(
       static_cast<std::uint64_t>(game.seed), engine::kTagTrainingGain,
       {static_cast<std::uint64_t>(game.year), static_cast<std::uint64_t>(player_id), rating_index});
   const double multiplier =
       engine::is_pitcher(position) ? factors.pitcher_multiplier : factors.hitter_multiplier;
-  std::int32_t new_rating = old_rating;
-  engine::train_rating(new_rating, potential, kGrowthCurve, rng, multiplier);
-  const std::int32_t gain =
-      engine::tenths_to_points(new_rating) - engine::tenths_to_points(old_rating);
+  trained.after = trained.before;
+  engine::train_rating(trained.after, potential, kGrowthCurve, rng, multiplier);
+  return trained;
+}
 
-  auto update =
-      connection.cached(rating_column_sql("UPDATE players SET ", column, " = ?1 WHERE id = ?2"));
-  update->bind_all(std::int64_t{new_rating}, player_id).run();
+std::int32_t record_training(db::Transaction& transaction, const save::GameRow& game,
+                             std::int64_t player_id, std::size_t rating_index,
+                             const engine::GrowthFactors& factors) {
+  db::Connection& connection = transaction.connection();
+  const TrainedRating trained = trained_rating(connection, game, player_id, rating_index, factors);
+  const std::int32_t gain =
+      engine::tenths_to_points(trained.after) - engine::tenths_to_points(trained.before);
+
+  auto update = connection.cached(
+      rating_column_sql("UPDATE players SET ", trained.column, " = ?1 WHERE id = ?2"));
+  update->bind_all(std::int64_t{trained.after}, player_id).run();
   auto insert = connection.cached(
       "INSERT INTO training (player_id, year, rating, gain) VALUES (?1, ?2, ?3, ?4)");
-  insert
-      ->bind_all(player_id, game.year, engine::rating_labels(position)[rating_index],
-                 std::int64_t{gain})
-      .run();
+  insert->bind_all(player_id, game.year, trained.label, std::int64_t{gain}).run();
   return gain;
 }
 

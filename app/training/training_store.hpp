@@ -35,6 +35,20 @@ std::int64_t count_training_picks(db::Connection& connection, std::int64_t progr
 engine::GrowthFactors training_factor(db::Connection& connection, std::int64_t program_id,
                                       std::int32_t staff);
 
+// What one training pick does to a rating, in tenths: the column and label of the rating in
+// the player's set, its value now and after train_rating (the generator from the game row's
+// seed and year, the player and the index). Reads only; an index beyond the player's set is
+// AppError::fixed("no such rating").
+struct TrainedRating {
+  std::string_view column;
+  std::string_view label;
+  std::int32_t before = 0;
+  std::int32_t after = 0;
+};
+TrainedRating trained_rating(db::Connection& connection, const save::GameRow& game,
+                             std::int64_t player_id, std::size_t rating_index,
+                             const engine::GrowthFactors& factors);
+
 // Trains one rating of the player and records it: the rating column raised by train_rating
 // (the generator from the game row's seed and year, the player and the index) and the
 // training row of the year with its gain in whole points. An index beyond the player's set is

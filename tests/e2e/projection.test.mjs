@@ -76,6 +76,9 @@ test("the season preview and the standings odds", async () => {
   await mine.waitFor(wait);
   const own = odds.find((o) => o.program_id === state.user_program_id);
   assert.ok(own.opening, "the opening line is cached in the regular season");
+  // The computer programs trained as the season opened; the preview's line already counted it.
+  for (const key of ["conf_title", "field", "cws"])
+    assert.equal(own.opening[key], preview.projection[key], key);
   const cells = mine.locator(".odds-cell .num");
   await cells.first().waitFor(wait);
   assert.deepEqual(await cells.allInnerTexts(), [

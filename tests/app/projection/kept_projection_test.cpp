@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/projection/odds_at_day.hpp"
 #include "app/projection/projection_json.hpp"
 #include "app/projection/team_strengths.hpp"
@@ -12,6 +14,8 @@
 
 namespace app::projection {
 namespace {
+
+namespace league = test::league;
 
 class KeptProjection : public test::ProjectionSave {
  protected:
@@ -45,6 +49,40 @@ TEST_F(KeptProjection, PreseasonOddsAreKeptUntilAWriteAndAlwaysMatchAFreshProjec
   const Json after = call("standings_odds");
   EXPECT_EQ(after, recomputed_odds());
   EXPECT_NE(after, before);
+}
+
+// The computer programs spend their training picks as the regular season opens, after the
+// preseason's last look: the preseason line counts those picks, so the preview and the standings
+// show the odds the season opens with.
+TEST_F(KeptProjection, ThePreseasonLineIsTheLineTheSeasonOpensWith) {
+  add_league("preseason", 101);
+  for (league::Id program : {102, 103, 104, 105, 201, 202, 203, 204, 205})
+    build().add(league::Coach{.id = program, .program_id = program, .development = 95});
+  const Json untrained = recomputed_odds();  // the rosters as they stand
+  const Json preseason = call("standings_odds");
+  const Json preview = call("season_preview");
+
+  ASSERT_EQ(call("advance")["phase"], "regular_season");
+  const Json opening = call("standings_odds");
+  ASSERT_EQ(opening.size(), untrained.size());
+  bool moved = false;
+  for (std::size_t i = 0; i < opening.size(); ++i)
+    moved = moved || opening[i]["opening"] != untrained[i]["now"];
+  ASSERT_TRUE(moved) << "the fixture's picks must move some line";
+  for (std::size_t i = 0; i < opening.size(); ++i) {
+    SCOPED_TRACE(opening[i]["program_id"].dump());
+    EXPECT_EQ(opening[i]["opening"], preseason[i]["now"]);
+    EXPECT_EQ(opening[i]["now"], preseason[i]["now"]) << "no game is played yet";
+  }
+  EXPECT_EQ(preview["projection"]["conf_title"], opening[0]["now"]["conf_title"]);
+  for (const Json& row : preview["conference_table"]) {
+    const auto id = row["program_id"].get<std::int64_t>();
+    const auto found = std::find_if(opening.begin(), opening.end(),
+                                    [&](const Json& o) { return o["program_id"] == id; });
+    ASSERT_NE(found, opening.end());
+    EXPECT_EQ(row["conf_title"], (*found)["now"]["conf_title"]) << id;
+    EXPECT_EQ(row["field"], (*found)["now"]["field"]) << id;
+  }
 }
 
 TEST_F(KeptProjection, NothingBuiltInsideAnOpenTransactionIsKept) {

@@ -8,6 +8,8 @@ import { bracket } from "../postseason/bracketFixtures";
 import { testState } from "./testState";
 import { weekReport } from "../weekreport/reportFixture";
 import { reportMemory } from "./weekReportTrigger";
+import { evaluation } from "../career/evaluationFixture";
+import { season } from "../history/historyFixtures";
 
 afterEach(() => {
   cleanup();
@@ -231,5 +233,77 @@ describe("the shell's postseason actions", () => {
   it("offers Play Next Game to a program still live in its bracket", async () => {
     renderPostseason([bracket("conference", 20, { records: [[4, 1, 1]] })]);
     expect(await screen.findByRole("button", { name: "Play Next Game" })).toBeTruthy();
+  });
+});
+
+// After accepting an offer he holds program 2 until the year turns; the review, the heading's
+// record and the postseason run stay with program 1, whose season he coached and whose title
+// the standing reports.
+describe("Season Review after taking a new job", () => {
+  it("tells the coached program's season in the heading and the postseason run", async () => {
+    const final = bracket("final", 1, {
+      name: "Finals",
+      champion_id: 1,
+      records: [
+        [1, 2, 0],
+        [5, 0, 2],
+      ],
+    });
+    const regional = bracket("regional", 3, {
+      name: "Town Regional",
+      champion_id: 6,
+      records: [
+        [2, 0, 2],
+        [6, 3, 0],
+      ],
+    });
+    installBridge({
+      roster: { ...roster, program: { ...roster.program, school: "S2" } },
+      list_programs: [],
+      take_unlocks: [],
+      coaching_career: { coach: { points: 0 } },
+      standings: [
+        standingsTable(1, "C1", [
+          standingsRow(1, { w: 40, l: 16, conf_w: 20, conf_l: 4 }),
+          standingsRow(2, { w: 5, l: 51, conf_w: 1, conf_l: 23 }),
+        ]),
+      ],
+      season_review: [
+        season(2027, { program_id: 1, school: "S1", conference: "C1", w: 40, l: 16 }),
+        season(2027, { program_id: 2, school: "S2", conference: "C2", w: 5, l: 51 }),
+      ],
+      evaluation: evaluation({ school: "S1", moved_to: "S2" }),
+      team_stats: { batting: [], pitching: [], fielding: [] },
+      team_ranks: [],
+      rushmore_carvings: [],
+      brackets: [regional, final],
+      schedule: [],
+      league_rules: {},
+    });
+    render(
+      <ToastHost>
+        <GameShell
+          state={testState({
+            year: 2027,
+            phase: "postseason_wrap",
+            user_program_id: 2,
+            week: null,
+            standing: "champion",
+          })}
+          onExit={() => {}}
+        />
+      </ToastHost>,
+    );
+    await vi.waitFor(() =>
+      expect(document.querySelector(".page-header .eyebrow")?.textContent).toBe(
+        "2027 · Season Review · 40-16 (20-4)",
+      ),
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Postseason" }));
+    const run = await screen.findByRole("group", { name: "Your run" });
+    const section = run.closest("section")!;
+    expect(section.textContent).toContain("S1");
+    expect(section.textContent).toContain("National Champions");
+    expect(section.textContent).not.toContain("S2");
   });
 });

@@ -42,11 +42,13 @@ import { Recruiting } from "../recruiting/Recruiting";
 import { noneUnused, type Unused } from "../recruiting/recruitingMath";
 import { PhaseBar } from "./PhaseBar";
 import { useGameAhead } from "./useGameAhead";
+import { useReviewProgram } from "./useReviewProgram";
 import { phaseActions, resultsToast, type PhaseAction, type Run } from "./phaseActions";
 import { RecordView, recordViews } from "../records/RecordViews";
 import { LinkContext } from "../../links/linkContext";
 import type { StandingsTable } from "../../api/replies/results";
 import { SidebarConference } from "./SidebarConference";
+import { Skeleton } from "../../components/states";
 import { ProfileProvider } from "../../players/ProfileProvider";
 import { DevelopmentPage } from "../development/DevelopmentPage";
 import { ProgramPage } from "../program/ProgramPage";
@@ -368,7 +370,13 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
-  const heading = eyebrow(game, programRow(tables, programId));
+  // Season Review tells the season of the program he led, after he takes a new job too.
+  const review = useReviewProgram(
+    game,
+    { programId, conference: roster?.program.conference ?? "" },
+    version,
+  );
+  const heading = eyebrow(game, review ? programRow(tables, review.programId) : null);
   const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
   const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-${
     shown === "conference" ? (conferenceTarget ?? "") : ""
@@ -452,18 +460,26 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                     }}
                   />
                 ) : isSeasonEndView(shown, game) ? (
-                  <SeasonEndView
-                    view={shown}
-                    inputs={{
-                      state: game,
-                      programId,
-                      conference: program?.conference ?? "",
-                      eyebrow: heading,
-                      plainEyebrow: eyebrow(game, null),
-                      actions: bar,
-                      version,
-                    }}
-                  />
+                  review === null ? (
+                    <FrameBody>
+                      <Page className={`view-${shown}`}>
+                        <Skeleton />
+                      </Page>
+                    </FrameBody>
+                  ) : (
+                    <SeasonEndView
+                      view={shown}
+                      inputs={{
+                        state: game,
+                        programId: review.programId,
+                        conference: review.conference,
+                        eyebrow: heading,
+                        plainEyebrow: eyebrow(game, null),
+                        actions: bar,
+                        version,
+                      }}
+                    />
+                  )
                 ) : shown === "roster" ? (
                   <RosterPage
                     roster={roster}

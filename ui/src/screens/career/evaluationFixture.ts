@@ -1,0 +1,33 @@
+// An evaluation reply for tests: a met season of Harbor's, changed as given.
+import type { EvaluationView } from "./career.data";
+
+export const evaluation = (change: Partial<EvaluationView> = {}): EvaluationView => ({
+  year: 2027,
+  school: "Harbor",
+  expectation: 40,
+  score: 60,
+  goal: { kind: "rpi", rpi: 40 },
+  rpi: 30,
+  finish: "regional",
+  w: 40,
+  l: 16,
+  class_rank: null,
+  expected_class_rank: null,
+  recruiting: null,
+  grade: 2,
+  verdict: "met",
+  grades: [2],
+  security_before: 50,
+  security: 52,
+  status: "stable",
+  seasons: 3,
+  fired: false,
+  firing: false,
+  moved_to: null,
+  offers: [],
+  invites: { on: false, next: null, champion: false, from: "EAST", invites: [] },
+  carousel: [],
+  points: 8,
+  coach: { recruiting: 50, scouting: 50, development: 50, points: 0 },
+  ...change,
+});
