@@ -144,9 +144,10 @@ TEST_F(TypedTexts, EachInvisibleClassIsRefusedInEveryNameAndUniverseText) {
       EXPECT_EQ(error("save_universe", {{"universe", sent}}), kind.refusal);
       EXPECT_EQ(error("create_save", {{"name", "New"}, {"universe", sent}, {"rules", rules}}),
                 kind.refusal);
-      if (kind.file_line)
+      if (kind.file_line) {
         EXPECT_EQ(error("import_universe", {{"name", "New"}, {"files", universe_files(universe)}}),
                   *kind.file_line + kind.refusal);
+      }
     }
   }
   EXPECT_EQ(ids().size(), 4u) << "the shipped universes only";
