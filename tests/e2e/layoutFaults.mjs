@@ -115,10 +115,14 @@ export function layoutFaults(within = null) {
 
   // A box that cuts its text with a "…": one line ending in an ellipsis, or a line clamp.
   // A single line cut with "…" is not cut in height: its glyphs may stand a hair above its line.
+  // Only a block container draws the "…": a flex or grid box clips its text's box without one.
   const saysCut = (el, axis) => {
     const s = style(el);
     if (s.overflowX === "visible" && s.overflowY === "visible") return false;
-    const ellipsis = s.textOverflow === "ellipsis";
+    const block = /^(block|inline-block|flow-root|list-item|table-cell|table-caption)$/.test(
+      s.display,
+    );
+    const ellipsis = s.textOverflow === "ellipsis" && block;
     if (axis === "x") return ellipsis;
     return s.webkitLineClamp !== "none" || (ellipsis && /nowrap|pre/.test(s.whiteSpace));
   };

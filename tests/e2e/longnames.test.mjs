@@ -3,10 +3,11 @@
 // and conference name stands at its bound and whose coach's names stand at theirs, walked through a
 // year: the week report, Game Day live and final, the national field, the coaching carousel, the
 // award ceremony, Program History, Recruiting through Signing Day, Training's foot and the Main
-// Menu's drawing. Surnames, and a few numbers a real league rarely reaches, are put into the
-// replies on their way to the page. Each look is read for text that does not fit, is cut without
-// "…", is drawn over other text or scrolls sideways (layoutFaults.mjs), and for what the detector
-// cannot see (a title over many lines, the field below the fold, rows out of sight).
+// Menu's drawing. Surnames, the award race's coaches at the bound, and a few numbers a real league
+// rarely reaches are put into the replies on their way to the page. Each look is read for text
+// that does not fit, is cut without "…", is drawn over other text or scrolls sideways
+// (layoutFaults.mjs), and for what the detector cannot see (a title over many lines, the field
+// below the fold, rows out of sight).
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
@@ -68,6 +69,12 @@ const lengthen = {
     return r;
   },
   recruits: (list) => list.map((r, i) => ({ ...r, last_name: surnames[i % surnames.length] })),
+  // Every coach in the running has the longest names a coach may have.
+  award_ceremony: (r) => {
+    const name = `${boundCoach.firstName} ${boundCoach.lastName}`;
+    r.coach_finalists = r.coach_finalists.map((c) => ({ ...c, name }));
+    return r;
+  },
 };
 
 async function longNames(route) {
@@ -125,19 +132,26 @@ const faultsAt = (page, name, within = ".frame-body") =>
     name,
   );
 
-// The rows of a table in view: not under its sticky header, not below the fold.
-const rowsInView = (table) =>
-  table.evaluate((el) => {
+// The rows of a table in view: not under its sticky header, not under its pane's sticky foot,
+// not below the fold. `scrolled`: once its pane is scrolled to bring the table to its top, as a
+// player does to read a table below the pane's first screen.
+const rowsInView = (table, scrolled = false) =>
+  table.evaluate((el, scrolled) => {
+    const pane = el.closest(".detail");
+    if (scrolled && pane)
+      pane.scrollTop += el.getBoundingClientRect().top - pane.getBoundingClientRect().top;
     const head = el.querySelector("thead")?.getBoundingClientRect().bottom ?? 0;
     let bottom = innerHeight;
     for (let a = el.parentElement; a; a = a.parentElement)
       if (/auto|scroll|hidden/.test(getComputedStyle(a).overflowY))
         bottom = Math.min(bottom, a.getBoundingClientRect().bottom);
+    const foot = pane?.querySelector(":scope > .detail-foot");
+    if (foot && !foot.contains(el)) bottom = Math.min(bottom, foot.getBoundingClientRect().top);
     return [...el.querySelectorAll("tbody tr")].filter((tr) => {
       const r = tr.getBoundingClientRect();
       return r.top >= head - 1 && r.bottom <= bottom + 1;
     }).length;
-  });
+  }, scrolled);
 
 // Closes the dialogs the page opens by itself on a new phase (primers, reports).
 async function dismissDialogs(page) {
@@ -261,8 +275,8 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     if (await playBall.count()) await playBall.click(wait);
     await header("Next Batter").waitFor(wait);
     const found = await faultsAt(page, "game day live");
-    // The title on a line or two, the field in view (and the pace row at 1280), the dugout's
-    // tabs on one line.
+    // The title on a line or two, each school in it readable, the field in view (and the pace row
+    // at 1280), the dugout's tabs on one line.
     found.push(
       ...(await eachSize(page, ({ width, position }) =>
         page.evaluate(
@@ -272,6 +286,11 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
             const line = parseFloat(getComputedStyle(title).lineHeight);
             const lines = Math.round(title.getBoundingClientRect().height / line);
             if (lines > 2) faults.push(`the title takes ${lines} lines`);
+            // Each school keeps enough of its name to be told apart, not a stub and its "…".
+            for (const school of title.querySelectorAll(".cut-text")) {
+              const ems = school.clientWidth / parseFloat(getComputedStyle(school).fontSize);
+              if (ems < 4) faults.push(`"${school.title}" is cut to ${ems.toFixed(1)} em`);
+            }
             const field = document.querySelector(".gd-stage-main").firstElementChild;
             // The whole field in view; a narrow window puts the batter first, and a third shows.
             // Under the bar across the top the narrow window's field is the navigation's to make
@@ -342,7 +361,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     assert.deepEqual(found, []);
   });
 
-  await t.test("the award ceremony's winners stay inside their pane and in sight", async (a) => {
+  await t.test("the award ceremony's winners stay inside their pane and in sight", async () => {
     await navTo(page, "Awards");
     await page.getByRole("button", { name: "Skip to Winners" }).click(wait);
     await page.getByText("Your program").first().waitFor(wait);
@@ -361,17 +380,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
         ),
       )),
     );
-    // The cards' heads, a school link beside the nickname in a band of one line, are read apart.
-    const head = (f) => /cut without …: button\.player-link/.test(f);
-    assert.deepEqual(
-      found.filter((f) => !head(f)),
-      [],
-    );
-    await a.test(
-      "the winners' cards cut a long school in their heads with an ellipsis",
-      { todo: "the card heads clip a long school without an ellipsis" },
-      () => assert.deepEqual(found.filter(head), []),
-    );
+    assert.deepEqual(found, []);
   });
 
   await t.test("Program History's seasons hold the coach's names", async () => {
@@ -381,7 +390,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     assert.deepEqual(await faultsAt(page, "program history"), []);
   });
 
-  await t.test("Recruiting through Signing Day holds the schools and the names", async (r) => {
+  await t.test("Recruiting through Signing Day holds the schools and the names", async () => {
     state = await advanceTo(invoke, state, "recruiting");
     // The primer of the first visit opens over the page.
     await reopen();
@@ -393,10 +402,18 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await main().getByRole("button", { name: "Add Suggested" }).first().click(wait);
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "recruiting targets")));
+    // The bar across the top takes two rows of a narrow window's board and one of its pane's
+    // interest table.
     found.push(
-      ...(await eachSize(page, async () => {
+      ...(await eachSize(page, async ({ width, position }) => {
+        const under = position === "top" && width < 1280;
         const rows = await rowsInView(main().locator("table").first());
-        return rows < 8 ? `only ${rows} targets in view` : null;
+        const schools = await rowsInView(page.locator(".detail table").first());
+        return [
+          rows < (under ? 6 : 8) && `only ${rows} targets in view`,
+          schools < (under ? 2 : 3) &&
+            `only ${schools} schools of the first target's interest table in view`,
+        ].filter(Boolean);
       })),
     );
     await main().getByRole("button", { name: "Roster", exact: true }).click(wait);
@@ -428,12 +445,13 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       await clear(`@${width}`);
     }
     await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
-    // The recruit's pane: its interest table shows schools, not a sliver.
+    // The scouted recruit's pane: its interest table, below his ratings, shows schools, not a
+    // sliver, once the pane is scrolled to it.
     found.push(...(await faultsAt(page, "recruit pane")));
     found.push(
       ...(await eachSize(page, async () => {
-        const rows = await rowsInView(page.locator(".detail table").first());
-        return rows < 3 ? `only ${rows} schools of the interest table in view` : null;
+        const rows = await rowsInView(page.locator(".detail table").first(), true);
+        return rows < 5 ? `only ${rows} schools of the interest table in view` : null;
       })),
     );
 
@@ -465,18 +483,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await navTo(page, "Recruiting");
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "after signing day")));
-    // The boards' own width and height, apart: their many columns beside the pane, and the
-    // headers above them, are not yet brought to fit.
-    const board = (f) => /dt-wrap "POS RECRUIT|targets in view|leads in view/.test(f);
-    assert.deepEqual(
-      found.filter((f) => !board(f)),
-      [],
-    );
-    await r.test(
-      "the boards keep their columns at 1280 and their rows in view at 1024×680",
-      { todo: "the recruit boards still scroll sideways beside the pane and show few rows" },
-      () => assert.deepEqual(found.filter(board), []),
-    );
+    assert.deepEqual(found, []);
   });
   await page.close();
 });

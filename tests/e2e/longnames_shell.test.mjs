@@ -59,7 +59,9 @@ function cutWithoutEllipsis(within) {
     let atomic = false;
     for (let a = el; a !== box; a = a.parentElement)
       if (getComputedStyle(a).display !== "inline") atomic = true;
-    if ((!lineClamped && s.textOverflow !== "ellipsis") || atomic)
+    // Only a block container draws the "…"; a flex or grid box clips its text without one.
+    const block = /^(block|inline-block|flow-root|list-item|table-cell)$/.test(s.display);
+    if ((!lineClamped && (s.textOverflow !== "ellipsis" || !block)) || atomic)
       found.push(`cut without "…": ${label}`);
     else if (!box.closest("[title]") && !el.closest("[title]"))
       found.push(`cut with no way to see it whole: ${label}`);

@@ -141,6 +141,12 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
   } texts[] = {
       {[](engine::universe::Universe& u) { u.programs[1].school = std::string(49, 's'); },
        "school is 48 characters at most"},
+      {[](engine::universe::Universe& u) { u.programs[1].nickname = std::string(25, 'n'); },
+       "School 2: nickname is 24 characters at most"},
+      {[](engine::universe::Universe& u) { u.programs[1].city = std::string(33, 'c'); },
+       "School 2: city is 32 characters at most"},
+      {[](engine::universe::Universe& u) { u.programs[1].state = std::string(25, 's'); },
+       "School 2: state is 24 characters at most"},
       {[](engine::universe::Universe& u) { u.programs[1].city = "Ci\ty"; },
        "School 2: city can't hold control or invisible characters"},
       {[](engine::universe::Universe& u) { u.conferences[0].name = std::string(41, 'n'); },
@@ -157,6 +163,32 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
   }
   EXPECT_EQ(files(), std::vector<std::string>{});
   EXPECT_EQ(open_id(), std::nullopt);
+}
+
+// Every text at its bound, in two-byte letters: the bounds count characters, not bytes.
+TEST_F(CreateSave, AUniverseWithEveryTextAtItsBoundMakesASave) {
+  engine::universe::Universe universe = test::test_universe(8, 2);
+  auto letters = [](size_t count, const std::string& tail) {
+    std::string text;
+    for (size_t i = 0; i + tail.size() < count; ++i) text += "\u00c9";
+    return text + tail;
+  };
+  for (size_t i = 0; i < universe.programs.size(); ++i) {
+    engine::universe::Program& p = universe.programs[i];
+    p.school = letters(engine::universe::kMaxSchoolLength, std::to_string(i));
+    p.nickname = letters(engine::universe::kMaxNicknameLength, "");
+    p.city = letters(engine::universe::kMaxCityLength, "");
+    p.state = letters(engine::universe::kMaxStateLength, "");
+  }
+  for (engine::universe::Conference& c : universe.conferences)
+    c.name = letters(engine::universe::kMaxConferenceNameLength, "");
+  const dispatch::Reply reply =
+      create("Spring League", {{"field", 8}}, engine::universe::universe_json(universe));
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(open_text("SELECT school, length(nickname), length(city), length(state) FROM programs "
+                      "ORDER BY id LIMIT 1"),
+            letters(48, "0") + "|24|32|24\n");
+  EXPECT_EQ(open_text("SELECT DISTINCT length(name) FROM conferences"), "40\n");
 }
 
 TEST_F(CreateSave, ANewSaveIsBuiltOpenedAndListed) {

@@ -321,12 +321,15 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: GameDayProps) {
   const heading = [eyebrow, weekOrStage(view.stage, view.week), view.weekday].join(" · ");
   // The last plays still on show keep the game live until they have been drawn.
   const overShown = s.over && !frame;
-  // Two schools at their longest fill several lines: each is cut to share one.
+  // Two schools at their longest fill several lines: each is cut to a line of its own at most.
   const title = overShown ? (
     "Final"
   ) : (
     <span className="gd-title">
-      <CutText text={away.school} /> at <CutText text={home.school} />
+      <CutText text={away.school} />{" "}
+      <span className="gd-title-home">
+        at <CutText text={home.school} />
+      </span>
     </span>
   );
 

@@ -3,6 +3,7 @@ import { useEffect, useState } from "react";
 import type { BoxBattingLine, BoxPitchingLine, BoxScore } from "../../api/replies/results";
 import { Button } from "../../components/Button";
 import { DetailPane, Section } from "../../components/frame";
+import { CutText } from "../../components/CutText";
 import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { formatInnings } from "../../format/numbers";
@@ -101,7 +102,7 @@ function BoxBody({ box, programId }: { box: BoxScore; programId: number | null }
         onChange={setSide}
         options={box.teams.map((t, i) => ({
           value: String(i) as "0" | "1",
-          label: <span className="seg-label">{t.school}</span>,
+          label: <CutText text={t.school} className="seg-label" />,
           lead: <SchoolDot id={t.program_id} />,
         }))}
       />

@@ -24,7 +24,9 @@ export function LineScore({ box, className }: { box: BoxScore; className?: strin
         {box.teams.map((t, side) => (
           <tr key={side} className="ls-team" style={styleOf(t.program_id)}>
             <th scope="row">
-              <ProgramLink id={t.program_id}>{t.school}</ProgramLink>
+              <ProgramLink id={t.program_id} cut>
+                {t.school}
+              </ProgramLink>
             </th>
             {cells[side].map((c, i) => (
               <td key={i}>{c}</td>

@@ -282,7 +282,10 @@ function SidePane({
                 onClick={() => onJump(index)}
               >
                 <span>{step.label}</span>
-                <span className={winner && winner.program_id === programId ? "mine" : "faint"}>
+                <span
+                  className={winner && winner.program_id === programId ? "mine" : "faint"}
+                  title={winner?.name}
+                >
                   {winner ? winner.name : open ? "✓" : "—"}
                 </span>
               </button>

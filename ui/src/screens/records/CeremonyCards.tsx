@@ -1,5 +1,6 @@
 // The cards of the award ceremony: a player finalist or winner, and a coach of the year.
 import type { CSSProperties } from "react";
+import { CutText } from "../../components/CutText";
 import { PosTag } from "../../components/badges";
 import { schoolStyle } from "../../components/frame";
 import { PlayerLink, ProgramLink } from "../../links/links";
@@ -60,11 +61,11 @@ function Band({
   return (
     <div className="ceremony-band">
       <span className="eyebrow">{label ?? (winner ? "Winner" : "")}</span>
-      <span>
-        <ProgramLink id={programId} bare>
+      <span className="ceremony-band-school">
+        <ProgramLink id={programId} bare cut>
           {school}
-        </ProgramLink>{" "}
-        <span className="faint">{nickname}</span>
+        </ProgramLink>
+        <CutText text={nickname} className="faint" />
       </span>
     </div>
   );

@@ -432,32 +432,34 @@ export function Recruiting(props: RecruitingProps) {
   const headerActions = (
     <>
       {rec && w !== 5 && <BudgetStrip state={rec} />}
-      {w <= 5 && (
-        <Button
-          size="sm"
-          aria-label={signingDay ? "How Signing Day works" : "How recruiting works"}
-          title={signingDay ? "How Signing Day works" : "How recruiting works"}
-          onClick={() => setPrimer(signingDay ? "signing" : "recruiting")}
-        >
-          ?
-        </Button>
-      )}
-      {w <= 4 && rec && (
-        <Button
-          busy={busy}
-          disabled={staffSpent(rec) || staffFinished(game.save_id, game.year, w)}
-          onClick={() =>
-            void act(async () => {
-              setResults(await recruitingData.autoWeek());
-              markStaffFinished(game.save_id, game.year, w);
-              again();
-            })
-          }
-        >
-          CPU Finish Week
-        </Button>
-      )}
-      {props.actions}
+      <span className="recruiting-buttons">
+        {w <= 5 && (
+          <Button
+            size="sm"
+            aria-label={signingDay ? "How Signing Day works" : "How recruiting works"}
+            title={signingDay ? "How Signing Day works" : "How recruiting works"}
+            onClick={() => setPrimer(signingDay ? "signing" : "recruiting")}
+          >
+            ?
+          </Button>
+        )}
+        {w <= 4 && rec && (
+          <Button
+            busy={busy}
+            disabled={staffSpent(rec) || staffFinished(game.save_id, game.year, w)}
+            onClick={() =>
+              void act(async () => {
+                setResults(await recruitingData.autoWeek());
+                markStaffFinished(game.save_id, game.year, w);
+                again();
+              })
+            }
+          >
+            CPU Finish Week
+          </Button>
+        )}
+        {props.actions}
+      </span>
     </>
   );
 

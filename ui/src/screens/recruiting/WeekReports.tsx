@@ -145,8 +145,10 @@ const pitchColumns: Column<AutoPitch>[] = [
     label: "Recruit",
     render: (p) => (
       <span className="recruit-name">
-        <b>{p.name}</b>
-        <span className="faint">{p.coach}</span>
+        <b title={p.name}>{p.name}</b>
+        <span className="faint" title={p.coach}>
+          {p.coach}
+        </span>
       </span>
     ),
   },

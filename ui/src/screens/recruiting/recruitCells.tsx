@@ -188,12 +188,12 @@ export function RecruitName({ row, flag }: { row: RecruitRow; flag?: "week" | "a
   return (
     <span className="recruit-name">
       <span className="recruit-name-line">
-        <span>
-          {row.first_name} <b>{row.last_name}</b>
+        <span className="recruit-who" title={`${row.first_name} ${row.last_name}`}>
+          <span className="recruit-first">{row.first_name}</span> <b>{row.last_name}</b>
         </span>
         {mark}
       </span>
-      <span className="faint recruit-home">
+      <span className="faint recruit-home" title={`${row.hometown}, ${row.home_state}`}>
         {row.hometown}, {row.home_state}
       </span>
     </span>

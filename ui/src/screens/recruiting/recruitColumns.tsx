@@ -1,6 +1,7 @@
 // Column sets of the recruiting tables: board, targets, leads and the waiting list.
 import type { ReactNode } from "react";
 import type { RecruitRow } from "../../api/replies/recruiting";
+import { CutText } from "../../components/CutText";
 import { GradeBadge, PosTag, Stars } from "../../components/badges";
 import { gradeScore, positionOrder } from "../../naming/playerTables";
 import { SchoolSwatch } from "../../schools/schools";
@@ -257,8 +258,9 @@ function NextSchool({ row }: { row: RecruitRow }): ReactNode {
   const next = row.line?.next;
   if (!next) return <span className="faint">Open market</span>;
   return (
-    <span>
-      <SchoolSwatch colors={next.colors} size="small" /> {next.school}
+    <span className="next-school">
+      <SchoolSwatch colors={next.colors} size="small" />
+      <CutText text={next.school} />
     </span>
   );
 }
