@@ -18,7 +18,8 @@
 //   chalk lines would run through the panel's text;
 // - "cut without …": text cut off by a box that hides its overflow, where no "…" says so (a box
 //   with text-overflow: ellipsis, or a line clamp, cuts with one);
-// - "drawn over": two texts drawn across each other, neither hiding the other.
+// - "drawn over": two texts drawn across each other, neither hiding the other;
+// - "apart from its swatch": a school's name broken onto a line below its colour swatch.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
@@ -361,6 +362,17 @@ export function layoutFaults(within = null) {
     while (region && !(scrolls(style(region), "y") && region.scrollHeight > region.clientHeight))
       region = region.parentElement;
     if (!region?.classList.contains("scroll-cue")) faults.add(`out of reach: ${name(entry)}`);
+  }
+  // A school's swatch on the line of its name: the first line drawn after it overlaps it.
+  for (const swatch of scope.querySelectorAll(".school-swatch")) {
+    if (!swatch.checkVisibility() || intentional(swatch)) continue;
+    const after = document.createRange();
+    after.setStartAfter(swatch);
+    after.setEnd(swatch.parentElement, swatch.parentElement.childNodes.length);
+    const first = [...after.getClientRects()].find((r) => r.width > 0 && r.height > 0);
+    const s = swatch.getBoundingClientRect();
+    if (first && (first.top >= s.bottom - 1 || first.bottom <= s.top + 1))
+      faults.add(`apart from its swatch: ${name(swatch.parentElement)}`);
   }
   // The menu's backdrop keeps to the room beside the panel.
   const panel = scope.querySelector(".menu-panel");

@@ -47,9 +47,21 @@ export function SchoolSwatch({ colors, size }: { colors: SchoolColors; size?: "s
   );
 }
 
+/** A small swatch that leads a name, and never stays behind at the end of a line when the name
+ * wraps (see `.school-swatch.lead`). */
+export function LeadSwatch({ colors }: { colors: SchoolColors }) {
+  return (
+    <span
+      className="school-swatch small lead"
+      style={{ "--sw-a": colors.primary, "--sw-b": colors.secondary } as CSSProperties}
+      aria-hidden="true"
+    />
+  );
+}
+
 export function SchoolDot({ id }: { id: number }) {
   const school = useSchool(id);
-  return school ? <SchoolSwatch colors={school.colors} size="small" /> : null;
+  return school ? <LeadSwatch colors={school.colors} /> : null;
 }
 
 export function SchoolName({ id, children }: { id: number; children: ReactNode }) {

@@ -2,7 +2,6 @@
 import { useEffect, useRef } from "react";
 import type { GameView } from "../../api/replies/gameday";
 import { ProgramLink } from "../../links/links";
-import { CutText } from "../../components/CutText";
 import { useSchoolStyle } from "../../schools/schools";
 import { battingTeam, type Tally } from "./frameMath";
 import { decisionsLine, lineScoreCells } from "./gameDayMath";
@@ -54,8 +53,8 @@ export function LiveLineScore({ view, tally }: { view: GameView; tally: Tally })
               style={styleOf(t.program_id)}
             >
               <th scope="row">
-                <ProgramLink id={t.program_id}>
-                  <CutText text={t.school} />
+                <ProgramLink id={t.program_id} cut>
+                  {t.school}
                 </ProgramLink>
               </th>
               {cells[side].map((c, i) => (

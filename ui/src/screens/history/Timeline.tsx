@@ -6,7 +6,6 @@ import { Segmented } from "../../components/inputs";
 import { EmptyState } from "../../components/states";
 import { ConferenceLink, PlayerLink, ProgramLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
-import { SchoolDot } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { AwardKind, RecordsMeta } from "../records/records.data";
 import { ConferenceHistory } from "./ConferenceHistory";
@@ -46,9 +45,8 @@ function columns(programId: number): Column<TimelineEntry>[] {
       render: (e) =>
         e.champion ? (
           <>
-            <SchoolDot id={e.champion.program_id} />
             <strong>
-              <HistorySchool entry={e.champion} programId={programId} bare />
+              <HistorySchool entry={e.champion} programId={programId} />
             </strong>{" "}
             <span className="faint num">
               {e.champion.w}-{e.champion.l}

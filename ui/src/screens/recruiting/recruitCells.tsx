@@ -6,7 +6,7 @@ import { capMark, classIndex, faceKey } from "../../faces/makeFace";
 import { PlayerFace } from "../../faces/PlayerFace";
 import { MINUS } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
-import { SchoolSwatch } from "../../schools/schools";
+import { LeadSwatch, SchoolSwatch } from "../../schools/schools";
 import type { SchoolColors } from "../../theme/teamPalette";
 import { countText, needLabels, needLevel } from "./recruitingMath";
 import { linePlaceText } from "./signingMath";
@@ -209,7 +209,8 @@ export function LinePlace({ row }: { row: RecruitRow }) {
       <b className={t.up ? "good" : undefined}>{t.text}</b>
       {t.school && (
         <span className="line-place-school">
-          <SchoolSwatch colors={t.school.colors} size="small" /> {t.school.school}
+          <LeadSwatch colors={t.school.colors} />
+          {t.school.school}
           {t.suffix}
         </span>
       )}
