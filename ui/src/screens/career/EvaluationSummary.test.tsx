@@ -3,39 +3,23 @@ import { afterEach, describe, expect, it } from "vitest";
 import type { EvaluationView } from "./career.data";
 import { VerdictChip } from "./careerTables";
 import { EvaluationSummary } from "./EvaluationSummary";
+import { evaluation as metSeason } from "./evaluationFixture";
 
 afterEach(cleanup);
 
-const evaluation = (change: Partial<EvaluationView>): EvaluationView => ({
-  year: 2027,
-  school: "Alder",
-  expectation: 90,
-  score: 92,
-  goal: { kind: "omaha", rpi: 8 },
-  rpi: 12,
-  finish: "super",
-  w: 40,
-  l: 20,
-  class_rank: null,
-  expected_class_rank: null,
-  recruiting: null,
-  grade: 2,
-  verdict: "met",
-  grades: [2],
-  security_before: 50,
-  security: 52,
-  status: "stable",
-  seasons: 3,
-  fired: false,
-  firing: true,
-  moved_to: null,
-  offers: [],
-  invites: { on: false, next: null, champion: false, from: "EAST", invites: [] },
-  carousel: [],
-  points: 8,
-  coach: { recruiting: 50, scouting: 50, development: 50, points: 0 },
-  ...change,
-});
+// Alder's season in the hunt for Omaha, with the firing already under way.
+const evaluation = (change: Partial<EvaluationView>): EvaluationView =>
+  metSeason({
+    school: "Alder",
+    expectation: 90,
+    score: 92,
+    goal: { kind: "omaha", rpi: 8 },
+    rpi: 12,
+    finish: "super",
+    l: 20,
+    firing: true,
+    ...change,
+  });
 
 describe("the evaluation's verdict", () => {
   // The verdict arrives already read against the mandate; the band, its sentence and the grade's
