@@ -81,8 +81,11 @@ class ServeProcess {
   // {"ok": ..., ...} of one POST /invoke; checks the HTTP status is 200.
   app::Json invoke(const std::string& body) {
     httplib::Client client("127.0.0.1", port_);
+    // A new save takes about a second, many more while every other suite runs beside it: the
+    // client's own five seconds would cut it short.
+    client.set_read_timeout(120, 0);
     auto response = client.Post("/invoke", body, "application/json");
-    if (!response) return "no response";
+    if (!response) return "no response: " + httplib::to_string(response.error());
     EXPECT_EQ(response->status, 200) << body;
     return app::Json::parse(response->body);
   }
@@ -367,7 +370,7 @@ TEST(CorvaneServe, ASecondServerOnOneDataFolderIsRefusedAndChangesNothing) {
   ASSERT_GT(first->port(), 0) << first->first_line();
   const app::Json created = first->invoke(
       "create_save", {{"name", "Open League"}, {"universe", nullptr}, {"rules", nullptr}});
-  ASSERT_EQ(created["ok"], true) << created.dump();
+  ASSERT_TRUE(created.is_object() && created["ok"] == true) << created.dump();
   app::test::write_file(leftover, "{");
   const auto before = folder_listing(dir.data());
 
