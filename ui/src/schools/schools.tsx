@@ -37,22 +37,18 @@ export function useSchoolStyle(): (id: number) => CSSProperties | undefined {
   };
 }
 
-export function SchoolSwatch({ colors, size }: { colors: SchoolColors; size?: "small" }) {
-  return (
-    <span
-      className={size ? `school-swatch ${size}` : "school-swatch"}
-      style={{ "--sw-a": colors.primary, "--sw-b": colors.secondary } as CSSProperties}
-      aria-hidden="true"
-    />
-  );
-}
+const swatchClass = {
+  plain: "school-swatch",
+  small: "school-swatch small",
+  lead: "school-swatch small lead",
+};
 
-/** A small swatch that leads a name, and never stays behind at the end of a line when the name
- * wraps (see `.school-swatch.lead`). */
-export function LeadSwatch({ colors }: { colors: SchoolColors }) {
+/** A school's colours; "lead" is a small one that leads a name, and never stays behind at the
+ * end of a line when the name wraps (see `.school-swatch.lead`). */
+export function SchoolSwatch({ colors, size }: { colors: SchoolColors; size?: "small" | "lead" }) {
   return (
     <span
-      className="school-swatch small lead"
+      className={swatchClass[size ?? "plain"]}
       style={{ "--sw-a": colors.primary, "--sw-b": colors.secondary } as CSSProperties}
       aria-hidden="true"
     />
@@ -61,7 +57,7 @@ export function LeadSwatch({ colors }: { colors: SchoolColors }) {
 
 export function SchoolDot({ id }: { id: number }) {
   const school = useSchool(id);
-  return school ? <LeadSwatch colors={school.colors} /> : null;
+  return school ? <SchoolSwatch colors={school.colors} size="lead" /> : null;
 }
 
 export function SchoolName({ id, children }: { id: number; children: ReactNode }) {

@@ -6,7 +6,7 @@ import { capMark, classIndex, faceKey } from "../../faces/makeFace";
 import { PlayerFace } from "../../faces/PlayerFace";
 import { MINUS } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
-import { LeadSwatch, SchoolSwatch } from "../../schools/schools";
+import { SchoolSwatch } from "../../schools/schools";
 import type { SchoolColors } from "../../theme/teamPalette";
 import { countText, needLabels, needLevel } from "./recruitingMath";
 import { linePlaceText } from "./signingMath";
@@ -209,7 +209,7 @@ export function LinePlace({ row }: { row: RecruitRow }) {
       <b className={t.up ? "good" : undefined}>{t.text}</b>
       {t.school && (
         <span className="line-place-school">
-          <LeadSwatch colors={t.school.colors} />
+          <SchoolSwatch colors={t.school.colors} size="lead" />
           {t.school.school}
           {t.suffix}
         </span>
