@@ -7,7 +7,7 @@
 // rarely reaches are put into the replies on their way to the page. Each look is read for text
 // that does not fit, is cut without "…", is drawn over other text or scrolls sideways
 // (layoutFaults.mjs), and for what the detector cannot see (a title over many lines, the field
-// below the fold, rows out of sight).
+// below the fold, rows out of sight, a dugout player wrapped).
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
@@ -171,6 +171,37 @@ const navTo = async (page, label) => {
   await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
 };
 
+// The dugout's tables keep each player to one line: his name gives way before it wraps, and the
+// final's schools keep to two lines.
+const dugoutLines = (page) =>
+  page.evaluate(() => {
+    const faults = [];
+    // Lines of a cell: its boxes, top to bottom, a new line where one starts below the last.
+    const lines = (el) => {
+      const range = document.createRange();
+      range.selectNodeContents(el);
+      const boxes = [...range.getClientRects()].filter((r) => r.height > 0);
+      let count = 0;
+      let bottom = -Infinity;
+      for (const box of boxes.sort((a, b) => a.top - b.top)) {
+        if (box.top >= bottom - 1) count += 1;
+        bottom = box.top >= bottom - 1 ? box.bottom : Math.max(bottom, box.bottom);
+      }
+      return count;
+    };
+    for (const row of document.querySelectorAll(".detail .dt tbody tr")) {
+      const name = row.cells[0].textContent;
+      if (lines(row.cells[0]) > 1) faults.push(`the dugout's ${name} takes more than a line`);
+    }
+    for (const school of document.querySelectorAll(".gd-final-team > .player-link")) {
+      const style = getComputedStyle(school);
+      const line = parseFloat(style.lineHeight) || 1.2 * parseFloat(style.fontSize);
+      if (school.clientHeight > 2.5 * line)
+        faults.push(`the final's ${school.textContent} takes more than two lines`);
+    }
+    return faults;
+  });
+
 test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }, async (t) => {
   let state = await newBoundsLeague(invoke, "Long Names", fiftyRules(), strongest);
   other = (await invoke("list_programs")).find((p) => p.id !== state.user_program_id);
@@ -275,6 +306,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     if (await playBall.count()) await playBall.click(wait);
     await header("Next Batter").waitFor(wait);
     const found = await faultsAt(page, "game day live");
+    found.push(...(await eachSize(page, () => dugoutLines(page), "game day live dugout")));
     // The title on a line or two, each school in it readable, the field in view (and the pace row
     // at 1280), the dugout's tabs on one line.
     found.push(
@@ -316,6 +348,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     found.push(...(await faultsAt(page, "game day final")));
     await dugout("Box").click(wait);
     found.push(...(await faultsAt(page, "game day final box")));
+    found.push(...(await eachSize(page, () => dugoutLines(page), "game day final dugout")));
     assert.deepEqual(found, []);
   });
 

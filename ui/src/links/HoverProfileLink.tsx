@@ -27,11 +27,13 @@ export function HoverProfileLink({
   id,
   load,
   onOpen,
+  cut,
   children,
 }: {
   id: number;
   load: ProfileLoader | null;
   onOpen: () => void;
+  cut?: boolean;
   children: ReactNode;
 }) {
   const [card, setCard] = useState<Card | null>(null);
@@ -115,7 +117,7 @@ export function HoverProfileLink({
       <button
         ref={button}
         type="button"
-        className="player-link"
+        className={cut ? "player-link link-cut" : "player-link"}
         aria-describedby={card ? tooltipId : undefined}
         onClick={click}
         onPointerEnter={start}

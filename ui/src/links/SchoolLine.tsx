@@ -15,7 +15,7 @@ export function SchoolLine({
   after?: ReactNode;
 }) {
   return (
-    <span className="school-line">
+    <span className="name-line">
       {lead}
       <ProgramLink id={id} cut>
         {school}

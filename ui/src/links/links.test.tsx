@@ -4,6 +4,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { SchoolRegistry } from "../schools/schools";
 import { LinkContext, type LinkOpeners } from "./linkContext";
 import { ConferenceLink, PlayerLink, ProgramLink } from "./links";
+import { PlayerLine } from "./PlayerLine";
 
 afterEach(cleanup);
 
@@ -116,5 +117,27 @@ describe("PlayerLink", () => {
     );
     fireEvent.click(screen.getByRole("button", { name: "Sam Reed" }));
     expect(rowClick).not.toHaveBeenCalled();
+  });
+});
+
+describe("PlayerLine", () => {
+  // name, surname, the part a narrow table may hide (null: none)
+  it.each([
+    ["Sam Reed", "Reed", "Sam"],
+    ["Mary Jo Van Dyke", "Van Dyke", "Mary Jo"],
+    ["Reed", "Reed", null],
+    ["Sam Reed Jr.", "Reed", null],
+    ["Sam Reed", undefined, null],
+  ])("%s with surname %s can hide %s, and its link keeps the whole name", (name, last, given) => {
+    const openProfile = vi.fn();
+    const { container } = render(
+      <Row openers={{ openProfile }}>
+        <PlayerLine id={5} name={name} last={last} after={<span>SS</span>} />
+      </Row>,
+    );
+    fireEvent.click(screen.getByRole("button", { name }));
+    expect(openProfile).toHaveBeenCalledWith(5);
+    expect(container.querySelector(".given-name")?.textContent ?? null).toBe(given);
+    expect(container.querySelector(".name-line")!.textContent).toBe(`${name}SS`);
   });
 });

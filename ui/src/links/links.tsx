@@ -13,12 +13,22 @@ function stopped(action: () => void) {
   };
 }
 
-export function PlayerLink({ id, children }: { id: number; children: ReactNode }) {
+/** A player's link; `cut` holds his name to the room it is given, cut with "…" (his card, on
+ * hover, shows it whole). */
+export function PlayerLink({
+  id,
+  cut,
+  children,
+}: {
+  id: number;
+  cut?: boolean;
+  children: ReactNode;
+}) {
   const open = useOpenProfile();
   const { loadProfile } = useLinkOpeners();
   return (
-    <HoverProfileLink id={id} load={loadProfile ?? null} onOpen={() => open(id)}>
-      {children}
+    <HoverProfileLink id={id} load={loadProfile ?? null} onOpen={() => open(id)} cut={cut}>
+      {cut ? <span className="cut-text">{children}</span> : children}
     </HoverProfileLink>
   );
 }

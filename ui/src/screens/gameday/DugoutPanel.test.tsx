@@ -15,7 +15,8 @@ function show(view = batting(), focus: Focus | null = null) {
   return { onAct, ...utils };
 }
 
-const pickRow = (text: string) => fireEvent.click(screen.getByText(text).closest("tr")!);
+const pickRow = (name: string) =>
+  fireEvent.click(screen.getByRole("button", { name }).closest("tr")!);
 const foot = () => within(document.querySelector(".detail-foot") as HTMLElement);
 
 describe("dugout panel", () => {

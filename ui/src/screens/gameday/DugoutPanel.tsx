@@ -1,6 +1,6 @@
 // The live game's detail pane: bullpen, bench, lineup and box score of the player's dugout, with
 // the changes they allow.
-import { useEffect, useState } from "react";
+import { useEffect, useState, type ReactNode } from "react";
 import type { GameAction, GameView } from "../../api/replies/gameday";
 import { Meter, MiniBar } from "../../charts/tiles";
 import { Button } from "../../components/Button";
@@ -11,6 +11,7 @@ import { Segmented } from "../../components/inputs";
 import { Select } from "../../components/Select";
 import { formatInnings } from "../../format/numbers";
 import { PlayerLink } from "../../links/links";
+import { PlayerLine } from "../../links/PlayerLine";
 import { SchoolSwatch } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { Focus } from "./GameField";
@@ -21,6 +22,21 @@ import { gloveAt } from "./pregameMath";
 type Tab = "pen" | "bench" | "lineup" | "box";
 
 const baseTags = ["1B", "2B", "3B"];
+
+/** A dugout player's line: his whole name, or his surname alone where the table is narrow. */
+function DugoutPlayer({
+  view,
+  id,
+  ...line
+}: {
+  view: GameView;
+  id: number;
+  after?: ReactNode;
+  className?: string;
+}) {
+  const player = view.players[id];
+  return <PlayerLine id={id} name={player?.name || "—"} last={player?.last} {...line} />;
+}
 
 function defaultTab(view: GameView): Tab {
   if (view.state.over) return "box";
@@ -88,10 +104,11 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
       key: "name",
       label: "Reliever",
       render: (id) => (
-        <>
-          <PlayerLink id={id}>{name(id)}</PlayerLink>{" "}
-          <span className="faint">{view.players[id]?.hand}</span>
-        </>
+        <DugoutPlayer
+          view={view}
+          id={id}
+          after={<span className="faint">{view.players[id]?.hand}</span>}
+        />
       ),
     },
     {
@@ -142,12 +159,15 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
       key: "name",
       label: "Bench",
       render: (id) => (
-        <>
-          <PlayerLink id={id}>{name(id)}</PlayerLink>{" "}
-          <span className="faint">
-            {view.players[id]?.listed} · {view.players[id]?.hand}
-          </span>
-        </>
+        <DugoutPlayer
+          view={view}
+          id={id}
+          after={
+            <span className="faint">
+              {view.players[id]?.listed} · {view.players[id]?.hand}
+            </span>
+          }
+        />
       ),
     },
     {
@@ -191,7 +211,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
     {
       key: "player",
       label: "Player",
-      render: (r) => <PlayerLink id={r.id}>{name(r.id)}</PlayerLink>,
+      render: (r) => <DugoutPlayer view={view} id={r.id} />,
     },
     { key: "pos", label: "Pos", render: (r) => <PosTag position={r.position} /> },
     {
@@ -447,7 +467,6 @@ function BoxTab({
   onSide: (side: "0" | "1") => void;
 }) {
   const team = view.state.teams[Number(side)];
-  const name = (id: number) => view.players[id]?.name || "—";
   type B = (typeof team.batting)[number];
   type P = (typeof team.pitching)[number];
   const num = (key: keyof B, label: string, title: string): Column<B> => ({
@@ -488,10 +507,14 @@ function BoxTab({
             key: "batter",
             label: "Batter",
             render: (l) => (
-              <span className={l.entered ? "gd-sub" : undefined}>
-                <PlayerLink id={l.player_id}>{name(l.player_id)}</PlayerLink>{" "}
-                <span className="faint">{(l.entered && entryTags[l.entered]) ?? l.position}</span>
-              </span>
+              <DugoutPlayer
+                view={view}
+                id={l.player_id}
+                className={l.entered ? "gd-sub" : undefined}
+                after={
+                  <span className="faint">{(l.entered && entryTags[l.entered]) ?? l.position}</span>
+                }
+              />
             ),
           },
           num("ab", "AB", "At bats"),
@@ -512,10 +535,11 @@ function BoxTab({
               key: "pitcher",
               label: "Pitcher",
               render: (l) => (
-                <>
-                  <PlayerLink id={l.player_id}>{name(l.player_id)}</PlayerLink>{" "}
-                  {l.decision && <strong>{l.decision}</strong>}
-                </>
+                <DugoutPlayer
+                  view={view}
+                  id={l.player_id}
+                  after={l.decision && <strong>{l.decision}</strong>}
+                />
               ),
             },
             {

@@ -107,7 +107,11 @@ export function FinalScore({ view }: { view: GameView }) {
             className={runs[side] < high ? "gd-final-team lost" : "gd-final-team"}
             style={styleOf(t.program_id)}
           >
-            <ProgramLink id={t.program_id}>{t.school}</ProgramLink>
+            <ProgramLink id={t.program_id}>
+              <span className="gd-final-school" title={t.school}>
+                {t.school}
+              </span>
+            </ProgramLink>
             <strong className="num">{runs[side]}</strong>
           </span>
         ))}
