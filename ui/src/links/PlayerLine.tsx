@@ -23,7 +23,7 @@ export function PlayerLine({
       : "";
   return (
     <span className={className ? `name-line ${className}` : "name-line"}>
-      <PlayerLink id={id} cut>
+      <PlayerLink id={id} cut={name}>
         {given ? (
           <>
             <span className="given-name">{given}</span> {last}

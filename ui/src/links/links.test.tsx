@@ -140,4 +140,20 @@ describe("PlayerLine", () => {
     expect(container.querySelector(".given-name")?.textContent ?? null).toBe(given);
     expect(container.querySelector(".name-line")!.textContent).toBe(`${name}SS`);
   });
+
+  it("shows a cut name whole in its title only where no card does", () => {
+    const loadProfile = vi.fn(() => new Promise<never>(() => {}));
+    const titleWith = (openers: LinkOpeners) => {
+      const { container, unmount } = render(
+        <Row openers={openers}>
+          <PlayerLine id={5} name="Sam Reed" last="Reed" />
+        </Row>,
+      );
+      const title = container.querySelector(".cut-text")!.getAttribute("title");
+      unmount();
+      return title;
+    };
+    expect(titleWith({})).toBe("Sam Reed");
+    expect(titleWith({ loadProfile })).toBeNull();
+  });
 });

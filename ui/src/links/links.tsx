@@ -13,22 +13,29 @@ function stopped(action: () => void) {
   };
 }
 
-/** A player's link; `cut` holds his name to the room it is given, cut with "…" (his card, on
- * hover, shows it whole). */
+/** A player's link. Given `cut`, his whole name, it holds what it shows to the room it is given,
+ * cut with "…": his card shows the name whole on hover, or the title does where cards are off. */
 export function PlayerLink({
   id,
   cut,
   children,
 }: {
   id: number;
-  cut?: boolean;
+  cut?: string;
   children: ReactNode;
 }) {
   const open = useOpenProfile();
   const { loadProfile } = useLinkOpeners();
+  const load = loadProfile ?? null;
   return (
-    <HoverProfileLink id={id} load={loadProfile ?? null} onOpen={() => open(id)} cut={cut}>
-      {cut ? <span className="cut-text">{children}</span> : children}
+    <HoverProfileLink id={id} load={load} onOpen={() => open(id)} cut={cut !== undefined}>
+      {cut === undefined ? (
+        children
+      ) : (
+        <span className="cut-text" title={load ? undefined : cut}>
+          {children}
+        </span>
+      )}
     </HoverProfileLink>
   );
 }
