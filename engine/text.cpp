@@ -1,5 +1,7 @@
 #include "engine/text.hpp"
 
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -28,6 +30,29 @@ UChar32 previous_code_point(std::string_view text, int32_t& i) {
 }
 
 bool is_space(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE); }
+
+constexpr UChar32 kZeroWidthJoiner = 0x200D;
+constexpr UChar32 kEmojiPresentationSelector = 0xFE0F;
+
+bool is_pictograph(UChar32 c) {
+  return c >= 0 && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC);
+}
+
+// True when the text before `end` closes an emoji: a pictograph, perhaps followed by a skin-tone
+// modifier or the emoji presentation selector.
+bool emoji_ends_at(std::string_view text, int32_t end) {
+  if (end == 0) return false;
+  UChar32 c = previous_code_point(text, end);
+  if (c == kEmojiPresentationSelector || (c >= 0 && u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER))) {
+    if (end == 0) return false;
+    c = previous_code_point(text, end);
+  }
+  return is_pictograph(c);
+}
+
+bool emoji_starts_at(std::string_view text, int32_t begin) {
+  return begin < static_cast<int32_t>(text.size()) && is_pictograph(next_code_point(text, begin));
+}
 
 }  // namespace
 
@@ -67,8 +92,11 @@ bool is_invisible_code_point(char32_t c) {
 
 bool has_invisible_character(std::string_view text) {
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    const int32_t start = i;
     const UChar32 c = next_code_point(text, i);
-    if (c >= 0 && is_invisible_code_point(static_cast<char32_t>(c))) return true;
+    if (c < 0 || !is_invisible_code_point(static_cast<char32_t>(c))) continue;
+    if (c == kZeroWidthJoiner && emoji_ends_at(text, start) && emoji_starts_at(text, i)) continue;
+    return true;
   }
   return false;
 }
@@ -85,6 +113,21 @@ bool is_valid_utf8(std::string_view text) {
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());)
     if (next_code_point(text, i) < 0) return false;
   return true;
+}
+
+std::string normal_form_c(std::string_view text) {
+  if (!is_valid_utf8(text)) return std::string(text);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) internal_error("the normal form C data loads");
+  const icu::StringPiece source(text.data(), static_cast<int32_t>(text.size()));
+  if (nfc->isNormalizedUTF8(source, status) && U_SUCCESS(status)) return std::string(text);
+  status = U_ZERO_ERROR;
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out, static_cast<int32_t>(text.size()));
+  nfc->normalizeUTF8(0, source, sink, nullptr, status);
+  if (U_FAILURE(status)) internal_error("normalizing a text succeeds");
+  return out;
 }
 
 std::string unicode_lower(std::string_view text) {

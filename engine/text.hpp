@@ -22,13 +22,20 @@ size_t code_point_count(std::string_view text);
 // texts that differ only by them look the same.
 bool is_invisible_code_point(char32_t c);
 
-// True when some code point is_invisible_code_point (malformed bytes are not).
+// True when some code point is_invisible_code_point (malformed bytes are not), but for a
+// zero-width joiner between two emoji: there it is part of one emoji that shows
+// ("👨‍👩‍👧"). The emoji before it may carry its presentation selector or a skin-tone
+// modifier.
 bool has_invisible_character(std::string_view text);
 
 // True when every code point is white space or invisible: a name that shows nothing.
 bool shows_nothing(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
+
+// The text in Unicode normal form C (through ICU), so that texts that read alike are the same
+// bytes: "e" and a combining acute accent become "é". Malformed text is kept as it is.
+std::string normal_form_c(std::string_view text);
 
 // The full Unicode lower-case mapping, context included (a final capital sigma becomes ς).
 std::string unicode_lower(std::string_view text);

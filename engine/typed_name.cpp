@@ -10,10 +10,16 @@ std::string_view strip_byte_order_mark(std::string_view name) {
   return name;
 }
 
-std::optional<std::string> typed_name_problem(std::string_view trimmed_name) {
-  if (has_invisible_character(trimmed_name)) return "names can't hold control characters";
-  if (code_point_count(trimmed_name) > kMaxTypedNameLength)
-    return "names are 80 characters at most";
+std::string kept_name(std::string_view typed_name) {
+  return normal_form_c(trim_unicode(typed_name));
+}
+
+std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept) {
+  if (has_invisible_character(kept))
+    return std::string(field) + " can't hold control or invisible characters";
+  if (code_point_count(kept) > kMaxTypedNameLength)
+    return std::string(field) + " is " + std::to_string(kMaxTypedNameLength) +
+           " characters at most";
   return std::nullopt;
 }
 

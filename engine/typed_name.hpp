@@ -14,8 +14,12 @@ inline constexpr size_t kMaxTypedNameLength = 80;  // code points, after trimmin
 // The name without a leading byte-order mark (an editor's or a paste's, never meant as text).
 std::string_view strip_byte_order_mark(std::string_view name);
 
-// Why a trimmed name can't be taken, or none: "names can't hold control characters" for any
-// invisible code point (has_invisible_character), then "names are 80 characters at most".
-std::optional<std::string> typed_name_problem(std::string_view trimmed_name);
+// The name as it is checked and kept: trimmed (trim_unicode) and in normal form C.
+std::string kept_name(std::string_view typed_name);
+
+// Why a kept name can't be taken, or none, naming the field ("save name", "first name", ...):
+// "{field} can't hold control or invisible characters" (has_invisible_character), then
+// "{field} is 80 characters at most".
+std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept);
 
 }  // namespace engine

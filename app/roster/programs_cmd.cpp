@@ -93,14 +93,15 @@ bool valid_split(const ChooseProgramArgs& args) {
 Json choose_program(OpenSave& save, const ChooseProgramArgs& args) {
   if (!valid_split(args))
     throw AppError::fixed("split all 100 points, 50 at most on any one rating");
-  const world::CoachTakeover coach{std::string(engine::trim_unicode(args.first_name)),
-                                   std::string(engine::trim_unicode(args.last_name)),
-                                   args.recruiting, args.scouting, args.development};
+  const world::CoachTakeover coach{engine::kept_name(args.first_name),
+                                   engine::kept_name(args.last_name), args.recruiting,
+                                   args.scouting, args.development};
   if (engine::shows_nothing(coach.first_name) || engine::shows_nothing(coach.last_name))
     throw AppError::no_coach_name();
   // Shown wherever the coach is named, so held to the rules of a save's name.
-  for (const std::string* name : {&coach.first_name, &coach.last_name})
-    if (auto problem = engine::typed_name_problem(*name)) throw AppError::message(*problem);
+  for (const auto& [field, name] :
+       {std::pair{"first name", &coach.first_name}, std::pair{"last name", &coach.last_name}})
+    if (auto problem = engine::typed_name_problem(field, *name)) throw AppError::message(*problem);
 
   db::Transaction transaction(save.connection);
   if (save::load_game_row(save.connection).user_program_id) throw AppError::has_program();

@@ -15,7 +15,7 @@
 #include "app/save/save_files.hpp"
 #include "app/save/save_state.hpp"
 #include "app/slug.hpp"
-#include "engine/text.hpp"
+#include "app/universes/write_universe.hpp"
 #include "engine/typed_name.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_json.hpp"
@@ -54,12 +54,14 @@ NewSaveRequest read_request(const dispatch::Args& args) {
 
 Json create_save(AppContext& context, const NewSaveRequest& request) {
   const fs::path saves = platform::saves_dir();
-  if (auto refusal = new_league_refusal(request.universe, request.rules))
-    throw AppError::message(*refusal);
-  const std::string name(engine::trim_unicode(engine::strip_byte_order_mark(request.name)));
+  // Kept as the library keeps a universe, so a save holds no text its rules would refuse.
+  const engine::universe::Universe universe = universes::checked_universe(request.universe);
+  if (auto refusal = new_league_refusal(universe, request.rules)) throw AppError::message(*refusal);
+  const std::string name = engine::kept_name(engine::strip_byte_order_mark(request.name));
   const std::optional<std::string> id = slugify(name);
   if (!id) throw AppError::bad_save_name();
-  if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
+  if (auto problem = engine::typed_name_problem("save name", name))
+    throw AppError::message(*problem);
 
   // Held to the end, so a second creation of the name waits and then finds it taken, and no open
   // or delete sees the file before the Session holds it.
@@ -72,7 +74,7 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
 
   SaveState state;
   std::optional<db::Connection> connection = build_save_file(path, [&](db::Connection& fresh) {
-    build_new_save(fresh, name, context.seed_source(), request.universe, request.rules);
+    build_new_save(fresh, name, context.seed_source(), universe, request.rules);
     state = load_save_state(*id, fresh);
   });
   if (!connection) throw AppError::save_exists(name);

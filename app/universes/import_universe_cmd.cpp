@@ -67,9 +67,10 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::vector<ImportFile>& files = args.files;
   const std::filesystem::path universes = platform::universes_dir();
 
-  const std::string name(engine::trim_unicode(engine::strip_byte_order_mark(typed_name)));
+  const std::string name = engine::kept_name(engine::strip_byte_order_mark(typed_name));
   if (engine::shows_nothing(name)) throw AppError::message("name the universe");
-  if (auto problem = engine::typed_name_problem(name)) throw AppError::message(*problem);
+  if (auto problem = engine::typed_name_problem("universe name", name))
+    throw AppError::message(*problem);
 
   std::optional<engine::universe::Meta> meta;
   const std::string* programs = nullptr;

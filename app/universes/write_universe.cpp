@@ -11,7 +11,7 @@
 #include "app/platform/file_io.hpp"
 #include "app/slug.hpp"
 #include "engine/text.hpp"
-#include "engine/typed_name.hpp"
+#include "engine/universe/kept_universe.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
@@ -77,11 +77,16 @@ std::string place_universe_folder(const fs::path& universes, const std::string& 
   }
 }
 
+engine::universe::Universe checked_universe(engine::universe::Universe universe) {
+  auto kept = engine::universe::kept_universe(std::move(universe));
+  if (auto* problem = std::get_if<engine::universe::Problem>(&kept))
+    throw AppError::message(engine::universe::format_problem(*problem));
+  return std::get<engine::universe::Universe>(std::move(kept));
+}
+
 UniverseSummary write_universe_files(const fs::path& universes,
                                      engine::universe::Universe universe) {
-  universe.name = std::string(engine::strip_byte_order_mark(universe.name));
-  if (auto problem = engine::universe::validate_universe(universe))
-    throw AppError::message(engine::universe::format_problem(*problem));
+  universe = checked_universe(std::move(universe));
 
   // The library reads the folder back through this parser, which trims every cell and the name:
   // what it reads is what must pass, so that a universe that saves also loads.

@@ -132,10 +132,12 @@ Meta read_meta(std::string_view text) {
   Meta meta{{}, default_naming()};
   read_json_record(value, {"Meta", kMetaFields}, [&](size_t field, const JsonValue& member) {
     if (field == 0)
-      meta.name = read_json_string(member);
+      meta.name = normal_form_c(read_json_string(member));
     else
       meta.naming = read_naming(member);
   });
+  for (std::string Naming::*title : kNamingFields)
+    meta.naming.*title = normal_form_c(meta.naming.*title);
   return meta;
 }
 
@@ -170,13 +172,14 @@ std::variant<Universe, Problem> parse_universe_files(
     std::optional<std::string_view> conferences_csv) {
   Universe universe;
   try {
-    universe.programs = read_programs(programs_csv);
-    universe.conferences = conferences_csv ? read_conferences(*conferences_csv)
+    // Whole texts may be put in normal form at once: no delimiter composes with a mark.
+    universe.programs = read_programs(normal_form_c(programs_csv));
+    universe.conferences = conferences_csv ? read_conferences(normal_form_c(*conferences_csv))
                                            : conferences_of_programs(universe.programs);
   } catch (FileFault& fault) {
     return std::move(fault.problem);
   }
-  universe.name = trim_unicode(name);
+  universe.name = normal_form_c(trim_unicode(name));
   universe.naming = default_naming();
   std::erase_if(universe.conferences, [&](const Conference& c) {
     for (const Program& p : universe.programs)

@@ -35,15 +35,16 @@ struct Meta {
 };
 
 // "name" is required, "naming" optional (missing titles take the defaults), other members
-// are skipped. Throws JsonReadError (positioned) on bad JSON or a wrong shape; wrong shapes
-// expect "struct Meta".
+// are skipped; the name and titles in normal form C. Throws JsonReadError (positioned) on bad JSON
+// or a wrong shape; wrong shapes expect "struct Meta".
 Meta read_meta(std::string_view text);
 
 // Two-space-indented JSON of the name and the thirteen titles, ending with a line feed.
 std::string write_meta(const Meta& meta);
 
 // A universe from the two CSV texts (conferences absent: made from the programs' conference
-// values), named by the trimmed name, with the default naming, validated. Conferences no
+// values), named by the trimmed name, with the default naming, validated; every text is read
+// in normal form C. Conferences no
 // program uses are dropped. The first fault is the answer.
 std::variant<Universe, Problem> parse_universe_files(
     std::string_view name, std::string_view programs_csv,

@@ -97,7 +97,8 @@ std::optional<Problem> validate_universe(const Universe& universe) {
 
   if (auto message = check_titles(universe.naming)) return problem(*message);
   if (universe.name.empty()) return problem("the universe needs a name");
-  if (auto message = typed_name_problem(trim_unicode(universe.name))) return problem(*message);
+  if (auto message = typed_name_problem("universe name", trim_unicode(universe.name)))
+    return problem(*message);
   const size_t count = universe.programs.size();
   if (count < kMinPrograms || count > kMaxPrograms)
     return problem(std::to_string(count) + " programs; a universe needs " +

@@ -20,11 +20,12 @@ inline constexpr size_t kMaxCityLength = 32;
 inline constexpr size_t kMaxStateLength = 24;
 inline constexpr size_t kMaxConferenceNameLength = 40;
 
-// Titles, name (typed_name_problem of the trimmed name), size, each conference (abbrev rule,
-// duplicates by ASCII case), each program (field rules, duplicate schools by Unicode case,
-// conference reference), then conference sizes. The problem has no file and no line. A text a
-// message holds before its own rule has passed (an abbreviation past its bound, a conference that
-// isn't one, a colour, the school a missing field is named by) is quoted_caller_text.
+// Titles, name (typed_name_problem of the trimmed name as the "universe name"), size, each
+// conference (abbrev rule, duplicates by ASCII case), each program (field rules, duplicate
+// schools by Unicode case, conference reference), then conference sizes. The problem has no file
+// and no line. A text a message holds before its own rule has passed (an abbreviation past its
+// bound, a conference that isn't one, a colour, the school a missing field is named by) is
+// quoted_caller_text.
 std::optional<Problem> validate_universe(const Universe& universe);
 
 // The rule for one conference: abbrev and name not blank, no invisible character in the abbrev

@@ -70,6 +70,48 @@ TEST(Text, InvisibleCharactersAreControlsFormatsAndSeparators) {
   EXPECT_FALSE(shows_nothing("\xE2\x80\x8B."));
 }
 
+// A zero-width joiner is part of what shows only between two emoji; anywhere else it hides.
+TEST(Text, AJoinerIsVisibleOnlyInsideAnEmojiSequence) {
+  const struct {
+    const char* label;
+    std::string_view text;
+    bool invisible;
+  } cases[] = {
+      {"family", "Team \U0001F468\u200D\U0001F469\u200D\U0001F467", false},
+      {"skin tone before the joiner", "\U0001F469\U0001F3FD\u200D\U0001F4BB", false},
+      {"presentation selector before the joiner", "\U0001F3F3\uFE0F\u200D\U0001F308", false},
+      {"text-style pictograph after the joiner", "\U0001F3C3\u200D\u2640\uFE0F", false},
+      {"between letters", "Tw\u200Din", true},
+      {"leading", "\u200D\U0001F468", true},
+      {"trailing", "\U0001F468\u200D", true},
+      {"letter then emoji", "a\u200D\U0001F468", true},
+      {"emoji then letter", "\U0001F468\u200Da", true},
+      {"two joiners", "\U0001F468\u200D\u200D\U0001F469", true},
+      {"lone selector before the joiner", "\uFE0F\u200D\U0001F468", true},
+      {"joined emoji beside a zero-width space", "\U0001F468\u200D\U0001F469\u200B", true},
+      {"non-joiner between emoji", "\U0001F468\u200C\U0001F469", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(has_invisible_character(c.text), c.invisible) << c.label;
+}
+
+TEST(Text, NormalFormCComposesWhatReadsAlike) {
+  const struct {
+    std::string_view text;
+    std::string_view composed;
+  } cases[] = {
+      {"Cafe\u0301", "Caf\u00E9"},
+      {"Caf\u00E9", "Caf\u00E9"},
+      {"A\u030A", "\u00C5"},               // ring above
+      {"\u212B", "\u00C5"},                // the angstrom sign is the letter
+      {"\u1100\u1161", "\uAC00"},          // Hangul jamo compose to a syllable
+      {"\uFB01", "\uFB01"},                // a compatibility ligature is kept: form C, not KC
+      {"a\u0323\u0307", "\u1EA1\u0307"},   // marks in canonical order
+      {"a\xFF\xCC\x81", "a\xFF\xCC\x81"},  // malformed: kept as it is
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(normal_form_c(c.text), c.composed) << c.text;
+}
+
 TEST(Text, LowersWithTheFullUnicodeMapping) {
   EXPECT_EQ(unicode_lower("ÉCOLE"), "école");
   EXPECT_EQ(unicode_lower("ΟΔΟΣ"), "οδος");           // final sigma

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 TEST(TypedName, RefusesInvisibleCharactersThenLength) {
-  const std::string control = "names can't hold control characters";
-  const std::string length = "names are 80 characters at most";
+  const std::string control = "save name can't hold control or invisible characters";
+  const std::string length = "save name is 80 characters at most";
   const struct {
     std::string name;
     std::optional<std::string> problem;
@@ -36,8 +36,19 @@ TEST(TypedName, RefusesInvisibleCharactersThenLength) {
        }(),
        std::nullopt},
       {std::string(300, 'a') + '\n', control},
+      {"Team \U0001F468\u200D\U0001F469\u200D\U0001F467", std::nullopt},
+      {"Team\u200D\U0001F468", control},
   };
-  for (const auto& c : cases) EXPECT_EQ(typed_name_problem(c.name), c.problem) << c.name.size();
+  for (const auto& c : cases)
+    EXPECT_EQ(typed_name_problem("save name", c.name), c.problem) << c.name.size();
+}
+
+TEST(TypedName, KeepsTheTrimmedNameInNormalFormC) {
+  EXPECT_EQ(kept_name("\u3000 Cafe\u0301 League\n"), "Caf\u00E9 League");
+  // 80 letters with their accents apart are 160 code points typed, 80 kept.
+  std::string decomposed;
+  for (int i = 0; i < 80; ++i) decomposed += "e\u0301";
+  EXPECT_EQ(typed_name_problem("save name", kept_name(decomposed)), std::nullopt);
 }
 
 TEST(TypedName, StripsOnlyALeadingByteOrderMark) {

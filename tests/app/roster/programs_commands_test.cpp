@@ -183,8 +183,11 @@ TEST_F(ChooseProgramTest, RefusalsChangeNothing) {
 // A coach's names are bounded like a save's: they are shown in lists and in every reply that
 // names the coach.
 TEST_F(ChooseProgramTest, CoachNamesAreShortAndHoldNothingInvisible) {
-  const char* too_long = "names are 80 characters at most";
-  const char* invisible = "names can't hold control characters";
+  // Each refusal names the name it is about.
+  const char* first_long = "first name is 80 characters at most";
+  const char* last_long = "last name is 80 characters at most";
+  const char* first_invisible = "first name can't hold control or invisible characters";
+  const char* last_invisible = "last name can't hold control or invisible characters";
   struct Case {
     std::string first;
     std::string last;
@@ -193,17 +196,20 @@ TEST_F(ChooseProgramTest, CoachNamesAreShortAndHoldNothingInvisible) {
   std::string accented;
   for (int i = 0; i < 81; ++i) accented += "\xc3\xa9";
   const Case cases[] = {
-      {std::string(81, 'a'), "Lane", too_long},
-      {"Ada", std::string(10 << 20, 'l'), too_long},
-      {"Ada", accented, too_long},
+      {std::string(81, 'a'), "Lane", first_long},
+      {"Ada", std::string(10 << 20, 'l'), last_long},
+      {"Ada", accented, last_long},
+      {std::string(81, 'a'), std::string(81, 'l'), first_long},
       {"A\a\u202e"
        "b",
-       "Lane", invisible},
-      {"Ada", "L\nx", invisible},
-      {"Ada", "La\u2066ne", invisible},
-      {"Ada\x7f", "Lane", invisible},
-      {"Ada", "La\u00adne", invisible},
-      {"Ada\u200b", "Lane", invisible},
+       "Lane", first_invisible},
+      {"Ada", "L\nx", last_invisible},
+      {"Ada", "La\u2066ne", last_invisible},
+      {"Ada\x7f", "Lane", first_invisible},
+      {"Ada", "La\u00adne", last_invisible},
+      {"Ada\u200b", "Lane", first_invisible},
+      {"Ada", "Lane\u200b", last_invisible},
+      {"Ada", "\u200dLane", last_invisible},
       {"", "L\nx", "enter a first and last name"},
       {"\u200b", "Lane", "enter a first and last name"},
       {"Ada", " \ufeff\u2060 ", "enter a first and last name"},

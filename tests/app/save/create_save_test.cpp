@@ -117,11 +117,13 @@ TEST_F(CreateSave, RefusalsComeBeforeAnyFileExists) {
        "conference weekends run 6\u201314"},
       {"Spring League", {{"field", 8}, {"promotion", 4}}, "promotion moves at most 3 teams a tier"},
       {"!!!", {{"field", 8}}, "save name needs at least one letter or number"},
-      {"Spring\x01League", {{"field", 8}}, "names can't hold control characters"},
-      {"Spring \u202eLeague", {{"field", 8}}, "names can't hold control characters"},
-      {"Twin\u200b", {{"field", 8}}, "names can't hold control characters"},
+      {"Spring\x01League", {{"field", 8}}, "save name can't hold control or invisible characters"},
+      {"Spring \u202eLeague",
+       {{"field", 8}},
+       "save name can't hold control or invisible characters"},
+      {"Twin\u200b", {{"field", 8}}, "save name can't hold control or invisible characters"},
       {"\u200b\u200f", {{"field", 8}}, "save name needs at least one letter or number"},
-      {std::string(81, 'a'), {{"field", 8}}, "names are 80 characters at most"},
+      {std::string(81, 'a'), {{"field", 8}}, "save name is 80 characters at most"},
       // The league's rules come before the name.
       {"!!!", {{"field", 4}}, "a field of 4 isn't supported"},
   };

@@ -257,8 +257,8 @@ TEST_F(UniverseCommands, ImportKeepsTheTypedNameAndTheFilesNaming) {
 }
 
 TEST_F(UniverseCommands, TypedNamesAreShortAndHoldNothingInvisible) {
-  const std::string length = "names are 80 characters at most";
-  const std::string control = "names can't hold control characters";
+  const std::string length = "universe name is 80 characters at most";
+  const std::string control = "universe name can't hold control or invisible characters";
   const Json files = Json::array({file("programs.csv", programs_csv())});
   const struct {
     std::string name;
@@ -420,7 +420,7 @@ TEST_F(UniverseCommands, AnOlderUniverseThatBreaksTheRulesListsWithItsProblem) {
   EXPECT_EQ(row("old")["error"],
             "programs.csv, line 2: School 0: nickname is 24 characters at most");
   EXPECT_EQ(row("twin")["name"], "Twin\u200b");
-  EXPECT_EQ(row("twin")["error"], "names can't hold control characters");
+  EXPECT_EQ(row("twin")["error"], "universe name can't hold control or invisible characters");
   EXPECT_EQ(error("universe_detail", {{"id", "old"}}),
             "programs.csv, line 2: School 0: nickname is 24 characters at most");
   for (const auto& o : older) {

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { charCount, hasInvisible, textBounds, textProblem, trimText } from "./typedText";
+import {
+  charCount,
+  hasInvisible,
+  sameTextKey,
+  textBounds,
+  textProblem,
+  trimText,
+} from "./typedText";
 
 describe("typed texts", () => {
   it("refuses every kind of character that shows nothing or breaks a line", () => {
@@ -33,6 +40,30 @@ describe("typed texts", () => {
     }
     for (const text of ["Café \u2014 \u{1f3c6}", "a\u00a0b", ""])
       expect(hasInvisible(text)).toBe(false);
+  });
+
+  // As the back end rules: a joiner is part of what shows only between two emoji.
+  it.each([
+    ["family", "Team \u{1f468}\u200d\u{1f469}\u200d\u{1f467}", false],
+    ["skin tone before the joiner", "\u{1f469}\u{1f3fd}\u200d\u{1f4bb}", false],
+    ["presentation selector before the joiner", "\u{1f3f3}\ufe0f\u200d\u{1f308}", false],
+    ["text-style pictograph after the joiner", "\u{1f3c3}\u200d\u2640\ufe0f", false],
+    ["between letters", "Tw\u200din", true],
+    ["leading", "\u200d\u{1f468}", true],
+    ["trailing", "\u{1f468}\u200d", true],
+    ["letter then emoji", "a\u200d\u{1f468}", true],
+    ["emoji then letter", "\u{1f468}\u200da", true],
+    ["two joiners", "\u{1f468}\u200d\u200d\u{1f469}", true],
+    ["lone selector before the joiner", "\ufe0f\u200d\u{1f468}", true],
+    ["joined emoji beside a zero-width space", "\u{1f468}\u200d\u{1f469}\u200b", true],
+  ])("a joiner %s: invisible %s", (_label, text, invisible) => {
+    expect(hasInvisible(text)).toBe(invisible);
+  });
+
+  it("counts and compares texts in normal form C", () => {
+    expect(charCount("Cafe\u0301")).toBe(4);
+    expect(textProblem("School", "e\u0301".repeat(48), textBounds.school)).toBeNull();
+    expect(sameTextKey("CAFE\u0301")).toBe(sameTextKey("caf\u00e9"));
   });
 
   it("counts characters, not UTF-16 units, after trimming Unicode white space", () => {

@@ -17,13 +17,24 @@ const surroundingSpace = /^\p{White_Space}+|\p{White_Space}+$/gu;
 // and line or paragraph separators: they show nothing, so two names could look the same. The tag
 // block's unassigned code points show no more than its tags.
 const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}\u{E0000}-\u{E007F}]/u;
+// A zero-width joiner between two emoji is part of one emoji that shows ("👨‍👩‍👧"); the first may
+// carry its presentation selector or a skin tone.
+const emojiJoiner =
+  /(?<=\p{Extended_Pictographic}[\u{FE0F}\p{Emoji_Modifier}]?)\u{200D}(?=\p{Extended_Pictographic})/gu;
 
 /** The text without surrounding Unicode white space. */
 export const trimText = (text: string) => text.replace(surroundingSpace, "");
 
-export const charCount = (text: string) => [...text].length;
+/** The text in Unicode normal form C, as the back end keeps every typed text. */
+export const normalText = (text: string) => text.normalize("NFC");
 
-export const hasInvisible = (text: string) => invisible.test(text);
+/** Code points of the text as kept (normal form C): "e" with a combining accent is one. */
+export const charCount = (text: string) => [...normalText(text)].length;
+
+export const hasInvisible = (text: string) => invisible.test(text.replace(emojiJoiner, ""));
+
+/** The key two texts share when they read alike, case ignored (duplicate checks). */
+export const sameTextKey = (text: string) => normalText(text).toLowerCase();
 
 /**
  * Why a typed text can't be kept, naming the field, or null. The screens send `text.trim()`, so

@@ -1,6 +1,12 @@
 // The working lists of League Setup: conference checks, new conferences, program checks and
 // the universe they assemble into.
-import { charCount, hasInvisible, textBounds, textProblem } from "../../format/typedText";
+import {
+  charCount,
+  hasInvisible,
+  sameTextKey,
+  textBounds,
+  textProblem,
+} from "../../format/typedText";
 import type { UniverseDetail, UniverseProgram } from "./LeagueSetup.data";
 
 export interface ConferenceEntry {
@@ -77,7 +83,7 @@ export function conferenceProblems(
         `${abbrev === "" ? "A conference" : abbrev} has ${n}; the minimum is ${minConferenceSize}`,
       );
     }
-    const folded = abbrev.toLowerCase();
+    const folded = sameTextKey(abbrev);
     if (seen.has(folded)) add(`Two conferences use ${abbrev}`);
     seen.add(folded);
   }
@@ -198,7 +204,7 @@ export function programProblems(form: ProgramForm, otherSchools: readonly string
     if (problem) problems.push(problem);
   }
   const school = form.school.trim();
-  if (school !== "" && otherSchools.some((s) => s.toLowerCase() === school.toLowerCase())) {
+  if (school !== "" && otherSchools.some((s) => sameTextKey(s) === sameTextKey(school))) {
     problems.push(`${school} is already in the universe`);
   }
   if (!inRange(form.lat, -90, 90)) problems.push("Latitude runs −90 to 90");
