@@ -76,6 +76,19 @@ describe("Choose a Program", () => {
     expect(takeOver().disabled).toBe(true);
   });
 
+  it("lists the problem of each name the player must mend", async () => {
+    setup();
+    await screen.findByRole("heading", { name: "Hill College" });
+    fireEvent.change(screen.getByLabelText("First name"), { target: { value: "F".repeat(81) } });
+    fireEvent.change(screen.getByLabelText("Last name"), { target: { value: "L".repeat(81) } });
+    expect(screen.getByText("First name is 80 characters at most")).toBeTruthy();
+    expect(screen.getByText("Last name is 80 characters at most")).toBeTruthy();
+    expect(takeOver().disabled).toBe(true);
+    fireEvent.change(screen.getByLabelText("First name"), { target: { value: "Ann" } });
+    expect(screen.queryByText("First name is 80 characters at most")).toBeNull();
+    expect(screen.getByText("Last name is 80 characters at most")).toBeTruthy();
+  });
+
   it("sends the names as typed with the split and hands the new state up", async () => {
     let args: Record<string, unknown> = {};
     installBridge({

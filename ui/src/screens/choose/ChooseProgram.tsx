@@ -22,12 +22,13 @@ import { useNavigationPosition } from "../../prefs/navigationPosition";
 import { SchoolSwatch } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { applyPalette } from "../../theme/teamPalette";
+import { ProblemList } from "../setup/ProgramEditor";
 import type { ProgramCard, SaveState } from "../shell/GameShell.data";
 import { useSubmit } from "../useSubmit";
 import { chooseData, type ProgramPreview } from "./ChooseProgram.data";
 import {
   canTakeOver,
-  coachNameProblem,
+  coachNameProblems,
   coachRatings,
   conferenceOptions,
   defaultProgram,
@@ -266,7 +267,8 @@ export function ChooseProgram({
             <Button type="submit" variant="primary" size="lg" busy={busy} disabled={!ready}>
               Take Over {selected.school}
             </Button>
-            <ErrorText error={coachNameProblem(first, last) ?? error} />
+            <ProblemList problems={coachNameProblems(first, last)} />
+            <ErrorText error={error} />
           </div>
         </form>
       )}

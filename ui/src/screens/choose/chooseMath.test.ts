@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ProgramCard } from "../shell/GameShell.data";
 import {
   canTakeOver,
-  coachNameProblem,
+  coachNameProblems,
   conferenceOptions,
   defaultProgram,
   listedPrograms,
@@ -79,12 +79,26 @@ describe("the rating split", () => {
   });
 
   it.each([
-    ["Ann", ` ${"é".repeat(80)} `, null],
-    ["a".repeat(81), "Lee", "First name is 80 characters at most"],
-    ["Ann", "Le\u200be", "Last name can't hold control or invisible characters"],
-    ["Ann\u202e", "Lee", "First name can't hold control or invisible characters"],
-  ])("names %j %j: %j", (first, last, problem) => {
-    expect(coachNameProblem(first, last)).toBe(problem);
-    expect(canTakeOver(first, last, startSplit)).toBe(problem === null);
+    ["Ann", ` ${"é".repeat(80)} `, []],
+    ["Ann", "e\u0301".repeat(80), []],
+    ["a".repeat(81), "Lee", ["First name is 80 characters at most"]],
+    ["Ann", "Le\u200be", ["Last name can't hold control or invisible characters"]],
+    ["Ann\u202e", "Lee", ["First name can't hold control or invisible characters"]],
+    [
+      "a".repeat(81),
+      "b".repeat(81),
+      ["First name is 80 characters at most", "Last name is 80 characters at most"],
+    ],
+    [
+      "Ann\u200b",
+      "l".repeat(90),
+      [
+        "First name can't hold control or invisible characters",
+        "Last name is 80 characters at most",
+      ],
+    ],
+  ])("names %j %j: %j", (first, last, problems) => {
+    expect(coachNameProblems(first, last)).toEqual(problems);
+    expect(canTakeOver(first, last, startSplit)).toBe(problems.length === 0);
   });
 });

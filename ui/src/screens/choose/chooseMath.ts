@@ -79,19 +79,19 @@ export function splitLeft(split: readonly number[]): { n: number; over: boolean 
   return { n: Math.abs(100 - sum), over: sum > 100 };
 }
 
-/** The first fault of the typed coach names, or null. */
-export function coachNameProblem(first: string, last: string): string | null {
-  return (
-    textProblem("First name", first, textBounds.name) ??
-    textProblem("Last name", last, textBounds.name)
-  );
+/** The faults of the typed coach names, the first name's first: every one the player must mend. */
+export function coachNameProblems(first: string, last: string): string[] {
+  return [
+    textProblem("First name", first, textBounds.name),
+    textProblem("Last name", last, textBounds.name),
+  ].filter((p) => p !== null);
 }
 
 export function canTakeOver(first: string, last: string, split: readonly number[]): boolean {
   return (
     first.trim() !== "" &&
     last.trim() !== "" &&
-    coachNameProblem(first, last) === null &&
+    coachNameProblems(first, last).length === 0 &&
     split.reduce((a, b) => a + b, 0) === 100
   );
 }

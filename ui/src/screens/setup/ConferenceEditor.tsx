@@ -9,7 +9,6 @@ import { EmptyState } from "../../components/states";
 import { SchoolSwatch } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import {
-  maxAbbrevLength,
   memberCounts,
   minConferenceSize,
   newConferenceAbbrev,
@@ -174,7 +173,6 @@ export function ConferenceEditor({
               <input
                 className="input"
                 value={selected.abbrev}
-                maxLength={maxAbbrevLength}
                 disabled={fixedNames}
                 onChange={(e) => rename({ abbrev: e.target.value })}
               />
