@@ -1,5 +1,7 @@
 #include "app/career/coach_stops.hpp"
 
+#include <algorithm>
+
 #include "app/career/optional_json.hpp"
 #include "app/error.hpp"
 #include "app/history/finish_field.hpp"
@@ -9,16 +11,15 @@ namespace app::career {
 std::vector<engine::career::CoachStop> build_coach_stops(
     db::Connection& connection, const save::GameRow& game, std::int64_t coach_id,
     const std::vector<engine::career::CareerSeason>& seasons,
-    std::optional<std::int64_t> current_program, StopStart start) {
+    std::optional<std::int64_t> current_program) {
   std::optional<engine::career::CurrentJob> current;
   if (current_program) {
     const ProgramName program = load_program_name(connection, *current_program);
-    std::int64_t first = game.year;
-    if (start == StopStart::HireYear) {
-      const auto coach = find_coach(connection, coach_id);
-      if (!coach) throw AppError::no_rows();
-      first = coach->hired_year.value_or(game.year);
-    }
+    // His first season there: a job taken at a season's end starts with the next one; an
+    // older hire without a graded season there starts with the season in play, as its grade will.
+    const auto coach = find_coach(connection, coach_id);
+    if (!coach) throw AppError::no_rows();
+    const std::int64_t first = std::max(game.year, coach->hired_year.value_or(game.year));
     current = engine::career::CurrentJob{*current_program, program.school, program.prestige, first};
   }
   return engine::career::build_stops(seasons, load_stop_prestige(connection, coach_id), current);

@@ -13,16 +13,14 @@
 
 namespace app::career {
 
-// Where a current stop without a graded season starts: the coach's hire year (the current year
-// when it is NULL), or the current year in any case.
-enum class StopStart { HireYear, CurrentYear };
-
 // The coach's stops, newest first; `current_program` is the program he holds now, if any. A
-// missing row of that program is AppError::db.
+// current stop without a graded season starts with his first season there: the later of the
+// current year and his hire year. A missing row of that program or of the coach is
+// AppError::db.
 std::vector<engine::career::CoachStop> build_coach_stops(
     db::Connection& connection, const save::GameRow& game, std::int64_t coach_id,
     const std::vector<engine::career::CareerSeason>& seasons,
-    std::optional<std::int64_t> current_program, StopStart start);
+    std::optional<std::int64_t> current_program);
 
 // Adds "stops": one object per stop, in the given order.
 void write_stops(Json& object, const std::vector<engine::career::CoachStop>& stops);

@@ -41,8 +41,7 @@ Json coaching_career(OpenSave& save) {
   if (!coach) throw AppError::no_rows();
 
   const auto seasons = load_career_seasons(connection, user.coach_id);
-  const auto stops = build_coach_stops(connection, game, user.coach_id, seasons, user.program_id,
-                                       StopStart::HireYear);
+  const auto stops = build_coach_stops(connection, game, user.coach_id, seasons, user.program_id);
   const engine::Rules rules = save::load_rules(connection);
   const GoalScale scale{static_cast<std::uint32_t>(count_programs(connection)),
                         static_cast<std::uint32_t>(rules.field)};

@@ -1,6 +1,8 @@
 // award_ceremony: one season's national and conference awards, the finalists of the single
-// awards and the coaches of the year, for the conference the player's program is in now.
+// awards and the coaches of the year, for the conference the player's program is in now (in
+// Season Review after a move, the program the coach led that season).
 #include "app/career/coach_awards_store.hpp"
+#include "app/career/coaching_carousel_step.hpp"
 #include "app/career/optional_json.hpp"
 #include "app/db/rows.hpp"
 #include "app/dispatch/command.hpp"
@@ -35,7 +37,11 @@ Json coach_row(std::int64_t year, const career::CeremonyCoach& coach) {
 
 Json award_ceremony(OpenSave& save, const std::int64_t& year) {
   db::Connection& connection = save.connection;
-  const std::int64_t program_id = save::require_program(save::load_game_row(connection));
+  const save::GameRow game = save::load_game_row(connection);
+  const std::int64_t held = save::require_program(game);
+  // Until the year turns, a coach who took a new job in Season Review sees the season he led.
+  const std::int64_t program_id =
+      career::user_season_program(connection, held, game.year).value_or(held);
   auto conference = connection.cached(
       "SELECT c.id, c.name FROM programs g JOIN conferences c ON c.id = g.conference_id "
       "WHERE g.id = ?1");

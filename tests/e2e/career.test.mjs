@@ -156,7 +156,41 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
   const stops = page2.locator("tbody").last();
   await stops.getByRole("row").filter({ hasText: view.school }).getByText("Left").waitFor(wait);
   await stops.getByRole("row").filter({ hasText: offer.school }).getByText("Current").waitFor(wait);
+  // The new stop starts with the first season he coaches there, here and in his history.
+  const next = view.year + 1;
+  await page2.locator(".current-job").getByText(`Since ${next}`).waitFor(wait);
+  const years = (rows, school) =>
+    rows.getByRole("row").filter({ hasText: school }).locator("td").nth(1).textContent();
+  assert.equal(await years(stops, offer.school), `${next}–`);
   await shoot(page2, "career-after-review");
+  await nav(page2, "Evaluation").click();
+  const own = (await invoke("evaluation")).carousel.find((c) => c.coach === "Pat Road");
+  assert.ok(own, "the carousel shows the player's coach leaving");
+  await page2.locator(".carousel").getByRole("button", { name: own.coach }).click();
+  const history = page2.getByRole("dialog", { name: "Pat Road" });
+  await history.getByRole("heading", { name: "Coach Pat Road" }).waitFor(wait);
+  const held = history.getByRole("table").first();
+  assert.equal(await years(held, offer.school), `${next}–`);
+  assert.equal(await years(held, view.school), `${view.year}–${view.year}`);
+  await shoot(page2, "coach-history-after-move");
+  await page2.keyboard.press("Escape");
+
+  // The review screens tell the season he coached; Home is the program he holds, heading and all.
+  const left = await invoke("conference_revenue_review", { programId: first.user_program_id });
+  await nav(page2, "Conference Summary").click();
+  const yours = page2.getByRole("region", { name: "Your conference" });
+  await yours.waitFor(wait);
+  assert.match(await yours.textContent(), new RegExp(`^Your conference${left.name}`));
+  const tables = await invoke("standings");
+  const row = tables.flatMap((t) => t.rows).find((r) => r.program_id === offer.program_id);
+  await nav(page2, "Home").click();
+  await page2.getByRole("heading", { name: "Home" }).waitFor(wait);
+  await page2
+    .locator(".page-header .eyebrow", {
+      hasText: `${view.year} · Season Review · ${row.w}-${row.l} (${row.conf_w}-${row.conf_l})`,
+    })
+    .waitFor(wait);
+  await shoot(page2, "home-after-move");
   await page2.close();
 });
 

@@ -68,9 +68,13 @@ std::vector<std::string> keys(const Json& object) {
   return names;
 }
 
-TEST(CoachingCareer, ANewCoachHasOneCurrentStopFromHisHireYear) {
+// His first season there: the one he was hired for when it is still ahead, else the season in
+// play, as his first graded season there will read.
+TEST(CoachingCareer, ANewCoachHasOneCurrentStopFromHisFirstSeasonThere) {
   for (const auto& [hired, first] :
-       {std::pair<std::optional<std::int64_t>, std::int64_t>{2029, 2029},
+       {std::pair<std::optional<std::int64_t>, std::int64_t>{kCareerYear + 1, kCareerYear + 1},
+        {kCareerYear, kCareerYear},
+        {2029, kCareerYear},
         {std::nullopt, kCareerYear}}) {
     test::ScopedDataDir dir;
     AppContext context;
@@ -201,7 +205,7 @@ TEST(CoachHistory, UnknownAndFreeCoaches) {
             R"("school":null,"seasons":[],"stops":[],"honors":[]})");
 }
 
-TEST(CoachHistory, AHeadCoachHiredThisYearStartsHisStopNow) {
+TEST(CoachHistory, AHeadCoachHiredForNextSeasonStartsHisStopThen) {
   test::ScopedDataDir dir;
   AppContext context;
   db::Connection& connection = league(context);
@@ -220,9 +224,34 @@ TEST(CoachHistory, AHeadCoachHiredThisYearStartsHisStopNow) {
             R"("rpi":200,"fired":false}])");
   ASSERT_EQ(reply["stops"].size(), 2u);
   EXPECT_EQ(reply["stops"][0]["program_id"], 2);
-  EXPECT_EQ(reply["stops"][0]["first"], kCareerYear);
+  EXPECT_EQ(reply["stops"][0]["first"], kCareerYear + 1);
   EXPECT_EQ(reply["stops"][0]["last"], nullptr);
   EXPECT_EQ(reply["stops"][1]["ended"], "fired");
+}
+
+// A job taken in Season Review starts with next season, in Career and in his history alike,
+// before the year turns and after.
+TEST(CoachHistory, AJobTakenInSeasonReviewStartsNextSeasonOnBothViews) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = league(context, 2029, "postseason_wrap");
+  graded(connection, 1, 1, 2029);
+  graded(connection, 1, 1, kCareerYear, {}, {.w = 47, .l = 18});
+  test::LeagueBuilder(connection).add(JobOffer{.year = kCareerYear, .program_id = 3});
+  const dispatch::Reply taken = dispatch::invoke(context, "accept_offer", {{"programId", 3}});
+  ASSERT_TRUE(taken.ok) << taken.error;
+  for (const char* turn : {"", "UPDATE game SET year = year + 1, phase = 'preseason'"}) {
+    connection.exec(turn);
+    const Json stops = career(context)["stops"];
+    ASSERT_EQ(stops.size(), 2u) << turn;
+    EXPECT_EQ(stops[0]["school"], "Cedar") << turn;
+    EXPECT_EQ(stops[0]["first"], kCareerYear + 1) << turn;
+    EXPECT_EQ(stops[0]["last"], nullptr) << turn;
+    EXPECT_EQ(stops[1]["first"], 2029) << turn;
+    EXPECT_EQ(stops[1]["last"], kCareerYear) << turn;
+    EXPECT_EQ(stops[1]["ended"], "left") << turn;
+    EXPECT_EQ(history(context, 1)["stops"], stops) << turn;
+  }
 }
 
 TEST(CoachHistory, YoursOnlyForThePlayersHeadCoach) {

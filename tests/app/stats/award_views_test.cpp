@@ -413,6 +413,21 @@ TEST(AwardCeremony, APastYearUsesTheConferenceTheProgramIsInNow) {
   EXPECT_EQ(reply["coach_finalists"].size(), 2u);  // the national ones only
 }
 
+// Coach 1 led program 1 (Lake) this season and took program 2's job (Atlantic) in Season Review:
+// the ceremony stays with Lake until the year turns.
+TEST(AwardCeremony, AfterAMoveTheConferenceOfTheSeasonHeLed) {
+  for (const auto& [year, conference] :
+       {std::pair<std::int64_t, std::string>{kYear, "Lake"}, {kYear + 1, "Atlantic"}}) {
+    AwardsLeague s(2, year);
+    ceremony_year(s);
+    s.db.exec("UPDATE coaches SET program_id = NULL WHERE id = 2");
+    s.db.exec("UPDATE coaches SET program_id = 2 WHERE id = 1");
+    s.builder.add(Evaluation{.coach_id = 1, .year = kYear, .program_id = 1});
+    const Json reply = s.ok("award_ceremony", {{"year", kYear}});
+    EXPECT_EQ(reply["conference"], conference) << year;
+  }
+}
+
 TEST(AwardCeremony, AYearWithoutAwardsAndASaveWithoutAProgram) {
   AwardsLeague s;
   ceremony_year(s);

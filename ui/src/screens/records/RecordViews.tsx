@@ -2,7 +2,6 @@
 import type { ReactNode } from "react";
 import type { ViewKey } from "../shell/shellMath";
 import { HistoryPage } from "../history/HistoryPage";
-import { AwardCeremony } from "./AwardCeremony";
 import { LeaderboardsPage } from "./LeaderboardsPage";
 
 export interface RecordViewInputs {
@@ -16,11 +15,10 @@ export interface RecordViewInputs {
 }
 
 /** The views of this module; each screen draws its own frame body. */
-export const recordViews: readonly ViewKey[] = ["leaderboards", "awards", "history"];
+export const recordViews: readonly ViewKey[] = ["leaderboards", "history"];
 
 export function RecordView({ view, inputs }: { view: ViewKey; inputs: RecordViewInputs }) {
   if (view === "leaderboards") return <LeaderboardsPage {...inputs} />;
-  if (view === "awards") return <AwardCeremony {...inputs} />;
   if (view === "history") return <HistoryPage {...inputs} />;
   return null;
 }

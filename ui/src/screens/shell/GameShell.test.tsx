@@ -10,6 +10,9 @@ import { weekReport } from "../weekreport/reportFixture";
 import { reportMemory } from "./weekReportTrigger";
 import { evaluation } from "../career/evaluationFixture";
 import { season } from "../history/historyFixtures";
+import type { TierMoves } from "../review/review.data";
+import { ceremony } from "../records/recordsFixtures";
+import { awardsShownKey } from "../records/recordsMath";
 
 afterEach(() => {
   cleanup();
@@ -238,9 +241,37 @@ describe("the shell's postseason actions", () => {
 
 // After accepting an offer he holds program 2 until the year turns; the review, the heading's
 // record and the postseason run stay with program 1, whose season he coached and whose title
-// the standing reports.
+// the standing reports. The screens of the program he holds carry its own record.
 describe("Season Review after taking a new job", () => {
-  it("tells the coached program's season in the heading and the postseason run", async () => {
+  const tier = (id: number, abbrev: string, moves: Partial<TierMoves> = {}): TierMoves => ({
+    conference_id: id,
+    abbrev,
+    name: `${abbrev} Conference`,
+    tier: id,
+    promoted: [],
+    relegated: [],
+    ...moves,
+  });
+  const summaryRow = (id: number, abbrev: string, rank: number) => ({
+    conference_id: id,
+    conference: abbrev,
+    name: `${abbrev} Conference`,
+    members_before: 2,
+    members: 2,
+    prestige_before: null,
+    prestige: null,
+    payout_before: null,
+    payout: 500000,
+    rank_before: null,
+    rank,
+    bids: 0,
+    omaha: 0,
+    best_finish: "none",
+  });
+  // Program 1 played in C1 and goes down to C2; program 2 played in C2 and stays there.
+  const conferenceOf = (a: Record<string, unknown>) => (a.programId === 1 ? 1 : 2);
+
+  function renderAfterMove() {
     const final = bracket("final", 1, {
       name: "Finals",
       champion_id: 1,
@@ -258,15 +289,13 @@ describe("Season Review after taking a new job", () => {
       ],
     });
     installBridge({
-      roster: { ...roster, program: { ...roster.program, school: "S2" } },
+      roster: { ...roster, program: { ...roster.program, school: "S2", conference: "C2" } },
       list_programs: [],
       take_unlocks: [],
       coaching_career: { coach: { points: 0 } },
       standings: [
-        standingsTable(1, "C1", [
-          standingsRow(1, { w: 40, l: 16, conf_w: 20, conf_l: 4 }),
-          standingsRow(2, { w: 5, l: 51, conf_w: 1, conf_l: 23 }),
-        ]),
+        standingsTable(1, "C1", [standingsRow(1, { w: 40, l: 16, conf_w: 20, conf_l: 4 })]),
+        standingsTable(2, "C2", [standingsRow(2, { w: 5, l: 51, conf_w: 1, conf_l: 23 })]),
       ],
       season_review: [
         season(2027, { program_id: 1, school: "S1", conference: "C1", w: 40, l: 16 }),
@@ -278,7 +307,40 @@ describe("Season Review after taking a new job", () => {
       rushmore_carvings: [],
       brackets: [regional, final],
       schedule: [],
+      home_week: { games: [], rpi: [] },
       league_rules: {},
+      award_ceremony: ceremony,
+      conference_summary: [summaryRow(1, "C1", 1), summaryRow(2, "C2", 2)],
+      conference_revenue_review: (a: Record<string, unknown>) => ({
+        conference_id: conferenceOf(a),
+        conference: `C${conferenceOf(a)}`,
+        name: `C${conferenceOf(a)} Conference`,
+        members: 2,
+        average_prestige: 50,
+        starting_average_prestige: null,
+        projected_payout: 500000,
+        previous_payout: null,
+      }),
+      promotions: (a: Record<string, unknown>) => ({
+        moving: 1,
+        home: conferenceOf(a),
+        tiers: [
+          tier(1, "C1", {
+            relegated: [
+              {
+                program_id: 1,
+                school: "S1",
+                conf_w: 20,
+                conf_l: 4,
+                conf_rank: 2,
+                rpi_rank: null,
+                to: "C2",
+              },
+            ],
+          }),
+          tier(2, "C2"),
+        ],
+      }),
     });
     render(
       <ToastHost>
@@ -289,21 +351,46 @@ describe("Season Review after taking a new job", () => {
             user_program_id: 2,
             week: null,
             standing: "champion",
+            promotion: 1,
           })}
           onExit={() => {}}
         />
       </ToastHost>,
     );
-    await vi.waitFor(() =>
-      expect(document.querySelector(".page-header .eyebrow")?.textContent).toBe(
-        "2027 · Season Review · 40-16 (20-4)",
-      ),
-    );
+  }
+  const headingLine = () => document.querySelector(".page-header .eyebrow")?.textContent;
+
+  it("tells the coached program's season in the heading and the postseason run", async () => {
+    renderAfterMove();
+    await vi.waitFor(() => expect(headingLine()).toBe("2027 · Season Review · 40-16 (20-4)"));
     fireEvent.click(screen.getByRole("button", { name: "Postseason" }));
     const run = await screen.findByRole("group", { name: "Your run" });
     const section = run.closest("section")!;
     expect(section.textContent).toContain("S1");
     expect(section.textContent).toContain("National Champions");
     expect(section.textContent).not.toContain("S2");
+  });
+
+  const region = (name: string) => () => screen.findByRole("region", { name });
+  // The ceremony's summary of the program's honors: program 1's players and coach.
+  const honors = () =>
+    vi.waitFor(() => {
+      const summary = document.querySelector(".ceremony-summary .section");
+      if (!summary) throw new Error("no summary yet");
+      return summary;
+    });
+  it.each([
+    ["Conference Summary", "40-16 (20-4)", region("Your conference"), "C1 Conference"],
+    ["Promotion & Relegation", "40-16 (20-4)", region("Your program"), "Relegated to C2"],
+    ["Awards", "40-16 (20-4)", honors, "Cy Cole"],
+    ["Home", "5-51 (1-23)", null, null],
+    ["Roster", "5-51 (1-23)", null, null],
+  ])("draws %s's heading and body of one program", async (view, record, body, told) => {
+    localStorage.setItem(awardsShownKey("s1", 2027), "1");
+    renderAfterMove();
+    await vi.waitFor(() => expect(headingLine()).toContain("Season Review"));
+    fireEvent.click(screen.getByRole("button", { name: view }));
+    await vi.waitFor(() => expect(headingLine()).toBe(`2027 · Season Review · ${record}`));
+    if (body) expect((await body()).textContent).toContain(told);
   });
 });

@@ -34,8 +34,6 @@ import {
   type SaveState,
   type ScheduleGame,
 } from "./GameShell.data";
-import { ConferenceSummary } from "../review/ConferenceSummary";
-import { PromotionRelegation } from "../review/PromotionRelegation";
 import { SeasonPreview } from "../preview/SeasonPreview";
 import { ClassRankings } from "../recruiting/ClassRankings";
 import { Recruiting } from "../recruiting/Recruiting";
@@ -55,7 +53,12 @@ import { ProgramPage } from "../program/ProgramPage";
 import { ConferencePage } from "../conference/ConferencePage";
 import { recordsApi } from "../records/records.data";
 import { RosterPage } from "../roster/RosterPage";
-import { isSeasonEndView, SeasonEndView, seasonEndViews } from "./SeasonEndViews";
+import {
+  isSeasonEndView,
+  SeasonEndView,
+  seasonEndViews,
+  tellsSeasonPlayed,
+} from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { TeamView, teamScreen } from "./TeamViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
@@ -102,8 +105,6 @@ const inNavigation = (item: NavItem, phase: SaveState["phase"]) =>
   item.key === "game" ||
   item.key === "career" ||
   item.key === "evaluation" ||
-  item.key === "conference-summary" ||
-  item.key === "promotion" ||
   seasonViews.includes(item.key) ||
   seasonEndViews.includes(item.key) ||
   item.key === "finances" ||
@@ -370,13 +371,16 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
-  // Season Review tells the season of the program he led, after he takes a new job too.
+  // Season Review tells the season of the program he led, after he takes a new job too; the
+  // screens of the program he holds carry its own record.
   const review = useReviewProgram(
     game,
     { programId, conference: roster?.program.conference ?? "" },
     version,
   );
-  const heading = eyebrow(game, review ? programRow(tables, review.programId) : null);
+  const heading = tellsSeasonPlayed(shown, game)
+    ? eyebrow(game, review ? programRow(tables, review.programId) : null)
+    : eyebrow(game, programRow(tables, programId));
   const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
   const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-${
     shown === "conference" ? (conferenceTarget ?? "") : ""
@@ -583,22 +587,6 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                   <FrameBody>
                     {shown === "career" ? (
                       <Career eyebrow={heading} actions={bar} version={version} onSpent={raise} />
-                    ) : shown === "conference-summary" ? (
-                      <ConferenceSummary
-                        programId={programId}
-                        year={game.year}
-                        eyebrow={heading}
-                        actions={bar}
-                        version={version}
-                      />
-                    ) : shown === "promotion" ? (
-                      <PromotionRelegation
-                        programId={programId}
-                        year={game.year}
-                        eyebrow={heading}
-                        actions={bar}
-                        version={version}
-                      />
                     ) : shown === "evaluation" ? (
                       <Evaluation
                         eyebrow={heading}

@@ -1,16 +1,20 @@
 // The season's end as the shell shows it for its view keys: the postseason, the rankings and
-// Season Review's team and national reviews.
+// Season Review's team, national and conference reviews, its promotions and its awards.
 import type { ReactNode } from "react";
 import { FrameBody } from "../../components/frame";
 import { Postseason } from "../postseason/Postseason";
 import { RankingsPage } from "../rankings/RankingsPage";
+import { AwardCeremony } from "../records/AwardCeremony";
+import { ConferenceSummary } from "../review/ConferenceSummary";
 import { NationalReview } from "../review/NationalReview";
+import { PromotionRelegation } from "../review/PromotionRelegation";
 import { TeamReview } from "../review/TeamReview";
 import type { SaveState } from "./GameShell.data";
 import type { ViewKey } from "./shellMath";
 
 export interface SeasonEndInputs {
   state: SaveState;
+  /** The program whose season it was: in Season Review the one the coach led. */
   programId: number;
   conference: string;
   eyebrow: ReactNode;
@@ -21,11 +25,23 @@ export interface SeasonEndInputs {
 }
 
 /** The views of this module; each screen draws its own frame body. */
-export const seasonEndViews: readonly ViewKey[] = ["postseason", "rankings", "national"];
+export const seasonEndViews: readonly ViewKey[] = [
+  "postseason",
+  "rankings",
+  "national",
+  "conference-summary",
+  "promotion",
+  "awards",
+];
 
 /** Whether this module draws the view: its own keys, and Season Review's phase screen. */
 export const isSeasonEndView = (view: ViewKey, state: Pick<SaveState, "phase">) =>
   seasonEndViews.includes(view) || (view === "phase" && state.phase === "postseason_wrap");
+
+/** Whether the view tells the season just played, whose heading carries the record of the
+ * program the coach led: after a move in Season Review it is not the program he holds. */
+export const tellsSeasonPlayed = (view: ViewKey, state: Pick<SaveState, "phase">) =>
+  isSeasonEndView(view, state) || view === "evaluation" || view === "career";
 
 export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonEndInputs }) {
   const { programId, conference, eyebrow, actions, version } = inputs;
@@ -61,6 +77,41 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
             version={version}
           />
         </FrameBody>
+      );
+    case "conference-summary":
+      return (
+        <FrameBody>
+          <ConferenceSummary
+            programId={programId}
+            year={inputs.state.year}
+            eyebrow={eyebrow}
+            actions={actions}
+            version={version}
+          />
+        </FrameBody>
+      );
+    case "promotion":
+      return (
+        <FrameBody>
+          <PromotionRelegation
+            programId={programId}
+            year={inputs.state.year}
+            eyebrow={eyebrow}
+            actions={actions}
+            version={version}
+          />
+        </FrameBody>
+      );
+    case "awards":
+      return (
+        <AwardCeremony
+          programId={programId}
+          saveId={inputs.state.save_id}
+          year={inputs.state.year}
+          eyebrow={eyebrow}
+          actions={actions}
+          version={version}
+        />
       );
     case "phase":
       return (
