@@ -385,3 +385,25 @@ export function layoutFaults(within = null) {
   }
   return { faults: [...faults], notes };
 }
+
+// Names cut with "…" that hovering does not show whole: a box that ends its text in "…" and
+// holds more than it shows, where neither it nor a box around it has a title with the whole text.
+// Runs inside the page; looks inside the element a selector names, else the open dialog or the
+// whole interface. Returns one line per fault.
+export function cutNotWhole(within = null) {
+  const scope = within
+    ? document.querySelector(within)
+    : ([...document.querySelectorAll("[role=dialog]")].filter((d) => d.checkVisibility()).at(-1) ??
+      document.querySelector("#root"));
+  const faults = [];
+  for (const el of scope?.querySelectorAll("*") ?? []) {
+    const s = getComputedStyle(el);
+    if (s.textOverflow !== "ellipsis" || s.overflowX === "visible") continue;
+    if (el.scrollWidth <= el.clientWidth + 1 || !el.checkVisibility()) continue;
+    const text = el.textContent.trim().replace(/\s+/g, " ");
+    const titled = el.closest("[title]");
+    if (text && !titled?.title.replace(/\s+/g, " ").includes(text))
+      faults.push(`cut, not whole on hover: ${el.tagName.toLowerCase()} "${text.slice(0, 48)}"`);
+  }
+  return faults;
+}

@@ -23,7 +23,7 @@ import {
   wait,
   weekReport,
 } from "./league.mjs";
-import { layoutFaults } from "./layoutFaults.mjs";
+import { cutNotWhole, layoutFaults } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
 const invoke = invoker(shared);
@@ -221,6 +221,29 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       }),
     );
     assert.deepEqual(faults, []);
+  });
+
+  await t.test("the Main Menu's Load list shows each long save name whole on hover", async () => {
+    const menu = await shared.browser.newPage();
+    // Two saves named for the player's school, told apart only at their ends.
+    const programs = await invoke("list_programs");
+    const { school } = programs.find((p) => p.id === state.user_program_id);
+    await menu.route("**/invoke", async (route) => {
+      if (route.request().postDataJSON().cmd !== "list_saves") return route.continue();
+      const response = await route.fetch();
+      const reply = await response.json();
+      const [save] = reply.value;
+      reply.value = [
+        { ...save, name: `${school} Dynasty` },
+        { ...save, id: "rebuild", name: `${school} Rebuild` },
+      ];
+      return route.fulfill({ response, json: reply });
+    });
+    await menu.goto(shared.server.url + "/");
+    await menu.locator(".save-row").nth(1).waitFor(wait);
+    const found = await eachSize(menu, () => menu.evaluate(cutNotWhole, ".save-list"));
+    assert.deepEqual(found, []);
+    await menu.close();
   });
 
   const reopen = async () => {
@@ -428,10 +451,12 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     // The primer of the first visit opens over the page.
     await reopen();
     await page.getByRole("dialog").waitFor(wait);
+    const found = [];
+    // Its interest bars name the league's schools: cut, each reads whole on hover.
+    found.push(...(await eachSize(page, () => page.evaluate(cutNotWhole, null), "primer")));
     await page.keyboard.press("Escape");
     await navTo(page, "Recruiting");
     const main = () => page.getByRole("main");
-    const found = [];
     await main().getByRole("button", { name: "Add Suggested" }).first().click(wait);
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "recruiting targets")));
@@ -488,6 +513,47 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       })),
     );
 
+    // A scouted pitcher's pane, come back to after scouting the next one: his five ratings take
+    // two rows of tiles, and the interest table still shows its leading schools above the pitch
+    // buttons. The bar across the top leaves a narrow window's pane the room for its heading only.
+    await main()
+      .getByRole("group", { name: "Position" })
+      .getByRole("button", { name: "Pitcher" })
+      .click(wait);
+    const showPitcher = async (i) => {
+      const row = main().locator("tbody tr").nth(i);
+      await row.click(wait);
+      // The pane names him as the back end does; the board's surnames are lengthened.
+      const first = await row.locator(".recruit-first").textContent();
+      await page.locator(".detail h2", { hasText: first }).waitFor(wait);
+      const scoutHim = page.getByRole("button", { name: "Scout (S)" });
+      if (await scoutHim.count()) await scoutHim.click(wait);
+      await page.locator(".scout-tiles").waitFor(wait);
+    };
+    await showPitcher(0);
+    await showPitcher(1);
+    await showPitcher(0);
+    found.push(
+      ...(await eachSize(
+        page,
+        async ({ width, position }) => {
+          await page.locator(".detail").evaluate((pane) => (pane.scrollTop = 0));
+          const least = width >= 1280 ? (position === "top" ? 2 : 3) : position === "top" ? 0 : 2;
+          const rows = await rowsInView(page.locator(".detail table").first());
+          return rows < least
+            ? `only ${rows} schools of a scouted pitcher's interest in view`
+            : null;
+        },
+        "scouted pitcher",
+      )),
+    );
+    // His pitch, played by the staff: the result's ladder names the schools, each whole on hover.
+    await page.locator(".detail").getByText("Auto-pitch").click(wait);
+    await page.locator(".coach-button:enabled").first().click(wait);
+    await page.getByRole("dialog").locator(".pitch-ladder").waitFor(wait);
+    found.push(...(await eachSize(page, () => page.evaluate(cutNotWhole, null), "pitch ladder")));
+    await page.getByRole("dialog").getByRole("button", { name: /^Done/ }).click(wait);
+
     // The week's report names each school beside its own recruit.
     await page.getByRole("button", { name: "CPU Finish Week" }).click(wait);
     const report = page.getByRole("dialog");
@@ -509,6 +575,46 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
         return rows < 5 ? `only ${rows} leads in view` : null;
       })),
     );
+    // The leads table keeps its last column, "If You Pass", inside its page.
+    found.push(
+      ...(await eachSize(page, () =>
+        main()
+          .locator(".dt-wrap")
+          .first()
+          .evaluate((wrap) =>
+            wrap.scrollWidth > wrap.clientWidth + 1
+              ? `the leads table is ${wrap.scrollWidth - wrap.clientWidth}px wider than its page`
+              : null,
+          ),
+      )),
+    );
+    // A wave signed on the page: each signee card's "Signed" stamp leaves his stars in sight.
+    const clearPicks = main().getByRole("button", { name: "Clear", exact: true });
+    if (await clearPicks.isEnabled()) await clearPicks.click(wait);
+    for (const i of [0, 1]) await main().getByRole("checkbox").nth(i).click(wait);
+    await main()
+      .getByRole("button", { name: /^Sign \d/ })
+      .click(wait);
+    const show = page.getByRole("dialog", { name: "Signing results" });
+    await show.locator(".signee-card").first().waitFor(wait);
+    found.push(
+      ...(await eachSize(
+        page,
+        () =>
+          show.locator(".signee-card").evaluateAll((cards) =>
+            cards.flatMap((card) => {
+              const a = card.querySelector(".signed-stamp").getBoundingClientRect();
+              const b = card.querySelector(".stars").getBoundingClientRect();
+              const over =
+                a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+              return over ? [`the stamp covers the stars of ${card.textContent.slice(0, 30)}`] : [];
+            }),
+          ),
+        "signing results",
+      )),
+    );
+    await page.keyboard.press("Escape");
+    await show.waitFor({ state: "detached", ...wait });
 
     state = await invoke("finish_signing");
     await reopen();

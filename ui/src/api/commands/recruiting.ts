@@ -18,7 +18,7 @@ export const recruitingCommands = {
   recruitingState: () => call<RecruitingState>("recruiting_state"),
   targetRecruit: (recruitId: number, on: boolean) =>
     call<null>("target_recruit", { recruitId, on }),
-  suggestTargets: () => call<unknown>("suggest_targets"),
+  suggestTargets: () => call<number[]>("suggest_targets"),
   recruitingWeekReport: () => call<WeekReport>("recruiting_week_report"),
   scout: (recruitId: number) => call<null>("scout", { recruitId }),
   pitchStart: (recruitId: number, coachId: number) =>

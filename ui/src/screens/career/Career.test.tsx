@@ -51,6 +51,31 @@ describe("Career", () => {
     ]);
   });
 
+  it("writes a season's score just under its mark in tenths, as the Evaluation does", async () => {
+    show(
+      career({
+        seasons: [
+          {
+            year: 2027,
+            program_id: 1,
+            school: "Alder",
+            w: 30,
+            l: 26,
+            finish: "regional",
+            rpi: 40,
+            expectation: 40,
+            score: 39.6,
+            grade: -0.4,
+            verdict: "met",
+            security: 50,
+            fired: false,
+          },
+        ],
+      }),
+    );
+    expect((await screen.findByText("vs 40.0")).parentElement!.textContent).toBe("39.6 vs 40.0");
+  });
+
   it("has no honors section for a coach without awards", async () => {
     show(career({}));
     await screen.findByText("Coach Dana Reyes");

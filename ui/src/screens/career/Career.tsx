@@ -21,6 +21,7 @@ import {
   countOf,
   currentJob,
   firingLine,
+  scoreAgainst,
   stopTotals,
   verdictLabels,
   winPct,
@@ -44,11 +45,14 @@ const seasonColumns: Column<CareerSeason>[] = [
     label: "Score",
     title: "Season score against the AD's expectation",
     align: "right",
-    render: (s) => (
-      <span className="num">
-        {Math.round(s.score)} <span className="faint">vs {Math.round(s.expectation)}</span>
-      </span>
-    ),
+    render: (s) => {
+      const [score, mark] = scoreAgainst(s.score, s.expectation);
+      return (
+        <span className="num">
+          {score} <span className="faint">vs {mark}</span>
+        </span>
+      );
+    },
   },
   { key: "verdict", label: "Verdict", render: (s) => <VerdictChip season={s} /> },
   { key: "security", label: "Security", align: "right", render: (s) => s.security },

@@ -59,3 +59,22 @@ describe("one grade, one number", () => {
     expect(fired.container.textContent).toBe(`Fired ${text}`);
   });
 });
+
+describe("the score against the mark", () => {
+  // Rounded apart, a score a few tenths under the mark read as reaching it while the grade beside
+  // it said it was missed: where whole points would put it on the wrong side, both read in tenths.
+  it.each([
+    [39.6, 40, "39.6 / 40.0"],
+    [40.4, 39.6, "40.4 / 39.6"],
+    [41.4, 40.6, "41.4 / 40.6"],
+    [40, 40, "40 / 40"],
+    [92.3, 90.4, "92 / 90"],
+    [39.4, 40.2, "39 / 40"],
+  ])("score %d against %d reads %s", (score, expectation, text) => {
+    render(
+      <EvaluationSummary view={evaluation({ score, expectation, grade: score - expectation })} />,
+    );
+    const tile = screen.getByText("Season score").closest(".stat")!;
+    expect(tile.querySelector(".stat-value")!.textContent).toBe(text);
+  });
+});

@@ -3,7 +3,14 @@ import { Section } from "../../components/frame";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ordinal } from "../../format/ordinal";
 import type { EvaluationView } from "./career.data";
-import { goalText, securityLabels, signedOne, verdictLabels, verdictSentence } from "./careerMath";
+import {
+  goalText,
+  scoreAgainst,
+  securityLabels,
+  signedOne,
+  verdictLabels,
+  verdictSentence,
+} from "./careerMath";
 import { SecurityMeter } from "./CareerWidgets";
 import { evaluationBand, mandateSub, recruitingTile } from "./evaluationMath";
 
@@ -13,6 +20,7 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
   const status = securityLabels[view.status];
   const recruiting = recruitingTile(view);
   const securityChange = view.security - view.security_before;
+  const [score, mark] = scoreAgainst(view.score, view.expectation);
   return (
     <>
       <div className={`verdict-band ${band.tone}`}>
@@ -27,8 +35,7 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
           label="Season score"
           value={
             <>
-              {Math.round(view.score)}{" "}
-              <span className="faint">/ {Math.round(view.expectation)}</span>
+              {score} <span className="faint">/ {mark}</span>
             </>
           }
           sub={<span className={verdict.tone || undefined}>{signedOne(view.grade)} grade</span>}

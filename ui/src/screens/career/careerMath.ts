@@ -105,6 +105,20 @@ export function signedOne(v: number): string {
   return (r >= 0 ? "+" : MINUS) + Math.abs(r).toFixed(1);
 }
 
+/**
+ * The season's score and the AD's expectation as written side by side: whole points, or tenths
+ * when whole points would put the score on the wrong side of the mark (39.6 against 40 is not
+ * "40 / 40"), so the pair never contradicts the grade written beside it.
+ */
+export function scoreAgainst(score: number, expectation: number): [string, string] {
+  const whole = [roundAway(score), roundAway(expectation)] as const;
+  if (Math.sign(whole[0] - whole[1]) === Math.sign(score - expectation)) {
+    return [String(whole[0]), String(whole[1])];
+  }
+  const tenths = (v: number) => (roundAway(v * 10) / 10).toFixed(1);
+  return [tenths(score), tenths(expectation)];
+}
+
 /** Wins over games to three places without the leading zero: ".567"; "—" without games. */
 export function winPct(w: number, l: number): string {
   const games = w + l;

@@ -1,6 +1,7 @@
 // The Main Menu: continue, new game, load, delete, and the way to settings and out.
 import { useCallback, useEffect, useState } from "react";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { Modal } from "../../components/Modal";
 import { ScaleControl } from "../../components/ScaleControl";
@@ -176,7 +177,7 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
                         }}
                       >
                         <span className="save-row-text">
-                          <strong>{s.name}</strong>
+                          <CutText as="strong" text={s.name} />
                           <span className="muted">{when(s)}</span>
                         </span>
                         <span className="faint">{lastPlayedText(s.last_played)}</span>

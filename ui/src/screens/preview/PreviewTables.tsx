@@ -15,7 +15,8 @@ function RankBadge({ rank }: { rank: number | null }) {
   return rank === null ? null : <span className="rank-badge num">{rank}</span>;
 }
 
-const tableColumns: Column<TableRow>[] = [
+// Built at each draw: the field's column carries the open universe's title, set when a save opens.
+const tableColumns = (): Column<TableRow>[] => [
   {
     key: "place",
     label: "#",
@@ -146,7 +147,7 @@ export function PreviewTables({ preview }: { preview: SeasonPreviewReply }) {
       >
         <DataTable
           compact
-          columns={tableColumns}
+          columns={tableColumns()}
           rows={rows}
           rowKey={(r) => r.program_id}
           rowClass={(r) => (r.program_id === mine ? "mine" : undefined)}

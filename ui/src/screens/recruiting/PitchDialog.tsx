@@ -4,6 +4,7 @@ import { useEffect, useState } from "react";
 import type { Pitch } from "../../api/replies/recruiting";
 import { PitchBudget, PitchCardButton, PitchCardHead } from "../../charts/pitch";
 import { Modal } from "../../components/Modal";
+import { CutText } from "../../components/CutText";
 import { ordinal } from "../../format/ordinal";
 import {
   ladderWindow,
@@ -129,7 +130,7 @@ function ResultPanel({
               style={{ ["--from" as string]: r.you ? standing!.passed : -1 }}
             >
               <span className="num faint">{r.place}</span>
-              <span className="ladder-school">{r.school}</span>
+              <CutText className="ladder-school" text={r.school} />
               <span className="num">{r.total}</span>
             </li>
           ))}

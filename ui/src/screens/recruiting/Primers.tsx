@@ -3,6 +3,7 @@
 import { useEffect, useState, type ReactNode } from "react";
 import type { SigningLine } from "../../api/replies/recruiting";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { GradeBadge, PosTag, Rating, Stars } from "../../components/badges";
 import { Modal } from "../../components/Modal";
 import { ordinal } from "../../format/ordinal";
@@ -50,7 +51,7 @@ function InterestBars({ schools, values }: { schools: PrimerSchool[]; values: re
             ) : (
               <span className="swatch-gap" />
             )}
-            <span className="interest-bar-name">{e.s ? e.s.school : "You"}</span>
+            <CutText className="interest-bar-name" text={e.s ? e.s.school : "You"} />
             <span className="interest-bar-track">
               <span className="interest-bar-fill" style={{ width: `${(e.v / 80) * 100}%` }} />
             </span>

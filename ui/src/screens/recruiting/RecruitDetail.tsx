@@ -103,7 +103,7 @@ const fieldTyping = (el: Element | null) => {
 function ReceiptView({ receipt, rank }: { receipt: Receipt; rank: number }) {
   if (receipt.kind === "scout") {
     return (
-      <div className="receipt">
+      <div className="receipt scouted">
         <span className="eyebrow">Scouted</span>
         <p>
           <b>Report in</b>{" "}

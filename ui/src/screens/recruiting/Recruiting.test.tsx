@@ -25,7 +25,15 @@ const report = {
   rival_pitches: 0,
 };
 
-function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false) {
+interface Desk {
+  saveId?: string;
+  targeted?: boolean;
+  openSlots?: number;
+  suggested?: number[];
+}
+
+function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false, desk: Desk = {}) {
+  const { saveId = "s1", targeted = true, openSlots = 4, suggested = [] } = desk;
   const props = {
     school: "Mine",
     colors: null,
@@ -39,8 +47,9 @@ function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false
   let current = week;
   installBridge(
     {
-      recruits: [recruit({ id: 1, target: true, leading })],
-      recruiting_state: (() => recruitingState({ week: current })) as unknown,
+      recruits: [recruit({ id: 1, target: targeted, leading })],
+      recruiting_state: (() =>
+        recruitingState({ week: current, open_slots: openSlots })) as unknown,
       roster: { program: {}, players: [] },
       recruit: {
         recruit: recruit({ id: 1, target: true, leading }),
@@ -55,28 +64,20 @@ function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false
       list_programs: [],
       recruiting_week_report: report,
       auto_recruit_week: { scouted: [], pitches: [] },
+      suggest_targets: suggested,
       scout: null,
     },
     sent,
   );
-  const view = render(
-    <Recruiting
-      {...props}
-      state={testState({ phase: "recruiting", recruiting_week: week, year: 2030 })}
-    />,
-  );
+  const stateOf = (w: number) =>
+    testState({ phase: "recruiting", recruiting_week: w, year: 2030, save_id: saveId });
+  const view = render(<Recruiting {...props} state={stateOf(week)} />);
   return {
     onUnused,
     to: (w: number) => {
       current = w;
       // A new week is a new state: the screen reads again.
-      view.rerender(
-        <Recruiting
-          {...props}
-          version={w}
-          state={testState({ phase: "recruiting", recruiting_week: w, year: 2030 })}
-        />,
-      );
+      view.rerender(<Recruiting {...props} version={w} state={stateOf(w)} />);
     },
   };
 }
@@ -111,6 +112,60 @@ describe("Recruiting", () => {
     await waitFor(() => expect(finish()).toHaveProperty("disabled", true));
     to(3);
     await waitFor(() => expect(finish()).toHaveProperty("disabled", false));
+  });
+
+  it("keeps the staff's finished week per save, across a reload and another save's week", async () => {
+    localStorage.setItem("recruiting-primer-seen", "1");
+    const finish = () => screen.getByRole("button", { name: "CPU Finish Week", hidden: true });
+    const finishIn = async (saveId: string) => {
+      const sent: string[] = [];
+      mount(2, sent, vi.fn(), false, { saveId });
+      await waitFor(() => expect(finish()).toHaveProperty("disabled", false));
+      fireEvent.click(finish());
+      await waitFor(() => expect(sent).toContain("auto_recruit_week"));
+      await waitFor(() => expect(finish()).toHaveProperty("disabled", true));
+      cleanup();
+    };
+    await finishIn("first");
+    await finishIn("second");
+    // Back in the first save, as after opening it again from the menu or reloading the page.
+    mount(2, [], vi.fn(), false, { saveId: "first" });
+    await screen.findByText("Leading 0 of 1 target");
+    expect(finish()).toHaveProperty("disabled", true);
+  });
+
+  describe("Add Suggested with nothing to add", () => {
+    const suggestButtons = () => screen.getAllByRole("button", { name: "Add Suggested" });
+
+    it.each([
+      ["with targets", true],
+      ["from the empty targets", false],
+    ])("says the staff found no one %s", async (_, targeted) => {
+      localStorage.setItem("recruiting-primer-seen", "1");
+      const sent: string[] = [];
+      mount(2, sent, vi.fn(), false, { targeted });
+      await screen.findByText(targeted ? "Leading 0 of 1 target" : "No targets", {
+        selector: "h2",
+      });
+      const button = suggestButtons().at(-1)!;
+      fireEvent.click(button);
+      expect((await screen.findByRole("status")).textContent).toBe(
+        "Your staff found no one new to add",
+      );
+      expect(sent).toContain("suggest_targets");
+    });
+
+    it("is disabled, saying why, with no open spot to plan for", async () => {
+      localStorage.setItem("recruiting-primer-seen", "1");
+      mount(2, [], vi.fn(), false, { targeted: false, openSlots: 0 });
+      await screen.findByText("No targets", { selector: "h2" });
+      const buttons = suggestButtons();
+      expect(buttons).toHaveLength(2);
+      for (const b of buttons) expect(b).toHaveProperty("disabled", true);
+      expect(screen.getByRole("status").textContent).toBe(
+        "No open spots: your staff has no one to add",
+      );
+    });
   });
 
   it("drops a scouting's receipt when the week it was made in is over", async () => {

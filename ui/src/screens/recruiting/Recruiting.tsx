@@ -58,6 +58,10 @@ import {
 import { markStaffFinished, staffFinished } from "./staffFinish";
 import "./recruiting.css";
 
+// Why "Add Suggested" added no one: the staff plans only for open roster spots.
+const noSpotsToSuggest = "No open spots: your staff has no one to add";
+const nothingSuggested = "Your staff found no one new to add";
+
 // Kept for as long as the page is loaded.
 let lastFilters: BoardFilters = { ...defaultFilters, pos: [] };
 let lastWeekSeen: { year: number; week: number } | null = null;
@@ -182,6 +186,7 @@ export function Recruiting(props: RecruitingProps) {
   const [picks, setPicks] = useState<number[]>([]);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
+  const [suggestNote, setSuggestNote] = useState<string | null>(null);
   const [refresh, setRefresh] = useState(0);
   const [autoPitch, setAutoPitch] = useState(() => readStored("autoPitch") === "1");
   const [view, setView] = useState<PitchView>("targets");
@@ -242,6 +247,7 @@ export function Recruiting(props: RecruitingProps) {
     setSignView("leads");
     setPicks([]);
     setReceipt(null);
+    setSuggestNote(null);
   }, [w, game.can_advance]);
 
   useEffect(() => {
@@ -318,6 +324,7 @@ export function Recruiting(props: RecruitingProps) {
 
   const act = async (run: () => Promise<void>) => {
     setError(null);
+    setSuggestNote(null);
     setBusy(true);
     try {
       await run();
@@ -329,6 +336,7 @@ export function Recruiting(props: RecruitingProps) {
   };
 
   const onTarget = (id: number, on: boolean) => {
+    setSuggestNote(null);
     setRows((list) => list && list.map((r) => (r.id === id ? { ...r, target: on } : r)));
     setDetail((d) =>
       d && d.recruit.id === id ? { ...d, recruit: { ...d.recruit, target: on } } : d,
@@ -415,6 +423,15 @@ export function Recruiting(props: RecruitingProps) {
     }
     setHeld(null);
   };
+
+  const onSuggest = () =>
+    void act(async () => {
+      const added = await recruitingData.suggest();
+      setView("targets");
+      if (added.length === 0) setSuggestNote(nothingSuggested);
+      again();
+    });
+  const suggestBlocked = rec !== null && rec.open_slots === 0 ? noSpotsToSuggest : null;
 
   const onSign = () =>
     void act(async () => {
@@ -579,14 +596,9 @@ export function Recruiting(props: RecruitingProps) {
             <Button
               size="sm"
               busy={busy}
-              title="Add the recruits a staff in your place would chase"
-              onClick={() =>
-                void act(async () => {
-                  await recruitingData.suggest();
-                  setView("targets");
-                  again();
-                })
-              }
+              disabled={suggestBlocked !== null}
+              title={suggestBlocked ?? "Add the recruits a staff in your place would chase"}
+              onClick={onSuggest}
             >
               Add Suggested
             </Button>
@@ -604,6 +616,11 @@ export function Recruiting(props: RecruitingProps) {
             ]}
           />
           {view !== "board" && <ErrorText error={error} />}
+          {view === "targets" && (suggestNote ?? suggestBlocked) && (
+            <span className="faint" role="status">
+              {suggestNote ?? suggestBlocked}
+            </span>
+          )}
         </div>
         {view === "targets" &&
           (targets.length > 0 ? (
@@ -623,12 +640,9 @@ export function Recruiting(props: RecruitingProps) {
               <div className="empty-buttons">
                 <Button
                   busy={busy}
-                  onClick={() =>
-                    void act(async () => {
-                      await recruitingData.suggest();
-                      again();
-                    })
-                  }
+                  disabled={suggestBlocked !== null}
+                  title={suggestBlocked ?? undefined}
+                  onClick={onSuggest}
                 >
                   Add Suggested
                 </Button>

@@ -1,15 +1,21 @@
-// The pitching week the player's staff finished, kept across restarts. What the staff leaves
-// (pitches beyond the targets it judges worth chasing) is its choice, so ending that week asks
-// nothing about unused actions.
-import { readStored, writeStored } from "../../prefs/storage";
+// The pitching week the player's staff finished, kept per save across restarts. What the staff
+// leaves (pitches beyond the targets it judges worth chasing) is its choice, so ending that week
+// asks nothing about unused actions, and a second run would find nothing to do.
+import { readStored, removeStored, writeStored } from "../../prefs/storage";
 
-const key = "staff-finished-week";
-const weekOf = (saveId: string, year: number, week: number) => `${saveId}|${year}|${week}`;
+// One key per save, so finishing a week in one save never forgets it in another.
+const keyOf = (saveId: string) => `staff-finished-week.${saveId}`;
+const weekOf = (year: number, week: number) => `${year}|${week}`;
 
 export function markStaffFinished(saveId: string, year: number, week: number): void {
-  writeStored(key, weekOf(saveId, year, week));
+  writeStored(keyOf(saveId), weekOf(year, week));
 }
 
 export function staffFinished(saveId: string, year: number, week: number): boolean {
-  return readStored(key) === weekOf(saveId, year, week);
+  return readStored(keyOf(saveId)) === weekOf(year, week);
+}
+
+/** A deleted save's mark goes with it, so a new save of the same name starts clean. */
+export function forgetStaffFinished(saveId: string): void {
+  removeStored(keyOf(saveId));
 }
