@@ -352,15 +352,19 @@ export function layoutFaults(within = null) {
   if (!within && page.scrollWidth > innerWidth + 1)
     faults.add(`scrolls sideways: the page, by ${page.scrollWidth - innerWidth}px`);
 
-  // Reach: an entry of the navigation out of view, in a region without a sign that it scrolls.
+  // Reach: an entry of the navigation out of view, in a region without a sign that it scrolls
+  // (down a sidebar, or along a bar across the top).
+  const scrollsAlong = (el) =>
+    (scrolls(style(el), "y") && el.scrollHeight > el.clientHeight) ||
+    (scrolls(style(el), "x") && el.scrollWidth > el.clientWidth);
   for (const entry of scope.querySelectorAll(".nav-item, .menu-panel button")) {
     if (!entry.checkVisibility()) continue;
     const r = entry.getBoundingClientRect();
     const view = clipOf(entry.parentElement);
-    if (r.top >= view.top - 1 && r.bottom <= view.bottom + 1) continue;
+    const across = r.left >= view.left - 1 && r.right <= view.right + 1;
+    if (r.top >= view.top - 1 && r.bottom <= view.bottom + 1 && across) continue;
     let region = entry.parentElement;
-    while (region && !(scrolls(style(region), "y") && region.scrollHeight > region.clientHeight))
-      region = region.parentElement;
+    while (region && !scrollsAlong(region)) region = region.parentElement;
     if (!region?.classList.contains("scroll-cue")) faults.add(`out of reach: ${name(entry)}`);
   }
   // A school's swatch on the line of its name: the first line drawn after it overlaps it.
@@ -384,4 +388,63 @@ export function layoutFaults(within = null) {
       faults.add(`drawn under: svg.ballpark across ${Math.round(overlap)} px of div.menu-panel`);
   }
   return { faults: [...faults], notes };
+}
+
+// The navigation across the top reaches every item: each one wholly in sight in the bar, or in
+// its "More" menu, and the current one in the bar. `names`: every item's name, as the sidebar
+// lists them; `current`: the sidebar's current item, if any. Runs inside the page (opening the
+// menu and closing it again) and returns one line per fault.
+export async function navigationReach({ names, current }) {
+  const bar = document.querySelector(".shell-nav-top");
+  if (!bar) return ["no navigation across the top"];
+  const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  // Wholly inside the window and every box that clips it, and on top at its middle.
+  const inSight = (el) => {
+    const r = el.getBoundingClientRect();
+    if (r.width < 1 || r.height < 1) return false;
+    let view = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    for (let a = el.parentElement; a; a = a.parentElement) {
+      const s = getComputedStyle(a);
+      if (s.overflowX === "visible" && s.overflowY === "visible") continue;
+      const b = a.getBoundingClientRect();
+      view = {
+        left: Math.max(view.left, b.left),
+        top: Math.max(view.top, b.top),
+        right: Math.min(view.right, b.right),
+        bottom: Math.min(view.bottom, b.bottom),
+      };
+    }
+    const inside =
+      r.left >= view.left - 1 &&
+      r.right <= view.right + 1 &&
+      r.top >= view.top - 1 &&
+      r.bottom <= view.bottom + 1;
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return inside && hit !== null && el.contains(hit);
+  };
+  const faults = [];
+  const reached = new Set();
+  for (const item of bar.querySelectorAll(".nav-item:not([aria-haspopup])"))
+    if (inSight(item)) reached.add(item.getAttribute("aria-label"));
+  if (current) {
+    const shown = bar.querySelector(".nav-item[aria-current=page]");
+    if (shown?.getAttribute("aria-label") !== current || !inSight(shown))
+      faults.push(`the current item out of sight: "${current}"`);
+  }
+  const more = bar.querySelector(".nav-item[aria-haspopup=menu]");
+  if (more && !inSight(more)) faults.push("the More button out of sight");
+  else if (more) {
+    more.click();
+    await drawn();
+    // The menu scrolls when it is long: its items are reached once the menu is in sight.
+    const menu = document.querySelector("[role=menu]");
+    if (!menu || !inSight(menu)) faults.push("the More menu does not open in sight");
+    else
+      for (const entry of menu.querySelectorAll("[role=menuitem]"))
+        reached.add(entry.getAttribute("aria-label"));
+    more.click();
+    await drawn();
+  }
+  for (const name of names) if (!reached.has(name)) faults.push(`out of reach: "${name}"`);
+  return faults;
 }
