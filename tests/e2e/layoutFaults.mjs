@@ -19,7 +19,9 @@
 // - "cut without …": text cut off by a box that hides its overflow, where no "…" says so (a box
 //   with text-overflow: ellipsis, or a line clamp, cuts with one);
 // - "drawn over": two texts drawn across each other, neither hiding the other;
-// - "apart from its swatch": a school's name broken onto a line below its colour swatch.
+// - "apart from its swatch": a school's name broken onto a line below its colour swatch;
+// - "in the browser's font": a button drawn in the browser's default font, not the game's;
+// - "its italic lean clipped": italic text ending at the edge of a box that clips it.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
@@ -167,6 +169,23 @@ export function layoutFaults(within = null) {
     }
     return false;
   };
+  // An italic line's last letter leans past the end of its text's box: a box that clips it
+  // (a name held to one line) needs a little room after it, or the letter loses its edge.
+  const leansPast = (el, rects) => {
+    const s = style(el);
+    if (s.fontStyle !== "italic") return false;
+    const lean = parseFloat(s.fontSize) * 0.08;
+    for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
+      const as = style(a);
+      if (scrolls(as, "x")) return false;
+      if (as.overflowX === "visible") continue;
+      // A cut name ends in its "…", which stands upright.
+      if (a.scrollWidth > a.clientWidth + 1) return false;
+      const right = a.getBoundingClientRect().left + a.clientLeft + a.clientWidth;
+      return rects.some((r) => r.right > right - lean);
+    }
+    return false;
+  };
   // The lines of text in view, for text drawn over text.
   const drawn = [];
 
@@ -266,6 +285,7 @@ export function layoutFaults(within = null) {
     boxes.add(box);
 
     if (cutWithoutSign(el, rects)) faults.add(`cut without …: ${name(el)}`);
+    if (leansPast(el, rects)) faults.add(`its italic lean clipped: ${name(el)}`);
     for (const r of rects) {
       const seen = {
         left: Math.max(r.left, clip.left),
@@ -366,6 +386,16 @@ export function layoutFaults(within = null) {
     let region = entry.parentElement;
     while (region && !scrollsAlong(region)) region = region.parentElement;
     if (!region?.classList.contains("scroll-cue")) faults.add(`out of reach: ${name(entry)}`);
+  }
+  // A button that does not take the game's font is drawn in the browser's own (a form control's
+  // font is not inherited unless its style says so). Words and numbers count; a lone symbol
+  // ("▴", "✓") is drawn from whatever font holds it.
+  const gameFont = style(document.body).fontFamily;
+  for (const button of scope.querySelectorAll("button")) {
+    if (!button.checkVisibility() || intentional(button)) continue;
+    if (!/[\p{L}\p{N}]/u.test(button.textContent)) continue;
+    if (style(button).fontFamily !== gameFont)
+      faults.add(`in the browser's font (${style(button).fontFamily}): ${name(button)}`);
   }
   // A school's swatch on the line of its name: the first line drawn after it overlaps it.
   for (const swatch of scope.querySelectorAll(".school-swatch")) {
