@@ -4,14 +4,14 @@
 // and a seed whose roster draws long names and hometowns. Each screen is read for text that
 // overflows its box, numbers and records that wrap, text that something covers and navigation
 // out of reach (layoutFaults.mjs); the sidebar is read again as a raised UI scale narrows the
-// window. The test fails with the list of what did not fit. With CORVANE_SHOTS set, each look is
+// window, and the navigation across the top for items out of reach. The test fails with the list of what did not fit. With CORVANE_SHOTS set, each look is
 // photographed.
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import { invoker, navItem } from "./league.mjs";
-import { layoutFaults } from "./layoutFaults.mjs";
+import { layoutFaults, navigationReach } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
 // A league of 300 programs answers slower than the small leagues of the other browser tests.
@@ -98,12 +98,45 @@ async function readAt([width, height], name, within = null) {
   await shoot(name, width);
 }
 
+// Puts the navigation on the left or across the top, as the Settings dialog does.
+const placeNavigation = (position) =>
+  page.evaluate((value) => {
+    const key = "corvane.navigationPosition";
+    localStorage.setItem(key, value);
+    dispatchEvent(new StorageEvent("storage", { key }));
+  }, position);
+
+// The same screen with the navigation across the top, at both sizes: every item the sidebar
+// lists is in the bar or its "More" menu, and the current one is in sight. Skipped where there
+// is no game's navigation, or a dialog holds the page.
+async function topReach(name) {
+  const sidebarItems = page.locator(".shell-nav-left .nav-item");
+  if ((await sidebarItems.count()) === 0 || (await page.getByRole("dialog").count())) return;
+  const listed = await sidebarItems.evaluateAll((items) =>
+    items.map((i) => [i.getAttribute("aria-label"), i.getAttribute("aria-current") === "page"]),
+  );
+  const names = listed.map(([label]) => label);
+  const current = listed.find(([, isCurrent]) => isCurrent)?.[0] ?? null;
+  await placeNavigation("top");
+  await page.locator(".shell-nav-top").waitFor(wait);
+  for (const [width, height] of sizes) {
+    await page.setViewportSize({ width, height });
+    await quiet();
+    for (const fault of await page.evaluate(navigationReach, { names, current }))
+      found.push(`${name} @${width}×${height}, navigation on top: ${fault}`);
+    await shoot(`${name} top`, width);
+  }
+  await placeNavigation("left");
+  await page.locator(".shell-nav-left").waitFor(wait);
+}
+
 // Reads the screen at both sizes and keeps what did not fit; with `sidebar`, the sidebar again
-// at both sizes under the raised scale.
+// at both sizes under the raised scale; then the navigation's reach across the top.
 async function look(name, { sidebar = false } = {}) {
   await quiet();
   for (const size of sizes) await readAt(size, name);
   if (sidebar) for (const size of scaled) await readAt(size, `${name} sidebar`, ".sidebar");
+  await topReach(name);
   await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
 }
 

@@ -19,7 +19,9 @@
 // - "cut without …": text cut off by a box that hides its overflow, where no "…" says so (a box
 //   with text-overflow: ellipsis, or a line clamp, cuts with one);
 // - "drawn over": two texts drawn across each other, neither hiding the other;
-// - "apart from its swatch": a school's name broken onto a line below its colour swatch.
+// - "apart from its swatch": a school's name broken onto a line below its colour swatch;
+// - "in the browser's font": a button drawn in the browser's default font, not the game's;
+// - "its italic lean clipped": italic text ending at the edge of a box that clips it.
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
@@ -167,6 +169,23 @@ export function layoutFaults(within = null) {
     }
     return false;
   };
+  // An italic line's last letter leans past the end of its text's box: a box that clips it
+  // (a name held to one line) needs a little room after it, or the letter loses its edge.
+  const leansPast = (el, rects) => {
+    const s = style(el);
+    if (s.fontStyle !== "italic") return false;
+    const lean = parseFloat(s.fontSize) * 0.08;
+    for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
+      const as = style(a);
+      if (scrolls(as, "x")) return false;
+      if (as.overflowX === "visible") continue;
+      // A cut name ends in its "…", which stands upright.
+      if (a.scrollWidth > a.clientWidth + 1) return false;
+      const right = a.getBoundingClientRect().left + a.clientLeft + a.clientWidth;
+      return rects.some((r) => r.right > right - lean);
+    }
+    return false;
+  };
   // The lines of text in view, for text drawn over text.
   const drawn = [];
 
@@ -266,6 +285,7 @@ export function layoutFaults(within = null) {
     boxes.add(box);
 
     if (cutWithoutSign(el, rects)) faults.add(`cut without …: ${name(el)}`);
+    if (leansPast(el, rects)) faults.add(`its italic lean clipped: ${name(el)}`);
     for (const r of rects) {
       const seen = {
         left: Math.max(r.left, clip.left),
@@ -352,16 +372,30 @@ export function layoutFaults(within = null) {
   if (!within && page.scrollWidth > innerWidth + 1)
     faults.add(`scrolls sideways: the page, by ${page.scrollWidth - innerWidth}px`);
 
-  // Reach: an entry of the navigation out of view, in a region without a sign that it scrolls.
+  // Reach: an entry of the navigation out of view, in a region without a sign that it scrolls
+  // (down a sidebar, or along a bar across the top).
+  const scrollsAlong = (el) =>
+    (scrolls(style(el), "y") && el.scrollHeight > el.clientHeight) ||
+    (scrolls(style(el), "x") && el.scrollWidth > el.clientWidth);
   for (const entry of scope.querySelectorAll(".nav-item, .menu-panel button")) {
     if (!entry.checkVisibility()) continue;
     const r = entry.getBoundingClientRect();
     const view = clipOf(entry.parentElement);
-    if (r.top >= view.top - 1 && r.bottom <= view.bottom + 1) continue;
+    const across = r.left >= view.left - 1 && r.right <= view.right + 1;
+    if (r.top >= view.top - 1 && r.bottom <= view.bottom + 1 && across) continue;
     let region = entry.parentElement;
-    while (region && !(scrolls(style(region), "y") && region.scrollHeight > region.clientHeight))
-      region = region.parentElement;
+    while (region && !scrollsAlong(region)) region = region.parentElement;
     if (!region?.classList.contains("scroll-cue")) faults.add(`out of reach: ${name(entry)}`);
+  }
+  // A button that does not take the game's font is drawn in the browser's own (a form control's
+  // font is not inherited unless its style says so). Words and numbers count; a lone symbol
+  // ("▴", "✓") is drawn from whatever font holds it.
+  const gameFont = style(document.body).fontFamily;
+  for (const button of scope.querySelectorAll("button")) {
+    if (!button.checkVisibility() || intentional(button)) continue;
+    if (!/[\p{L}\p{N}]/u.test(button.textContent)) continue;
+    if (style(button).fontFamily !== gameFont)
+      faults.add(`in the browser's font (${style(button).fontFamily}): ${name(button)}`);
   }
   // A school's swatch on the line of its name: the first line drawn after it overlaps it.
   for (const swatch of scope.querySelectorAll(".school-swatch")) {
@@ -405,5 +439,64 @@ export function cutNotWhole(within = null) {
     if (text && !titled?.title.replace(/\s+/g, " ").includes(text))
       faults.push(`cut, not whole on hover: ${el.tagName.toLowerCase()} "${text.slice(0, 48)}"`);
   }
+  return faults;
+}
+
+// The navigation across the top reaches every item: each one wholly in sight in the bar, or in
+// its "More" menu, and the current one in the bar. `names`: every item's name, as the sidebar
+// lists them; `current`: the sidebar's current item, if any. Runs inside the page (opening the
+// menu and closing it again) and returns one line per fault.
+export async function navigationReach({ names, current }) {
+  const bar = document.querySelector(".shell-nav-top");
+  if (!bar) return ["no navigation across the top"];
+  const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  // Wholly inside the window and every box that clips it, and on top at its middle.
+  const inSight = (el) => {
+    const r = el.getBoundingClientRect();
+    if (r.width < 1 || r.height < 1) return false;
+    let view = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    for (let a = el.parentElement; a; a = a.parentElement) {
+      const s = getComputedStyle(a);
+      if (s.overflowX === "visible" && s.overflowY === "visible") continue;
+      const b = a.getBoundingClientRect();
+      view = {
+        left: Math.max(view.left, b.left),
+        top: Math.max(view.top, b.top),
+        right: Math.min(view.right, b.right),
+        bottom: Math.min(view.bottom, b.bottom),
+      };
+    }
+    const inside =
+      r.left >= view.left - 1 &&
+      r.right <= view.right + 1 &&
+      r.top >= view.top - 1 &&
+      r.bottom <= view.bottom + 1;
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return inside && hit !== null && el.contains(hit);
+  };
+  const faults = [];
+  const reached = new Set();
+  for (const item of bar.querySelectorAll(".nav-item:not([aria-haspopup])"))
+    if (inSight(item)) reached.add(item.getAttribute("aria-label"));
+  if (current) {
+    const shown = bar.querySelector(".nav-item[aria-current=page]");
+    if (shown?.getAttribute("aria-label") !== current || !inSight(shown))
+      faults.push(`the current item out of sight: "${current}"`);
+  }
+  const more = bar.querySelector(".nav-item[aria-haspopup=menu]");
+  if (more && !inSight(more)) faults.push("the More button out of sight");
+  else if (more) {
+    more.click();
+    await drawn();
+    // The menu scrolls when it is long: its items are reached once the menu is in sight.
+    const menu = document.querySelector("[role=menu]");
+    if (!menu || !inSight(menu)) faults.push("the More menu does not open in sight");
+    else
+      for (const entry of menu.querySelectorAll("[role=menuitem]"))
+        reached.add(entry.getAttribute("aria-label"));
+    more.click();
+    await drawn();
+  }
+  for (const name of names) if (!reached.has(name)) faults.push(`out of reach: "${name}"`);
   return faults;
 }

@@ -171,6 +171,18 @@ const navTo = async (page, label) => {
   await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
 };
 
+// The bar across the top's "More" menu, opened where the bar has one: what does not fit in it.
+async function moreMenuFaults(page) {
+  const more = page.locator(".shell-nav-top .nav-item[aria-haspopup=menu]");
+  if ((await more.count()) === 0) return [];
+  await more.click(wait);
+  await page.getByRole("menu").waitFor(wait);
+  const { faults } = await page.evaluate(layoutFaults, ".nav-more-menu");
+  await page.keyboard.press("Escape");
+  await page.getByRole("menu").waitFor({ state: "detached", ...wait });
+  return faults.map((f) => `More menu: ${f}`);
+}
+
 // The dugout's tables keep each player to one line: his name gives way before it wraps, and the
 // final's schools keep to two lines.
 const dugoutLines = (page) =>
@@ -282,6 +294,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       page,
       async ({ position }) => {
         const { faults } = await page.evaluate(layoutFaults, ".frame");
+        faults.push(...(await moreMenuFaults(page)));
         return faults.map((f) => `${position}: ${f}`);
       },
       "navigation",

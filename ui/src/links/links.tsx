@@ -41,15 +41,18 @@ export function PlayerLink({
 }
 
 /** A program's link; `cut` holds a name to the room it is given, cut with "…". */
+/** `mark`: a marker that belongs to the name (a clinch, "your team"), kept on its last line. */
 export function ProgramLink({
   id,
   bare,
   cut,
+  mark,
   children,
 }: {
   id: number;
   bare?: boolean;
   cut?: boolean;
+  mark?: ReactNode;
   children: ReactNode;
 }) {
   const { openProgram } = useLinkOpeners();
@@ -61,6 +64,12 @@ export function ProgramLink({
     >
       {!bare && <SchoolDot id={id} />}
       {cut && typeof children === "string" ? <CutText text={children} /> : children}
+      {mark && (
+        <>
+          {"\u00a0"}
+          {mark}
+        </>
+      )}
     </button>
   );
 }

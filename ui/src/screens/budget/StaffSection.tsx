@@ -89,7 +89,9 @@ function columns(market: boolean, full: boolean, a: StaffActions): Column<StaffR
       sort: (r) => r.name,
       render: (r) => (
         <span className="coach-name">
-          <strong>{r.name}</strong>
+          <strong className="coach-name-text" title={r.name}>
+            {r.name}
+          </strong>
           <span className="faint">{r.role === "assistant" ? "Assistant" : "Head coach"}</span>
         </span>
       ),

@@ -471,39 +471,43 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: GameDayProps) {
                 )}
               </div>
               <div className="gd-pace-row">
-                <span className="eyebrow">Stops</span>
-                <Segmented
-                  label="Auto-play stops for"
-                  size="sm"
-                  value={stops}
-                  onChange={chooseStops}
-                  options={[
-                    { value: "advice", label: "Advice", title: "Only the staff's suggestions" },
-                    {
-                      value: "chances",
-                      label: "RISP",
-                      title: "The staff's suggestions and any runner in scoring position",
-                    },
-                    {
-                      value: "late",
-                      label: "Late",
-                      title:
-                        "Also every plate appearance from the 7th inning on with the game within two runs",
-                    },
-                  ]}
-                />
-                <span className="eyebrow">Speed</span>
-                <Segmented
-                  label="Speed"
-                  size="sm"
-                  value={speed}
-                  onChange={chooseSpeed}
-                  options={[
-                    { value: "normal", label: "Normal" },
-                    { value: "fast", label: "Fast" },
-                    { value: "instant", label: "Instant" },
-                  ]}
-                />
+                <span className="gd-pace">
+                  <span className="eyebrow">Stops</span>
+                  <Segmented
+                    label="Auto-play stops for"
+                    size="sm"
+                    value={stops}
+                    onChange={chooseStops}
+                    options={[
+                      { value: "advice", label: "Advice", title: "Only the staff's suggestions" },
+                      {
+                        value: "chances",
+                        label: "RISP",
+                        title: "The staff's suggestions and any runner in scoring position",
+                      },
+                      {
+                        value: "late",
+                        label: "Late",
+                        title:
+                          "Also every plate appearance from the 7th inning on with the game within two runs",
+                      },
+                    ]}
+                  />
+                </span>
+                <span className="gd-pace">
+                  <span className="eyebrow">Speed</span>
+                  <Segmented
+                    label="Speed"
+                    size="sm"
+                    value={speed}
+                    onChange={chooseSpeed}
+                    options={[
+                      { value: "normal", label: "Normal" },
+                      { value: "fast", label: "Fast" },
+                      { value: "instant", label: "Instant" },
+                    ]}
+                  />
+                </span>
               </div>
             </div>
             <MatchupPanel view={shown.field} />

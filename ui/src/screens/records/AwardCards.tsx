@@ -136,9 +136,12 @@ export function AwardCard({ label, award }: { label: string; award?: AwardRow | 
           <b>
             <PlayerLink id={award.player_id}>{award.name}</PlayerLink>
           </b>
-          <span className="muted">
-            {award.position} · {award.class} ·{" "}
-            <ProgramLink id={award.program_id} bare>
+          {/* The school gives way, cut with "…", before it can leave the "·" at a line's end. */}
+          <span className="muted name-line">
+            <span>
+              {award.position} · {award.class} ·
+            </span>
+            <ProgramLink id={award.program_id} bare cut>
               {award.school}
             </ProgramLink>
           </span>

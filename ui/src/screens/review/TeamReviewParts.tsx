@@ -44,7 +44,9 @@ export function Hero({
       </div>
       <div className="review-figure">
         <span className="eyebrow">Mandate</span>
-        <strong>{goalText(evaluation.goal)}</strong>
+        <strong className="review-mandate" title={goalText(evaluation.goal)}>
+          {goalText(evaluation.goal)}
+        </strong>
         <span className={met ? "review-chip good" : "review-chip bad"}>
           {met ? "Met" : "Missed"}
         </span>

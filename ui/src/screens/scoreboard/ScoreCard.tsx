@@ -73,7 +73,18 @@ export function ScoreCard({
           style={styleOf(l.id)}
         >
           <span className="score-school">
-            <ProgramLink id={l.id}>{l.school}</ProgramLink>
+            <ProgramLink
+              id={l.id}
+              mark={
+                l.id === programId && (
+                  <span className="mine-dot" aria-hidden="true">
+                    •
+                  </span>
+                )
+              }
+            >
+              {l.school}
+            </ProgramLink>
           </span>
           {played && (
             <span className="score-cols num">

@@ -54,14 +54,19 @@ function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
       render: (r) => (
         <>
           <b>
-            <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+            <ProgramLink
+              id={r.program_id}
+              mark={
+                r.berth === "clinched" && (
+                  <span className="clinch" title="Clinched a tournament berth">
+                    x
+                  </span>
+                )
+              }
+            >
+              {r.school}
+            </ProgramLink>
           </b>
-          {r.berth === "clinched" && (
-            <span className="clinch" title="Clinched a tournament berth">
-              {" "}
-              x
-            </span>
-          )}
         </>
       ),
     },
