@@ -151,4 +151,32 @@ describe("an older universe", () => {
     await page.getByRole("heading", { name: "Choose a Program" }).waitFor(wait);
     await page.close();
   });
+
+  test("whose only problem is its name is mended under the name it is saved as", async () => {
+    plant("twin", {
+      "universe.json": JSON.stringify({ name: "Twin\u200b" }),
+      "programs.csv": programsCsv({}),
+    });
+    const page = await shared.browser.newPage({ viewport: { width: 1024, height: 680 } });
+    await page.goto(shared.server.url + "/");
+    await page.getByRole("button", { name: "New Game" }).click(wait);
+    await universeRow(page, "Twin\u200b").click();
+    await page.locator(".kv").getByText("Twin\u200b", { exact: true }).waitFor(wait);
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    await page.getByRole("button", { name: "Next: Conferences" }).click();
+    await page.getByLabel("Save name").fill("Twin Start");
+    const start = page.getByRole("button", { name: "Start Game" });
+    assert.equal(await start.isDisabled(), true, "a save can't start under a name it refuses");
+
+    await page.getByRole("button", { name: "Save as Universe" }).click();
+    const save = page.getByRole("dialog", { name: "Save universe" });
+    await save.getByText("Name can't hold control or invisible characters").waitFor(wait);
+    assert.equal(await save.getByRole("button", { name: "Save" }).isDisabled(), true);
+    await save.getByLabel("Name").fill("Twin Mended");
+    await save.getByRole("button", { name: "Save" }).click();
+    await toast(page, "Universe saved");
+    await page.locator(".kv").getByText("Twin Mended", { exact: true }).waitFor(wait);
+    assert.equal(await start.isDisabled(), false);
+    await page.close();
+  });
 });
