@@ -53,7 +53,14 @@ std::string library_universe_name(const fs::path& folder) {
   return engine::is_valid_utf8(own) ? own : std::string();
 }
 
-std::variant<engine::universe::Universe, std::string> load_universe(const fs::path& folder) {
+namespace {
+
+using FilesReader = std::variant<engine::universe::Universe, engine::universe::Problem> (*)(
+    std::string_view, std::string_view, std::optional<std::string_view>);
+
+// The folder's universe with the naming of its universe.json, read by the given reader.
+std::variant<engine::universe::Universe, std::string> read_folder(const fs::path& folder,
+                                                                  FilesReader read_files) {
   const std::string name = library_universe_name(folder);
   auto programs = read_utf8_file(folder / engine::universe::kProgramsFile);
   if (!std::holds_alternative<std::string>(programs)) return std::string("no programs.csv");
@@ -61,8 +68,7 @@ std::variant<engine::universe::Universe, std::string> load_universe(const fs::pa
   std::optional<std::string_view> conferences_text;
   if (auto* text = std::get_if<std::string>(&conferences)) conferences_text = *text;
 
-  auto parsed = engine::universe::parse_universe_files(name, std::get<std::string>(programs),
-                                                       conferences_text);
+  auto parsed = read_files(name, std::get<std::string>(programs), conferences_text);
   if (auto* problem = std::get_if<engine::universe::Problem>(&parsed))
     return engine::universe::format_problem(*problem);
   engine::universe::Universe universe = std::get<engine::universe::Universe>(std::move(parsed));
@@ -81,10 +87,22 @@ std::variant<engine::universe::Universe, std::string> load_universe(const fs::pa
       return "universe.json: " + std::string(error.what());
     }
   }
-
-  if (auto problem = engine::universe::validate_universe(universe))
-    return engine::universe::format_problem(*problem);
   return universe;
+}
+
+}  // namespace
+
+std::variant<engine::universe::Universe, std::string> load_universe(const fs::path& folder) {
+  auto loaded = read_folder(folder, engine::universe::parse_universe_files);
+  if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
+    if (auto problem = engine::universe::validate_universe(*universe))
+      return engine::universe::format_problem(*problem);
+  return loaded;
+}
+
+std::variant<engine::universe::Universe, std::string> read_library_universe(
+    const fs::path& folder) {
+  return read_folder(folder, engine::universe::read_universe_files);
 }
 
 UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe) {

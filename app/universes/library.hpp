@@ -45,6 +45,12 @@ std::string library_universe_name(const std::filesystem::path& folder);
 std::variant<engine::universe::Universe, std::string> load_universe(
     const std::filesystem::path& folder);
 
+// The folder's universe as its files hold it, held only to their form and not to the rules
+// (read_universe_files), or the text saying why the files can't be read: the universe an editor
+// mends when it was written under older rules.
+std::variant<engine::universe::Universe, std::string> read_library_universe(
+    const std::filesystem::path& folder);
+
 UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe);
 
 // The four shipped universes, then the library's, sorted by lower-cased name (stable). A

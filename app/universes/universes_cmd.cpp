@@ -14,6 +14,7 @@
 #include "app/universes/universe_arg.hpp"
 #include "app/universes/write_universe.hpp"
 #include "engine/text.hpp"
+#include "engine/universe/field_problems.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/universe_json.hpp"
@@ -31,14 +32,31 @@ Json list_universes(AppContext&) {
   return rows;
 }
 
+// A universe that reads but breaks rules an earlier version did not hold it to, answered as read
+// with "problems" after its members: each at the field where the editor mends it. One whose files
+// can't be read, or whose problem sits at no field the editor offers, is refused with the text
+// the listing shows.
+Json mendable_universe_json(const fs::path& folder, const std::string& load_failure) {
+  auto read = read_library_universe(folder);
+  auto* universe = std::get_if<engine::universe::Universe>(&read);
+  if (!universe) throw AppError::message(load_failure);
+  engine::universe::FieldProblems found = engine::universe::find_field_problems(*universe);
+  if (found.rest || found.fields.empty()) throw AppError::message(load_failure);
+  Json reply = universe_json(*universe);
+  reply["problems"] = engine::universe::field_problems_json(found.fields);
+  return reply;
+}
+
 Json universe_detail(AppContext&, const std::string& id) {
   const fs::path universes = platform::universes_dir();
   if (const engine::universe::ShippedUniverse* shipped =
           engine::universe::find_shipped_universe(id))
     return engine::universe::universe_json(engine::universe::load_shipped_universes(*shipped));
-  auto loaded = load_universe(listed_universe_dir(universes, id));
-  if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
-  return universe_json(std::get<engine::universe::Universe>(loaded));
+  const fs::path folder = listed_universe_dir(universes, id);
+  auto loaded = load_universe(folder);
+  if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
+    return universe_json(*universe);
+  return mendable_universe_json(folder, std::get<std::string>(loaded));
 }
 
 Json save_universe(AppContext&, const engine::universe::Universe& universe) {

@@ -59,7 +59,10 @@ uint8_t read_prestige(const CsvRow& row, std::optional<size_t> column) {
   return static_cast<uint8_t>(round_i32(*value));
 }
 
-std::vector<Conference> read_conferences(std::string_view text) {
+// Rows are held to the per-row rules unless the files are only read as they are.
+enum class RowRules { Apply, Skip };
+
+std::vector<Conference> read_conferences(std::string_view text, RowRules rules) {
   const auto rows = parse_csv(text);
   if (rows.empty()) fail(kConferencesFile, std::nullopt, "the file is empty");
   const size_t abbrev = required_column(rows[0].fields, "abbrev", kConferencesFile);
@@ -67,14 +70,15 @@ std::vector<Conference> read_conferences(std::string_view text) {
   std::vector<Conference> conferences;
   for (size_t i = 1; i < rows.size(); ++i) {
     Conference conference{std::string(cell(rows[i], abbrev)), std::string(cell(rows[i], name))};
-    if (auto message = validate_conference_abbrev(conference))
-      fail(kConferencesFile, rows[i].line, *message);
+    if (rules == RowRules::Apply)
+      if (auto message = validate_conference_abbrev(conference))
+        fail(kConferencesFile, rows[i].line, *message);
     conferences.push_back(std::move(conference));
   }
   return conferences;
 }
 
-std::vector<Program> read_programs(std::string_view text) {
+std::vector<Program> read_programs(std::string_view text, RowRules rules) {
   const auto rows = parse_csv(text);
   if (rows.empty()) fail(kProgramsFile, std::nullopt, "the file is empty");
   const auto& header = rows[0].fields;
@@ -100,7 +104,8 @@ std::vector<Program> read_programs(std::string_view text) {
     program.primary = take(read_color_cell(row, primary, DEFAULT_PRIMARY_COLOR));
     program.secondary = take(read_color_cell(row, secondary, DEFAULT_SECONDARY_COLOR));
     if (program.conference.empty()) fail(kProgramsFile, row.line, "missing conference");
-    if (auto message = validate_program_fields(program)) fail(kProgramsFile, row.line, *message);
+    if (rules == RowRules::Apply)
+      if (auto message = validate_program_fields(program)) fail(kProgramsFile, row.line, *message);
     programs.push_back(std::move(program));
   }
   return programs;
@@ -124,6 +129,29 @@ std::string fixed_three(double x) {
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::variant<Universe, Problem> read_files(std::string_view name, std::string_view programs_csv,
+                                           std::optional<std::string_view> conferences_csv,
+                                           RowRules rules) {
+  Universe universe;
+  try {
+    // Whole texts may be put in normal form at once: no delimiter composes with a mark.
+    universe.programs = read_programs(normal_form_c(programs_csv), rules);
+    universe.conferences = conferences_csv
+                               ? read_conferences(normal_form_c(*conferences_csv), rules)
+                               : conferences_of_programs(universe.programs);
+  } catch (FileFault& fault) {
+    return std::move(fault.problem);
+  }
+  universe.name = normal_form_c(trim_unicode(name));
+  universe.naming = default_naming();
+  std::erase_if(universe.conferences, [&](const Conference& c) {
+    for (const Program& p : universe.programs)
+      if (p.conference == c.abbrev) return false;
+    return true;
+  });
+  return universe;
+}
 
 }  // namespace
 
@@ -170,24 +198,16 @@ std::variant<std::string, Problem> read_color_cell(const CsvRow& row, std::optio
 std::variant<Universe, Problem> parse_universe_files(
     std::string_view name, std::string_view programs_csv,
     std::optional<std::string_view> conferences_csv) {
-  Universe universe;
-  try {
-    // Whole texts may be put in normal form at once: no delimiter composes with a mark.
-    universe.programs = read_programs(normal_form_c(programs_csv));
-    universe.conferences = conferences_csv ? read_conferences(normal_form_c(*conferences_csv))
-                                           : conferences_of_programs(universe.programs);
-  } catch (FileFault& fault) {
-    return std::move(fault.problem);
-  }
-  universe.name = normal_form_c(trim_unicode(name));
-  universe.naming = default_naming();
-  std::erase_if(universe.conferences, [&](const Conference& c) {
-    for (const Program& p : universe.programs)
-      if (p.conference == c.abbrev) return false;
-    return true;
-  });
-  if (auto problem = validate_universe(universe)) return std::move(*problem);
-  return universe;
+  auto read = read_files(name, programs_csv, conferences_csv, RowRules::Apply);
+  if (auto* universe = std::get_if<Universe>(&read))
+    if (auto problem = validate_universe(*universe)) return std::move(*problem);
+  return read;
+}
+
+std::variant<Universe, Problem> read_universe_files(
+    std::string_view name, std::string_view programs_csv,
+    std::optional<std::string_view> conferences_csv) {
+  return read_files(name, programs_csv, conferences_csv, RowRules::Skip);
 }
 
 std::string write_conferences_csv(const std::vector<Conference>& conferences) {

@@ -50,6 +50,13 @@ std::variant<Universe, Problem> parse_universe_files(
     std::string_view name, std::string_view programs_csv,
     std::optional<std::string_view> conferences_csv);
 
+// The universe the two CSV texts hold, read as parse_universe_files reads them but held only to
+// the files' form (columns, numbers, colours, a conference for every program), not to the rules
+// of validate_universe: a universe written under older rules reads, so that it can be mended.
+std::variant<Universe, Problem> read_universe_files(
+    std::string_view name, std::string_view programs_csv,
+    std::optional<std::string_view> conferences_csv);
+
 // The trimmed cell as a decimal number, or "{label} \"{cell}\" isn't a number".
 std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column,
                                                std::string_view label);

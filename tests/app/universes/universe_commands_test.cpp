@@ -379,8 +379,8 @@ TEST_F(UniverseCommands, EveryTextIsBoundedAndVisibleInEachCommand) {
   for (const Json& row : ok("list_universes")) EXPECT_TRUE(row["error"].is_null()) << row.dump();
 }
 
-// A universe written before the rules lists with its problem, as a damaged one does, and can no
-// longer start a save; the rest of the library is untouched.
+// A universe written before the rules lists with its problem, as a damaged one does, and can't
+// start a save as it is; the rest of the library is untouched.
 TEST_F(UniverseCommands, AnOlderUniverseThatBreaksTheRulesListsWithItsProblem) {
   make_library_universe("old", "Old");
   std::string programs = programs_csv();
@@ -421,11 +421,15 @@ TEST_F(UniverseCommands, AnOlderUniverseThatBreaksTheRulesListsWithItsProblem) {
             "programs.csv, line 2: School 0: nickname is 24 characters at most");
   EXPECT_EQ(row("twin")["name"], "Twin\u200b");
   EXPECT_EQ(row("twin")["error"], "universe name can't hold control or invisible characters");
-  EXPECT_EQ(error("universe_detail", {{"id", "old"}}),
-            "programs.csv, line 2: School 0: nickname is 24 characters at most");
+  // The detail answers it as read, the listed problem at its field, for the editor to mend.
+  auto detail_problem = [&](const std::string& id) {
+    const Json problems = ok("universe_detail", {{"id", id}})["problems"];
+    return problems.size() == 1 ? problems[0]["message"].get<std::string>() : problems.dump();
+  };
+  EXPECT_EQ(detail_problem("old"), "School 0: nickname is 24 characters at most");
   for (const auto& o : older) {
     EXPECT_EQ(row(o.folder)["error"], o.problem) << o.folder;
-    EXPECT_EQ(error("universe_detail", {{"id", o.folder}}), o.problem) << o.folder;
+    EXPECT_TRUE(o.problem.ends_with(": " + detail_problem(o.folder))) << o.folder;
   }
   for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(rows[i]["error"].is_null()) << rows[i].dump();
 }

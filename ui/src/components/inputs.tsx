@@ -47,12 +47,32 @@ export function Segmented<V>({
   );
 }
 
-export function Field({ label, children }: { label: ReactNode; children: ReactNode }) {
-  return (
+/**
+ * A labelled control. Given `problem` (null while there is none), it keeps one shape as the
+ * problem comes and goes, so the control keeps its focus; the problem shows under it, outside the
+ * label, so it is no part of the control's name.
+ */
+export function Field({
+  label,
+  problem,
+  children,
+}: {
+  label: ReactNode;
+  problem?: string | null;
+  children: ReactNode;
+}) {
+  const field = (
     <label className="field">
       <span className="eyebrow">{label}</span>
       {children}
     </label>
+  );
+  if (problem === undefined) return field;
+  return (
+    <div className="field">
+      {field}
+      {problem && <span className="error field-problem">{problem}</span>}
+    </div>
   );
 }
 

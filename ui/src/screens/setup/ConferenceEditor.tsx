@@ -27,6 +27,8 @@ export function ConferenceEditor({
   locked = false,
   fixedNames = false,
   removable = () => true,
+  memberProblems,
+  problemAt = () => null,
 }: {
   conferences: readonly ConferenceEntry[];
   members: readonly MemberEntry[];
@@ -35,6 +37,10 @@ export function ConferenceEditor({
   locked?: boolean;
   fixedNames?: boolean;
   removable?: (c: ConferenceEntry) => boolean;
+  /** Problems each program still holds, by member key, shown in its row. */
+  memberProblems?: ReadonlyMap<string, readonly { message: string }[]>;
+  /** The problem at a conference's abbreviation or name, shown under the field. */
+  problemAt?: (c: ConferenceEntry, field: "abbrev" | "name") => string | null;
 }) {
   const [picked, setPicked] = useState<string | null>(null);
   const counts = memberCounts(members);
@@ -98,12 +104,31 @@ export function ConferenceEditor({
       key: "school",
       label: "Program",
       sort: (m) => m.school,
-      render: (m) => (
-        <span className="swatch-name">
-          <SchoolSwatch colors={{ primary: m.primary, secondary: m.secondary }} />
-          <strong>{m.school}</strong> <span className="muted">{m.nickname}</span>
-        </span>
-      ),
+      render: (m) => {
+        const problems = memberProblems?.get(m.key);
+        const name = (
+          <>
+            <strong>{m.school}</strong> <span className="muted">{m.nickname}</span>
+          </>
+        );
+        return (
+          <span className="swatch-name">
+            <SchoolSwatch colors={{ primary: m.primary, secondary: m.secondary }} />
+            {problems ? (
+              <span className="member-mend">
+                <span>{name}</span>
+                {problems.map((p) => (
+                  <span key={p.message} className="error">
+                    {p.message}
+                  </span>
+                ))}
+              </span>
+            ) : (
+              name
+            )}
+          </span>
+        );
+      },
     },
     {
       key: "prestige",
@@ -169,17 +194,19 @@ export function ConferenceEditor({
       {selected && (
         <div className="conf-detail">
           <div className="conf-head">
-            <Field label="Abbreviation">
+            <Field label="Abbreviation" problem={problemAt(selected, "abbrev")}>
               <input
                 className="input"
+                aria-invalid={problemAt(selected, "abbrev") ? true : undefined}
                 value={selected.abbrev}
                 disabled={fixedNames}
                 onChange={(e) => rename({ abbrev: e.target.value })}
               />
             </Field>
-            <Field label="Name">
+            <Field label="Name" problem={problemAt(selected, "name")}>
               <input
                 className="input"
+                aria-invalid={problemAt(selected, "name") ? true : undefined}
                 value={selected.name}
                 disabled={fixedNames}
                 onChange={(e) => rename({ name: e.target.value })}

@@ -31,11 +31,23 @@ export interface UniverseProgram {
   secondary: string;
 }
 
+/** A rule a universe written by an earlier version breaks, at the field where it is mended. */
+export interface UniverseProblem {
+  record: "universe" | "conference" | "program";
+  /** Into the detail's conferences or programs; 0 for the universe itself. */
+  index: number;
+  /** The field's key in its record: "name", "abbrev", "school", "city", "lat", … */
+  field: string;
+  message: string;
+}
+
 export interface UniverseDetail {
   name: string;
   naming: Naming;
   conferences: UniverseConference[];
   programs: UniverseProgram[];
+  /** Only in the detail of a universe that reads but breaks today's rules. */
+  problems?: UniverseProblem[];
 }
 
 // The reply of an import, a sample or a save: a summary row of the new library universe.

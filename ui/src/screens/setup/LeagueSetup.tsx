@@ -30,12 +30,14 @@ import {
 import { textBounds, textProblem } from "../../format/typedText";
 import { ProblemList, ProgramEditor } from "./ProgramEditor";
 import { RulesForm } from "./RulesForm";
+import { conferenceFieldProblem, listedProblems, openProblems, problemsByMember } from "./mendMath";
 import { fieldForUniverse, seasonLength } from "./rulesMath";
 import { BuildUniverseDialog, ImportUniverseDialog, SaveUniverseDialog } from "./UniverseDialogs";
 import {
   assembleUniverse,
   changeKind,
   conferenceProblems,
+  conferenceTextProblem,
   sameProgram,
   tieredLists,
   workingLists,
@@ -102,6 +104,8 @@ function Setup({
   const [listVersion, setListVersion] = useState(0);
   const [selectedId, setSelectedId] = useState("builtin");
   const [detail, setDetail] = useState<UniverseDetail | null>(null);
+  // The universe whose detail was refused: its files can't be read, as its listed error says.
+  const [refusedId, setRefusedId] = useState<string | null>(null);
   const [conferences, setConferences] = useState<ConferenceEntry[]>([]);
   const [members, setMembers] = useState<MemberEntry[]>([]);
   const [edits, setEdits] = useState<Map<string, UniverseProgram>>(new Map());
@@ -138,12 +142,14 @@ function Setup({
   const summary = summaries?.find((u) => u.id === selectedId);
   const summaryError = summary?.error ?? null;
 
-  // A reply for an earlier selection is dropped.
+  // A reply for an earlier selection is dropped. A listed universe with an error is asked too:
+  // one written under older rules comes back with its problems, to be mended.
   const detailFor = useRef<string | null>(null);
   useEffect(() => {
-    if (listVersion === 0 || summaryError !== null) return;
+    if (listVersion === 0) return;
     const id = selectedId;
     detailFor.current = id;
+    setRefusedId(null);
     setupData.universeDetail(id).then(
       (d) => {
         if (detailFor.current !== id) return;
@@ -154,7 +160,11 @@ function Setup({
         setEdits(new Map());
         setRules((r) => ({ ...r, field: fieldForUniverse(handField.current, d.programs.length) }));
       },
-      (e: unknown) => detailFor.current === id && setError(String(e)),
+      (e: unknown) => {
+        if (detailFor.current !== id) return;
+        if (summaryError !== null) setRefusedId(id);
+        else setError(String(e));
+      },
     );
   }, [selectedId, listVersion, summaryError, setError]);
 
@@ -189,6 +199,15 @@ function Setup({
   }, [change, loadList]);
 
   const problems = detail && !isTiered ? conferenceProblems(conferences, members) : [];
+  const open = detail ? openProblems(detail, conferences, members, edits) : [];
+  const memberProblems = detail ? problemsByMember(detail, open) : new Map();
+  const conferenceProblemAt = (c: ConferenceEntry, field: "abbrev" | "name") => {
+    const typed = conferenceTextProblem(c);
+    if (typed) return typed.field === field ? typed.message : null;
+    return detail ? conferenceFieldProblem(detail, open, c.key, field) : null;
+  };
+  // Tiers stand in for the conferences, whose checks then list nothing: the loaded ones are listed.
+  const loadedListed = detail ? listedProblems(detail, open, isTiered ? [] : conferences) : [];
   const tierLists = tiered ? tieredLists(members, tiered) : null;
   const conferenceCount = isTiered
     ? (tiered?.conferences.length ?? 0)
@@ -245,7 +264,10 @@ function Setup({
     saveName.trim() === "" ||
     saveNameProblem !== null ||
     problems.length > 0 ||
+    open.length > 0 ||
     (isTiered && !tiered);
+  // The universe's name is mended in the Save as Universe dialog, under the new name.
+  const saveDisabled = problems.length > 0 || open.some((p) => p.record !== "universe");
 
   const universeTab = (
     <>
@@ -308,19 +330,15 @@ function Setup({
   ) : (
     <>
       <div className="toolbar">
+        {(change !== null || (detail.problems?.length ?? 0) > 0) && (
+          <Button size="sm" disabled={saveDisabled} onClick={() => setDialog({ kind: "save" })}>
+            Save as Universe
+          </Button>
+        )}
         {change !== null && (
-          <>
-            <Button
-              size="sm"
-              disabled={problems.length > 0}
-              onClick={() => setDialog({ kind: "save" })}
-            >
-              Save as Universe
-            </Button>
-            <Button size="sm" variant="quiet" onClick={reset}>
-              <Icon name="reset" /> Reset
-            </Button>
-          </>
+          <Button size="sm" variant="quiet" onClick={reset}>
+            <Icon name="reset" /> Reset
+          </Button>
         )}
         <span className="muted toolbar-end">
           {isTiered ? "Sorted by prestige · " : ""}
@@ -336,6 +354,8 @@ function Setup({
             setMembers(m);
           }}
           onEdit={(key) => setDialog({ kind: "program", key })}
+          memberProblems={memberProblems}
+          problemAt={conferenceProblemAt}
         />
       ) : tierLists ? (
         <ConferenceEditor
@@ -346,6 +366,7 @@ function Setup({
           locked
           fixedNames
           removable={() => false}
+          memberProblems={memberProblems}
         />
       ) : (
         <Skeleton rows={6} />
@@ -407,7 +428,7 @@ function Setup({
       }
     >
       <span className="eyebrow">League</span>
-      {summaryError ? (
+      {!detail && summaryError && refusedId === selectedId ? (
         <p className="bad">{summaryError}</p>
       ) : !detail ? (
         <Skeleton rows={5} />
@@ -425,7 +446,9 @@ function Setup({
               ["Conference invites", rules.conference_invites && !isTiered ? "On" : "Off"],
             ]}
           />
-          <ProblemList problems={saveNameProblem ? [saveNameProblem, ...problems] : problems} />
+          <ProblemList
+            problems={[...(saveNameProblem ? [saveNameProblem] : []), ...loadedListed, ...problems]}
+          />
         </>
       )}
     </DetailPane>
@@ -491,7 +514,7 @@ function Setup({
       )}
       {dialog?.kind === "save" && detail && (
         <SaveUniverseDialog
-          startName={`${detail.name} ${change === "edited" ? "Edited" : "Realigned"}`}
+          startName={`${detail.name} ${change === "realigned" ? "Realigned" : "Edited"}`}
           universe={(name) => assembleUniverse(detail, conferences, members, edits, name)}
           onSaved={(row) => {
             setDialog(null);
@@ -506,6 +529,7 @@ function Setup({
         <ProgramEditor
           program={editedProgram}
           otherSchools={members.filter((m) => m.key !== editing).map((m) => m.school)}
+          loadedProblems={memberProblems.get(editing)}
           onSave={(record) => saveEdit(editing, record)}
           onClose={() => setDialog(null)}
         />

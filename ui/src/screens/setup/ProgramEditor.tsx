@@ -3,13 +3,14 @@ import { useState } from "react";
 import { Modal } from "../../components/Modal";
 import { Field } from "../../components/inputs";
 import { SchoolSwatch } from "../../schools/schools";
-import type { UniverseProgram } from "./LeagueSetup.data";
+import type { UniverseProblem, UniverseProgram } from "./LeagueSetup.data";
 import { DialogForm, FormActions } from "./UniverseDialogs";
 import {
   isColor,
   programForm,
   programFromForm,
   programProblems,
+  programTextProblems,
   type ProgramForm,
 } from "./universeMath";
 
@@ -47,23 +48,36 @@ export function ProblemList({ problems }: { problems: readonly string[] }) {
 export function ProgramEditor({
   program,
   otherSchools,
+  loadedProblems = [],
   onSave,
   onClose,
 }: {
   program: UniverseProgram;
   otherSchools: readonly string[];
+  /** The problems the program was loaded with, each at its field until that field changes. */
+  loadedProblems?: readonly UniverseProblem[];
   onSave: (record: UniverseProgram) => void;
   onClose: () => void;
 }) {
-  const [form, setForm] = useState(() => programForm(program));
+  const [loadedForm] = useState(() => programForm(program));
+  const [form, setForm] = useState(loadedForm);
   const problems = programProblems(form, otherSchools);
+  const textProblems = programTextProblems(form);
+  const problemAt = (key: keyof ProgramForm) =>
+    textProblems[key] ??
+    (form[key] === loadedForm[key]
+      ? loadedProblems.find((p) => p.field === key)?.message
+      : undefined) ??
+    null;
+  // A problem shown at its field is not listed again below.
+  const listed = problems.filter((p) => !Object.values(textProblems).includes(p));
   const set = (key: keyof ProgramForm, value: string) => setForm((f) => ({ ...f, [key]: value }));
   const colors = {
     primary: isColor(form.primary) ? form.primary : program.primary,
     secondary: isColor(form.secondary) ? form.secondary : program.secondary,
   };
   const colorField = (key: "primary" | "secondary", label: string) => (
-    <Field label={label}>
+    <Field label={label} problem={problemAt(key)}>
       <span className="color-field">
         <input
           type="color"
@@ -93,9 +107,10 @@ export function ProgramEditor({
         </h2>
         <div className="form-grid">
           {textFields.map((f) => (
-            <Field key={f.key} label={f.label}>
+            <Field key={f.key} label={f.label} problem={problemAt(f.key)}>
               <input
                 className="input"
+                aria-invalid={problemAt(f.key) ? true : undefined}
                 value={form[f.key]}
                 inputMode={f.mode}
                 maxLength={f.max}
@@ -107,7 +122,7 @@ export function ProgramEditor({
           {colorField("primary", "Primary")}
           {colorField("secondary", "Secondary")}
         </div>
-        <ProblemList problems={problems} />
+        <ProblemList problems={listed} />
         <FormActions label="Save" onCancel={onClose} disabled={problems.length > 0} />
       </DialogForm>
     </Modal>

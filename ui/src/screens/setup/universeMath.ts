@@ -54,6 +54,24 @@ export function memberCounts(members: readonly MemberEntry[]): Map<string, numbe
   return counts;
 }
 
+/** The first problem of a conference's own texts, and the field it sits at. */
+export function conferenceTextProblem(
+  c: ConferenceEntry,
+): { field: "abbrev" | "name"; message: string } | null {
+  const abbrev = c.abbrev.trim();
+  const blank = "Every conference needs an abbreviation and a name";
+  if (abbrev === "") return { field: "abbrev", message: blank };
+  if (c.name.trim() === "") return { field: "name", message: blank };
+  if (hasInvisible(abbrev)) {
+    return { field: "abbrev", message: "Abbreviation can't hold control or invisible characters" };
+  }
+  if (charCount(abbrev) > maxAbbrevLength) {
+    return { field: "abbrev", message: `${abbrev}: ${maxAbbrevLength} characters at most` };
+  }
+  const name = textProblem(`${abbrev} name`, c.name, textBounds.conferenceName);
+  return name ? { field: "name", message: name } : null;
+}
+
 /** The distinct problems of the conference lists, in the order first met. */
 export function conferenceProblems(
   conferences: readonly ConferenceEntry[],
@@ -67,16 +85,8 @@ export function conferenceProblems(
   const seen = new Set<string>();
   for (const c of conferences) {
     const abbrev = c.abbrev.trim();
-    if (abbrev === "" || c.name.trim() === "") {
-      add("Every conference needs an abbreviation and a name");
-    } else if (hasInvisible(abbrev)) {
-      add("Abbreviation can't hold control or invisible characters");
-    } else if (charCount(abbrev) > maxAbbrevLength) {
-      add(`${abbrev}: ${maxAbbrevLength} characters at most`);
-    } else {
-      const name = textProblem(`${abbrev} name`, c.name, textBounds.conferenceName);
-      if (name) add(name);
-    }
+    const text = conferenceTextProblem(c);
+    if (text) add(text.message);
     const n = counts.get(c.key) ?? 0;
     if (n >= 1 && n < minConferenceSize) {
       add(
@@ -187,6 +197,23 @@ function inRange(text: string, low: number, high: number): boolean {
   return Number.isFinite(v) && v >= low && v <= high;
 }
 
+const programTexts = [
+  ["school", "School"],
+  ["nickname", "Nickname"],
+  ["city", "City"],
+  ["state", "State"],
+] as const;
+
+/** The text rule each of the form's four texts breaks, by field, in form order. */
+export function programTextProblems(form: ProgramForm): Partial<Record<keyof ProgramForm, string>> {
+  const problems: Partial<Record<keyof ProgramForm, string>> = {};
+  for (const [key, label] of programTexts) {
+    const problem = textProblem(label, form[key], textBounds[key]);
+    if (problem) problems[key] = problem;
+  }
+  return problems;
+}
+
 /** The problems of a program form, in the order the editor lists them. */
 export function programProblems(form: ProgramForm, otherSchools: readonly string[]): string[] {
   const problems: string[] = [];
@@ -194,15 +221,7 @@ export function programProblems(form: ProgramForm, otherSchools: readonly string
     (k) => form[k].trim() === "",
   );
   if (missing.length) problems.push(`Missing ${missing.join(", ")}`);
-  for (const [key, label] of [
-    ["school", "School"],
-    ["nickname", "Nickname"],
-    ["city", "City"],
-    ["state", "State"],
-  ] as const) {
-    const problem = textProblem(label, form[key], textBounds[key]);
-    if (problem) problems.push(problem);
-  }
+  problems.push(...Object.values(programTextProblems(form)));
   const school = form.school.trim();
   if (school !== "" && otherSchools.some((s) => sameTextKey(s) === sameTextKey(school))) {
     problems.push(`${school} is already in the universe`);

@@ -1,0 +1,120 @@
+#include "engine/universe/field_problems.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/text.hpp"
+#include "engine/universe/validate.hpp"
+
+namespace engine::universe {
+
+namespace {
+
+// Values every rule takes, put in place of a field that is already reported or not yet probed.
+constexpr const char* kFineText = "x";
+constexpr const char* kFineColor = "#000000";
+
+// A text no record of the universe uses, ASCII case ignored, so a stand-in collides with nothing.
+std::string unused_text(std::string_view stem, const std::vector<std::string>& used) {
+  for (size_t n = 1;; ++n) {
+    std::string candidate = std::string(stem) + std::to_string(n);
+    if (std::none_of(used.begin(), used.end(),
+                     [&](const std::string& u) { return ascii_iequals(u, candidate); }))
+      return candidate;
+  }
+}
+
+// The program's fields in the order of its JSON form, each set to a fine value.
+using ProgramField = void (*)(Program& program);
+constexpr std::array<std::pair<const char*, ProgramField>, 9> kProgramFields = {{
+    {"school", [](Program& p) { p.school = kFineText; }},
+    {"nickname", [](Program& p) { p.nickname = kFineText; }},
+    {"city", [](Program& p) { p.city = kFineText; }},
+    {"state", [](Program& p) { p.state = kFineText; }},
+    {"lat", [](Program& p) { p.lat = 0.0; }},
+    {"lon", [](Program& p) { p.lon = 0.0; }},
+    {"prestige", [](Program& p) { p.prestige = 0; }},
+    {"primary", [](Program& p) { p.primary = kFineColor; }},
+    {"secondary", [](Program& p) { p.secondary = kFineColor; }},
+}};
+
+// The first field, in form order, that breaks the program's rules with every later field fine,
+// and the rule's message for it: the program's own texts up to that field are in the message.
+std::optional<std::pair<std::string, std::string>> first_program_problem(const Program& program) {
+  if (!validate_program_fields(program)) return std::nullopt;
+  for (size_t shown = 1; shown <= kProgramFields.size(); ++shown) {
+    Program probe = program;
+    for (size_t later = shown; later < kProgramFields.size(); ++later)
+      kProgramFields[later].second(probe);
+    if (auto message = validate_program_fields(probe))
+      return std::pair{std::string(kProgramFields[shown - 1].first), *message};
+  }
+  return std::nullopt;  // unreachable: with every field its own, the rule fails above
+}
+
+}  // namespace
+
+FieldProblems find_field_problems(const Universe& universe) {
+  FieldProblems found;
+  // The problems found are set aside in a copy, so the universe's other rules can be reached.
+  Universe rest = universe;
+
+  std::vector<std::string> abbrevs;
+  for (const Conference& c : universe.conferences) abbrevs.push_back(c.abbrev);
+  for (size_t i = 0; i < universe.conferences.size(); ++i) {
+    const Conference& conference = universe.conferences[i];
+    auto message = validate_conference_abbrev(conference);
+    if (!message) continue;
+    const bool abbrev_fails =
+        validate_conference_abbrev({conference.abbrev, kFineText}).has_value();
+    found.fields.push_back(
+        {ProblemRecord::Conference, i, abbrev_fails ? "abbrev" : "name", std::move(*message)});
+    Conference& stand_in = rest.conferences[i];
+    stand_in.name = kFineText;
+    if (abbrev_fails) {
+      stand_in.abbrev = unused_text("C", abbrevs);
+      abbrevs.push_back(stand_in.abbrev);
+      for (Program& p : rest.programs)
+        if (p.conference == conference.abbrev) p.conference = stand_in.abbrev;
+    }
+  }
+
+  std::vector<std::string> schools;
+  for (const Program& p : universe.programs) schools.push_back(p.school);
+  for (size_t i = 0; i < universe.programs.size(); ++i) {
+    auto problem = first_program_problem(universe.programs[i]);
+    if (!problem) continue;
+    found.fields.push_back(
+        {ProblemRecord::Program, i, std::move(problem->first), std::move(problem->second)});
+    Program& stand_in = rest.programs[i];
+    for (const auto& [key, set_fine] : kProgramFields) set_fine(stand_in);
+    stand_in.school = unused_text("P", schools);
+    schools.push_back(stand_in.school);
+  }
+
+  found.rest = validate_universe(rest);
+  if (found.rest) {
+    // The name is the one rule left that sits at a field: the name the universe is saved under.
+    Universe renamed = rest;
+    renamed.name = kFineText;
+    auto without_name = validate_universe(renamed);
+    if (without_name != found.rest) {
+      found.fields.push_back({ProblemRecord::Universe, 0, "name", found.rest->message});
+      found.rest = std::move(without_name);
+    }
+  }
+  return found;
+}
+
+nlohmann::ordered_json field_problems_json(const std::vector<FieldProblem>& problems) {
+  static constexpr const char* kRecords[] = {"universe", "conference", "program"};
+  auto out = nlohmann::ordered_json::array();
+  for (const FieldProblem& p : problems)
+    out.push_back({{"record", kRecords[static_cast<size_t>(p.record)]},
+                   {"index", p.index},
+                   {"field", p.field},
+                   {"message", p.message}});
+  return out;
+}
+
+}  // namespace engine::universe
