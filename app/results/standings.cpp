@@ -1,17 +1,21 @@
 #include "app/results/standings.hpp"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "app/db/kept_value.hpp"
 #include "app/promotion/tiers_store.hpp"
 #include "app/results/day_records_store.hpp"
+#include "app/results/shown_order.hpp"
 #include "app/results/standings_store.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/season/season_results_store.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "engine/numeric.hpp"
 #include "engine/season/power.hpp"
+#include "engine/season/rpi.hpp"
 #include "engine/season/rpi_ranks.hpp"
 #include "engine/season/standings_order.hpp"
 #include "engine/season/value_places.hpp"
@@ -96,7 +100,22 @@ struct SeasonMaps {
   std::unordered_map<std::int64_t, std::uint32_t> remaining;
   std::unordered_map<std::int64_t, stats::ProgramBatting> batting;
   std::map<std::int64_t, PowerRow> power;
+  // Once no regular-season game is left: the records and RPI of those games alone.
+  std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
+  engine::season::ValueMap regular_rpi;
 };
+
+// The regular season's records and RPI over the played games in id order, as the season's
+// places were taken from them.
+void keep_regular_season(SeasonMaps& maps, const std::vector<YearGame>& played) {
+  season::SeasonResults regular;
+  for (const YearGame& game : played)
+    if (game.regular)
+      season::add_played_game(regular, game.home_id, game.away_id, game.home_runs > game.away_runs,
+                              game.conference);
+  maps.regular_rpi = engine::season::rpi_values(regular.played);
+  maps.regular_records.emplace(regular.records.begin(), regular.records.end());
+}
 
 std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
                                             const season::SeasonResults& season) {
@@ -142,6 +161,7 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
     season::add_played_game(maps.season, game.home_id, game.away_id,
                             game.home_runs > game.away_runs, game.conference);
   maps.prior = prior_ranks(maps.pass.dated, running);
+  if (!running) keep_regular_season(maps, played);
 
   maps.batting = stats::program_batting_totals(connection, year);
   maps.rpi = engine::season::rpi_components(maps.season.played);
@@ -197,31 +217,6 @@ StandingsRow build_row(const ProgramEntry& program, const SeasonMaps& maps) {
   return row;
 }
 
-engine::season::TeamRecord record_of(const StandingsRow& row) {
-  return {row.w, row.l, row.conf_w, row.conf_l};
-}
-
-// Conference share, overall share (only without promotion), RPI rank (unranked last), id.
-bool stands_above(const StandingsRow& a, const StandingsRow& b, bool overall_key) {
-  using engine::season::conference_percentage;
-  using engine::season::winning_percentage;
-  if (auto c = engine::total_order(conference_percentage(record_of(b)),
-                                   conference_percentage(record_of(a)));
-      c != 0)
-    return c < 0;
-  if (overall_key) {
-    if (auto c =
-            engine::total_order(winning_percentage(record_of(b)), winning_percentage(record_of(a)));
-        c != 0)
-      return c < 0;
-  }
-  if (a.rpi_rank != b.rpi_rank) {
-    if (!a.rpi_rank || !b.rpi_rank) return a.rpi_rank.has_value();
-    return *a.rpi_rank < *b.rpi_rank;
-  }
-  return a.program_id < b.program_id;
-}
-
 void mark_tiers(ConferenceStandings& table, const std::map<std::int64_t, std::size_t>& tiers,
                 std::uint32_t promotion) {
   const auto* position = find_in(tiers, table.conference_id);
@@ -255,18 +250,22 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
     tables.push_back(
         {info.id, std::move(info.name), std::move(info.abbrev), 0, info.tier, 0, 0, {}});
   }
-  for (const ProgramEntry& program : load_program_conferences(connection, year))
+  std::map<std::int64_t, std::uint32_t> stored_places;
+  for (const ProgramEntry& program : load_program_conferences(connection, year)) {
+    if (program.conf_rank) stored_places.emplace(program.id, *program.conf_rank);
     if (const auto* index = find_in(table_of, program.conference_id))
       tables[*index].rows.push_back(build_row(program, maps));
+  }
 
   const engine::Rules rules = save::load_rules(connection);
   const auto tiers = promotion::tier_ranks(connection);
   const bool overall_key = rules.promotion == 0;
+  std::optional<engine::season::StandingKeys> regular_keys;
+  if (maps.regular_records)
+    regular_keys.emplace(*maps.regular_records, maps.regular_rpi, overall_key);
+  const ShownOrderKeys order{overall_key, regular_keys ? &*regular_keys : nullptr, stored_places};
   for (ConferenceStandings& table : tables) {
-    std::stable_sort(table.rows.begin(), table.rows.end(),
-                     [&](const StandingsRow& a, const StandingsRow& b) {
-                       return stands_above(a, b, overall_key);
-                     });
+    put_in_shown_order(table.rows, order);
     mark_tiers(table, tiers, rules.promotion);
     run_berth_race(table, rules.conference_tournaments);
   }
