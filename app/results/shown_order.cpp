@@ -48,9 +48,15 @@ void sort_by_rank(std::vector<StandingsRow>& rows, const Map& ranks) {
   });
 }
 
+bool has_played(const StandingsRow& row) { return row.w + row.l > 0; }
+
 }  // namespace
 
 void put_in_shown_order(std::vector<StandingsRow>& rows, const ShownOrderKeys& keys) {
+  if (std::none_of(rows.begin(), rows.end(), has_played)) {
+    sort_by_rank(rows, keys.poll);
+    return;
+  }
   if (keys.regular_season) {
     const bool stored = std::all_of(rows.begin(), rows.end(), [&](const StandingsRow& row) {
       return keys.stored_places.contains(row.program_id);

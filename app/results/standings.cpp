@@ -11,6 +11,7 @@
 #include "app/results/shown_order.hpp"
 #include "app/results/standings_store.hpp"
 #include "app/save/rules_store.hpp"
+#include "app/season/preseason_rankings_store.hpp"
 #include "app/season/season_results_store.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "engine/numeric.hpp"
@@ -260,10 +261,12 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
   const engine::Rules rules = save::load_rules(connection);
   const auto tiers = promotion::tier_ranks(connection);
   const bool overall_key = rules.promotion == 0;
+  const auto poll = season::load_preseason_ranks(connection, year);
   std::optional<engine::season::StandingKeys> regular_keys;
   if (maps.regular_records)
     regular_keys.emplace(*maps.regular_records, maps.regular_rpi, overall_key);
-  const ShownOrderKeys order{overall_key, regular_keys ? &*regular_keys : nullptr, stored_places};
+  const ShownOrderKeys order{overall_key, regular_keys ? &*regular_keys : nullptr, stored_places,
+                             poll};
   for (ConferenceStandings& table : tables) {
     put_in_shown_order(table.rows, order);
     mark_tiers(table, tiers, rules.promotion);

@@ -1,5 +1,6 @@
-// The order the standings show once the regular season is over: the places that season left,
-// whatever the postseason adds to the records.
+// The order the standings show at the two ends of a season: before a conference's first game
+// it is the preseason poll's, and once the regular season is over it is the places that season
+// left, whatever the postseason adds to the records.
 #include <gtest/gtest.h>
 
 #include "tests/app/results/results_save.hpp"
@@ -31,6 +32,10 @@ class ShownOrder : public test::ResultsSave {
   }
   static double share(const Json& row) {
     return row["w"].get<double>() / (row["w"].get<double>() + row["l"].get<double>());
+  }
+  void add_poll(std::initializer_list<std::pair<std::int64_t, std::int64_t>> ranks) {
+    for (const auto& [program, rank] : ranks)
+      build().add(league::PreseasonRank{.program_id = program, .rank = rank});
   }
 };
 
@@ -118,6 +123,42 @@ TEST_F(AfterTheRegularSeason, ATableFollowsTheConferenceItWasPlayedIn) {
   db().exec("UPDATE programs SET conference_id = 1 WHERE id = 204");
   EXPECT_EQ(order(table(1)), (Ids{101, 102, 103, 104}));
   EXPECT_EQ(order(table(2)), (Ids{201, 202, 203, 204}));
+}
+
+class BeforeTheFirstGame : public ShownOrder {
+ protected:
+  void SetUp() override {
+    ShownOrder::SetUp();
+    add_conference(1, 5);
+    add_conference(2, 4);
+    set_game_row("preseason");
+    // 106 joined after the poll was taken.
+    build().add(league::Program{.id = 106, .conference_id = 1, .school = "School 106"});
+    add_poll(
+        {{105, 1}, {202, 2}, {103, 3}, {201, 4}, {101, 5}, {104, 6}, {204, 7}, {102, 8}, {203, 9}});
+    add_game(1, 10, 102, 104, {}, {}, true);
+    add_game(2, 10, 201, 202, {}, {}, true);
+  }
+};
+
+TEST_F(BeforeTheFirstGame, TablesComeInThePreseasonPicks) {
+  const Json first = table(1);
+  EXPECT_EQ(order(first), (Ids{105, 103, 101, 104, 102, 106}));
+  EXPECT_EQ(first["berths"], 4);
+  EXPECT_EQ(row_of(first, 105)["berth"], "alive") << "the favourite is above the cut, not out";
+  EXPECT_EQ(order(table(2)), (Ids{202, 201, 204, 203}));
+}
+
+TEST_F(BeforeTheFirstGame, AConferenceLeavesThePicksWithItsFirstGame) {
+  db().exec("UPDATE games SET home_runs = 5, away_runs = 1 WHERE id = 1");
+  // 102 leads by its win, 104 follows by its RPI rank, the rest by program id as the sort has it.
+  EXPECT_EQ(order(table(1)), (Ids{102, 104, 101, 103, 105, 106}));
+  EXPECT_EQ(order(table(2)), (Ids{202, 201, 204, 203})) << "conference 2 has not played";
+}
+
+TEST_F(BeforeTheFirstGame, WithoutAPollTheRowsStayInProgramOrder) {
+  db().exec("DELETE FROM preseason_rankings");
+  EXPECT_EQ(order(table(1)), (Ids{101, 102, 103, 104, 105, 106}));
 }
 
 }  // namespace
