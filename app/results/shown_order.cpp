@@ -53,22 +53,18 @@ bool has_played(const StandingsRow& row) { return row.w + row.l > 0; }
 }  // namespace
 
 void put_in_shown_order(std::vector<StandingsRow>& rows, const ShownOrderKeys& keys) {
-  if (std::none_of(rows.begin(), rows.end(), has_played)) {
-    sort_by_rank(rows, keys.poll);
-    return;
-  }
-  if (keys.regular_season) {
+  if (std::none_of(rows.begin(), rows.end(), has_played)) return sort_by_rank(rows, keys.poll);
+  if (keys.regular_season_over) {
     const bool stored = std::all_of(rows.begin(), rows.end(), [&](const StandingsRow& row) {
       return keys.stored_places.contains(row.program_id);
     });
-    if (stored) {
-      sort_by_rank(rows, keys.stored_places);
-    } else {
+    if (stored) return sort_by_rank(rows, keys.stored_places);
+    if (keys.regular_season) {
       std::stable_sort(rows.begin(), rows.end(), [&](const StandingsRow& a, const StandingsRow& b) {
         return engine::season::compare_standing(*keys.regular_season, a.program_id, b.program_id);
       });
+      return;
     }
-    return;
   }
   std::stable_sort(rows.begin(), rows.end(), [&](const StandingsRow& a, const StandingsRow& b) {
     return stands_above(a, b, keys.overall_key);

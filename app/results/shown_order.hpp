@@ -15,8 +15,9 @@
 namespace app::results {
 
 struct ShownOrderKeys {
-  bool overall_key = false;  // set exactly when the rule promotion is 0
-  // The records and RPI of the regular season alone; none while it is still being played.
+  bool overall_key = false;          // set exactly when the rule promotion is 0
+  bool regular_season_over = false;  // no regular-season game is left to play
+  // Then the records and RPI of the regular season alone; none where every place is stored.
   const engine::season::StandingKeys* regular_season = nullptr;
   const std::map<std::int64_t, std::uint32_t>& stored_places;  // the year's season rows
   const std::map<std::int64_t, std::int64_t>& poll;            // the year's preseason ranks

@@ -101,14 +101,22 @@ struct SeasonMaps {
   std::unordered_map<std::int64_t, std::uint32_t> remaining;
   std::unordered_map<std::int64_t, stats::ProgramBatting> batting;
   std::map<std::int64_t, PowerRow> power;
-  // Once no regular-season game is left: the records and RPI of those games alone.
+  bool regular_season_over = false;  // no regular-season game is left to play
+  // Then, unless every place is stored: the records and RPI of those games alone.
   std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
   engine::season::ValueMap regular_rpi;
 };
 
 // The regular season's records and RPI over the played games in id order, as the season's
-// places were taken from them.
+// places were taken from them. Before any postseason game they are the whole year's.
 void keep_regular_season(SeasonMaps& maps, const std::vector<YearGame>& played) {
+  if (std::all_of(played.begin(), played.end(),
+                  [](const YearGame& game) { return game.regular; })) {
+    for (const auto& [id, parts] : maps.rpi)
+      maps.regular_rpi.emplace_hint(maps.regular_rpi.end(), id, parts.rpi);
+    maps.regular_records.emplace(maps.season.records.begin(), maps.season.records.end());
+    return;
+  }
   season::SeasonResults regular;
   for (const YearGame& game : played)
     if (game.regular)
@@ -138,7 +146,9 @@ std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
   return rows;
 }
 
-SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
+// `regular_order`: whether a table may need the regular season's order computed, once it is over
+// (not when every program's place is already stored).
+SeasonMaps season_maps(db::Connection& connection, std::int64_t year, bool regular_order) {
   SeasonMaps maps;
   // One read of the year's games, in day order for the game pass; the records and sides go in
   // id order, as load_season_results gives them (RPI sums follow the entry order).
@@ -162,7 +172,6 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
     season::add_played_game(maps.season, game.home_id, game.away_id,
                             game.home_runs > game.away_runs, game.conference);
   maps.prior = prior_ranks(maps.pass.dated, running);
-  if (!running) keep_regular_season(maps, played);
 
   maps.batting = stats::program_batting_totals(connection, year);
   maps.rpi = engine::season::rpi_components(maps.season.played);
@@ -180,6 +189,8 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
       ++(result.won ? maps.vs_top50[result.program_id].first
                     : maps.vs_top50[result.program_id].second);
   }
+  maps.regular_season_over = !running;
+  if (!running && regular_order) keep_regular_season(maps, played);
   maps.power = power_rows(maps.pass, maps.season);
   return maps;
 }
@@ -243,7 +254,11 @@ void run_berth_race(ConferenceStandings& table, engine::ConferenceTournaments to
 }  // namespace
 
 std::vector<ConferenceStandings> build_standings(db::Connection& connection, std::int64_t year) {
-  const SeasonMaps maps = season_maps(connection, year);
+  const std::vector<ProgramEntry> programs = load_program_conferences(connection, year);
+  std::map<std::int64_t, std::uint32_t> stored_places;
+  for (const ProgramEntry& program : programs)
+    if (program.conf_rank) stored_places.emplace(program.id, *program.conf_rank);
+  const SeasonMaps maps = season_maps(connection, year, stored_places.size() < programs.size());
   std::vector<ConferenceStandings> tables;
   std::unordered_map<std::int64_t, std::size_t> table_of;
   for (ConferenceInfo& info : load_standings_conferences(connection)) {
@@ -251,12 +266,9 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
     tables.push_back(
         {info.id, std::move(info.name), std::move(info.abbrev), 0, info.tier, 0, 0, {}});
   }
-  std::map<std::int64_t, std::uint32_t> stored_places;
-  for (const ProgramEntry& program : load_program_conferences(connection, year)) {
-    if (program.conf_rank) stored_places.emplace(program.id, *program.conf_rank);
+  for (const ProgramEntry& program : programs)
     if (const auto* index = find_in(table_of, program.conference_id))
       tables[*index].rows.push_back(build_row(program, maps));
-  }
 
   const engine::Rules rules = save::load_rules(connection);
   const auto tiers = promotion::tier_ranks(connection);
@@ -265,8 +277,8 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
   std::optional<engine::season::StandingKeys> regular_keys;
   if (maps.regular_records)
     regular_keys.emplace(*maps.regular_records, maps.regular_rpi, overall_key);
-  const ShownOrderKeys order{overall_key, regular_keys ? &*regular_keys : nullptr, stored_places,
-                             poll};
+  const ShownOrderKeys order{overall_key, maps.regular_season_over,
+                             regular_keys ? &*regular_keys : nullptr, stored_places, poll};
   for (ConferenceStandings& table : tables) {
     put_in_shown_order(table.rows, order);
     mark_tiers(table, tiers, rules.promotion);
