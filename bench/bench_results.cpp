@@ -1,5 +1,6 @@
 // The season views on the shipped universe (310 programs) late in a played regular season:
-// every game played but the last week's, so the home week and the preview have a game to show.
+// every game played but the last week's, so the home week and the preview have a game to show;
+// and the standings once every regular-season game is played, when they keep its places.
 // standings, home_week and game_preview each run through the command layer.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -21,18 +22,20 @@ namespace {
 constexpr std::uint64_t kSeed = 20270101;
 constexpr std::int64_t kProgram = 1;
 
-std::string save_path() {
+std::string save_path(std::int64_t days_left) {
   return (std::filesystem::temp_directory_path() /
-          ("corvane-bench-results-" + std::to_string(getpid()) + ".sqlite"))
+          ("corvane-bench-results-" + std::to_string(getpid()) + "-" + std::to_string(days_left) +
+           ".sqlite"))
       .string();
 }
 
 struct PlayedSeason {
   app::AppContext context;
   std::int64_t next_game = 0;  // the program's first game of the last week
-  std::string path = save_path();
+  std::string path;
 
-  PlayedSeason() {
+  // Plays the regular season up to `days_left` days before its last day.
+  explicit PlayedSeason(std::int64_t days_left) : path(save_path(days_left)) {
     auto connection = app::db::open_save_db(path);
     app::save::build_new_save(
         connection, "Bench", kSeed,
@@ -41,11 +44,12 @@ struct PlayedSeason {
     connection.exec("UPDATE game SET user_program_id = 1, phase = 'regular_season'");
     const std::int64_t last_day = connection.query_int(
         "SELECT MAX(day) FROM games WHERE year = (SELECT year FROM game) AND stage = 'regular'");
-    app::season::simulate_through_day(connection, static_cast<std::int32_t>(last_day - 7),
+    app::season::simulate_through_day(connection, static_cast<std::int32_t>(last_day - days_left),
                                       std::nullopt);
-    next_game = connection.query_int(
-        "SELECT id FROM games WHERE home_runs IS NULL AND (home_id = 1 OR away_id = 1) "
-        "ORDER BY day, id LIMIT 1");
+    if (days_left > 0)
+      next_game = connection.query_int(
+          "SELECT id FROM games WHERE home_runs IS NULL AND (home_id = 1 OR away_id = 1) "
+          "ORDER BY day, id LIMIT 1");
     context.session.open.emplace("bench", std::move(connection));
   }
   ~PlayedSeason() {
@@ -55,7 +59,12 @@ struct PlayedSeason {
 };
 
 PlayedSeason& season() {
-  static PlayedSeason played;
+  static PlayedSeason played(7);
+  return played;
+}
+
+PlayedSeason& finished_season() {
+  static PlayedSeason played(0);
   return played;
 }
 
@@ -68,8 +77,8 @@ void BM_Standings(benchmark::State& state) { run(state, "standings", app::Json::
 BENCHMARK(BM_Standings)->Unit(benchmark::kMillisecond);
 
 // The first call after a write, which drops what the reads keep (as a played day does).
-void run_after_write(benchmark::State& state, const char* command, const app::Json& args) {
-  PlayedSeason& played = season();
+void run_after_write(benchmark::State& state, const char* command, const app::Json& args,
+                     PlayedSeason& played = season()) {
   for (auto _ : state) {
     state.PauseTiming();
     played.context.session.open->connection.exec("UPDATE game SET name = name");
@@ -82,6 +91,11 @@ void BM_StandingsAfterAWrite(benchmark::State& state) {
   run_after_write(state, "standings", app::Json::object());
 }
 BENCHMARK(BM_StandingsAfterAWrite)->Unit(benchmark::kMillisecond);
+
+void BM_FinalStandingsAfterAWrite(benchmark::State& state) {
+  run_after_write(state, "standings", app::Json::object(), finished_season());
+}
+BENCHMARK(BM_FinalStandingsAfterAWrite)->Unit(benchmark::kMillisecond);
 
 void BM_HomeWeek(benchmark::State& state) { run(state, "home_week", {{"programId", kProgram}}); }
 BENCHMARK(BM_HomeWeek)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,22 @@
 #include "app/results/standings.hpp"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "app/db/kept_value.hpp"
 #include "app/promotion/tiers_store.hpp"
 #include "app/results/day_records_store.hpp"
+#include "app/results/shown_order.hpp"
 #include "app/results/standings_store.hpp"
 #include "app/save/rules_store.hpp"
+#include "app/season/preseason_rankings_store.hpp"
 #include "app/season/season_results_store.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "engine/numeric.hpp"
 #include "engine/season/power.hpp"
+#include "engine/season/rpi.hpp"
 #include "engine/season/rpi_ranks.hpp"
 #include "engine/season/standings_order.hpp"
 #include "engine/season/value_places.hpp"
@@ -96,7 +101,30 @@ struct SeasonMaps {
   std::unordered_map<std::int64_t, std::uint32_t> remaining;
   std::unordered_map<std::int64_t, stats::ProgramBatting> batting;
   std::map<std::int64_t, PowerRow> power;
+  bool regular_season_over = false;  // no regular-season game is left to play
+  // Then, unless every place is stored: the records and RPI of those games alone.
+  std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
+  engine::season::ValueMap regular_rpi;
 };
+
+// The regular season's records and RPI over the played games in id order, as the season's
+// places were taken from them. Before any postseason game they are the whole year's.
+void keep_regular_season(SeasonMaps& maps, const std::vector<YearGame>& played) {
+  if (std::all_of(played.begin(), played.end(),
+                  [](const YearGame& game) { return game.regular; })) {
+    for (const auto& [id, parts] : maps.rpi)
+      maps.regular_rpi.emplace_hint(maps.regular_rpi.end(), id, parts.rpi);
+    maps.regular_records.emplace(maps.season.records.begin(), maps.season.records.end());
+    return;
+  }
+  season::SeasonResults regular;
+  for (const YearGame& game : played)
+    if (game.regular)
+      season::add_played_game(regular, game.home_id, game.away_id, game.home_runs > game.away_runs,
+                              game.conference);
+  maps.regular_rpi = engine::season::rpi_values(regular.played);
+  maps.regular_records.emplace(regular.records.begin(), regular.records.end());
+}
 
 std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
                                             const season::SeasonResults& season) {
@@ -118,7 +146,9 @@ std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
   return rows;
 }
 
-SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
+// `regular_order`: whether a table may need the regular season's order computed, once it is over
+// (not when every program's place is already stored).
+SeasonMaps season_maps(db::Connection& connection, std::int64_t year, bool regular_order) {
   SeasonMaps maps;
   // One read of the year's games, in day order for the game pass; the records and sides go in
   // id order, as load_season_results gives them (RPI sums follow the entry order).
@@ -159,6 +189,8 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year) {
       ++(result.won ? maps.vs_top50[result.program_id].first
                     : maps.vs_top50[result.program_id].second);
   }
+  maps.regular_season_over = !running;
+  if (!running && regular_order) keep_regular_season(maps, played);
   maps.power = power_rows(maps.pass, maps.season);
   return maps;
 }
@@ -197,31 +229,6 @@ StandingsRow build_row(const ProgramEntry& program, const SeasonMaps& maps) {
   return row;
 }
 
-engine::season::TeamRecord record_of(const StandingsRow& row) {
-  return {row.w, row.l, row.conf_w, row.conf_l};
-}
-
-// Conference share, overall share (only without promotion), RPI rank (unranked last), id.
-bool stands_above(const StandingsRow& a, const StandingsRow& b, bool overall_key) {
-  using engine::season::conference_percentage;
-  using engine::season::winning_percentage;
-  if (auto c = engine::total_order(conference_percentage(record_of(b)),
-                                   conference_percentage(record_of(a)));
-      c != 0)
-    return c < 0;
-  if (overall_key) {
-    if (auto c =
-            engine::total_order(winning_percentage(record_of(b)), winning_percentage(record_of(a)));
-        c != 0)
-      return c < 0;
-  }
-  if (a.rpi_rank != b.rpi_rank) {
-    if (!a.rpi_rank || !b.rpi_rank) return a.rpi_rank.has_value();
-    return *a.rpi_rank < *b.rpi_rank;
-  }
-  return a.program_id < b.program_id;
-}
-
 void mark_tiers(ConferenceStandings& table, const std::map<std::int64_t, std::size_t>& tiers,
                 std::uint32_t promotion) {
   const auto* position = find_in(tiers, table.conference_id);
@@ -247,7 +254,11 @@ void run_berth_race(ConferenceStandings& table, engine::ConferenceTournaments to
 }  // namespace
 
 std::vector<ConferenceStandings> build_standings(db::Connection& connection, std::int64_t year) {
-  const SeasonMaps maps = season_maps(connection, year);
+  const std::vector<ProgramEntry> programs = load_program_conferences(connection, year);
+  std::map<std::int64_t, std::uint32_t> stored_places;
+  for (const ProgramEntry& program : programs)
+    if (program.conf_rank) stored_places.emplace(program.id, *program.conf_rank);
+  const SeasonMaps maps = season_maps(connection, year, stored_places.size() < programs.size());
   std::vector<ConferenceStandings> tables;
   std::unordered_map<std::int64_t, std::size_t> table_of;
   for (ConferenceInfo& info : load_standings_conferences(connection)) {
@@ -255,18 +266,21 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
     tables.push_back(
         {info.id, std::move(info.name), std::move(info.abbrev), 0, info.tier, 0, 0, {}});
   }
-  for (const ProgramEntry& program : load_program_conferences(connection, year))
+  for (const ProgramEntry& program : programs)
     if (const auto* index = find_in(table_of, program.conference_id))
       tables[*index].rows.push_back(build_row(program, maps));
 
   const engine::Rules rules = save::load_rules(connection);
   const auto tiers = promotion::tier_ranks(connection);
   const bool overall_key = rules.promotion == 0;
+  const auto poll = season::load_preseason_ranks(connection, year);
+  std::optional<engine::season::StandingKeys> regular_keys;
+  if (maps.regular_records)
+    regular_keys.emplace(*maps.regular_records, maps.regular_rpi, overall_key);
+  const ShownOrderKeys order{overall_key, maps.regular_season_over,
+                             regular_keys ? &*regular_keys : nullptr, stored_places, poll};
   for (ConferenceStandings& table : tables) {
-    std::stable_sort(table.rows.begin(), table.rows.end(),
-                     [&](const StandingsRow& a, const StandingsRow& b) {
-                       return stands_above(a, b, overall_key);
-                     });
+    put_in_shown_order(table.rows, order);
     mark_tiers(table, tiers, rules.promotion);
     run_berth_race(table, rules.conference_tournaments);
   }

@@ -48,7 +48,7 @@ struct ConferenceStandings {
   std::optional<std::uint32_t> tier;
   std::uint32_t up = 0;
   std::uint32_t down = 0;
-  std::vector<StandingsRow> rows;  // standings order
+  std::vector<StandingsRow> rows;  // the order shown (shown_order.hpp)
 };
 
 // Conferences with at least one program, tiered ones first by tier, then by name.

@@ -47,13 +47,18 @@ std::vector<ConferenceInfo> load_standings_conferences(db::Connection& connectio
 
 std::vector<ProgramEntry> load_program_conferences(db::Connection& connection, std::int64_t year) {
   auto statement = connection.cached(
-      "SELECT p.id, p.school, COALESCE(s.conference_id, p.conference_id) FROM programs p "
+      "SELECT p.id, p.school, COALESCE(s.conference_id, p.conference_id), s.conf_rank "
+      "FROM programs p "
       "LEFT JOIN seasons s ON s.program_id = p.id AND s.year = ?1 ORDER BY p.id");
   statement->bind(1, year);
   std::vector<ProgramEntry> programs;
   while (statement->step()) {
     const db::Statement& row = *statement;
-    programs.push_back({db::strict_int(row, 0), db::strict_text(row, 1), db::strict_int(row, 2)});
+    ProgramEntry entry{db::strict_int(row, 0), db::strict_text(row, 1), db::strict_int(row, 2),
+                       std::nullopt};
+    if (!row.is_null(3))
+      if (const std::uint32_t place = stats::read_count(row, 3); place > 0) entry.conf_rank = place;
+    programs.push_back(std::move(entry));
   }
   return programs;
 }

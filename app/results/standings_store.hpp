@@ -42,9 +42,11 @@ struct ProgramEntry {
   std::int64_t id = 0;
   std::string school;
   std::int64_t conference_id = 0;
+  std::optional<std::uint32_t> conf_rank;  // its place once the year's season row is written
 };
 
-// Every program with its conference of the year: its season row's when set, else its current.
+// Every program with its conference of the year: its season row's when set, else its current;
+// and the place that row stores. A place of 0 (no conference list) counts as none.
 std::vector<ProgramEntry> load_program_conferences(db::Connection& connection, std::int64_t year);
 
 }  // namespace app::results
