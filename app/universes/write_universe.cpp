@@ -55,11 +55,11 @@ std::string place_universe_folder(const fs::path& universes, const std::string& 
   std::error_code error;
   fs::create_directories(universes, error);
   if (error) throw AppError::io(error.message());
-  // A folder already of that name (a leftover under a reused process id) is passed over.
+  // Anything already of that name (a leftover under a reused process id) is passed over.
   const fs::path temp = platform::create_temporary(universes, "", [](const fs::path& candidate) {
     std::error_code failure;
     if (fs::create_directory(candidate, failure)) return true;
-    if (failure) throw AppError::io(failure.message());
+    if (failure && failure != std::errc::file_exists) throw AppError::io(failure.message());
     return false;
   });
   try {

@@ -77,9 +77,10 @@ TEST(ReusedProcessId, WritersPassOverATemporaryUnderTheirOwnName) {
       planted.push_back(folder / names[i]);
       test::write_file(c.as_folder ? planted.back() / "universe.json" : planted.back(), c.planted);
     }
-    // SQLite reads a -journal beside a save as that file's own.
-    const fs::path companion = folder / (names[3] + "-journal");
-    if (!c.as_folder) test::write_file(companion, "not a journal");
+    // One more name taken otherwise: beside a file its -journal (SQLite reads one beside a save
+    // as that file's own); where a folder is wanted, a plain file.
+    const fs::path other = folder / (c.as_folder ? names[3] : names[3] + "-journal");
+    test::write_file(other, "taken");
 
     const dispatch::Reply reply = call(c.command, c.args);
     EXPECT_TRUE(reply.ok) << reply.error;
@@ -87,9 +88,7 @@ TEST(ReusedProcessId, WritersPassOverATemporaryUnderTheirOwnName) {
       EXPECT_TRUE(platform::read_text_file(c.as_folder ? path / "universe.json" : path) ==
                   c.planted)
           << path.filename() << " was opened or replaced";
-    if (!c.as_folder) {
-      EXPECT_EQ(platform::read_text_file(companion), "not a journal");
-    }
+    EXPECT_EQ(platform::read_text_file(other), "taken");
   }
   std::vector<std::string> saves;
   for (const Json& save : call("list_saves", Json::object()).value) saves.push_back(save["id"]);
