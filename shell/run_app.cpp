@@ -8,7 +8,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "app/app_context.hpp"
@@ -22,6 +21,10 @@
 namespace shell {
 
 namespace {
+
+constexpr const char* kNeedsDisplay =
+    "Corvane: College Rizadode needs a desktop session: no display could be opened "
+    "(neither DISPLAY nor WAYLAND_DISPLAY names one that answers).";
 
 constexpr std::size_t kContextStack = 8 * 1024 * 1024;
 // Commands that wait on the session lock queue on their own lane; the others never wait.
@@ -88,8 +91,10 @@ int run_app(int argc, char** argv) {
   const ApplicationContext context = build_context();
 
   if (!gtk_init_check(&argc, &argv)) {
-    // An internal failure: reported through the terminate handler like any other.
-    throw std::runtime_error("running the application failed: cannot open the display");
+    // Not a failure of the game: it was started outside a desktop session (a terminal over ssh,
+    // a CI job), so it says what it needs and stops, with no crash report.
+    std::fprintf(stderr, "%s\n", kNeedsDisplay);
+    return 1;
   }
   int status = 0;
   {

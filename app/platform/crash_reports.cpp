@@ -12,6 +12,7 @@
 #include "app/platform/bounded_text.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
+#include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
 #include "app/version.hpp"
 #include "engine/join_text.hpp"
@@ -59,6 +60,19 @@ std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t 
   }
 }
 
+// Each line escaped on its own: the line feeds of a detail (a backtrace, a stack) stay, and
+// everything else that can't be seen is written out.
+std::string escape_each_line(std::string_view text) {
+  std::string out;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    out.append(escape_control_characters(text.substr(start, end - start)));
+    if (end == std::string_view::npos) return out;
+    out.push_back('\n');
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 fs::path logs_folder_or_refuse() {
@@ -69,11 +83,15 @@ fs::path logs_folder_or_refuse() {
 
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail) {
+  // The texts come from outside: escaped as the log escapes a line, and sharing the bound of one
+  // log line, so a report reads as it shows and is never much longer than such a line.
+  const std::string shown_message = escape_control_characters(message);
+  const std::size_t left = kMaxWrittenText - std::min(shown_message.size(), kMaxWrittenText);
   std::string text = kProductLine;
-  text.append("\n").append(kind).append(": ").append(bounded_text(message)).append("\n");
+  text.append("\n").append(kind).append(": ").append(bounded_text(shown_message)).append("\n");
   text.append("When: ").append(format_utc(unix_seconds_now())).append("\n");
   text.append("System: linux ").append(kArch).append("\n\n");
-  text.append(bounded_text(detail)).append("\n");
+  text.append(bounded_text(escape_each_line(detail), left)).append("\n");
   return text;
 }
 

@@ -18,8 +18,10 @@ inline constexpr std::size_t kCrashReportsKept = 10;
 std::filesystem::path logs_folder_or_refuse();
 
 // The report text: product line, "{kind}: {message}", "When: ...", "System: ...", a blank
-// line, then the detail and a line feed. A message or detail past kMaxWrittenText is cut
-// (bounded_text). Reads the clock; never fails.
+// line, then the detail and a line feed. The message and the detail are escaped as a log line
+// is (escape_control_characters; the detail line by line, so its line feeds stay), and the two
+// share the bound of one log line: the message is cut at kMaxWrittenText and the detail at what
+// the message left (bounded_text). Reads the clock; never fails.
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail);
 

@@ -13,7 +13,9 @@
 
 namespace app::platform {
 
-std::optional<std::string> read_text_file(const std::filesystem::path& path, std::string* error) {
+namespace fs = std::filesystem;
+
+std::optional<std::string> read_text_file(const fs::path& path, std::string* error) {
   auto fail = [&]() -> std::optional<std::string> {
     if (error) *error = std::strerror(errno);
     return std::nullopt;
@@ -84,10 +86,22 @@ std::optional<TemporaryName> parse_temporary_name(std::string_view name) {
   return TemporaryName{name.substr(0, mark), *pid};
 }
 
-void write_new_synced_file(const std::filesystem::path& path, std::string_view text) {
-  // Created exclusively, so the umask applies as usual and nothing existing is replaced.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) throw AppError::io(std::strerror(errno));
+fs::path create_temporary(const fs::path& folder, std::string_view target_name,
+                          const std::function<bool(const fs::path&)>& create) {
+  for (;;) {
+    fs::path path = folder / temporary_name(target_name);
+    if (create(path)) return path;
+  }
+}
+
+int open_new_file(const fs::path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+namespace {
+
+// Writes, syncs and closes a file this call created; on failure removes it and throws.
+void finish_new_file(int fd, const fs::path& path, std::string_view text) {
   bool ok = write_all(fd, text) && ::fsync(fd) == 0;
   int saved_errno = errno;
   if (::close(fd) != 0 && ok) {
@@ -100,7 +114,16 @@ void write_new_synced_file(const std::filesystem::path& path, std::string_view t
   }
 }
 
-void sync_file(const std::filesystem::path& path) {
+}  // namespace
+
+void write_new_synced_file(const fs::path& path, std::string_view text) {
+  // Created exclusively, so nothing existing is replaced.
+  const int fd = open_new_file(path);
+  if (fd < 0) throw AppError::io(std::strerror(errno));
+  finish_new_file(fd, path, text);
+}
+
+void sync_file(const fs::path& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw AppError::io(std::strerror(errno));
   const bool ok = ::fsync(fd) == 0;
@@ -109,17 +132,23 @@ void sync_file(const std::filesystem::path& path) {
   if (!ok) throw AppError::io(std::strerror(saved_errno));
 }
 
-void sync_folder(const std::filesystem::path& folder) noexcept {
+void sync_folder(const fs::path& folder) noexcept {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   static_cast<void>(::fsync(fd));
   ::close(fd);
 }
 
-void replace_file_atomically(const std::filesystem::path& target, std::string_view text) {
-  const std::filesystem::path temp =
-      target.parent_path() / temporary_name(target.filename().string());
-  write_new_synced_file(temp, text);
+void replace_file_atomically(const fs::path& target, std::string_view text) {
+  int fd = -1;
+  const fs::path temp =
+      create_temporary(target.parent_path(), target.filename().string(), [&](const fs::path& path) {
+        fd = open_new_file(path);
+        if (fd >= 0) return true;
+        if (errno == EEXIST) return false;
+        throw AppError::io(std::strerror(errno));
+      });
+  finish_new_file(fd, temp, text);
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     const int saved_errno = errno;
     ::unlink(temp.c_str());

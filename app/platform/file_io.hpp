@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,19 @@ struct TemporaryName {
   pid_t pid = 0;
 };
 std::optional<TemporaryName> parse_temporary_name(std::string_view name);
+
+// Makes a temporary sibling named by temporary_name(target_name) in `folder` through `create`,
+// which makes the given path exclusively and answers false when the name is already taken. A
+// taken name (a leftover of an earlier process that ran under this process's id) is passed over
+// for the next one, never opened, written or removed. Returns the path made; what `create`
+// throws goes through.
+std::filesystem::path create_temporary(
+    const std::filesystem::path& folder, std::string_view target_name,
+    const std::function<bool(const std::filesystem::path&)>& create);
+
+// Opens `path` for writing, created exclusively (the umask applies); -1 with errno set on
+// failure, EEXIST when something already has the name.
+int open_new_file(const std::filesystem::path& path);
 
 // Creates `path`, which must not exist, holding `text`, synced to disk. Throws AppError::io;
 // on failure nothing is left at `path`.

@@ -10,6 +10,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
+#include "app/platform/paths.hpp"
 #include "app/save/save_files.hpp"
 
 namespace app::save {
@@ -37,12 +38,30 @@ bool rename_without_replacing(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+// An empty file under a temporary name no file of ours holds yet: SQLite would read a leftover
+// of that name (a reused process id) as the new save, and its -wal or -journal as the new
+// file's own.
+fs::path create_empty_temporary(const fs::path& path) {
+  return platform::create_temporary(
+      path.parent_path(), path.filename().string(), [](const fs::path& candidate) {
+        std::error_code error;
+        for (std::string_view ending : platform::kSaveCompanionEndings)
+          if (fs::symlink_status(candidate.string() + std::string(ending), error).type() !=
+              fs::file_type::not_found)
+            return false;
+        const int fd = platform::open_new_file(candidate);
+        if (fd < 0 && errno == EEXIST) return false;
+        if (fd < 0) throw AppError::io(std::strerror(errno));
+        ::close(fd);
+        return true;
+      });
+}
+
 }  // namespace
 
 std::optional<db::Connection> build_save_file(const fs::path& path,
                                               const std::function<void(db::Connection&)>& fill) {
-  const fs::path temporary =
-      path.parent_path() / platform::temporary_name(path.filename().string());
+  const fs::path temporary = create_empty_temporary(path);
   try {
     {
       db::Connection connection = db::open_save_db(temporary.string());

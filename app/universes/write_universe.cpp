@@ -55,8 +55,13 @@ std::string place_universe_folder(const fs::path& universes, const std::string& 
   std::error_code error;
   fs::create_directories(universes, error);
   if (error) throw AppError::io(error.message());
-  const fs::path temp = universes / platform::temporary_name("");
-  if (!fs::create_directory(temp, error)) throw AppError::io(error.message());
+  // Anything already of that name (a leftover under a reused process id) is passed over.
+  const fs::path temp = platform::create_temporary(universes, "", [](const fs::path& candidate) {
+    std::error_code failure;
+    if (fs::create_directory(candidate, failure)) return true;
+    if (failure && failure != std::errc::file_exists) throw AppError::io(failure.message());
+    return false;
+  });
   try {
     platform::write_new_synced_file(temp / engine::universe::kUniverseJsonFile,
                                     texts.universe_json);

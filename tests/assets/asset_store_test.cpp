@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,12 @@ class StoreFixture {
 };
 
 struct ServeCase {
+  const char* name;  // the test's name: stable from build to build
   const char* request;
   const char* answered_by;
 };
+
+void PrintTo(const ServeCase& c, std::ostream* out) { *out << '"' << c.request << '"'; }
 
 class AssetServing : public ::testing::TestWithParam<ServeCase> {};
 
@@ -55,13 +59,16 @@ TEST_P(AssetServing, FollowsTheFallbackOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, AssetServing,
-    ::testing::Values(ServeCase{"/", "/index.html"}, ServeCase{"", "/index.html"},
-                      ServeCase{"/no/such/path", "/index.html"},
-                      ServeCase{"/index-Ab12.js", "/index-Ab12.js"},
-                      ServeCase{"/index-Ab12.js/", "/index-Ab12.js"},
-                      ServeCase{"/about", "/about.html"}, ServeCase{"/docs", "/docs/index.html"},
-                      ServeCase{"/docs/", "/docs/index.html"}, ServeCase{"/docs.txt", "/docs.txt"},
-                      ServeCase{"index.html", "/index.html"}));
+    ::testing::Values(ServeCase{"Root", "/", "/index.html"}, ServeCase{"Empty", "", "/index.html"},
+                      ServeCase{"Unknown", "/no/such/path", "/index.html"},
+                      ServeCase{"File", "/index-Ab12.js", "/index-Ab12.js"},
+                      ServeCase{"FileWithSlash", "/index-Ab12.js/", "/index-Ab12.js"},
+                      ServeCase{"Page", "/about", "/about.html"},
+                      ServeCase{"Folder", "/docs", "/docs/index.html"},
+                      ServeCase{"FolderWithSlash", "/docs/", "/docs/index.html"},
+                      ServeCase{"FileBesideFolder", "/docs.txt", "/docs.txt"},
+                      ServeCase{"NoLeadingSlash", "index.html", "/index.html"}),
+    [](const ::testing::TestParamInfo<ServeCase>& info) { return std::string(info.param.name); });
 
 TEST(AssetStore, AnswersTheExactBytesWithTheirContentType) {
   StoreFixture files;

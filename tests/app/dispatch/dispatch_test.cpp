@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <future>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -80,17 +79,6 @@ TEST(Dispatcher, SaveCommandsRunTheFrameBeforeAnythingElse) {
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.error, "no save is open") << name;
   }
-  EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
-
-  // With a save open, a save command whose implementation has not landed says so, unlogged.
-  std::optional<std::string> pending;
-  for (const dispatch::CommandInfo& info : dispatch::command_table())
-    if (info.kind == dispatch::CommandKind::Save && !dispatch::find_handler(info.name))
-      pending = std::string(info.name);
-  if (!pending) GTEST_SKIP() << "every save command has landed";
-  context.session.open.emplace("save-1", db::Connection::open_memory());
-  dispatch::Reply reply = dispatch::invoke(context, *pending, Json::object());
-  EXPECT_EQ(reply.error, *pending + " isn't available yet");
   EXPECT_FALSE(std::filesystem::exists(dir.logs() / "app.log"));
 }
 

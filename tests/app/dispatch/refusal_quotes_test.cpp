@@ -99,7 +99,8 @@ TEST(RefusalQuotes, ArgumentRefusalsQuoteTheStartOfWhatWasSent) {
        join_text(std::string(64, 'x'), "…: abbreviations are 10 characters at most")},
       {"save_universe", universe_with([](engine::universe::Universe& u) {
          u.programs[1].school = kSent;
-         u.programs[1].nickname = " ";
+         // Not `= " "`: GCC 12 at -O3 takes that copy for an overflow (a false alarm).
+         u.programs[1].nickname.assign(1, ' ');
        }),
        join_text(kShown, ": missing nickname")},
       {"save_universe",

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/bounded_text.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
 #include "tests/support/scoped_data_dir.hpp"
@@ -54,7 +55,45 @@ TEST_F(CrashReports, HugeTextsAreCutBeforeTheReportIsWritten) {
   EXPECT_LT(fs::file_size(reports[0].second), 1'100'000u);
   const std::string text = reply.value.get<std::string>();
   EXPECT_NE(text.find("d [cut: 52428800 bytes in all]\nWhen: "), std::string::npos);
-  EXPECT_TRUE(text.ends_with("d [cut: 52428800 bytes in all]\n"));
+  EXPECT_TRUE(text.ends_with("\n\n [cut: 52428800 bytes in all]\n"))
+      << "the message took the whole bound";
+}
+
+// Message and detail come from the page: they are shown on the next start, so they must read as
+// they show (no reversed text, no bell, no forged "When:" line) and stay as short as a log line.
+TEST_F(CrashReports, TextsFromThePageAreEscapedAndBoundedAsALogLine) {
+  const std::string bells(20 * 1024, '\a');
+  std::string written_bells;  // 122,880 bytes
+  for (std::size_t i = 0; i < bells.size(); ++i) written_bells += "\\u0007";
+  struct Case {
+    std::string message, detail;
+    std::string line, shown_detail;  // the report's second line and its detail
+  } cases[] = {
+      {"a\u202eb\a", "at f\r\nat g\x1b", "UI error: a\\u202eb\\u0007", "at f\\r\nat g\\u001b"},
+      {"two\nWhen: 1970-01-01 00:00:00 UTC", "\u2028\nlast\n",
+       "UI error: two\\nWhen: 1970-01-01 00:00:00 UTC", "\\u2028\nlast\n"},
+      // Message and detail share one bound.
+      {"m", bells, "UI error: m",
+       written_bells.substr(0, platform::kMaxWrittenText - 1) + " [cut: 122880 bytes in all]"},
+      {bells, "d",
+       "UI error: " + written_bells.substr(0, platform::kMaxWrittenText) +
+           " [cut: 122880 bytes in all]",
+       " [cut: 1 bytes in all]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.substr(0, 20));
+    fs::remove_all(dir.logs());
+    dispatch::Reply reply = call("report_crash", {{"message", c.message}, {"detail", c.detail}});
+    ASSERT_TRUE(reply.ok) << reply.error;
+    const std::string text = reply.value.get<std::string>();
+    const auto second = text.find('\n') + 1;
+    EXPECT_EQ(text.substr(second, text.find('\n', second) - second), c.line);
+    const auto detail = text.find("\n\n") + 2;
+    EXPECT_EQ(text.substr(detail), c.shown_detail + "\n");
+    EXPECT_LT(text.size(), platform::kMaxWrittenText + 200);
+    // The next start offers the report as it was written.
+    EXPECT_EQ(call("last_crash").value["report"], text);
+  }
 }
 
 TEST_F(CrashReports, TwelvePlusOneLeaveTheNewestTen) {
