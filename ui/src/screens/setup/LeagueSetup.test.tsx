@@ -57,7 +57,8 @@ describe("League Setup's conference fields", () => {
     expect(abbrev.maxLength).toBe(-1);
     fireEvent.change(abbrev, { target: { value: "ABCDEFGHIJKL" } });
     expect(abbrev.value).toBe("ABCDEFGHIJKL");
-    expect(screen.getByText("ABCDEFGHIJKL: 10 characters at most")).toBeTruthy();
+    // Said under the field and again in the summary's list.
+    expect(screen.getAllByText("ABCDEFGHIJKL: 10 characters at most")).toHaveLength(2);
     expect(start.disabled).toBe(true);
     fireEvent.change(abbrev, { target: { value: "ABCDEFGHIJ" } });
     expect(screen.queryByText(/characters at most/)).toBeNull();
