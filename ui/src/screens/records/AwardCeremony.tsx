@@ -233,7 +233,7 @@ function Summary({
           awards={teams("all_conference", reply.conference_id)}
           teams={1}
           programId={programId}
-          title={`All-${abbrev}`}
+          title={`${abbrev} ${teamAwardLabels.all_conference}`}
         />
         {(["gold_glove", "silver_slugger"] as const).map((kind) => (
           <AwardTeams
