@@ -46,6 +46,10 @@ function fromTextEntry(target: EventTarget): boolean {
 
 // A one-word label ("W-L", "OVR") never breaks; longer ones may stack on narrow tables.
 const oneWord = (label: unknown) => typeof label === "string" && !label.trim().includes(" ");
+// A label past this many characters (a universe's title at its bound) is held to two lines,
+// cut with "…" and whole on hover.
+const longLabel = (label: unknown): label is string =>
+  typeof label === "string" && label.length > 24;
 
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
@@ -131,6 +135,8 @@ export function DataTable<R>({
           <tr>
             {columns.map((c, i) => {
               const sorted = sort?.key === c.key && c.sort ? sort : null;
+              const long = longLabel(c.label);
+              const label = long ? <span className="th-cut">{c.label}</span> : c.label;
               return (
                 <th
                   key={c.key}
@@ -142,17 +148,17 @@ export function DataTable<R>({
                   ]
                     .filter(Boolean)
                     .join(" ")}
-                  title={c.title}
+                  title={long ? [c.label, c.title].filter(Boolean).join("\n") : c.title}
                   style={c.width !== undefined ? { width: c.width } : undefined}
                   aria-sort={sorted ? (sorted.desc ? "descending" : "ascending") : undefined}
                 >
                   {c.sort ? (
                     <button type="button" className="sort-button" onClick={() => pressHeader(c)}>
-                      {c.label}
+                      {label}
                       {sorted && <span className="sort-mark">{sorted.desc ? "▾" : "▴"}</span>}
                     </button>
                   ) : (
-                    c.label
+                    label
                   )}
                   {c.sub && <span className="th-sub">{c.sub}</span>}
                 </th>

@@ -3,6 +3,7 @@
 // a summary of every winner at the end.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { DetailPane, FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
@@ -281,7 +282,9 @@ function SidePane({
                 aria-current={index === current ? "step" : undefined}
                 onClick={() => onJump(index)}
               >
-                <span>{step.label}</span>
+                <span className="ceremony-step-label" title={step.label}>
+                  {step.label}
+                </span>
                 <span
                   className={winner && winner.program_id === programId ? "mine" : "faint"}
                   title={winner?.name}
@@ -432,8 +435,10 @@ export function AwardCeremony({
             </Button>
           </>
         ) : (
-          <Button ref={primary} variant="primary" onClick={next}>
-            {current === SUMMARY - 1 ? "All Winners" : `Next: ${steps[current + 1].label}`}{" "}
+          <Button ref={primary} variant="primary" className="ceremony-next" onClick={next}>
+            <CutText
+              text={current === SUMMARY - 1 ? "All Winners" : `Next: ${steps[current + 1].label}`}
+            />
             <Icon name="next" />
           </Button>
         )}
