@@ -1,4 +1,5 @@
 import { useMemo, useRef, useState, type KeyboardEvent, type Key } from "react";
+import { ClampText } from "../components/CutText";
 import {
   arrowTarget,
   headerGroups,
@@ -49,7 +50,8 @@ const oneWord = (label: unknown) => typeof label === "string" && !label.trim().i
 // A label past this many characters (a universe's title at its bound) is held to two lines,
 // cut with "…" and whole on hover.
 const longLabel = (label: unknown): label is string =>
-  typeof label === "string" && label.length > 24;
+  typeof label === "string" && label.length > labelMost;
+const labelMost = 24;
 
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
@@ -135,8 +137,10 @@ export function DataTable<R>({
           <tr>
             {columns.map((c, i) => {
               const sorted = sort?.key === c.key && c.sort ? sort : null;
-              const long = longLabel(c.label);
-              const label = long ? <span className="th-cut">{c.label}</span> : c.label;
+              const title = longLabel(c.label)
+                ? [c.label, c.title].filter(Boolean).join("\n")
+                : c.title;
+              const label = <ClampText text={c.label} most={labelMost} title={title} />;
               return (
                 <th
                   key={c.key}
@@ -148,7 +152,7 @@ export function DataTable<R>({
                   ]
                     .filter(Boolean)
                     .join(" ")}
-                  title={long ? [c.label, c.title].filter(Boolean).join("\n") : c.title}
+                  title={title}
                   style={c.width !== undefined ? { width: c.width } : undefined}
                   aria-sort={sorted ? (sorted.desc ? "descending" : "ascending") : undefined}
                 >

@@ -3,7 +3,7 @@
 // a summary of every winner at the end.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
-import { CutText } from "../../components/CutText";
+import { ClampText, CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { DetailPane, FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
@@ -282,9 +282,7 @@ function SidePane({
                 aria-current={index === current ? "step" : undefined}
                 onClick={() => onJump(index)}
               >
-                <span className="ceremony-step-label" title={step.label}>
-                  {step.label}
-                </span>
+                <ClampText className="ceremony-step-label" text={step.label} />
                 <span
                   className={winner && winner.program_id === programId ? "mine" : "faint"}
                   title={winner?.name}
