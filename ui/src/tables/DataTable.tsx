@@ -52,6 +52,7 @@ const oneWord = (label: unknown) => typeof label === "string" && !label.trim().i
 const longLabel = (label: unknown): label is string =>
   typeof label === "string" && label.length > labelMost;
 const labelMost = 24;
+const longLabelWidth = 140;
 
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
@@ -137,9 +138,10 @@ export function DataTable<R>({
           <tr>
             {columns.map((c, i) => {
               const sorted = sort?.key === c.key && c.sort ? sort : null;
-              const title = longLabel(c.label)
-                ? [c.label, c.title].filter(Boolean).join("\n")
-                : c.title;
+              const long = longLabel(c.label);
+              const title = long ? [c.label, c.title].filter(Boolean).join("\n") : c.title;
+              // A long label's column takes a set width, not the room its whole label asks for.
+              const width = c.width ?? (long ? longLabelWidth : undefined);
               const label = <ClampText text={c.label} most={labelMost} title={title} />;
               return (
                 <th
@@ -153,7 +155,7 @@ export function DataTable<R>({
                     .filter(Boolean)
                     .join(" ")}
                   title={title}
-                  style={c.width !== undefined ? { width: c.width } : undefined}
+                  style={width !== undefined ? { width } : undefined}
                   aria-sort={sorted ? (sorted.desc ? "descending" : "ascending") : undefined}
                 >
                   {c.sort ? (
