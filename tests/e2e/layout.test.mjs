@@ -1,16 +1,18 @@
 // Every screen of the navigation and of the year's end, at 1280×800 and at the window's
 // smallest, 1024×680, on one save walked through a year of the default league with its longest
 // names: the shipped universes' longest conference and school names in the player's conference,
-// and a seed whose roster draws long names and hometowns. Each screen is read for text that
-// overflows its box, numbers and records that wrap, text that something covers and navigation
-// out of reach (layoutFaults.mjs); the sidebar is read again as a raised UI scale narrows the
-// window, and the navigation across the top for items out of reach. The test fails with the list of what did not fit. With CORVANE_SHOTS set, each look is
-// photographed.
+// its 13 titles at their bound (league.mjs boundNaming), and a seed whose roster draws long names
+// and hometowns. Each screen is read for text that overflows its box, numbers and records that
+// wrap, text that something covers and navigation out of reach (layoutFaults.mjs), and for a
+// title that does not read whole or a table head over three lines (league.mjs titleFaults); the
+// sidebar is read again as a raised UI scale narrows the window, and the navigation across the
+// top for items out of reach. The test fails with the list of what did not fit. With
+// CORVANE_SHOTS set, each look is photographed.
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { invoker, navItem } from "./league.mjs";
+import { boundNaming, boundTitleFaults, invoker, navItem } from "./league.mjs";
 import { layoutFaults, navigationReach } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
@@ -53,7 +55,7 @@ async function longNamedLeague(playerSchool) {
   const conferences = universe.conferences.map((c) =>
     c.abbrev === own.conference ? { ...c, name: conferenceName } : c,
   );
-  return { ...universe, conferences, programs };
+  return { ...universe, naming: boundNaming, conferences, programs };
 }
 
 let page;
@@ -93,6 +95,7 @@ async function readAt([width, height], name, within = null) {
   await page.setViewportSize({ width, height });
   await quiet();
   const { faults, notes } = await page.evaluate(layoutFaults, within);
+  faults.push(...(await boundTitleFaults(page, within ?? "[role=dialog]")));
   for (const fault of faults) found.push(`${name} @${width}×${height}: ${fault}`);
   for (const note of notes) scrolling.push(`${name} @${width}×${height}: ${note}`);
   await shoot(name, width);
@@ -298,7 +301,7 @@ test("every screen fits at 1280×800 and 1024×680", { timeout: 540000 }, async 
     await visit(label, label, { sidebar: label === "Conference Summary" });
   await page.route("**/invoke", longestMandate);
   await visit("Evaluation");
-  await page.getByRole("main").getByText("Championship Series").first().waitFor(wait);
+  await page.getByRole("main").getByText(boundNaming.series_trip).first().waitFor(wait);
   await page.unroute("**/invoke", longestMandate);
   await visit("Postseason");
   await page

@@ -234,7 +234,10 @@ export function layoutFaults(within = null) {
     const frame = el.closest("button, .chip, .stat, .badge");
     if (frame && scope.contains(frame) && drawsBox(frame)) {
       const f = frame.getBoundingClientRect();
-      if (rects.some((r) => r.top < f.top - 1 || r.bottom > f.bottom + 1))
+      // Lines its own box hides (a clamp to two lines) are not drawn, so cannot spill.
+      const own = clipOf(el);
+      const drawnLines = rects.filter((r) => r.bottom > own.top + 1 && r.top < own.bottom - 1);
+      if (drawnLines.some((r) => r.top < f.top - 1 || r.bottom > f.bottom + 1))
         faults.add(`spills out of its box: ${name(el)}`);
     }
 

@@ -152,7 +152,8 @@ export function atBound(text, length) {
 }
 
 // A league of "The Fifty" whose every school, nickname, city, state and conference name is at its
-// bound; the coach's names are at theirs too. Otherwise as newFiftyLeague.
+// bound, as are its 13 titles (boundNaming); the coach's names are at theirs too. Otherwise as
+// newFiftyLeague.
 export async function newBoundsLeague(invoke, name, rules, pick) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
   const detail = await invoke("universe_detail", { id: fifty.id });
@@ -160,6 +161,7 @@ export async function newBoundsLeague(invoke, name, rules, pick) {
   if (rules.promotion > 0) universe = await invoke("tier_universe", { universe });
   universe = {
     ...universe,
+    naming: boundNaming,
     conferences: universe.conferences.map((c) => ({
       ...c,
       name: atBound(c.name, nameBounds.conference),
@@ -182,3 +184,97 @@ export async function newBoundsLeague(invoke, name, rules, pick) {
     development: 33,
   });
 }
+
+// The 13 naming titles at their bound of 100 characters, each holding the game's own words as
+// real titles do ("Road to Omaha", "Rawlings Gold Glove"); each begins with a lead of its own, so
+// a lead found on a screen is a title, to be read whole or cut with "…".
+export const titleBound = 100;
+const titleLeads = {
+  playoff: "Western Men's Tournament of the",
+  series: "Western Men's Championship at Charles Memorial Field in",
+  series_short: "Westerly",
+  series_trip: "Trip to",
+  finals: "Western Finals of the",
+  player_of_year: "Western Hitter of the",
+  pitcher_of_year: "Western Arm of the",
+  freshman_of_year: "Western First-Year of the",
+  coach_of_year: "Western Skipper of the",
+  all_american: "All-Western",
+  all_conference: "All-Circuit",
+  gold_glove: "Rawlings",
+  silver_slugger: "Western Bat of the",
+};
+const defaultWords = [
+  "College World Series",
+  "CWS",
+  "Omaha",
+  "NCAA Tournament",
+  "National Finals",
+  "All-American",
+  "Gold Glove",
+  "Silver Slugger",
+  "Player of the Year",
+  "Pitcher of the Year",
+  "Freshman of the Year",
+  "Coach of the Year",
+  "All-Conference",
+  "NCAA",
+];
+const firstWords = ["College World Series", "CWS", "Omaha", "NCAA", "All-American", "Gold Glove"];
+
+export const boundNaming = Object.fromEntries(
+  Object.entries(titleLeads).map(([key, lead], i) => {
+    const words = [...defaultWords.slice(i), ...defaultWords.slice(0, i)].join(" ");
+    let title = `${lead} ${firstWords[i % firstWords.length]} ${words} ${words}`;
+    title = title.slice(0, titleBound);
+    while (title.endsWith(" ")) title = title.slice(0, -1) + "x";
+    return [key, title];
+  }),
+);
+
+// What the titles at their bound do to a screen (runs in the page, given { titles, leads, within }):
+// a title that does not read whole (renamed a second time inside, or cut with no "…") in a text,
+// a title or a label, and a table's column head set on more than three lines.
+export function titleFaults({ titles, leads, within }) {
+  const scope = document.querySelector(within) ?? document.querySelector("#root");
+  const faults = new Set();
+  const texts = [scope.innerText];
+  for (const el of scope.querySelectorAll("[title], [aria-label]"))
+    texts.push(el.getAttribute("title") ?? "", el.getAttribute("aria-label") ?? "");
+  for (const text of texts)
+    for (const [key, title] of Object.entries(titles)) {
+      // innerText shows the case a style sets: compared without it.
+      const lower = text.toLowerCase();
+      const whole = title.toLowerCase();
+      const lead = `${leads[key]} `.toLowerCase();
+      for (let at = lower.indexOf(lead); at >= 0; at = lower.indexOf(lead, at + 1)) {
+        let same = 0;
+        while (same < whole.length && lower[at + same] === whole[same]) same++;
+        // A cut name may end where its box does: innerText keeps the whole text of a box cut by
+        // its style, so a short read here is a cut made in the text itself.
+        if (same < whole.length && text[at + same] !== "…")
+          faults.add(`a ${key} title does not read whole: "${text.slice(at, at + 70)}"`);
+      }
+    }
+  for (const th of scope.querySelectorAll("thead th")) {
+    if (!th.checkVisibility()) continue;
+    const style = getComputedStyle(th);
+    const line = parseFloat(style.lineHeight) || 1.2 * parseFloat(style.fontSize);
+    // The height of the head's own text (a row's heads share the tallest one's height); lines that
+    // a box inside hides, a clamp to two lines, are not drawn.
+    const range = document.createRange();
+    range.selectNodeContents(th);
+    let height = range.getBoundingClientRect().height;
+    for (const el of th.querySelectorAll("*"))
+      if (getComputedStyle(el).overflowY !== "visible") height = Math.min(height, el.clientHeight);
+    if (height > 3.5 * line)
+      faults.add(
+        `the head "${th.textContent.slice(0, 40)}" takes ${Math.round(height / line)} lines`,
+      );
+  }
+  return [...faults];
+}
+
+/** titleFaults of the page's screen (or of `within`) under the titles at their bound. */
+export const boundTitleFaults = (page, within = ".frame-body") =>
+  page.evaluate(titleFaults, { titles: boundNaming, leads: titleLeads, within });

@@ -6,8 +6,9 @@
 // Menu's drawing. Surnames, the award race's coaches at the bound, and a few numbers a real league
 // rarely reaches are put into the replies on their way to the page. Each look is read for text
 // that does not fit, is cut without "…", is drawn over other text or scrolls sideways
-// (layoutFaults.mjs), and for what the detector cannot see (a title over many lines, the field
-// below the fold, rows out of sight, a dugout player wrapped).
+// (layoutFaults.mjs), for a title of the 13 at their bound that does not read whole or a table
+// head over three lines (league.mjs titleFaults), and for what the detector cannot see (a title
+// over many lines, the field below the fold, rows out of sight, a dugout player wrapped).
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
@@ -15,6 +16,7 @@ import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
   boundCoach,
+  boundTitleFaults,
   fiftyRules,
   invoker,
   newBoundsLeague,
@@ -126,6 +128,7 @@ const faultsAt = (page, name, within = ".frame-body") =>
     page,
     async () => {
       const { faults } = await page.evaluate(layoutFaults, within);
+      faults.push(...(await boundTitleFaults(page, within ?? "[role=dialog]")));
       const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
       return wide > 0 ? [...faults, `the page scrolls sideways by ${wide}px`] : faults;
     },

@@ -10,6 +10,7 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
+  boundTitleFaults,
   fiftyRules,
   invoker,
   newBoundsLeague,
@@ -78,7 +79,10 @@ async function faultsAt(page, name, { keep = () => true, within = null } = {}) {
     await page.waitForTimeout(300);
     const { faults } = await page.evaluate(layoutFaults, within);
     const cut = await page.evaluate(cutWithoutEllipsis, within ?? "#root");
-    found.push(...[...faults, ...cut].filter(keep).map((f) => `${name} @${width}: ${f}`));
+    const titles = await boundTitleFaults(page, within ?? "#root");
+    found.push(
+      ...[...faults, ...cut, ...titles].filter(keep).map((f) => `${name} @${width}: ${f}`),
+    );
     if (width >= 1280) {
       const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
       if (wide > 0) found.push(`${name} @${width}: the page scrolls sideways by ${wide}px`);

@@ -21,3 +21,28 @@ export function CutText({
     </Tag>
   );
 }
+
+/**
+ * A text that may be long (a universe's title at its bound): past `most` characters it keeps to
+ * two lines, cut with "…", and hovering shows it whole. `className` is kept either way.
+ */
+export function ClampText({
+  text,
+  className,
+  most = 0,
+  title,
+}: {
+  text: ReactNode;
+  className?: string;
+  most?: number;
+  /** What hovering shows, where it says more than the text. */
+  title?: string;
+}) {
+  if (typeof text !== "string" || text.length <= most)
+    return className ? <span className={className}>{text}</span> : <>{text}</>;
+  return (
+    <span className={className ? `${className} clamp-2` : "clamp-2"} title={title ?? text}>
+      {text}
+    </span>
+  );
+}

@@ -1,3 +1,4 @@
+import { ClampText } from "./CutText";
 import { formatMoney, formatSigned, gradeClass, heatClass } from "../format/numbers";
 import { finishLabels, finishText } from "../naming/labels";
 
@@ -73,5 +74,10 @@ export function Money({ value }: { value: number }) {
 /** A season's finish in a table: faint without postseason play, good for a title. */
 export function FinishCell({ finish }: { finish: string }) {
   const tone = !finishLabels[finish] ? "faint" : finish === "champion" ? "good" : undefined;
-  return <span className={tone}>{finishText(finish)}</span>;
+  // A finish named by the universe's title at its bound keeps to two lines.
+  return (
+    <span className={tone}>
+      <ClampText text={finishText(finish)} most={24} />
+    </span>
+  );
 }

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { activeNaming, defaultNaming, relabel, relabelAll, setNaming } from "./naming";
+import { boundNaming, titleBound, titleWords } from "./boundTitles";
 import { finishLabels, isPitcher, oddsLabels, phaseLabel, phaseList, stageLabels } from "./labels";
 
 afterEach(() => setNaming(null));
@@ -163,5 +164,88 @@ describe("phases and positions", () => {
     ["sp", false],
   ])("isPitcher(%s) is %s", (pos, yes) => {
     expect(isPitcher(pos)).toBe(yes);
+  });
+});
+
+describe("a text is swapped once, however often it is relabelled", () => {
+  // The titles of a shipped universe that hold the game's own words, and a naming at its bound
+  // whose every title does.
+  const fifty = {
+    series:
+      "Western Men's College World Championship Series of Baseball at Charles Memorial Field in Omaha, Nebraska, US",
+    series_short:
+      "Western College World Series of the Mid-Western Mountain & Maritime Intercollegiate Association WCWS",
+    series_trip: "Road to Omaha",
+    all_american: "All-American Team",
+    gold_glove: "Rawlings Gold Glove",
+  };
+
+  it("holds its titles at the bound with the default words inside", () => {
+    for (const title of Object.values(boundNaming)) {
+      expect(title).toHaveLength(titleBound);
+      expect(title).toMatch(titleWords);
+    }
+    expect(new Set(Object.values(boundNaming)).size).toBe(13);
+  });
+
+  // Texts as the screens build them: a back-end bracket name that already holds the title, a
+  // label made from a swapped title, plurals, and the game's own phrases.
+  const texts = (n: typeof activeNaming) => [
+    `${n().series_short} Bracket 1`,
+    `Eliminated — ${n().series_short} Bracket 2`,
+    `Reach ${n().series_trip}`,
+    `${n().series} trips`,
+    `3 ${n().all_american} selections`,
+    "CWS 1",
+    "CWS Finals reached",
+    "Reach Omaha",
+    "three All-Americans and two Gold Gloves",
+    "NCAA Tournaments",
+    "Made the NCAA field",
+    "National Coach of the Year",
+  ];
+
+  it.each([
+    ["The Fifty's titles", fifty],
+    ["titles at their bound", boundNaming],
+  ])("under %s, a swapped text reads the same when swapped again", (_, naming) => {
+    setNaming(naming);
+    for (const text of texts(activeNaming)) {
+      const once = relabel(text);
+      expect(relabel(once)).toBe(once);
+      expect(relabel(relabel(once))).toBe(once);
+    }
+    for (const title of Object.values(activeNaming())) expect(relabel(title)).toBe(title);
+    const view = relabelAll({ name: `${activeNaming().series_short} Bracket 1` });
+    expect(view.name).toBe(`${activeNaming().series_short} Bracket 1`);
+  });
+
+  it.each([
+    ["CWS Bracket 1", `${fifty.series_short} Bracket 1`],
+    [`${fifty.series_short} Bracket 1`, `${fifty.series_short} Bracket 1`],
+    ["Reach Omaha", "Reach Road to Omaha"],
+    ["Road to Omaha", "Road to Omaha"],
+    ["two All-Americans", "two All-American Team selections"],
+    ["All-American Team selections", "All-American Team selections"],
+    ["Rawlings Gold Glove", "Rawlings Gold Glove"],
+    ["a Gold Glove", "a Rawlings Gold Glove"],
+    // Only the title is kept whole: the phrases around it are still swapped.
+    ["Road to Omaha, then Omaha", "Road to Omaha, then Road to Omaha"],
+  ])("under The Fifty's titles %j reads %j", (text, shown) => {
+    setNaming(fifty);
+    expect(relabel(text)).toBe(shown);
+  });
+
+  it("names a typed title's appearances, not a blind plural", () => {
+    expect(relabel("NCAA Tournaments")).toBe("National Tournaments");
+    setNaming({ playoff: "Mountain West Associations Tournament" });
+    expect(relabel("NCAA Tournaments")).toBe("Mountain West Associations Tournament appearances");
+  });
+
+  it("keeps a title over a phrase of its length, and a longer phrase over a title", () => {
+    setNaming({ series_short: "CWS", finals: "CWS Finals" });
+    expect(relabel("CWS Finals")).toBe("CWS Finals");
+    setNaming({ finals: "CWS" });
+    expect(relabel("CWS Finals")).toBe("CWS");
   });
 });

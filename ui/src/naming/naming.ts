@@ -35,44 +35,57 @@ export const defaultNaming: Readonly<Naming> = Object.freeze({
 });
 
 // Tried in this order at every place of a text, so a longer phrase wins over a
-// shorter one that it begins with. The third field marks a plural phrase.
-const phrases: ReadonlyArray<readonly [string, keyof Naming, boolean]> = [
-  ["College World Series (CWS)", "series", false],
-  ["College World Series", "series", false],
-  ["CWS Finals", "finals", false],
-  ["National Finals", "finals", false],
-  ["NCAA Tournament", "playoff", false],
-  ["National tournament", "playoff", false],
-  ["National championship", "playoff", false],
-  ["Player of the Year", "player_of_year", false],
-  ["Pitcher of the Year", "pitcher_of_year", false],
-  ["Freshman of the Year", "freshman_of_year", false],
-  ["Coach of the Year", "coach_of_year", false],
-  ["All-Americans", "all_american", true],
-  ["All-American", "all_american", false],
-  ["All-America", "all_american", false],
-  ["All-Conference", "all_conference", false],
-  ["Gold Gloves", "gold_glove", true],
-  ["Gold Glove", "gold_glove", false],
-  ["Silver Sluggers", "silver_slugger", true],
-  ["Silver Slugger", "silver_slugger", false],
-  ["Omaha", "series_trip", false],
-  ["CWS", "series_short", false],
-  ["NCAA field", "playoff", false],
-  ["NCAA", "playoff", false],
+// shorter one that it begins with. The third field marks a plural phrase with the
+// word that counts a typed title ("All-Fifty selections").
+const phrases: ReadonlyArray<readonly [string, keyof Naming, string | null]> = [
+  ["College World Series (CWS)", "series", null],
+  ["College World Series", "series", null],
+  ["CWS Finals", "finals", null],
+  ["National Finals", "finals", null],
+  ["NCAA Tournaments", "playoff", "appearances"],
+  ["NCAA Tournament", "playoff", null],
+  ["National tournament", "playoff", null],
+  ["National championship", "playoff", null],
+  ["Player of the Year", "player_of_year", null],
+  ["Pitcher of the Year", "pitcher_of_year", null],
+  ["Freshman of the Year", "freshman_of_year", null],
+  ["Coach of the Year", "coach_of_year", null],
+  ["All-Americans", "all_american", "selections"],
+  ["All-American", "all_american", null],
+  ["All-America", "all_american", null],
+  ["All-Conference", "all_conference", null],
+  ["Gold Gloves", "gold_glove", "selections"],
+  ["Gold Glove", "gold_glove", null],
+  ["Silver Sluggers", "silver_slugger", "selections"],
+  ["Silver Slugger", "silver_slugger", null],
+  ["Omaha", "series_trip", null],
+  ["CWS", "series_short", null],
+  ["NCAA field", "playoff", null],
+  ["NCAA", "playoff", null],
 ];
 
 const byPhrase = new Map(phrases.map(([p, key, plural]) => [p, { key, plural }]));
 
-// A regular expression alternation tries its branches in order at each place
-// and resumes after the match, which is exactly one left-to-right pass in which
-// no replacement is scanned again.
-const pattern = new RegExp(
-  phrases.map(([p]) => p.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("|"),
-  "g",
-);
+const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 let active: Naming = { ...defaultNaming };
+
+// The titles in force are tried along with the phrases, and a title found in a text is left as
+// it is: a text is often swapped twice (a back-end text that already names the universe's title,
+// a label built from a swapped one), and a title holding the game's own words ("Road to Omaha")
+// must not be swapped again inside. At each place the longest match wins, a title over a phrase
+// of its length. A regular expression alternation tries its branches in order and resumes after
+// the match, which is one left-to-right pass in which no replacement is scanned again.
+let titles = new Set<string>();
+let pattern = patternFor(active);
+
+function patternFor(naming: Naming): RegExp {
+  titles = new Set(Object.values(naming).filter((t) => t !== ""));
+  const branches = [...titles, ...phrases.map(([p]) => p)];
+  // A stable sort: titles stay ahead of phrases of their length, phrases keep their order.
+  branches.sort((a, b) => b.length - a.length);
+  return new RegExp(branches.map(escaped).join("|"), "g");
+}
 
 /** The titles now in force. */
 export function activeNaming(): Readonly<Naming> {
@@ -89,19 +102,21 @@ export function setNaming(naming?: Partial<Naming> | null): void {
     }
   }
   active = next;
+  pattern = patternFor(active);
 }
 
 // Only the default titles are known to take a plain "s"; a title the player typed
-// ("All-Fifty", "All-Century") has no plural we can make, so it is named as its selections.
-function pluralOf(key: keyof Naming): string {
+// ("All-Fifty", "All-Century") has no plural we can make, so it is named by what it counts.
+function pluralOf(key: keyof Naming, counted: string): string {
   const title = active[key];
-  return title === defaultNaming[key] ? `${title}s` : `${title} selections`;
+  return title === defaultNaming[key] ? `${title}s` : `${title} ${counted}`;
 }
 
 export function relabel(text: string): string {
   return text.replace(pattern, (match) => {
+    if (titles.has(match)) return match;
     const hit = byPhrase.get(match)!;
-    return hit.plural ? pluralOf(hit.key) : active[hit.key];
+    return hit.plural ? pluralOf(hit.key, hit.plural) : active[hit.key];
   });
 }
 

@@ -1,6 +1,7 @@
 // This season's games of a player, a week (or a postseason stage) at a time.
 import { useState } from "react";
 import type { GameLogEntry } from "../api/replies/players";
+import { CutText } from "../components/CutText";
 import { Icon } from "../components/Icon";
 import { formatInnings } from "../format/numbers";
 import { ProgramLink } from "../links/links";
@@ -113,7 +114,8 @@ export function GameLog({ games, pitcher }: { games: GameLogEntry[]; pitcher: bo
               title={`${g.label}: ${record}`}
               onClick={() => setChosen(g.key)}
             >
-              <span>{g.short}</span> <span className={`num ${tone}`}>{record}</span>
+              <CutText text={g.short} className="week-chip-name" />{" "}
+              <span className={`num ${tone}`}>{record}</span>
             </button>
           );
         })}

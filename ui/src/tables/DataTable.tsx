@@ -1,4 +1,5 @@
 import { useMemo, useRef, useState, type KeyboardEvent, type Key } from "react";
+import { ClampText } from "../components/CutText";
 import {
   arrowTarget,
   headerGroups,
@@ -46,6 +47,12 @@ function fromTextEntry(target: EventTarget): boolean {
 
 // A one-word label ("W-L", "OVR") never breaks; longer ones may stack on narrow tables.
 const oneWord = (label: unknown) => typeof label === "string" && !label.trim().includes(" ");
+// A label past this many characters (a universe's title at its bound) is held to two lines,
+// cut with "…" and whole on hover.
+const longLabel = (label: unknown): label is string =>
+  typeof label === "string" && label.length > labelMost;
+const labelMost = 24;
+const longLabelWidth = 140;
 
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
@@ -131,6 +138,11 @@ export function DataTable<R>({
           <tr>
             {columns.map((c, i) => {
               const sorted = sort?.key === c.key && c.sort ? sort : null;
+              const long = longLabel(c.label);
+              const title = long ? [c.label, c.title].filter(Boolean).join("\n") : c.title;
+              // A long label's column takes a set width, not the room its whole label asks for.
+              const width = c.width ?? (long ? longLabelWidth : undefined);
+              const label = <ClampText text={c.label} most={labelMost} title={title} />;
               return (
                 <th
                   key={c.key}
@@ -142,17 +154,17 @@ export function DataTable<R>({
                   ]
                     .filter(Boolean)
                     .join(" ")}
-                  title={c.title}
-                  style={c.width !== undefined ? { width: c.width } : undefined}
+                  title={title}
+                  style={width !== undefined ? { width } : undefined}
                   aria-sort={sorted ? (sorted.desc ? "descending" : "ascending") : undefined}
                 >
                   {c.sort ? (
                     <button type="button" className="sort-button" onClick={() => pressHeader(c)}>
-                      {c.label}
+                      {label}
                       {sorted && <span className="sort-mark">{sorted.desc ? "▾" : "▴"}</span>}
                     </button>
                   ) : (
-                    c.label
+                    label
                   )}
                   {c.sub && <span className="th-sub">{c.sub}</span>}
                 </th>

@@ -1,5 +1,6 @@
 // Every program's all-time record side by side.
 import { useState } from "react";
+import { ClampText } from "../../components/CutText";
 import { Select } from "../../components/Select";
 import { Signed } from "../../components/badges";
 import { SearchInput } from "../../components/inputs";
@@ -80,7 +81,8 @@ function ledgerColumns(): Column<LedgerRow>[] {
           <span className="faint">—</span>
         ) : (
           <>
-            {finishLabels[r.best]} <span className="faint num">{r.best_year}</span>
+            <ClampText text={finishLabels[r.best]} most={24} />{" "}
+            <span className="faint num">{r.best_year}</span>
           </>
         ),
     },

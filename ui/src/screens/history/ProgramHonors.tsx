@@ -1,5 +1,6 @@
 // The honors a program's players won: the all-time trophy case and the list, national or all.
 import { useState } from "react";
+import { ClampText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { PosTag } from "../../components/badges";
 import { Section } from "../../components/frame";
@@ -25,8 +26,10 @@ const columns: Column<ProgramHonor>[] = [
   {
     key: "honor",
     label: "Honor",
-    render: (h) =>
-      isSingleAward(h.kind) ? <strong>{programHonorText(h)}</strong> : programHonorText(h),
+    render: (h) => {
+      const text = <ClampText text={programHonorText(h)} most={48} />;
+      return isSingleAward(h.kind) ? <strong>{text}</strong> : text;
+    },
   },
   {
     key: "player",

@@ -1,6 +1,7 @@
 // A bracket as an open card and as a collapsible row, each with its title, rules help and the
 // full bracket.
 import type { Rules } from "../../api/types";
+import { CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { ConferenceLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
@@ -51,10 +52,11 @@ function Summary({ bracket }: { bracket: Bracket }) {
         <>
           <b className="school-name">
             <SchoolDot id={s.championId} />
-            {s.champion}
-          </b>{" "}
-          <span className="muted">def. </span>
-          {s.other} <span className="muted num">{s.score}</span>
+            <CutText text={s.champion} />
+          </b>
+          <span className="muted">def.</span>
+          <CutText text={s.other} />
+          <span className="muted num">{s.score}</span>
         </>
       );
     case "decided":
@@ -62,8 +64,8 @@ function Summary({ bracket }: { bracket: Bracket }) {
         <>
           <b className="school-name">
             <SchoolDot id={s.championId} />
-            {s.champion}
-          </b>{" "}
+            <CutText text={s.champion} />
+          </b>
           <span className="num">{s.record}</span>
         </>
       );
@@ -94,7 +96,7 @@ export function BracketRow({
           aria-expanded={open}
           onClick={onToggle}
         >
-          <span className="bracket-row-name">{relabel(bracket.name)}</span>
+          <CutText text={relabel(bracket.name)} className="bracket-row-name" />
           <span className="bracket-row-summary">
             <Summary bracket={bracket} />
           </span>

@@ -1,6 +1,7 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { defaultRules } from "../../api";
+import { boundNaming, garbledIn } from "../../naming/boundTitles";
 import { setNaming } from "../../naming/naming";
 import { SchoolRegistry } from "../../schools/schools";
 import { installBridge } from "../../testBridge";
@@ -143,5 +144,30 @@ describe("Postseason", () => {
       expect(screen.getByText("database error: disk I/O error")).toBeTruthy();
       expect(screen.getAllByText("AAA Tournament").length).toBeGreaterThan(0);
     });
+  });
+
+  it("draws titles that hold the game's own words once, in brackets, the field and the tips", async () => {
+    setNaming(boundNaming);
+    // Bracket names come from the back end, already in the universe's words.
+    const cws = [1, 2].map((n) =>
+      bracket("cws", n, {
+        name: `${boundNaming.series_short} Bracket ${n}`,
+        records: [
+          [n * 10, 0, 0],
+          [n * 10 + 1, 0, 0],
+        ],
+      }),
+    );
+    const final = bracket("final", 1, { name: boundNaming.finals, records: [[10, 0, 0]] });
+    const { container } = show([...cws, final]);
+    const heads = await screen.findAllByRole("heading", { level: 3 });
+    expect(heads.map((h) => h.textContent)).toContain(`${boundNaming.series_short} Bracket 1`);
+    expect(garbledIn(container)).toEqual([]);
+
+    fireEvent.click(await screen.findByRole("button", { name: /^Field of \d+$/ }));
+    const tree = screen.getByRole("group", { name: "National field" });
+    expect(within(tree).getByTitle(`${boundNaming.series_short} Bracket 2`)).toBeTruthy();
+    for (const tip of container.querySelectorAll(".infotip-trigger")) fireEvent.click(tip);
+    expect(garbledIn(document.body)).toEqual([]);
   });
 });

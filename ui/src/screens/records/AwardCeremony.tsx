@@ -3,6 +3,7 @@
 // a summary of every winner at the end.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
+import { ClampText, CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { DetailPane, FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
@@ -233,7 +234,7 @@ function Summary({
           awards={teams("all_conference", reply.conference_id)}
           teams={1}
           programId={programId}
-          title={`All-${abbrev}`}
+          title={`${abbrev} ${teamAwardLabels.all_conference}`}
         />
         {(["gold_glove", "silver_slugger"] as const).map((kind) => (
           <AwardTeams
@@ -281,7 +282,7 @@ function SidePane({
                 aria-current={index === current ? "step" : undefined}
                 onClick={() => onJump(index)}
               >
-                <span>{step.label}</span>
+                <ClampText className="ceremony-step-label" text={step.label} />
                 <span
                   className={winner && winner.program_id === programId ? "mine" : "faint"}
                   title={winner?.name}
@@ -432,8 +433,10 @@ export function AwardCeremony({
             </Button>
           </>
         ) : (
-          <Button ref={primary} variant="primary" onClick={next}>
-            {current === SUMMARY - 1 ? "All Winners" : `Next: ${steps[current + 1].label}`}{" "}
+          <Button ref={primary} variant="primary" className="ceremony-next" onClick={next}>
+            <CutText
+              text={current === SUMMARY - 1 ? "All Winners" : `Next: ${steps[current + 1].label}`}
+            />
             <Icon name="next" />
           </Button>
         )}

@@ -1,5 +1,6 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
+import { setNaming } from "../../naming/naming";
 import { installBridge } from "../../testBridge";
 import { AwardTeams } from "./AwardCards";
 import { AwardsView } from "./AwardsView";
@@ -7,6 +8,7 @@ import { awardRow, meta } from "./recordsFixtures";
 
 afterEach(() => {
   cleanup();
+  setNaming(null);
   delete window.__corvane__;
 });
 
@@ -60,6 +62,16 @@ describe("AwardsView", () => {
     expect(screen.queryByText("National")).toBeNull();
     expect(screen.queryByText("Conference page")).toBeNull();
     expect(screen.queryByRole("button", { name: /Conference/ })).toBeNull();
+  });
+
+  it.each([
+    [null, "Lakeshore All-Conference"],
+    [{ all_conference: "All-Circuit" }, "Lakeshore All-Circuit"],
+  ])("names the conference's team by the universe's title (%j)", async (naming, team) => {
+    setNaming(naming);
+    installBridge({ awards });
+    render(<AwardsView meta={meta} programId={1} conferenceId={4} version={0} fixed />);
+    expect(await screen.findByText(team)).toBeTruthy();
   });
 
   it("says so when no season has awards, or the conference none", async () => {

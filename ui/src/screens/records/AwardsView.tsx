@@ -143,7 +143,7 @@ export function AwardsView({
                   awards={of("all_conference", conference)}
                   teams={1}
                   programId={programId}
-                  title={`All-${name}`}
+                  title={`${name} ${teamAwardLabels.all_conference}`}
                 />
                 {teamKinds.map((kind) => (
                   <AwardTeams

@@ -60,7 +60,9 @@ function Band({
 }) {
   return (
     <div className="ceremony-band">
-      <span className="eyebrow">{label ?? (winner ? "Winner" : "")}</span>
+      <span className="eyebrow" title={label}>
+        {label ?? (winner ? "Winner" : "")}
+      </span>
       <span className="ceremony-band-school">
         <ProgramLink id={programId} bare cut>
           {school}

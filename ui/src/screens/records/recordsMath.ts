@@ -161,6 +161,7 @@ export const singleAwardLabels = relabelAll({
 });
 
 export const teamAwardLabels = relabelAll({
+  all_conference: "All-Conference",
   gold_glove: "Gold Gloves",
   silver_slugger: "Silver Sluggers",
 });

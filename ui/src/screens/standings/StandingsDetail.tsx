@@ -6,6 +6,7 @@ import type {
   StandingsRow,
   StandingsTable,
 } from "../../api/replies/results";
+import { ClampText } from "../../components/CutText";
 import { DetailPane, KeyValueList, Section } from "../../components/frame";
 import { EmptyState, Skeleton } from "../../components/states";
 import { formatSigned } from "../../format/numbers";
@@ -67,7 +68,9 @@ function OddsSection({ odds }: { odds: ProgramOdds }) {
             const move = opening ? oddsMove(odds.now[key], opening[key]) : null;
             return (
               <tr key={key}>
-                <th scope="row">{oddsLabels[key].row}</th>
+                <th scope="row">
+                  <ClampText text={oddsLabels[key].row} />
+                </th>
                 <td>
                   <OddsCell value={odds.now[key]} />
                 </td>
