@@ -12,7 +12,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { boundNaming, boundTitleFaults, invoker, navItem } from "./league.mjs";
+import { boundNaming, boundTitleFaults, invoker, navItem, placeNavigation } from "./league.mjs";
 import { layoutFaults, navigationReach } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
@@ -101,14 +101,6 @@ async function readAt([width, height], name, within = null) {
   await shoot(name, width);
 }
 
-// Puts the navigation on the left or across the top, as the Settings dialog does.
-const placeNavigation = (position) =>
-  page.evaluate((value) => {
-    const key = "corvane.navigationPosition";
-    localStorage.setItem(key, value);
-    dispatchEvent(new StorageEvent("storage", { key }));
-  }, position);
-
 // The same screen with the navigation across the top, at both sizes: every item the sidebar
 // lists is in the bar or its "More" menu, and the current one is in sight. Skipped where there
 // is no game's navigation, or a dialog holds the page.
@@ -120,7 +112,7 @@ async function topReach(name) {
   );
   const names = listed.map(([label]) => label);
   const current = listed.find(([, isCurrent]) => isCurrent)?.[0] ?? null;
-  await placeNavigation("top");
+  await placeNavigation(page, "top");
   await page.locator(".shell-nav-top").waitFor(wait);
   for (const [width, height] of sizes) {
     await page.setViewportSize({ width, height });
@@ -129,7 +121,7 @@ async function topReach(name) {
       found.push(`${name} @${width}×${height}, navigation on top: ${fault}`);
     await shoot(`${name} top`, width);
   }
-  await placeNavigation("left");
+  await placeNavigation(page, "left");
   await page.locator(".shell-nav-left").waitFor(wait);
 }
 

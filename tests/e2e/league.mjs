@@ -1,6 +1,6 @@
 // Helpers the browser tests share: commands through /invoke, a new league of "The Fifty", the
 // way through the year, opening the save and screenshots at two widths.
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 
 export const wait = { timeout: 30000 };
 
@@ -115,6 +115,46 @@ export async function explained(page, steps) {
   }
 }
 
+// The window sizes every layout look is read at: the usual one and the smallest the game allows.
+export const windowSizes = [
+  [1280, 800],
+  [1024, 680],
+];
+
+// Puts the navigation on the left or across the top, as the Settings dialog does.
+export const placeNavigation = (page, position) =>
+  page.evaluate((value) => {
+    const key = "corvane.navigationPosition";
+    localStorage.setItem(key, value);
+    dispatchEvent(new StorageEvent("storage", { key }));
+  }, position);
+
+// Runs `check` at both sizes with the navigation in each place and returns its faults (a list, one
+// or none), each labelled with the look; with CORVANE_SHOTS set and a name, photographs each look
+// as `${prefix}${name}-${position}-${width}.png`. Leaves the page on the left at the usual size.
+export async function eachPlace(page, name, check, prefix = "") {
+  const shots = process.env.CORVANE_SHOTS;
+  const found = [];
+  for (const position of ["left", "top"]) {
+    await placeNavigation(page, position);
+    for (const [width, height] of windowSizes) {
+      await page.setViewportSize({ width, height });
+      await page.waitForTimeout(300);
+      const faults = [(await check({ width, height, position })) ?? []].flat();
+      for (const fault of new Set(faults))
+        found.push(`${name} @${width} nav ${position}: ${fault}`);
+      if (shots && name) {
+        mkdirSync(shots, { recursive: true });
+        const file = `${prefix}${name.replace(/\W+/g, "-")}-${position}-${width}.png`;
+        await page.screenshot({ path: `${shots}/${file}` });
+      }
+    }
+  }
+  await placeNavigation(page, "left");
+  await page.setViewportSize({ width: windowSizes[0][0], height: windowSizes[0][1] });
+  return found;
+}
+
 export const navItem = (page, name) => page.locator(".nav-item").filter({ hasText: name }).first();
 
 export const toast = (page, title) =>
@@ -189,48 +229,11 @@ export async function newBoundsLeague(invoke, name, rules, pick) {
 // real titles do ("Road to Omaha", "Rawlings Gold Glove"); each begins with a lead of its own, so
 // a lead found on a screen is a title, to be read whole or cut with "…".
 export const titleBound = 100;
-const titleLeads = {
-  playoff: "Western Men's Tournament of the",
-  series: "Western Men's Championship at Charles Memorial Field in",
-  series_short: "Westerly",
-  series_trip: "Trip to",
-  finals: "Western Finals of the",
-  player_of_year: "Western Hitter of the",
-  pitcher_of_year: "Western Arm of the",
-  freshman_of_year: "Western First-Year of the",
-  coach_of_year: "Western Skipper of the",
-  all_american: "All-Western",
-  all_conference: "All-Circuit",
-  gold_glove: "Rawlings",
-  silver_slugger: "Western Bat of the",
-};
-const defaultWords = [
-  "College World Series",
-  "CWS",
-  "Omaha",
-  "NCAA Tournament",
-  "National Finals",
-  "All-American",
-  "Gold Glove",
-  "Silver Slugger",
-  "Player of the Year",
-  "Pitcher of the Year",
-  "Freshman of the Year",
-  "Coach of the Year",
-  "All-Conference",
-  "NCAA",
-];
-const firstWords = ["College World Series", "CWS", "Omaha", "NCAA", "All-American", "Gold Glove"];
-
-export const boundNaming = Object.fromEntries(
-  Object.entries(titleLeads).map(([key, lead], i) => {
-    const words = [...defaultWords.slice(i), ...defaultWords.slice(0, i)].join(" ");
-    let title = `${lead} ${firstWords[i % firstWords.length]} ${words} ${words}`;
-    title = title.slice(0, titleBound);
-    while (title.endsWith(" ")) title = title.slice(0, -1) + "x";
-    return [key, title];
-  }),
+const bound = JSON.parse(
+  readFileSync(new URL("../../ui/src/naming/boundTitles.json", import.meta.url), "utf8"),
 );
+const titleLeads = bound.leads;
+export const boundNaming = bound.titles;
 
 // What the titles at their bound do to a screen (runs in the page, given { titles, leads, within }):
 // a title that does not read whole (renamed a second time inside, or cut with no "…") in a text,

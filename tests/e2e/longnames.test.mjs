@@ -10,13 +10,13 @@
 // head over three lines (league.mjs titleFaults), and for what the detector cannot see (a title
 // over many lines, the field below the fold, rows out of sight, a dugout player wrapped).
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
   boundCoach,
   boundTitleFaults,
+  eachPlace,
   fiftyRules,
   invoker,
   newBoundsLeague,
@@ -88,38 +88,7 @@ async function longNames(route) {
   return route.fulfill({ response, json: reply });
 }
 
-const shots = process.env.CORVANE_SHOTS;
-const positions = ["left", "top"];
-
-// Puts the navigation on the left or across the top, as the Settings dialog does.
-const placeNavigation = (page, position) =>
-  page.evaluate((value) => {
-    const key = "corvane.navigationPosition";
-    localStorage.setItem(key, value);
-    dispatchEvent(new StorageEvent("storage", { key }));
-  }, position);
-
-// Runs `check` at both sizes with the navigation in each place; returns its faults, labelled.
-async function eachSize(page, check, name = "") {
-  const found = [];
-  for (const position of positions) {
-    await placeNavigation(page, position);
-    for (const [width, height] of sizes) {
-      await page.setViewportSize({ width, height });
-      await page.waitForTimeout(300);
-      const faults = [(await check({ width, height, position })) ?? []].flat();
-      for (const fault of faults) found.push(`${name} @${width} nav ${position}: ${fault}`);
-      if (shots && name) {
-        mkdirSync(shots, { recursive: true });
-        const file = `${name.replace(/\W+/g, "-")}-${position}-${width}.png`;
-        await page.screenshot({ path: `${shots}/${file}` });
-      }
-    }
-  }
-  await placeNavigation(page, "left");
-  await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
-  return found;
-}
+const eachSize = (page, check, name = "") => eachPlace(page, name, check);
 
 // What the detector finds on the screen (the page and its pane; the navigation is read on its
 // own) or in the open dialog, and whether the page scrolls sideways.

@@ -7,12 +7,12 @@
 // Speed labels keep to their buttons and the dugout's surnames stay whole. A title at its bound, a
 // clinched berth and a pinch hitter are put into the replies on their way to the page.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
   atBound,
+  eachPlace,
   fiftyRules,
   invoker,
   newBoundsLeague,
@@ -24,7 +24,6 @@ import { layoutFaults } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "31"]);
 const invoke = invoker(shared);
-const shots = process.env.CORVANE_SHOTS;
 
 const sizes = [
   [1280, 800],
@@ -49,34 +48,9 @@ async function lengthened(route) {
   return route.fulfill({ response, json: reply });
 }
 
-const placeNavigation = (page, position) =>
-  page.evaluate((value) => {
-    const key = "corvane.navigationPosition";
-    localStorage.setItem(key, value);
-    dispatchEvent(new StorageEvent("storage", { key }));
-  }, position);
-
 // Runs `check` in the page at both sizes with the navigation in each place; its faults, labelled.
-async function eachSize(page, name, check, arg = null) {
-  const found = [];
-  for (const position of ["left", "top"]) {
-    await placeNavigation(page, position);
-    for (const [width, height] of sizes) {
-      await page.setViewportSize({ width, height });
-      await page.waitForTimeout(300);
-      const faults = await page.evaluate(check, { ...arg, width });
-      for (const fault of new Set(faults))
-        found.push(`${name} @${width} nav ${position}: ${fault}`);
-      if (shots) {
-        mkdirSync(shots, { recursive: true });
-        await page.screenshot({ path: `${shots}/marks-${name}-${position}-${width}.png` });
-      }
-    }
-  }
-  await placeNavigation(page, "left");
-  await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
-  return found;
-}
+const eachSize = (page, name, check, arg = null) =>
+  eachPlace(page, name, ({ width }) => page.evaluate(check, { ...arg, width }), "marks-");
 
 // Markers on the line of their name: the marker's line is the name's last; a lead-in (a
 // position and class before a school) ends on the school's first line.

@@ -8,7 +8,6 @@
 // three lines, what layoutFaults.mjs finds (a name cut without "…" among it) and a page that
 // scrolls sideways.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
@@ -16,59 +15,25 @@ import {
   boundCoach,
   boundNaming,
   boundTitleFaults,
+  eachPlace,
   fiftyRules,
   invoker,
   newBoundsLeague,
   openSave,
   strongest,
   wait,
+  windowSizes,
 } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "31"]);
 const invoke = invoker(shared);
 
-const sizes = [
-  [1280, 800],
-  [1024, 680],
-];
-const positions = ["left", "top"];
-const shots = process.env.CORVANE_SHOTS;
-
 let page;
-
-const placeNavigation = (position) =>
-  page.evaluate((value) => {
-    const key = "corvane.navigationPosition";
-    localStorage.setItem(key, value);
-    dispatchEvent(new StorageEvent("storage", { key }));
-  }, position);
-
-// Runs `check` at both sizes with the navigation in each place; returns its faults, labelled.
-async function eachPlace(name, check) {
-  const found = [];
-  for (const position of positions) {
-    await placeNavigation(position);
-    for (const [width, height] of sizes) {
-      await page.setViewportSize({ width, height });
-      await page.waitForTimeout(300);
-      for (const fault of (await check({ width, position })) ?? [])
-        found.push(`${name} @${width} nav ${position}: ${fault}`);
-      if (shots) {
-        mkdirSync(shots, { recursive: true });
-        const file = `titles-${name.replace(/\W+/g, "-")}-${position}-${width}.png`;
-        await page.screenshot({ path: `${shots}/${file}` });
-      }
-    }
-  }
-  await placeNavigation("left");
-  await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
-  return found;
-}
 
 // The screen (or the open dialog) read for titles, what does not fit, and sideways scrolling.
 const look = (name, within = ".frame-body", extra = async () => []) =>
-  eachPlace(name, async (at) => {
+  eachPlace(page, name, async (at) => {
     const { faults } = await page.evaluate(layoutFaults, within);
     const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
     return [
@@ -93,7 +58,7 @@ const tab = (name) => main().getByRole("button", { name, exact: true });
 async function reopen() {
   await page?.close();
   page = await shared.browser.newPage({
-    viewport: { width: sizes[0][0], height: sizes[0][1] },
+    viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
   await openSave(shared, page);

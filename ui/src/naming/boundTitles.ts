@@ -1,59 +1,17 @@
 // A naming whose every title is at its 100-character bound and holds the game's own words, as
 // real titles do ("Women's College World Series", "Road to Omaha"): texts swapped twice or
-// drawn without a bound show at once. The browser tests build the same naming.
+// drawn without a bound show at once. The browser tests read the same file.
+import bound from "./boundTitles.json";
 import type { Naming } from "./naming";
 
 export const titleBound = 100;
 
-const defaultWords = [
-  "College World Series",
-  "CWS",
-  "Omaha",
-  "NCAA Tournament",
-  "National Finals",
-  "All-American",
-  "Gold Glove",
-  "Silver Slugger",
-  "Player of the Year",
-  "Pitcher of the Year",
-  "Freshman of the Year",
-  "Coach of the Year",
-  "All-Conference",
-  "NCAA",
-];
-
 // Words a real title is seen to hold; each title begins its run of default words with one.
 export const titleWords = /College World Series|CWS|Omaha|NCAA|All-American|Gold Glove/;
-const first = ["College World Series", "CWS", "Omaha", "NCAA", "All-American", "Gold Glove"];
 
-/** `lead` then the default words from the `from`th on, cut to the bound. */
-export function boundTitle(lead: string, from: number): string {
-  const words = [...defaultWords.slice(from), ...defaultWords.slice(0, from)].join(" ");
-  const head = `${lead} ${first[from % first.length]}`;
-  let title = `${head} ${words} ${words}`.slice(0, titleBound);
-  while (title.endsWith(" ")) title = title.slice(0, -1) + "x";
-  return title;
-}
-
-const leads: Record<keyof Naming, string> = {
-  playoff: "Western Men's Tournament of the",
-  series: "Western Men's Championship at Charles Memorial Field in",
-  series_short: "Westerly",
-  series_trip: "Trip to",
-  finals: "Western Finals of the",
-  player_of_year: "Western Hitter of the",
-  pitcher_of_year: "Western Arm of the",
-  freshman_of_year: "Western First-Year of the",
-  coach_of_year: "Western Skipper of the",
-  all_american: "All-Western",
-  all_conference: "All-Circuit",
-  gold_glove: "Rawlings",
-  silver_slugger: "Western Bat of the",
-};
-
-export const boundNaming: Naming = Object.fromEntries(
-  (Object.keys(leads) as (keyof Naming)[]).map((key, i) => [key, boundTitle(leads[key], i)]),
-) as unknown as Naming;
+// Each title begins with a lead of its own, then default words up to the bound.
+const leads = bound.leads as Record<keyof Naming, string>;
+export const boundNaming = bound.titles as Naming;
 
 /**
  * The places in `text` where a title of `naming` begins but does not read whole: swapped a second
