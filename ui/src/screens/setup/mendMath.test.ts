@@ -3,23 +3,9 @@ import { defaultNaming } from "../../naming/naming";
 import type { UniverseDetail, UniverseProblem, UniverseProgram } from "./LeagueSetup.data";
 import { listedProblems, openProblems, problemsByMember } from "./mendMath";
 import { workingLists, type ProgramEdits } from "./universeMath";
+import { universeProgram } from "./universeFixtures";
 
 const long = "L".repeat(60);
-
-function program(school: string, conference: string, city = "Town"): UniverseProgram {
-  return {
-    conference,
-    school,
-    nickname: "Otters",
-    city,
-    state: "OH",
-    lat: 40,
-    lon: -80,
-    prestige: 40,
-    primary: "#112233",
-    secondary: "#FFFFFF",
-  };
-}
 
 // An older universe: a school too long, a city with a zero-width space, a conference name with a
 // line break and a name with an isolate.
@@ -37,7 +23,9 @@ const older: UniverseDetail = {
     { abbrev: "WE", name: "West\nSide" },
   ],
   programs: Array.from({ length: 8 }, (_, i) =>
-    program(i === 0 ? long : `School ${i}`, i < 4 ? "EA" : "WE", i === 5 ? "To\u200bwn" : "Town"),
+    universeProgram(i === 0 ? long : `School ${i}`, i < 4 ? "EA" : "WE", {
+      city: i === 5 ? "To\u200bwn" : "Town",
+    }),
   ),
   problems,
 };

@@ -26,29 +26,14 @@ import {
 } from "./universeMath";
 import type { UniverseDetail, UniverseProgram } from "./LeagueSetup.data";
 import { defaultNaming } from "../../naming/naming";
+import { universeProgram } from "./universeFixtures";
 
 afterEach(() => setNaming(null));
-
-function program(school: string, conference: string, extra: Partial<UniverseProgram> = {}) {
-  return {
-    conference,
-    school,
-    nickname: "Otters",
-    city: "Town",
-    state: "OH",
-    lat: 40,
-    lon: -80,
-    prestige: 40,
-    primary: "#112233",
-    secondary: "#FFFFFF",
-    ...extra,
-  };
-}
 
 function detail(groups: Record<string, number>): UniverseDetail {
   const programs: UniverseProgram[] = [];
   for (const [abbrev, n] of Object.entries(groups))
-    for (let i = 0; i < n; i++) programs.push(program(`${abbrev} School ${i}`, abbrev));
+    for (let i = 0; i < n; i++) programs.push(universeProgram(`${abbrev} School ${i}`, abbrev));
   return {
     name: "Test",
     naming: { ...defaultNaming },
@@ -241,7 +226,7 @@ describe("working lists and assembly", () => {
 });
 
 describe("program checks", () => {
-  const loaded = program("Lake State", "A", { primary: "#ABCDEF", secondary: "#123456" });
+  const loaded = universeProgram("Lake State", "A", { primary: "#ABCDEF", secondary: "#123456" });
 
   it.each([
     [{ city: " ", state: "" }, ["Missing city, state"]],
