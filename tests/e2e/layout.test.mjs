@@ -12,7 +12,14 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { boundNaming, boundTitleFaults, invoker, navItem, placeNavigation } from "./league.mjs";
+import {
+  boundNaming,
+  boundTitleFaults,
+  invoker,
+  navItem,
+  placeNavigation,
+  windowSizes,
+} from "./league.mjs";
 import { layoutFaults, navigationReach } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
@@ -20,12 +27,8 @@ const shared = serverAndBrowser(["--seed", "23"]);
 const wait = { timeout: 90000 };
 const invoke = invoker(shared);
 
-const sizes = [
-  [1280, 800],
-  [1024, 680],
-];
 // The same windows at the largest UI scale (1.3): the web view lays the page out narrower.
-const scaled = sizes.map(([w, h]) => [Math.round(w / 1.3), Math.round(h / 1.3)]);
+const scaled = windowSizes.map(([w, h]) => [Math.round(w / 1.3), Math.round(h / 1.3)]);
 
 const longest = (names) => names.reduce((a, b) => (b.length > a.length ? b : a));
 
@@ -114,7 +117,7 @@ async function topReach(name) {
   const current = listed.find(([, isCurrent]) => isCurrent)?.[0] ?? null;
   await placeNavigation(page, "top");
   await page.locator(".shell-nav-top").waitFor(wait);
-  for (const [width, height] of sizes) {
+  for (const [width, height] of windowSizes) {
     await page.setViewportSize({ width, height });
     await quiet();
     for (const fault of await page.evaluate(navigationReach, { names, current }))
@@ -129,16 +132,16 @@ async function topReach(name) {
 // at both sizes under the raised scale; then the navigation's reach across the top.
 async function look(name, { sidebar = false } = {}) {
   await quiet();
-  for (const size of sizes) await readAt(size, name);
+  for (const size of windowSizes) await readAt(size, name);
   if (sidebar) for (const size of scaled) await readAt(size, `${name} sidebar`, ".sidebar");
   await topReach(name);
-  await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
+  await page.setViewportSize({ width: windowSizes[0][0], height: windowSizes[0][1] });
 }
 
 async function newPage() {
   if (page) await page.close();
   page = await shared.browser.newPage({
-    viewport: { width: sizes[0][0], height: sizes[0][1] },
+    viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
   inFlight = 0;

@@ -24,16 +24,13 @@ import {
   strongest,
   wait,
   weekReport,
+  windowSizes,
 } from "./league.mjs";
 import { cutNotWhole, layoutFaults } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
 const invoke = invoker(shared);
 
-const sizes = [
-  [1280, 800],
-  [1024, 680],
-];
 // A program of the league that is not the player's, for replies that need one.
 let other;
 const surnames = ["Hollingsworth", "Killingsworth", "Christopherson", "Higginbotham"];
@@ -233,7 +230,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
   const reopen = async () => {
     await page?.close();
     page = await shared.browser.newPage({
-      viewport: { width: sizes[0][0], height: sizes[0][1] },
+      viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
       reducedMotion: "reduce",
     });
     await page.route("**/invoke", longNames);
@@ -479,15 +476,15 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       if (fault) found.push(`${label}: ${fault}`);
     };
     await main().getByRole("button", { name: "Board", exact: true }).click(wait);
-    for (const [i, [width, height]] of sizes.entries()) {
+    for (const [i, [width, height]] of windowSizes.entries()) {
       await page.setViewportSize({ width, height });
-      if (i > 0) await clear(`@${width}, scouted at ${sizes[0][0]}`);
+      if (i > 0) await clear(`@${width}, scouted at ${windowSizes[0][0]}`);
       await main().locator("tbody tr").nth(i).click(wait);
       await page.getByRole("button", { name: "Scout (S)" }).click(wait);
       await receipt.waitFor(wait);
       await clear(`@${width}`);
     }
-    await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
+    await page.setViewportSize({ width: windowSizes[0][0], height: windowSizes[0][1] });
     // The scouted recruit's pane: its interest table, below his ratings, shows schools, not a
     // sliver, once the pane is scrolled to it.
     found.push(...(await faultsAt(page, "recruit pane")));

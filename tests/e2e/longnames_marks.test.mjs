@@ -19,16 +19,12 @@ import {
   openSave,
   strongest,
   wait,
+  windowSizes,
 } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "31"]);
 const invoke = invoker(shared);
-
-const sizes = [
-  [1280, 800],
-  [1024, 680],
-];
 
 const longTrip = atBound("Summer Classic", 100);
 function lengthen(cmd, value) {
@@ -122,7 +118,7 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
   const reopen = async () => {
     await page?.close();
     page = await shared.browser.newPage({
-      viewport: { width: sizes[0][0], height: sizes[0][1] },
+      viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
       reducedMotion: "reduce",
     });
     await page.route("**/invoke", lengthened);
@@ -222,7 +218,7 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
     );
     found.push(...(await eachSize(page, "final box surnames", surnamesCut)));
     // The pinch hitter's italic name keeps its last letter.
-    for (const [width, height] of sizes) {
+    for (const [width, height] of windowSizes) {
       await page.setViewportSize({ width, height });
       await page.waitForTimeout(300);
       const { faults } = await page.evaluate(layoutFaults, ".detail");
