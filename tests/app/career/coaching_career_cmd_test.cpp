@@ -110,12 +110,13 @@ TEST(CoachingCareer, SeasonsStopsAndReputationAfterAMove) {
 
   const Json reply = career(context);
   ASSERT_EQ(reply["seasons"].size(), 3u);
-  // The goal was the final site: the title went past it (exceeded), the series reached it (met).
+  // The goal was the final site: the title went past it and the series reached it, but neither
+  // verdict beats its grade's band.
   EXPECT_EQ(reply["seasons"][0].dump(),
             R"({"year":2029,"program_id":3,"school":"Cedar","w":30,"l":20,"finish":"champion",)"
-            R"("rpi":null,"expectation":55.0,"score":60.0,"grade":7.9,"verdict":"exceeded",)"
+            R"("rpi":null,"expectation":55.0,"score":60.0,"grade":7.9,"verdict":"met",)"
             R"("security":64,"fired":false})");
-  EXPECT_EQ(reply["seasons"][1]["verdict"], "met");
+  EXPECT_EQ(reply["seasons"][1]["verdict"], "fell_short");
   EXPECT_EQ(reply["seasons"][1]["rpi"], 7);
   EXPECT_EQ(reply["stops"].dump(),
             R"([{"program_id":1,"school":"Alder","first":2030,"last":null,"w":0,"l":0,)"
@@ -137,17 +138,18 @@ TEST(CoachingCareer, ReputationWeighsTheNewestScoreMost) {
   EXPECT_DOUBLE_EQ(career(context)["reputation"].get<double>(), (5 * 60 + 4 * 40) / 9.0);
 }
 
-// Career's season row and the Evaluation name one verdict for a season: the grade's band read
-// against the mandate (here a goal of the final site).
+// Career's season row and the Evaluation name one verdict for a season: the grade's band,
+// lowered by a missed mandate (here a goal of the final site).
 TEST(CoachingCareer, ASeasonsVerdictIsTheEvaluations) {
   const struct {
     double grade;
     const char* finish;
     const char* verdict;
   } cases[] = {{-2, "super", "fell_short"}, {9, "super", "fell_short"},
-               {-12.1, "none", "failed"},   {-6, "cws", "met"},
-               {7.9, "finals", "exceeded"}, {3.5, "champion", "exceeded"},
-               {8, "cws", "exceeded"},      {-4.1, "cws", "met"}};
+               {-12.1, "none", "failed"},   {-6, "cws", "fell_short"},
+               {7.9, "finals", "met"},      {3.5, "champion", "met"},
+               {8, "cws", "exceeded"},      {-4.1, "cws", "fell_short"},
+               {-12.1, "cws", "failed"},    {-4, "cws", "met"}};
   for (const auto& c : cases) {
     test::ScopedDataDir dir;
     AppContext context;

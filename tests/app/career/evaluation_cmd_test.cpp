@@ -201,8 +201,8 @@ TEST(Evaluation, VerdictAndSecurityBands) {
   test::ScopedDataDir dir;
   AppContext context;
   db::Connection& connection = league(context);
-  // The goal is the final site: a super regional misses it, the series reaches it. A met goal
-  // is exceeded from a grade of 8; a missed one fails below -12.
+  // The goal is the final site: a super regional misses it, the series reaches it. A reached
+  // goal keeps the grade's band; a missed one falls short at best.
   const struct {
     double grade;
     const char* finish;
@@ -211,7 +211,7 @@ TEST(Evaluation, VerdictAndSecurityBands) {
     const char* status;
   } cases[] = {
       {8, "cws", "exceeded", 60, "secure"},         {7.99, "cws", "met", 59, "stable"},
-      {-12.5, "cws", "met", 35, "stable"},          {8, "super", "fell_short", 34, "hot_seat"},
+      {-12.5, "cws", "failed", 35, "stable"},         {8, "super", "fell_short", 34, "hot_seat"},
       {-12, "super", "fell_short", 15, "hot_seat"}, {-12.5, "super", "failed", 14, "danger"}};
   for (const auto& c : cases) {
     db::Statement update =
