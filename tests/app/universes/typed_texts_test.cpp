@@ -97,27 +97,6 @@ const UniverseText kUniverseTexts[] = {
      {}},
 };
 
-// The universe as the three files a player imports, every cell quoted.
-Json universe_files(const Universe& universe) {
-  std::string programs = "conference,school,nickname,city,state,lat,lon\n";
-  auto quoted = [](const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-  };
-  for (const auto& p : universe.programs)
-    programs += join_text(quoted(p.conference), ",", quoted(p.school), ",", quoted(p.nickname), ",",
-                          quoted(p.city), ",", quoted(p.state), ",40,-89\n");
-  std::string conferences = "abbrev,name\n";
-  for (const auto& c : universe.conferences)
-    conferences += join_text(quoted(c.abbrev), ",", quoted(c.name), "\n");
-  const Json meta = {{"name", "Files"},
-                     {"naming", engine::universe::universe_json(universe)["naming"]}};
-  return Json::array({{{"name", "programs.csv"}, {"text", programs}},
-                      {{"name", "conferences.csv"}, {"text", conferences}},
-                      {{"name", "universe.json"}, {"text", meta.dump()}}});
-}
-
 using TypedTexts = UniverseLibraryTest;
 
 TEST_F(TypedTexts, EachInvisibleClassIsRefusedInEveryNameAndUniverseText) {
@@ -224,10 +203,10 @@ const KeptText kKeptTexts[] = {
      "SELECT name FROM conferences WHERE abbrev = 'C1'", "/conferences/0/name", "East"},
     {"a title with its accent apart", [](Universe& u) { u.naming.finals = "Cafe\u0301 Finals"; },
      "", "SELECT json_extract(naming, '$.finals') FROM game", "/naming/finals", "Caf\u00e9 Finals"},
-    // Refused as sent, before trimming, as the library refuses it.
+    // Trimmed as the universe files' cells are: a line break at its end is white space.
     {"a school ending in a line separator",
-     [](Universe& u) { u.programs[1].school = "Ring\u2028"; },
-     "school can't hold control or invisible characters"},
+     [](Universe& u) { u.programs[1].school = "Ring\u2028"; }, "",
+     "SELECT school FROM programs WHERE id = 2", "/programs/1/school", "Ring"},
 };
 
 TEST_F(TypedTexts, AUniverseSentWithANewSaveIsKeptAsTheLibraryKeepsIt) {
