@@ -49,8 +49,10 @@ TEST_F(TypedNames, ALetterOrNumberOfAnyScriptMakesAName) {
   std::set<std::string> ids;
   for (const auto& s : saves) {
     SCOPED_TRACE(s.name);
-    const Json state = ok("create_save", new_save(s.name));
-    const std::string id = state["save_id"];
+    const dispatch::Reply made = call("create_save", new_save(s.name));
+    EXPECT_TRUE(made.ok) << made.error;
+    if (!made.ok) continue;
+    const std::string id = made.value["save_id"];
     EXPECT_TRUE(is_slug(id)) << id;
     if (s.id) {
       EXPECT_EQ(id, s.id);

@@ -162,15 +162,18 @@ TEST_F(UniverseTextPaths, EachTextHasOneOutcomeOnEveryPath) {
                 c.imported.empty() ? c.row + c.refusal : c.imported);
       continue;
     }
-    const std::string saved = ok("save_universe", {{"universe", sent}})["id"];
-    EXPECT_EQ(ok("universe_detail", {{"id", saved}})[Json::json_pointer(c.kept.detail_key)],
-              c.kept.text);
-    ASSERT_TRUE(call("delete_universe", {{"id", saved}}).ok);  // frees the name for the import
-    const std::string imported = ok("import_universe", import)["id"];
-    EXPECT_EQ(ok("universe_detail", {{"id", imported}})[Json::json_pointer(c.kept.detail_key)],
-              c.kept.text);
+    auto kept_in_detail = [&](const dispatch::Reply& stored) {
+      EXPECT_TRUE(stored.ok) << stored.error;
+      if (!stored.ok) return;
+      const Json detail = ok("universe_detail", {{"id", stored.value["id"]}});
+      EXPECT_EQ(detail[Json::json_pointer(c.kept.detail_key)], c.kept.text);
+      ASSERT_TRUE(call("delete_universe", {{"id", stored.value["id"]}}).ok);  // frees its name
+    };
+    kept_in_detail(call("save_universe", {{"universe", sent}}));
+    kept_in_detail(call("import_universe", import));
     const dispatch::Reply made = call("create_save", create);
-    ASSERT_TRUE(made.ok) << made.error;
+    EXPECT_TRUE(made.ok) << made.error;
+    if (!made.ok) continue;
     std::lock_guard lock(context_.session.mutex);
     EXPECT_EQ(table_text(context_.session.open->connection, c.kept.save_query), c.kept.text + "\n");
   }
