@@ -95,16 +95,9 @@ TEST_F(TypedNames, ACharacterThatShowsNothingMakesNoLookAlike) {
             "universe name can't hold control or invisible characters");
   EXPECT_EQ(ids().size(), 5u) << "the shipped universes and Ring";
 
-  const auto coach = [&](const std::string& first, const std::string& last) {
-    return error("choose_program", {{"programId", 1},
-                                    {"firstName", first},
-                                    {"lastName", last},
-                                    {"recruiting", 34},
-                                    {"scouting", 33},
-                                    {"development", 33}});
-  };
-  EXPECT_EQ(coach("\u3164", "\u2800"), "enter a first and last name");
-  EXPECT_EQ(coach("Pat", "Lee\u034f"), "last name can't hold control or invisible characters");
+  EXPECT_EQ(coach_refusal("\u3164", "\u2800"), "enter a first and last name");
+  EXPECT_EQ(coach_refusal("Pat", "Lee\u034f"),
+            "last name can't hold control or invisible characters");
 }
 
 // Case, spacing and punctuation are spellings of one name; emoji and letters are the name.

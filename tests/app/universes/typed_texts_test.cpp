@@ -104,22 +104,14 @@ TEST_F(TypedTexts, EachInvisibleClassIsRefusedInEveryNameAndUniverseText) {
   const Json valid = engine::universe::universe_json(test_universe(8, 2));
   ASSERT_TRUE(
       call("create_save", {{"name", "Coach Search"}, {"universe", valid}, {"rules", rules}}).ok);
-  auto coach = [&](const std::string& first, const std::string& last) {
-    return error("choose_program", {{"programId", 1},
-                                    {"firstName", first},
-                                    {"lastName", last},
-                                    {"recruiting", 34},
-                                    {"scouting", 33},
-                                    {"development", 33}});
-  };
 
   for (const auto& invisible : kInvisibles) {
     SCOPED_TRACE(invisible.label);
     const std::string text = join_text("Tw", invisible.text, "in");
     EXPECT_EQ(error("create_save", {{"name", text}, {"universe", valid}, {"rules", rules}}),
               invisible_in("save name"));
-    EXPECT_EQ(coach(text, "Road"), invisible_in("first name"));
-    EXPECT_EQ(coach("Pat", text), invisible_in("last name"));
+    EXPECT_EQ(coach_refusal(text, "Road"), invisible_in("first name"));
+    EXPECT_EQ(coach_refusal("Pat", text), invisible_in("last name"));
     EXPECT_EQ(
         error("import_universe", {{"name", text}, {"files", universe_files(test_universe(8, 2))}}),
         invisible_in("universe name"));

@@ -43,6 +43,16 @@ class UniverseLibraryTest : public ::testing::Test {
     return reply.error;
   }
 
+  // The refusal of taking program 1 of the open save with the coach so named.
+  std::string coach_refusal(const std::string& first, const std::string& last) {
+    return error("choose_program", {{"programId", 1},
+                                    {"firstName", first},
+                                    {"lastName", last},
+                                    {"recruiting", 34},
+                                    {"scouting", 33},
+                                    {"development", 33}});
+  }
+
   static void write(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
