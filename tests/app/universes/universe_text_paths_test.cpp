@@ -17,30 +17,23 @@ namespace {
 
 using engine::universe::Universe;
 
-// Where a program's or a conference's text is kept: in the new save and in the library's detail.
-struct Kept {
-  const char* save_query;
-  const char* detail_key;  // a JSON pointer
-  std::string text;
-};
-
 struct TextCase {
   const char* label;
   void (*change)(Universe&);
   std::string refusal;  // empty: accepted, and kept as `kept` says
   std::string row;      // what an imported file puts before the refusal ("" for the name)
-  Kept kept = {};
-  // The files' own refusal, where a cell fails before the program's rules (a colour is read by
-  // its row's line, not its school).
-  std::string imported = {};
+  // Where an accepted text is kept: in the new save, and in the library's detail (a JSON pointer).
+  const char* save_query = nullptr;
+  const char* detail_key = nullptr;
+  std::string kept;
 };
 
 const char* const kSchool = "SELECT school FROM programs WHERE id = 2";
 const char* const kPrimary = "SELECT primary_color FROM programs WHERE id = 2";
 const char* const kLine3 = "programs.csv, line 3: ";
 
-Kept school(std::string text) { return {kSchool, "/programs/1/school", std::move(text)}; }
-Kept primary(std::string text) { return {kPrimary, "/programs/1/primary", std::move(text)}; }
+const char* const kSchoolKey = "/programs/1/school";
+const char* const kPrimaryKey = "/programs/1/primary";
 
 // Renames the first conference, and its programs' references to it.
 void rename_first_conference(Universe& u, const std::string& abbrev) {
@@ -52,58 +45,39 @@ void rename_first_conference(Universe& u, const std::string& abbrev) {
 const TextCase kCases[] = {
     // Line breaks and separators around a text are white space, trimmed on every path.
     {"a school ending in a tab", [](Universe& u) { u.programs[1].school = "Maine\t"; }, "", "",
-     school("Maine")},
+     kSchool, kSchoolKey, "Maine"},
     {"a school ending in a line feed", [](Universe& u) { u.programs[1].school = "Maine\n"; }, "",
-     "", school("Maine")},
+     "", kSchool, kSchoolKey, "Maine"},
     {"a school ending in a next line", [](Universe& u) { u.programs[1].school = "Maine\u0085"; },
-     "", "", school("Maine")},
+     "", "", kSchool, kSchoolKey, "Maine"},
     {"a nickname ending in a line separator",
-     [](Universe& u) { u.programs[1].nickname = "Bears\u2028"; },
-     "",
-     "",
-     {"SELECT nickname FROM programs WHERE id = 2", "/programs/1/nickname", "Bears"}},
+     [](Universe& u) { u.programs[1].nickname = "Bears\u2028"; }, "", "",
+     "SELECT nickname FROM programs WHERE id = 2", "/programs/1/nickname", "Bears"},
     {"a city ending in a paragraph separator",
-     [](Universe& u) { u.programs[1].city = "Orono\u2029"; },
-     "",
-     "",
-     {"SELECT city FROM programs WHERE id = 2", "/programs/1/city", "Orono"}},
-    {"a state ending in a tab",
-     [](Universe& u) { u.programs[1].state = "ME\t"; },
-     "",
-     "",
-     {"SELECT state FROM programs WHERE id = 2", "/programs/1/state", "ME"}},
+     [](Universe& u) { u.programs[1].city = "Orono\u2029"; }, "", "",
+     "SELECT city FROM programs WHERE id = 2", "/programs/1/city", "Orono"},
+    {"a state ending in a tab", [](Universe& u) { u.programs[1].state = "ME\t"; }, "", "",
+     "SELECT state FROM programs WHERE id = 2", "/programs/1/state", "ME"},
     {"a conference name ending in a line feed",
-     [](Universe& u) { u.conferences[0].name = "East\n"; },
-     "",
-     "",
-     {"SELECT name FROM conferences WHERE abbrev = 'C1'", "/conferences/0/name", "East"}},
+     [](Universe& u) { u.conferences[0].name = "East\n"; }, "", "",
+     "SELECT name FROM conferences WHERE abbrev = 'C1'", "/conferences/0/name", "East"},
     {"a program's conference with a space after it",
-     [](Universe& u) { u.programs[1].conference += " "; },
-     "",
-     "",
-     {"SELECT c.abbrev FROM programs p JOIN conferences c ON c.id = p.conference_id "
-      "WHERE p.id = 2",
-      "/programs/1/conference", "C2"}},
+     [](Universe& u) { u.programs[1].conference += " "; }, "", "",
+     "SELECT c.abbrev FROM programs p JOIN conferences c ON c.id = p.conference_id "
+     "WHERE p.id = 2",
+     "/programs/1/conference", "C2"},
     {"an abbreviation of ten letters in spaces",
-     [](Universe& u) { rename_first_conference(u, " ABCDEFGHIJ "); },
-     "",
-     "",
-     {"SELECT abbrev FROM conferences ORDER BY id LIMIT 1", "/conferences/0/abbrev", "ABCDEFGHIJ"}},
+     [](Universe& u) { rename_first_conference(u, " ABCDEFGHIJ "); }, "", "",
+     "SELECT abbrev FROM conferences ORDER BY id LIMIT 1", "/conferences/0/abbrev", "ABCDEFGHIJ"},
     // Colours in one form.
     {"a colour in spaces", [](Universe& u) { u.programs[1].primary = " #6F263D "; }, "", "",
-     primary("#6F263D")},
+     kPrimary, kPrimaryKey, "#6F263D"},
     {"a colour without its #", [](Universe& u) { u.programs[1].primary = "6F263D"; }, "", "",
-     primary("#6F263D")},
+     kPrimary, kPrimaryKey, "#6F263D"},
     {"a colour ending in a tab", [](Universe& u) { u.programs[1].primary = "#6F263D\t"; }, "", "",
-     primary("#6F263D")},
+     kPrimary, kPrimaryKey, "#6F263D"},
     {"a colour in lower case", [](Universe& u) { u.programs[1].primary = "#6f263d"; }, "", "",
-     primary("#6F263D")},
-    {"a colour that isn't one",
-     [](Universe& u) { u.programs[1].primary = "red"; },
-     "School 2: #red isn't a #rrggbb color",
-     kLine3,
-     {},
-     "programs.csv, line 3: #red isn't a #rrggbb color"},
+     kPrimary, kPrimaryKey, "#6F263D"},
     // One message for one fault.
     {"a blank school", [](Universe& u) { u.programs[1].school = "   "; },
      "a program: missing school", kLine3},
@@ -128,21 +102,31 @@ const TextCase kCases[] = {
      "the universe name needs a letter or number", ""},
     // Names in every script.
     {"a universe name in kanji and katakana",
-     [](Universe& u) { u.name = "\u6f22\u5b57\u30ea\u30fc\u30b0"; },
-     "",
-     "",
-     {"SELECT universe FROM game", "/name", "\u6f22\u5b57\u30ea\u30fc\u30b0"}},
+     [](Universe& u) { u.name = "\u6f22\u5b57\u30ea\u30fc\u30b0"; }, "", "",
+     "SELECT universe FROM game", "/name", "\u6f22\u5b57\u30ea\u30fc\u30b0"},
     {"a universe name in Greek",
      [](Universe& u) {
        u.name = "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ae \u039b\u03af\u03b3\u03ba\u03b1";
      },
-     "",
-     "",
-     {"SELECT universe FROM game", "/name",
-      "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ae \u039b\u03af\u03b3\u03ba\u03b1"}},
+     "", "", "SELECT universe FROM game", "/name",
+     "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ae \u039b\u03af\u03b3\u03ba\u03b1"},
 };
 
 using UniverseTextPaths = UniverseLibraryTest;
+
+// A colour that isn't one: refused by every path, the files' reader naming its row's line where
+// the others name its school.
+TEST_F(UniverseTextPaths, AColourThatIsNoneIsRefusedOnEveryPath) {
+  Universe universe = test_universe(8, 2);
+  universe.programs[1].primary = "red";
+  const Json sent = engine::universe::universe_json(universe);
+  const std::string refusal = "School 2: #red isn't a #rrggbb color";
+  EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
+  EXPECT_EQ(error("create_save", {{"name", "Red"}, {"universe", sent}, {"rules", {{"field", 8}}}}),
+            refusal);
+  EXPECT_EQ(error("import_universe", {{"name", "Red"}, {"files", universe_files(universe)}}),
+            "programs.csv, line 3: #red isn't a #rrggbb color");
+}
 
 TEST_F(UniverseTextPaths, EachTextHasOneOutcomeOnEveryPath) {
   int n = 0;
@@ -158,15 +142,14 @@ TEST_F(UniverseTextPaths, EachTextHasOneOutcomeOnEveryPath) {
     if (!c.refusal.empty()) {
       EXPECT_EQ(error("save_universe", {{"universe", sent}}), c.refusal);
       EXPECT_EQ(error("create_save", create), c.refusal);
-      EXPECT_EQ(error("import_universe", import),
-                c.imported.empty() ? c.row + c.refusal : c.imported);
+      EXPECT_EQ(error("import_universe", import), c.row + c.refusal);
       continue;
     }
     auto kept_in_detail = [&](const dispatch::Reply& stored) {
       EXPECT_TRUE(stored.ok) << stored.error;
       if (!stored.ok) return;
       const Json detail = ok("universe_detail", {{"id", stored.value["id"]}});
-      EXPECT_EQ(detail[Json::json_pointer(c.kept.detail_key)], c.kept.text);
+      EXPECT_EQ(detail[Json::json_pointer(c.detail_key)], c.kept);
       ASSERT_TRUE(call("delete_universe", {{"id", stored.value["id"]}}).ok);  // frees its name
     };
     kept_in_detail(call("save_universe", {{"universe", sent}}));
@@ -175,7 +158,7 @@ TEST_F(UniverseTextPaths, EachTextHasOneOutcomeOnEveryPath) {
     EXPECT_TRUE(made.ok) << made.error;
     if (!made.ok) continue;
     std::lock_guard lock(context_.session.mutex);
-    EXPECT_EQ(table_text(context_.session.open->connection, c.kept.save_query), c.kept.text + "\n");
+    EXPECT_EQ(table_text(context_.session.open->connection, c.save_query), c.kept + "\n");
   }
 }
 
