@@ -378,6 +378,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
           ) : (
             <DataTable
               compact
+              className="tight"
               columns={penColumns}
               rows={team.bullpen}
               rowKey={(id) => id}
@@ -393,6 +394,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         ) : (
           <DataTable
             compact
+            className="tight"
             columns={benchColumns}
             rows={team.bench}
             rowKey={(id) => id}
@@ -403,6 +405,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
       {tab === "lineup" && (
         <DataTable
           compact
+          className="tight"
           columns={lineupColumns}
           rows={team.lineup.map((e, spot) => ({ ...e, spot }))}
           rowKey={(r) => r.id}
