@@ -83,6 +83,26 @@ async function benchNames(route) {
   return route.fulfill({ response, json: reply });
 }
 
+// The widest figures a Targets row shows in a league of a hundred programs: a last place in the
+// race, a gap of three figures and a deep position.
+async function wideFigures(route) {
+  const { cmd } = route.request().postDataJSON();
+  if (cmd !== "recruits") return route.continue();
+  const response = await route.fetch();
+  const reply = await response.json();
+  if (reply.ok)
+    reply.value.forEach(
+      (r, i) => i % 3 === 0 && Object.assign(r, { rank: 100, gap: -136, depth: 12 }),
+    );
+  return route.fulfill({ response, json: reply });
+}
+
+// A table wider than its box by any amount, which the detector lets pass by a pixel.
+const tableWider = (within) =>
+  [...document.querySelectorAll(`${within} .dt-wrap`)]
+    .filter((wrap) => wrap.scrollWidth > wrap.clientWidth)
+    .map((wrap) => `a table of ${wrap.scrollWidth}px in ${wrap.clientWidth}px`);
+
 // A recruit's surname cut while his first name keeps more than its stub, or while his line holds
 // room for the surname whole beside that stub.
 function recruitNamesCut() {
@@ -147,15 +167,21 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
     // The save opens onto its live game.
     await reopen(benchNames);
     await page.locator(".view-game h1", { hasText: " at " }).waitFor(wait);
-    await page
-      .getByRole("group", { name: "Dugout" })
-      .getByRole("button", { name: /^Bench/ })
-      .click(wait);
-    await page.locator(".detail tbody tr").first().waitFor(wait);
-    const found = await eachSize(page, "bench", async () => [
-      ...(await faultsIn(page, ".detail")),
-      ...(await page.evaluate(namesCutBesideRoom, ".detail")),
-    ]);
+    // The Bench, and the Bullpen and Lineup set alike beside it.
+    const found = [];
+    for (const tab of ["Bench", "Bullpen", "Lineup"]) {
+      await page
+        .getByRole("group", { name: "Dugout" })
+        .getByRole("button", { name: new RegExp(`^${tab}`) })
+        .click(wait);
+      await page.locator(".detail tbody tr").first().waitFor(wait);
+      found.push(
+        ...(await eachSize(page, tab.toLowerCase(), async () => [
+          ...(await faultsIn(page, ".detail")),
+          ...(await page.evaluate(namesCutBesideRoom, ".detail")),
+        ])),
+      );
+    }
     assert.deepEqual(found, []);
   });
 
@@ -188,7 +214,7 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
     state = await invoke("game_state");
     if (state.game_day?.started) await invoke("game_sim", { until: "end" });
     state = await advanceTo(invoke, state, "recruiting");
-    await reopen();
+    await reopen(wideFigures);
     await navTo(page, "Recruiting");
     const main = () => page.getByRole("main");
     await main().getByRole("button", { name: "Add Suggested" }).first().click(wait);
@@ -197,6 +223,7 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
       eachSize(page, name, async () => [
         ...(await faultsIn(page, null)),
         ...(await page.evaluate(recruitNamesCut)),
+        ...(await page.evaluate(tableWider, "main")),
       ]);
     const found = await targets("targets");
     // A scouted hitter's pane: his interest table shows its leading schools above the pitch
@@ -228,7 +255,7 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
     await page.getByRole("button", { name: "CPU Finish Week" }).click(wait);
     await page.getByRole("dialog").waitFor(wait);
     await page.keyboard.press("Escape");
-    await reopen();
+    await reopen(wideFigures);
     await navTo(page, "Recruiting");
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await targets("targets week 2")));

@@ -378,7 +378,6 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
           ) : (
             <DataTable
               compact
-              className="tight"
               columns={penColumns}
               rows={team.bullpen}
               rowKey={(id) => id}
@@ -392,6 +391,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         (team.bench.length === 0 ? (
           <p className="faint">Bench empty</p>
         ) : (
+          // Tight: a surname and his position and hand keep whole beside four figures.
           <DataTable
             compact
             className="tight"
@@ -405,7 +405,6 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
       {tab === "lineup" && (
         <DataTable
           compact
-          className="tight"
           columns={lineupColumns}
           rows={team.lineup.map((e, spot) => ({ ...e, spot }))}
           rowKey={(r) => r.id}
