@@ -96,6 +96,39 @@ describe("dugout panel", () => {
     expect(document.querySelector(".detail-foot")?.querySelectorAll("button").length ?? 0).toBe(0);
   });
 
+  // The box score panes elsewhere write the same marks for the same game.
+  it("marks a substitute in the Box tab with how he came in and where he stayed", () => {
+    const view = batting();
+    const line = (player_id: number, position: string, entered: string | null) => ({
+      player_id,
+      position,
+      entered,
+      pa: 1,
+      ab: 1,
+      r: 0,
+      h: 0,
+      doubles: 0,
+      triples: 0,
+      hr: 0,
+      rbi: 0,
+      bb: 0,
+      so: 0,
+      sb: 0,
+    });
+    view.state.teams[1].batting = [
+      line(204, "3B", null),
+      line(220, "3B", "pinch_hitter"),
+      line(221, "DH", "pinch_hitter"),
+      line(222, "1B", "pinch_runner"),
+    ];
+    show(view);
+    fireEvent.click(screen.getByRole("button", { name: "Box" }));
+    const notes = [...document.querySelectorAll("tbody tr")].map(
+      (tr) => tr.querySelector("td .faint")?.textContent,
+    );
+    expect(notes).toEqual(["3B", "PH-3B", "PH", "PR-1B"]);
+  });
+
   it("replaces a fielder while fielding, defaulting to the one focused on the field", () => {
     const view = makeView({ top: true });
     const { onAct } = show(view, { kind: "fielder", id: 203 });
