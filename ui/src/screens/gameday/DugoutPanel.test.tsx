@@ -2,7 +2,7 @@ import { cleanup, fireEvent, render, screen, within } from "@testing-library/rea
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { DugoutPanel } from "./DugoutPanel";
 import type { Focus } from "./GameField";
-import { makeView } from "./testView";
+import { battingLine, makeView } from "./testView";
 
 afterEach(cleanup);
 
@@ -99,22 +99,8 @@ describe("dugout panel", () => {
   // The box score panes elsewhere write the same marks for the same game.
   it("marks a substitute in the Box tab with how he came in and where he stayed", () => {
     const view = batting();
-    const line = (player_id: number, position: string, entered: string | null) => ({
-      player_id,
-      position,
-      entered,
-      pa: 1,
-      ab: 1,
-      r: 0,
-      h: 0,
-      doubles: 0,
-      triples: 0,
-      hr: 0,
-      rbi: 0,
-      bb: 0,
-      so: 0,
-      sb: 0,
-    });
+    const line = (player_id: number, position: string, entered: string | null) =>
+      battingLine({ player_id, position, entered });
     view.state.teams[1].batting = [
       line(204, "3B", null),
       line(220, "3B", "pinch_hitter"),
