@@ -499,6 +499,7 @@ function BoxTab({
       </div>
       <DataTable
         compact
+        className="gd-box-batting"
         rows={team.batting}
         rowKey={(l) => `${l.player_id}-${l.position}`}
         columns={[
