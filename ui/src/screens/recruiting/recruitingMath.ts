@@ -240,7 +240,7 @@ export function targetsSummary(targets: readonly RecruitRow[], openSlots: number
     pitched: targets.filter((t) => t.pitched_this_week).length,
     leading,
     meterValue: Math.min(leading, openSlots),
-    meterMax: Math.max(1, openSlots),
+    meterMax: openSlots,
     past: leading > openSlots ? `+${leading - openSlots} past your spots` : null,
   };
 }
