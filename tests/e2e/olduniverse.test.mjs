@@ -86,6 +86,14 @@ describe("an older universe", () => {
     await older.locator(".bad").getByText("school is 48 characters at most").waitFor(wait);
     await older.click();
     await page.locator(".kv").getByText("Older League", { exact: true }).waitFor(wait);
+    // Loaded, its row reads as the summary beside it: counted, and named for what is left to mend.
+    await older.getByText("3 problems to mend").waitFor(wait);
+    assert.equal(await older.locator(".bad").getByText("48 characters").count(), 0);
+    assert.deepEqual(await older.locator("td").allTextContents(), [
+      "Older League3 problems to mend",
+      "8",
+      "2",
+    ]);
     const summary = page.locator(".problems");
     await summary.getByText(`${longSchool}: school is 48 characters at most`).waitFor(wait);
     await summary
@@ -98,6 +106,14 @@ describe("an older universe", () => {
     assert.equal(await saveUniverse.isDisabled(), true);
     await page.getByLabel("Save name").fill("Mended Start");
     assert.equal(await page.getByRole("button", { name: "Start Game" }).isDisabled(), true);
+
+    // Each conference holding a problem is marked in the list.
+    const conference = (abbrev) =>
+      page.getByRole("navigation", { name: "Conferences" }).getByRole("button", {
+        name: new RegExp(`^${abbrev}`),
+      });
+    for (const abbrev of ["EA", "WE"])
+      await conference(abbrev).getByText("Holds a problem").waitFor(wait);
 
     // Each problem at its program's row, then at its field in the program editor.
     const long = memberRow(page, longSchool);
@@ -116,11 +132,18 @@ describe("an older universe", () => {
     await fieldProblem(editor, "City")
       .getByText("City can't hold control or invisible characters")
       .waitFor(wait);
+    // The character that shows nothing is marked where it stands.
+    assert.equal(
+      await fieldProblem(editor, "City").locator(".marked-text").textContent(),
+      "SpringU+200Bfield",
+    );
     await editor.getByRole("button", { name: "Cancel" }).click();
 
     await mend(page, long, "School", "Northern Hills A&M");
     await mend(page, spring, "City", "Springfield");
     assert.equal(await saveUniverse.isDisabled(), true, "one problem is left");
+    assert.equal(await conference("EA").getByText("Holds a problem").count(), 0);
+    await conference("WE").getByText("Holds a problem").waitFor(wait);
     await page
       .getByRole("navigation", { name: "Conferences" })
       .getByRole("button", { name: /^WE/ })
