@@ -7,6 +7,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import { placeNavigation } from "./league.mjs";
 
 const shared = serverAndBrowser();
 const wait = { timeout: 15000 };
@@ -182,8 +183,14 @@ describe("an older universe", () => {
     });
     const page = await shared.browser.newPage({ viewport: { width: 1024, height: 680 } });
     await page.goto(shared.server.url + "/");
+    // With the navigation across the top, League Setup, which has none, still fills the window.
+    await placeNavigation(page, "top");
     await page.getByRole("button", { name: "New Game" }).click(wait);
     await universeRow(page, "Twin\u200b").click();
+    const paneBottom = await page
+      .locator("aside.detail")
+      .evaluate((el) => Math.round(el.getBoundingClientRect().bottom));
+    assert.equal(paneBottom, 680);
     await page.locator(".kv").getByText("Twin\u200b", { exact: true }).waitFor(wait);
     await page.getByRole("button", { name: "Next: Rules" }).click();
     await page.getByRole("button", { name: "Next: Conferences" }).click();
