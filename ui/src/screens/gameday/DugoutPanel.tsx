@@ -391,8 +391,10 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         (team.bench.length === 0 ? (
           <p className="faint">Bench empty</p>
         ) : (
+          // Tight: a surname and his position and hand keep whole beside four figures.
           <DataTable
             compact
+            className="tight"
             columns={benchColumns}
             rows={team.bench}
             rowKey={(id) => id}
