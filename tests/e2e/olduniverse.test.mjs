@@ -113,8 +113,13 @@ describe("an older universe", () => {
       page.getByRole("navigation", { name: "Conferences" }).getByRole("button", {
         name: new RegExp(`^${abbrev}`),
       });
-    for (const abbrev of ["EA", "WE"])
-      await conference(abbrev).getByText("Holds a problem").waitFor(wait);
+    const flagged = (abbrev) =>
+      conference(abbrev).evaluate((el) => el.classList.contains("flagged") && el.title);
+    for (const [abbrev, name] of [
+      ["EA", "East League"],
+      ["WE", "West League"],
+    ])
+      assert.equal(await flagged(abbrev), `${abbrev} · ${name}\nHolds a problem`);
 
     // Each problem at its program's row, then at its field in the program editor.
     const long = memberRow(page, longSchool);
@@ -143,8 +148,8 @@ describe("an older universe", () => {
     await mend(page, long, "School", "Northern Hills A&M");
     await mend(page, spring, "City", "Springfield");
     assert.equal(await saveUniverse.isDisabled(), true, "one problem is left");
-    assert.equal(await conference("EA").getByText("Holds a problem").count(), 0);
-    await conference("WE").getByText("Holds a problem").waitFor(wait);
+    assert.equal(await flagged("EA"), false);
+    assert.equal(await flagged("WE"), "WE · West League\nHolds a problem");
     await page
       .getByRole("navigation", { name: "Conferences" })
       .getByRole("button", { name: /^WE/ })

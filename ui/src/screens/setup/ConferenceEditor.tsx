@@ -93,13 +93,17 @@ export function ConferenceEditor({
         type="button"
         className={flagged ? "conf-item flagged" : "conf-item"}
         aria-pressed={c.key === selected?.key}
-        title={`${c.abbrev} · ${c.name}`}
+        // The whole of both texts on hover, and the mark's meaning, read as the button's description.
+        title={`${c.abbrev} · ${c.name}${flagged ? "\nHolds a problem" : ""}`}
         onClick={() => setPicked(c.key)}
       >
         <strong className="conf-item-abbrev">{c.abbrev || "—"}</strong>
-        <span className={n >= 1 && n < minConferenceSize ? "bad num" : "muted num"}>{n}</span>
         <span className="conf-item-name">{c.name}</span>
-        {flagged && <span className="sr-only">Holds a problem</span>}
+        <span
+          className={`conf-item-count num ${n >= 1 && n < minConferenceSize ? "bad" : "muted"}`}
+        >
+          {n}
+        </span>
       </button>
     );
   };

@@ -101,16 +101,20 @@ describe("League Setup's conference list", () => {
   it("says each field's problem and marks the conference that holds one", async () => {
     await openConferences();
     const east = () => screen.getByRole("button", { name: /^EAST/ });
-    expect(east().textContent).not.toContain("Holds a problem");
+    expect(east().title).toBe("EAST · East Conference");
     fireEvent.change(screen.getByLabelText("Name"), { target: { value: "n".repeat(41) } });
     fireEvent.change(screen.getByLabelText("Abbreviation"), { target: { value: "Conférences" } });
     const [abbrev, name] = document.querySelectorAll(".conf-head .field-problem");
     expect(abbrev.textContent).toBe("Conférences: 10 characters at most");
     expect(name.textContent).toBe("Conférences name is 40 characters at most");
     const item = screen.getByRole("button", { name: /^Conférences/ });
-    expect(item.textContent).toContain("Holds a problem");
-    expect(item.getAttribute("title")).toBe(`Conférences · ${"n".repeat(41)}`);
-    expect(screen.getByRole("button", { name: /^WEST/ }).textContent).not.toContain("problem");
+    expect(item.classList.contains("flagged")).toBe(true);
+    expect(item.title).toBe(`Conférences · ${"n".repeat(41)}\nHolds a problem`);
+    const west = screen.getByRole("button", { name: /^WEST/ });
+    expect([west.classList.contains("flagged"), west.title]).toEqual([
+      false,
+      "WEST · West Conference",
+    ]);
   });
 
   it("marks where a name holds a character that shows nothing", async () => {
