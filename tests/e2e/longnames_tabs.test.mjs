@@ -10,34 +10,33 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
+  changedReplies,
   eachPlace,
   fiftyRules,
   invoker,
   newBoundsLeague,
-  openSave,
+  quietPage,
+  sidebarTo,
+  startNextGame,
   strongest,
   wait,
-  windowSizes,
 } from "./league.mjs";
 import { cutNotWhole, layoutFaults } from "./layoutFaults.mjs";
 
 const shared = serverAndBrowser(["--seed", "37"]);
 const invoke = invoker(shared);
 
+// The game the player left live played out by his staff; the save's state after it.
+async function finishLiveGame() {
+  const state = await invoke("game_state");
+  if (state.game_day?.started) await invoke("game_sim", { until: "end" });
+  return invoke("game_state");
+}
+
 const eachSize = (page, name, check) => eachPlace(page, name, check, "tabs-");
 
 // The detector's faults inside `within`, and the page scrolling sideways.
 const faultsIn = (page, within) => page.evaluate(layoutFaults, within).then((r) => r.faults);
-
-const navTo = async (page, label) => {
-  await page
-    .locator(".sidebar .nav-item")
-    .filter({ hasText: new RegExp(`^${label}\\d*$`) })
-    .first()
-    .click(wait);
-  await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
-  await page.waitForTimeout(500);
-};
 
 // Names cut with "…" though they have room: a cut name whose table row or line leaves space
 // beside it, or a surname shown alone and still cut.
@@ -64,38 +63,22 @@ function namesCutBesideRoom(within) {
   return faults;
 }
 
-// The bench goes by surnames of the lengths a player meets, short and long: put into the live
-// game's replies on their way to the page.
+// The bench goes by surnames of the lengths a player meets, short and long, and the Targets show
+// the widest figures of a league of a hundred programs (a last place in the race, a gap of three
+// figures, a deep position): put into the replies on their way to the page.
 const benchSurnames = ["Thomas", "Schneider", "Stephenson", "Cunningham"];
-async function benchNames(route) {
-  const { cmd } = route.request().postDataJSON();
-  if (!/^game_(day|action)$/.test(cmd)) return route.continue();
-  const response = await route.fetch();
-  const reply = await response.json();
-  const view = reply.value;
-  if (reply.ok && view?.state)
-    view.state.teams[view.user_side].bench.forEach((id, i) => {
-      const player = view.players[id];
-      const last = benchSurnames[i % benchSurnames.length];
-      const given = player.name.slice(0, player.name.length - player.last.length);
-      Object.assign(player, { name: `${given}${last}`, last });
-    });
-  return route.fulfill({ response, json: reply });
-}
-
-// The widest figures a Targets row shows in a league of a hundred programs: a last place in the
-// race, a gap of three figures and a deep position.
-async function wideFigures(route) {
-  const { cmd } = route.request().postDataJSON();
-  if (cmd !== "recruits") return route.continue();
-  const response = await route.fetch();
-  const reply = await response.json();
-  if (reply.ok)
-    reply.value.forEach(
-      (r, i) => i % 3 === 0 && Object.assign(r, { rank: 100, gap: -136, depth: 12 }),
-    );
-  return route.fulfill({ response, json: reply });
-}
+const benchNamed = (view) =>
+  view.state?.teams[view.user_side].bench.forEach((id, i) => {
+    const player = view.players[id];
+    const last = benchSurnames[i % benchSurnames.length];
+    const given = player.name.slice(0, player.name.length - player.last.length);
+    Object.assign(player, { name: `${given}${last}`, last });
+  });
+const benchNames = changedReplies({ game_day: benchNamed, game_action: benchNamed });
+const wideFigures = changedReplies({
+  recruits: (list) =>
+    list.forEach((r, i) => i % 3 === 0 && Object.assign(r, { rank: 100, gap: -136, depth: 12 })),
+});
 
 // A table wider than its box by any amount, which the detector lets pass by a pixel.
 const tableWider = (within) =>
@@ -124,35 +107,13 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
   // A new page on the save; `changed` puts into the replies what a test needs there.
   const reopen = async (changed = null) => {
     await page?.close();
-    page = await shared.browser.newPage({
-      viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
-      reducedMotion: "reduce",
-    });
-    if (changed) await page.route("**/invoke", changed);
-    await openSave(shared, page);
-    await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-    await page.evaluate(() => localStorage.setItem("gameday.speed", "instant"));
-    await page.waitForTimeout(1000);
-    while (await page.getByRole("dialog").count()) {
-      await page.keyboard.press("Escape");
-      await page.waitForTimeout(300);
-    }
+    page = await quietPage(shared, changed);
   };
 
   await t.test("Game Day's Bench after a pitching change and a pinch hitter", async () => {
     state = await advanceTo(invoke, state, "regular_season");
     await reopen();
-    await page
-      .locator(".phase-buttons")
-      .getByRole("button", { name: "Play Next Game" })
-      .click(wait);
-    await page.locator(".view-game h1", { hasText: " at " }).waitFor(wait);
-    const playBall = page.getByRole("button", { name: "Play Ball" });
-    if (await playBall.count()) await playBall.click(wait);
-    await page
-      .locator(".page-header-actions")
-      .getByRole("button", { name: "Next Batter", exact: true })
-      .waitFor(wait);
+    await startNextGame(page);
     // The changes are made through the commands, the page then reloaded onto the game.
     let view = await invoke("game_day", { pick: { starter: null, order: null } });
     const bats = (v) => (v.state.top ? 0 : 1) === v.user_side;
@@ -186,18 +147,15 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
   });
 
   await t.test("the Regionals once their first round is played", async () => {
-    state = await invoke("game_state");
-    if (state.game_day?.started) await invoke("game_sim", { until: "end" });
-    state = await advanceTo(invoke, state, "postseason");
+    state = await advanceTo(invoke, await finishLiveGame(), "postseason");
     const regionalsPlayed = (brackets) =>
       brackets.some((b) => b.stage === "regional" && b.games.some((g) => g.home_runs !== null));
     while (!regionalsPlayed(await invoke("brackets"))) {
-      state = await invoke("game_state");
-      if (state.game_day?.started) await invoke("game_sim", { until: "end" });
+      await finishLiveGame();
       state = await invoke("sim", { scope: "day" });
     }
     await reopen();
-    await navTo(page, "Postseason");
+    await sidebarTo(page, "Postseason");
     await page
       .getByRole("group", { name: "Stage" })
       .getByRole("button", { name: "Regionals", exact: true })
@@ -211,11 +169,9 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
   });
 
   await t.test("Recruiting's Targets and a scouted hitter's pane", async () => {
-    state = await invoke("game_state");
-    if (state.game_day?.started) await invoke("game_sim", { until: "end" });
-    state = await advanceTo(invoke, state, "recruiting");
+    state = await advanceTo(invoke, await finishLiveGame(), "recruiting");
     await reopen(wideFigures);
-    await navTo(page, "Recruiting");
+    await sidebarTo(page, "Recruiting");
     const main = () => page.getByRole("main");
     await main().getByRole("button", { name: "Add Suggested" }).first().click(wait);
     await main().locator("tbody tr").first().waitFor(wait);
@@ -256,7 +212,7 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
     await page.getByRole("dialog").waitFor(wait);
     await page.keyboard.press("Escape");
     await reopen(wideFigures);
-    await navTo(page, "Recruiting");
+    await sidebarTo(page, "Recruiting");
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await targets("targets week 2")));
     assert.deepEqual(found, []);
@@ -269,7 +225,7 @@ test("tabs hold names at their bounds", { timeout: 900000 }, async (t) => {
     if (state.phase === "recruiting") state = await invoke("finish_signing");
     state = await advanceTo(invoke, state, "development");
     await reopen();
-    await navTo(page, "Development");
+    await sidebarTo(page, "Development");
     await page.getByRole("main").locator("tbody tr").first().waitFor(wait);
     // The table sorts by Gain, its last column: it keeps in sight at its page's right.
     const found = await eachSize(page, "development", async () => [
