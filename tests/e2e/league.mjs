@@ -54,10 +54,15 @@ export async function newFiftyLeague(invoke, name, rules, pick) {
   });
 }
 
-// Plays and advances until the save reaches `phase`.
+// Plays and advances until the save reaches `phase`: games by phase, recruiting by weeks and
+// signing waves.
 export async function advanceTo(invoke, state, phase) {
-  while (state.phase !== phase)
-    state = state.can_advance ? await invoke("advance") : await invoke("sim", { scope: "phase" });
+  while (state.phase !== phase) {
+    if (state.can_advance) state = await invoke("advance");
+    else if (state.phase === "recruiting")
+      state = await invoke(state.recruiting_week <= 4 ? "end_recruiting_week" : "finish_signing");
+    else state = await invoke("sim", { scope: "phase" });
+  }
   return state;
 }
 
