@@ -6,6 +6,7 @@ import {
   sameTextKey,
   saveNameProblem,
   textBounds,
+  universeNameProblem,
   textProblem,
   trimText,
 } from "./typedText";
@@ -33,6 +34,15 @@ describe("typed texts", () => {
       "\u{e0001}",
       "\u{e001f}",
       "\u{e007f}",
+      "\u034f",
+      "\u115f",
+      "\u1160",
+      "\u17b4",
+      "\u2800",
+      "\u3164",
+      "\uffa0",
+      "\ufe00",
+      "\u{e0100}",
     ];
     for (const c of invisible) {
       expect(hasInvisible(`Tw${c}in`), JSON.stringify(c)).toBe(true);
@@ -58,7 +68,12 @@ describe("typed texts", () => {
     ["two joiners", "\u{1f468}\u200d\u200d\u{1f469}", true],
     ["lone selector before the joiner", "\ufe0f\u200d\u{1f468}", true],
     ["joined emoji beside a zero-width space", "\u{1f468}\u200d\u{1f469}\u200b", true],
-  ])("a joiner %s: invisible %s", (_label, text, invisible) => {
+    ["presentation selector after a pictograph", "I \u2764\ufe0f it", false],
+    ["text selector after a pictograph", "\u2764\ufe0e", false],
+    ["keycap", "Team 1\ufe0f\u20e3", false],
+    ["presentation selector after a letter", "Maine\ufe0f", true],
+    ["keycap selector without its keycap", "1\ufe0f", true],
+  ])("a joiner or selector %s: invisible %s", (_label, text, invisible) => {
     expect(hasInvisible(text)).toBe(invisible);
   });
 
@@ -91,12 +106,17 @@ describe("typed texts", () => {
 
 describe("a save's name", () => {
   const needs = "Save name needs at least one letter or number";
-  // As create_save refuses: its file is named for the kept name's ASCII letters and digits.
+  // As create_save refuses: a letter or number of any script that shows.
   it.each([
     ["a joined emoji", "\u{1f468}\u200d\u{1f469}\u200d\u{1f467}", needs],
     ["marks only", "!!!", needs],
-    ["letters of another script only", "Ωμέγα", needs],
-    ["an accent that joins its letter", "e\u0301", needs],
+    ["a Hangul filler only", "\u3164", needs],
+    ["a filler and a blank braille pattern", "\u3164\u2800", needs],
+    ["Greek", "Ωμέγα", null],
+    ["Cyrillic", "Иван", null],
+    ["kanji", "山田", null],
+    ["Hangul", "서울", null],
+    ["an accent that joins its letter", "e\u0301", null],
     ["blank", "  ", null],
     ["a digit beside an emoji", "\u{1f3c6} 2027", null],
     ["a plain name", "Spring League", null],
@@ -108,6 +128,20 @@ describe("a save's name", () => {
     ["81 characters", "a".repeat(81), "Save name is 80 characters at most"],
   ])("%s", (_label, text, problem) => {
     expect(saveNameProblem(text)).toBe(problem);
+  });
+});
+
+describe("a universe's name", () => {
+  const needs = "The universe name needs a letter or number";
+  it.each([
+    ["Japanese", "漢字リーグ", null],
+    ["Greek", "Ελληνική Λίγκα", null],
+    ["marks only", "!!!", needs],
+    ["an emoji only", "\u{1f3c6}", needs],
+    ["blank", " ", null],
+    ["a hidden space", "Ring\u3164", "Name can't hold control or invisible characters"],
+  ])("%s", (_label, text, problem) => {
+    expect(universeNameProblem(text)).toBe(problem);
   });
 });
 

@@ -13,14 +13,23 @@ export const textBounds = {
 } as const;
 
 const surroundingSpace = /^\p{White_Space}+|\p{White_Space}+$/gu;
-// Controls, format characters (zero-width, direction marks, byte-order mark, soft hyphen, tags)
-// and line or paragraph separators: they show nothing, so two names could look the same. The tag
-// block's unassigned code points show no more than its tags.
-const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}\u{E0000}-\u{E007F}]/u;
-// A zero-width joiner between two emoji is part of one emoji that shows ("👨‍👩‍👧"); the first may
-// carry its presentation selector or a skin tone.
-const emojiJoiner =
-  /(?<=\p{Extended_Pictographic}[\u{FE0F}\p{Emoji_Modifier}]?)\u{200D}(?=\p{Extended_Pictographic})/gu;
+// Controls, format characters (zero-width, direction marks, byte-order mark, soft hyphen, tags),
+// line or paragraph separators, every default-ignorable code point (the combining grapheme
+// joiner, the Hangul fillers, the variation selectors, the tag block) and the blank braille
+// pattern: they show nothing, so two names could look the same.
+const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Default_Ignorable_Code_Point}\u{2800}]/u;
+// The invisible characters that belong to an emoji that shows: a zero-width joiner between two
+// emoji ("👨‍👩‍👧", the first may carry its presentation selector or a skin tone), a presentation
+// selector after a pictograph, and the selector in a keycap ("1️⃣").
+const emojiParts = [
+  /(?<=\p{Extended_Pictographic}[\u{FE0F}\p{Emoji_Modifier}]?)\u{200D}(?=\p{Extended_Pictographic})/gu,
+  /(?<=\p{Extended_Pictographic})[\u{FE0E}\u{FE0F}]/gu,
+  /(?<=[0-9#*])\u{FE0F}(?=\u{20E3})/gu,
+];
+
+/** Where in the text (code-unit offsets) an invisible character is part of an emoji. */
+const emojiPartOffsets = (text: string) =>
+  new Set(emojiParts.flatMap((part) => [...text.matchAll(part)].map((m) => m.index)));
 
 /** The text without surrounding Unicode white space. */
 export const trimText = (text: string) => text.replace(surroundingSpace, "");
@@ -31,7 +40,12 @@ export const normalText = (text: string) => text.normalize("NFC");
 /** Code points of the text as kept (normal form C): "e" with a combining accent is one. */
 export const charCount = (text: string) => [...normalText(text)].length;
 
-export const hasInvisible = (text: string) => invisible.test(text.replace(emojiJoiner, ""));
+export const hasInvisible = (text: string) =>
+  invisiblePieces(text).some((piece) => "invisible" in piece);
+
+/** A letter or number of any script that shows (the Hangul fillers are letters that don't). */
+export const hasLetterOrNumber = (text: string) =>
+  [...text].some((c) => /[\p{L}\p{N}]/u.test(c) && !invisible.test(c));
 
 /** A piece of a text: what shows, or one character that shows nothing, as "U+200B". */
 export type TextPiece = { text: string } | { invisible: string };
@@ -40,10 +54,10 @@ export type TextPiece = { text: string } | { invisible: string };
 export function invisiblePieces(text: string): TextPiece[] {
   const pieces: TextPiece[] = [];
   let shown = "";
-  const joiners = new Set([...text.matchAll(emojiJoiner)].map((m) => m.index));
+  const emojiOffsets = emojiPartOffsets(text);
   let at = 0;
   for (const c of text) {
-    if (invisible.test(c) && !joiners.has(at)) {
+    if (invisible.test(c) && !emojiOffsets.has(at)) {
       if (shown) pieces.push({ text: shown });
       shown = "";
       const code = c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0");
@@ -70,12 +84,21 @@ export function textProblem(label: string, text: string, bound: number): string 
 
 /**
  * Why a save can't take the typed name, in the order the back end checks it: the name as kept
- * (trimmed, normal form C) makes the save's file name from its ASCII letters and digits, so it
- * needs one; then textProblem's rules. Null for a blank name, which only holds Start back.
+ * (trimmed, normal form C) needs a letter or number of some script; then textProblem's rules.
+ * Null for a blank name, which only holds Start back.
  */
 export function saveNameProblem(text: string): string | null {
   const kept = normalText(trimText(text));
   if (kept === "") return null;
-  if (!/[A-Za-z0-9]/.test(kept)) return "Save name needs at least one letter or number";
+  if (!hasLetterOrNumber(kept)) return "Save name needs at least one letter or number";
   return textProblem("Save name", text, textBounds.name);
+}
+
+/** Why a universe can't be saved under the typed name, as the back end checks it, or null. */
+export function universeNameProblem(text: string): string | null {
+  const problem = textProblem("Name", text, textBounds.name);
+  if (problem !== null || trimText(text) === "") return problem;
+  return hasLetterOrNumber(normalText(trimText(text)))
+    ? null
+    : "The universe name needs a letter or number";
 }

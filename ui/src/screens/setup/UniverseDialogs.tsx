@@ -5,7 +5,7 @@ import { Icon } from "../../components/Icon";
 import { Modal } from "../../components/Modal";
 import { Field } from "../../components/inputs";
 import { ErrorText } from "../../components/states";
-import { textBounds, textProblem } from "../../format/typedText";
+import { universeNameProblem } from "../../format/typedText";
 import { copyText } from "../crash/crash.data";
 import { useSubmit } from "../useSubmit";
 import { aiHelperPrompt } from "./aiHelperPrompt";
@@ -72,7 +72,7 @@ export function SaveUniverseDialog({
   const [name, setName] = useState(startName);
   const { busy, error, submit } = useSubmit();
   const save = () => submit(() => setupData.saveUniverse(universe(name.trim())), onSaved);
-  const nameProblem = textProblem("Name", name, textBounds.name);
+  const nameProblem = universeNameProblem(name);
   const ready = name.trim() !== "" && nameProblem === null;
   return (
     <Modal label="Save universe" onClose={onClose}>
