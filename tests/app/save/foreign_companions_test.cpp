@@ -67,17 +67,26 @@ class ForeignCompanions : public ::testing::Test {
 
 // The other save's log, copied while its connection still held it (nothing checkpointed).
 TEST_F(ForeignCompanions, AnotherSavesLogIsSetAsideAndTheSaveOpensAsItWas) {
-  const char* const writes[] = {"UPDATE game SET year = year + 1", kFill};
+  struct Case {
+    const char* earlier;  // what the other save already holds in its file
+    const char* write;    // what its log holds
+  } cases[] = {
+      {"", "UPDATE game SET year = year + 1"},
+      {"", kFill},
+      // A larger save's freed pages: replayed here, they leave a save that fails its check.
+      {kFill, "DELETE FROM filler; UPDATE game SET year = year + 1"},
+  };
   int n = 0;
-  for (const char* write : writes) {
-    SCOPED_TRACE(write);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
     const std::string mine = "mine-" + std::to_string(++n), other = "other-" + std::to_string(n);
     make_played_save(mine, "Mine");
     make_played_save(other, "Other");
+    db::open_save_db(save(other).string()).exec(c.earlier);
     {
       db::Connection connection = db::open_save_db(save(other).string());
       connection.exec("PRAGMA wal_autocheckpoint = 0");
-      connection.exec(write);
+      connection.exec(c.write);
       fs::copy_file(save(other).string() + "-wal", save(mine).string() + "-wal");
     }
     const auto foreign = platform::read_text_file(save(mine).string() + "-wal");
