@@ -12,6 +12,12 @@ namespace app {
 // at either end; none when the text holds no ASCII letter or digit.
 std::optional<std::string> slugify(std::string_view text);
 
+// The identifier base of a new save or library universe named `name`: slugify of the name; for
+// a name whose letters and numbers all lie outside ASCII, slugify of its spelling in Latin
+// letters (Иван: ivan, 山田: shan-tian, 서울: seoul); when even that holds none, `stem`. None
+// for a name without a letter or number (engine::has_letter_or_number).
+std::optional<std::string> name_identifier(std::string_view name, std::string_view stem);
+
 // The longest identifier taken from outside: an 80-character name's slug with room for the
 // "-2", "-3", ... that keep identifiers apart.
 inline constexpr std::size_t kMaxSlugLength = 90;

@@ -32,7 +32,10 @@ UChar32 previous_code_point(std::string_view text, int32_t& i) {
 bool is_space(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE); }
 
 constexpr UChar32 kZeroWidthJoiner = 0x200D;
+constexpr UChar32 kTextPresentationSelector = 0xFE0E;
 constexpr UChar32 kEmojiPresentationSelector = 0xFE0F;
+constexpr UChar32 kCombiningKeycap = 0x20E3;
+constexpr UChar32 kBlankBraillePattern = 0x2800;
 
 bool is_pictograph(UChar32 c) {
   return c >= 0 && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC);
@@ -52,6 +55,20 @@ bool emoji_ends_at(std::string_view text, int32_t end) {
 
 bool emoji_starts_at(std::string_view text, int32_t begin) {
   return begin < static_cast<int32_t>(text.size()) && is_pictograph(next_code_point(text, begin));
+}
+
+bool is_keycap_base(UChar32 c) { return (c >= '0' && c <= '9') || c == '#' || c == '*'; }
+
+// True when the invisible code point c, from start to end, is part of an emoji that shows.
+bool is_part_of_emoji(std::string_view text, UChar32 c, int32_t start, int32_t end) {
+  if (c == kZeroWidthJoiner) return emoji_ends_at(text, start) && emoji_starts_at(text, end);
+  if (c != kTextPresentationSelector && c != kEmojiPresentationSelector) return false;
+  if (start == 0) return false;
+  int32_t before = start;
+  const UChar32 base = previous_code_point(text, before);
+  if (is_pictograph(base)) return true;
+  return c == kEmojiPresentationSelector && is_keycap_base(base) &&
+         end < static_cast<int32_t>(text.size()) && next_code_point(text, end) == kCombiningKeycap;
 }
 
 }  // namespace
@@ -83,9 +100,12 @@ size_t code_point_count(std::string_view text) {
 }
 
 bool is_invisible_code_point(char32_t c) {
-  // The tag block's unassigned code points show no more than its tags do.
-  if (c >= 0xE0000 && c <= 0xE007F) return true;
-  const auto type = u_charType(static_cast<UChar32>(c));
+  const auto code = static_cast<UChar32>(c);
+  // Default-ignorable takes in the unassigned code points of U+E0000 to U+E0FFF too: they show
+  // no more than the tags among them.
+  if (code == kBlankBraillePattern || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+    return true;
+  const auto type = u_charType(code);
   return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
          type == U_PARAGRAPH_SEPARATOR;
 }
@@ -95,8 +115,7 @@ bool has_invisible_character(std::string_view text) {
     const int32_t start = i;
     const UChar32 c = next_code_point(text, i);
     if (c < 0 || !is_invisible_code_point(static_cast<char32_t>(c))) continue;
-    if (c == kZeroWidthJoiner && emoji_ends_at(text, start) && emoji_starts_at(text, i)) continue;
-    return true;
+    if (!is_part_of_emoji(text, c, start, i)) return true;
   }
   return false;
 }
@@ -107,6 +126,15 @@ bool shows_nothing(std::string_view text) {
     if (c < 0 || !(is_space(c) || is_invisible_code_point(static_cast<char32_t>(c)))) return false;
   }
   return true;
+}
+
+bool has_letter_or_number(std::string_view text) {
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    const UChar32 c = next_code_point(text, i);
+    if (c < 0 || is_invisible_code_point(static_cast<char32_t>(c))) continue;
+    if ((U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0) return true;
+  }
+  return false;
 }
 
 bool is_valid_utf8(std::string_view text) {

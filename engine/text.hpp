@@ -17,19 +17,26 @@ size_t code_point_count(std::string_view text);
 
 // True for a code point that shows nothing or breaks a line: the controls (general category
 // Cc: below 32, 127 to 159), the format characters (Cf: zero-width characters, direction marks,
-// embeddings, overrides and isolates, the byte-order mark, the soft hyphen, tag characters) and
-// the line and paragraph separators (Zl, Zp); and the whole tag block, U+E0000 to U+E007F. Two
-// texts that differ only by them look the same.
+// embeddings, overrides and isolates, the byte-order mark, the soft hyphen, tag characters), the
+// line and paragraph separators (Zl, Zp), every default-ignorable code point (the combining
+// grapheme joiner, the Hangul fillers, the variation selectors, the whole block U+E0000 to
+// U+E0FFF, ...) and the blank braille pattern U+2800. Two texts that differ only by them look
+// the same.
 bool is_invisible_code_point(char32_t c);
 
-// True when some code point is_invisible_code_point (malformed bytes are not), but for a
-// zero-width joiner between two emoji: there it is part of one emoji that shows
-// ("👨‍👩‍👧"). The emoji before it may carry its presentation selector or a skin-tone
-// modifier.
+// True when some code point is_invisible_code_point (malformed bytes are not), but for those that
+// are part of an emoji that shows: a zero-width joiner between two emoji ("👨‍👩‍👧", the
+// emoji before it may carry its presentation selector or a skin-tone modifier), a presentation
+// selector (U+FE0E, U+FE0F) after a pictograph, and U+FE0F in a keycap (a digit, "#" or "*",
+// U+FE0F, U+20E3).
 bool has_invisible_character(std::string_view text);
 
 // True when every code point is white space or invisible: a name that shows nothing.
 bool shows_nothing(std::string_view text);
+
+// True when some code point is a letter or a number (general categories L and N) of any script
+// that is not invisible (the Hangul fillers are letters by category and show nothing).
+bool has_letter_or_number(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
 

@@ -1,5 +1,8 @@
 #include "engine/typed_name.hpp"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include "engine/text.hpp"
 
 namespace engine {
@@ -21,6 +24,24 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
     return std::string(field) + " is " + std::to_string(kMaxTypedNameLength) +
            " characters at most";
   return std::nullopt;
+}
+
+std::string same_name_key(std::string_view kept) {
+  std::string kept_part;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(kept.data());
+  const auto size = static_cast<int32_t>(kept.size());
+  for (int32_t i = 0; i < size;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(bytes, i, size, c);
+    // A malformed byte tells texts apart as any character does.
+    const bool spelling = c >= 0 && (u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) ||
+                                     (U_GET_GC_MASK(c) & U_GC_P_MASK) != 0 ||
+                                     is_invisible_code_point(static_cast<char32_t>(c)));
+    if (!spelling)
+      kept_part.append(kept.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+  }
+  return unicode_lower(kept_part);
 }
 
 }  // namespace engine

@@ -22,4 +22,10 @@ std::string kept_name(std::string_view typed_name);
 // "{field} is 80 characters at most".
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept);
 
+// What of a kept name tells it from another, for a rule that holds spellings of one name as one:
+// its code points but white space, punctuation (general category P) and invisible ones, in the
+// full lower-case mapping. "Spring League" and "spring league!" share one; "Team
+// 👨‍👩‍👧" and "Team 👍🏽" do not, nor do "Über" and "Öber".
+std::string same_name_key(std::string_view kept);
+
 }  // namespace engine

@@ -23,7 +23,7 @@ std::vector<engine::career::CareerSeason> load_career_seasons(db::Connection& co
                                                               std::int64_t coach_id) {
   auto statement = connection.cached(
       "SELECT e.year, e.program_id, p.school, s.w, s.l, s.finish, s.rpi_rank, e.expectation, "
-      "e.score, e.grade, e.security, e.outcome "
+      "e.score, e.grade, e.security, e.outcome, e.seasons "
       "FROM evaluations e JOIN programs p ON p.id = e.program_id "
       "JOIN seasons s ON s.program_id = e.program_id AND s.year = e.year "
       "WHERE e.coach_id = ?1 ORDER BY e.year DESC");
@@ -43,6 +43,7 @@ std::vector<engine::career::CareerSeason> load_career_seasons(db::Connection& co
         .score = db::strict_real(row, 8),
         .grade = db::strict_real(row, 9),
         .security = db::strict_int(row, 10),
+        .seasons = db::strict_int(row, 12),
     });
     const std::string outcome = db::strict_text(row, 11);
     seasons.back().fired = outcome == "fired";

@@ -1,7 +1,5 @@
 #include "app/career/coach_stops.hpp"
 
-#include <algorithm>
-
 #include "app/career/optional_json.hpp"
 #include "app/error.hpp"
 #include "app/history/finish_field.hpp"
@@ -15,11 +13,11 @@ std::vector<engine::career::CoachStop> build_coach_stops(
   std::optional<engine::career::CurrentJob> current;
   if (current_program) {
     const ProgramName program = load_program_name(connection, *current_program);
-    // His first season there: a job taken at a season's end starts with the next one; an
-    // older hire without a graded season there starts with the season in play, as its grade will.
+    // His first season there, as his first grade there will count it: a job taken at a season's
+    // end starts with the next one, a hire from before the league's first season with its year.
     const auto coach = find_coach(connection, coach_id);
     if (!coach) throw AppError::no_rows();
-    const std::int64_t first = std::max(game.year, coach->hired_year.value_or(game.year));
+    const std::int64_t first = coach->hired_year.value_or(game.year);
     current = engine::career::CurrentJob{*current_program, program.school, program.prestige, first};
   }
   return engine::career::build_stops(seasons, load_stop_prestige(connection, coach_id), current);

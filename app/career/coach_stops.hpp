@@ -14,9 +14,9 @@
 namespace app::career {
 
 // The coach's stops, newest first; `current_program` is the program he holds now, if any. A
-// current stop without a graded season starts with his first season there: the later of the
-// current year and his hire year. A missing row of that program or of the coach is
-// AppError::db.
+// current stop without a graded season starts with his first season there: his hire year (the
+// current year without one), the year his grades there count his seasons from. A missing row of
+// that program or of the coach is AppError::db.
 std::vector<engine::career::CoachStop> build_coach_stops(
     db::Connection& connection, const save::GameRow& game, std::int64_t coach_id,
     const std::vector<engine::career::CareerSeason>& seasons,

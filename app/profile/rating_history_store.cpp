@@ -57,15 +57,13 @@ std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
   const std::size_t count = engine::rating_count(input.listed);
   const std::vector<DevelopmentRow> rows = load_development_rows(connection, input.player_id);
   std::vector<RatingHistoryEntry> history;
+  auto label = [&](std::int64_t year) {
+    return std::string(engine::class_label(year, input.hs_class));
+  };
   auto add = [&](std::int64_t year, std::int32_t ovr,
                  const std::optional<engine::RatingList>& list) {
-    history.push_back(
-        {year, std::string(engine::class_label(year, input.hs_class)), ovr, known(list, count)});
+    history.push_back({year, label(year), ovr, known(list, count)});
   };
-  if (rows.empty()) {
-    add(input.year, input.ovr, input.ratings);
-    return history;
-  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     std::optional<std::string_view> previous;
     if (i > 0 && rows[i - 1].year == rows[i].year - 1) previous = rows[i - 1].ratings_after;
@@ -73,10 +71,21 @@ std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
         training::rating_changes(connection, input.player_id, rows[i].year, pitcher,
                                  rows[i].ratings_before, previous));
   }
-  add(rows.back().year + 1, rows.back().ovr_after,
-      engine::parse_rating_list(rows.back().ratings_after, pitcher));
-  if (input.departed && !seasons.empty())
-    while (history.size() > 1 && history.back().year > seasons.back().year) history.pop_back();
+  if (rows.empty())
+    add(input.year, input.ovr, input.ratings);
+  else
+    add(rows.back().year + 1, rows.back().ovr_after,
+        engine::parse_rating_list(rows.back().ratings_after, pitcher));
+  if (input.departed && !seasons.empty()) {
+    const std::int64_t last_season = seasons.back().year;
+    while (history.size() > 1 && history.back().year > last_season) history.pop_back();
+    // What is left after his last season is how he ended it.
+    RatingHistoryEntry& last = history.back();
+    if (last.year > last_season) {
+      last.year = last_season;
+      last.class_label = label(last_season);
+    }
+  }
   return history;
 }
 

@@ -36,7 +36,8 @@ struct RatingHistoryInput {
 
 // Without development rows, one entry for now. Otherwise an entry per row (its year, ovr_before
 // and the ratings carried into it), then the year after the last row with its ovr_after; for a
-// departed player entries after his last season line are dropped while more than one is left.
+// departed player entries after his last season line are dropped while more than one is left,
+// and one still later is dated his last season.
 // A failure reading the training gains, like any database failure, is AppError::db.
 std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
                                                     const RatingHistoryInput& input,

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/projection/kept_projection.hpp"
+#include "app/projection/opening_strengths_store.hpp"
 #include "app/projection/projection_json.hpp"
 #include "app/projection/regular_games.hpp"
+#include "app/projection/strengths_key.hpp"
 
 namespace app::projection {
 
@@ -23,21 +25,37 @@ std::int64_t played_regular_games(db::Connection& connection, std::int64_t year,
   });
 }
 
+OddsMap opening_line(db::Connection& connection, const save::GameRow& game) {
+  OddsMap opening = load_cached_odds(connection, game.year, kOpeningPlayed, std::nullopt);
+  if (!opening.empty()) return opening;
+  auto strengths = load_opening_strengths(connection, game.year);
+  // A season that opened before its strengths were kept is drawn from today's, once.
+  if (!strengths) strengths = *kept_team_strengths(connection, game.user_program_id);
+  opening = odds_map(project_standings(connection, game, *strengths, kOpeningCutoff));
+  store_cached_odds(connection, game.year, kOpeningPlayed, strengths_key(*strengths), opening);
+  return opening;
+}
+
+OddsMap current_odds(db::Connection& connection, const save::GameRow& game, std::int64_t played,
+                     std::optional<std::int32_t> cutoff) {
+  // The projection below rates the teams with these same kept strengths.
+  const std::int64_t key = strengths_key(*kept_team_strengths(connection, game.user_program_id));
+  OddsMap odds = load_cached_odds(connection, game.year, played, key);
+  if (!odds.empty()) return odds;
+  odds = odds_map(*kept_projection(connection, game, game.user_program_id, cutoff));
+  store_cached_odds(connection, game.year, played, key, odds);
+  return odds;
+}
+
 OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day) {
   if (game.phase != engine::Phase::RegularSeason) return {};
   const std::int64_t played = played_regular_games(connection, game.year, day);
-  OddsMap odds = load_cached_odds(connection, game.year, played);
-  if (!odds.empty()) return odds;
-  // With no game played before the day, or none on or after it, the state is the opening line's
-  // or today's: the same cut-off key shares their kept projection.
-  std::optional<std::int32_t> cutoff = day;
-  if (played == 0)
-    cutoff = kOpeningCutoff;
-  else if (played == played_regular_games(connection, game.year))
-    cutoff = std::nullopt;
-  odds = odds_map(*kept_projection(connection, game, game.user_program_id, cutoff));
-  store_cached_odds(connection, game.year, played, odds);
-  return odds;
+  // Before the first game the season stands where it opened.
+  if (played == 0) return opening_line(connection, game);
+  // With no game played on or after the day, the state is today's: its kept projection is shared.
+  const bool today = played == played_regular_games(connection, game.year);
+  return current_odds(connection, game, played,
+                      today ? std::nullopt : std::optional<std::int32_t>(day));
 }
 
 }  // namespace app::projection

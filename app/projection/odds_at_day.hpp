@@ -1,6 +1,6 @@
 #pragma once
-// Projected odds as of a day of the regular season, through the odds cache: what the standings
-// odds and the week report share.
+// Projected odds through the odds cache: the season's opening line, and the line as of a day of
+// the regular season; what the standings odds and the week report share.
 #include <cstdint>
 #include <optional>
 
@@ -17,10 +17,21 @@ OddsMap odds_map(const ProjectionMap& projections);
 std::int64_t played_regular_games(db::Connection& connection, std::int64_t year,
                                   std::optional<std::int32_t> before_day = std::nullopt);
 
-// Every program's odds with the games before `day` played: read from the cache under the count
-// of those games, else projected with `day` as the cut-off (through kept_projection, for the
-// player's program) and stored under that count. Outside the regular season: empty. Failures:
-// those of the reads, the projection and the cache write.
+// The line the season opened on: projected from the strengths it opened with
+// (opening_strengths_step) on the first ask and cached. A season that opened before they were
+// kept is drawn from today's strengths instead, once. Failures: those of the reads, the
+// projection and the cache write.
+OddsMap opening_line(db::Connection& connection, const save::GameRow& game);
+
+// Every program's odds with `played` games played (those before `cutoff`, or all of them) and
+// the teams as they stand now: read from the cache under that count and the key of today's
+// strengths, else projected (through kept_projection, for the player's program) and stored under
+// them. Failures: those of the reads, the projection and the cache write.
+OddsMap current_odds(db::Connection& connection, const save::GameRow& game, std::int64_t played,
+                     std::optional<std::int32_t> cutoff);
+
+// Every program's odds with the games before `day` played: the opening line when none is, else
+// current_odds with `day` as the cut-off. Outside the regular season: empty.
 OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day);
 
 }  // namespace app::projection

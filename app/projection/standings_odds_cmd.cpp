@@ -1,6 +1,7 @@
 // standings_odds: each program's conference-title, field and final-site odds, now and on opening
 // day. Preseason: projected afresh after any change to the save (kept in memory until then);
-// regular season: cached per count of played games; any other phase: null.
+// regular season: the line the season opened on, and today's cached per count of played games
+// and the teams' strengths; any other phase: null.
 #include "app/dispatch/command.hpp"
 #include "app/projection/kept_projection.hpp"
 #include "app/projection/odds_at_day.hpp"
@@ -24,18 +25,10 @@ Json rows_json(const OddsMap& now, const OddsMap* opening) {
 }
 
 Json regular_season_odds(db::Connection& connection, const save::GameRow& game) {
-  const std::int64_t played = played_regular_games(connection, game.year);
-  OddsMap opening = load_cached_odds(connection, game.year, kOpeningPlayed);
-  OddsMap now = load_cached_odds(connection, game.year, played);
+  const OddsMap opening = opening_line(connection, game);
   // Through the kept projections, so the preview of the player's program shares this one.
-  if (opening.empty()) {
-    opening = odds_map(*kept_projection(connection, game, game.user_program_id, kOpeningCutoff));
-    store_cached_odds(connection, game.year, kOpeningPlayed, opening);
-  }
-  if (now.empty()) {
-    now = odds_map(*kept_projection(connection, game, game.user_program_id, std::nullopt));
-    store_cached_odds(connection, game.year, played, now);
-  }
+  const OddsMap now =
+      current_odds(connection, game, played_regular_games(connection, game.year), std::nullopt);
   return rows_json(now, &opening);
 }
 

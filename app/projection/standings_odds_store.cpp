@@ -6,18 +6,21 @@
 namespace app::projection {
 namespace {
 
-void store_odds_rows(db::Connection& connection, std::int64_t year, std::int64_t played,
-                     const OddsMap& odds) {
-  db::Transaction transaction(connection);
+void write_odds_rows(db::Connection& connection, std::int64_t year, std::int64_t played,
+                     std::int64_t strengths, const OddsMap& odds) {
   auto earlier = connection.cached("DELETE FROM standings_odds WHERE year < ?1");
   earlier->bind(1, year);
   earlier->run();
+  // Rows of other strengths must not outlive the new line, also of a program it lacks.
+  auto replaced = connection.cached("DELETE FROM standings_odds WHERE year = ?1 AND played = ?2");
+  replaced->bind_all(year, played);
+  replaced->run();
   auto insert = connection.cached(
-      "INSERT OR REPLACE INTO standings_odds (year, played, program_id, conf_title, field, cws) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+      "INSERT INTO standings_odds (year, played, program_id, conf_title, field, cws, strengths) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   for (const auto& [program, row] : odds) {
     insert->reset();
-    insert->bind_all(year, played, program, row.conf_title, row.field, row.cws);
+    insert->bind_all(year, played, program, row.conf_title, row.field, row.cws, strengths);
     insert->run();
   }
   auto older = connection.cached(
@@ -26,16 +29,16 @@ void store_odds_rows(db::Connection& connection, std::int64_t year, std::int64_t
       "ORDER BY played DESC LIMIT 2)");
   older->bind(1, year);
   older->run();
-  transaction.commit();
 }
 
 }  // namespace
 
-OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played) {
+OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
+                         std::optional<std::int64_t> strengths) {
   auto statement = connection.cached(
       "SELECT program_id, conf_title, field, cws FROM standings_odds "
-      "WHERE year = ?1 AND played = ?2");
-  statement->bind_all(year, played);
+      "WHERE year = ?1 AND played = ?2 AND (?3 IS NULL OR strengths = ?3)");
+  statement->bind_all(year, played, strengths);
   OddsMap odds;
   while (statement->step())
     odds[db::strict_int(*statement, 0)] = {db::strict_real(*statement, 1),
@@ -45,9 +48,18 @@ OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int
 }
 
 void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
-                       const OddsMap& odds) {
+                       std::int64_t strengths, const OddsMap& odds) {
   // The odds are worked out from the save, so what was kept for it stays kept.
-  db::write_keeping_values(connection, [&] { store_odds_rows(connection, year, played, odds); });
+  db::write_keeping_values(connection, [&] {
+    db::Transaction transaction(connection);
+    write_odds_rows(connection, year, played, strengths, odds);
+    transaction.commit();
+  });
+}
+
+void store_cached_odds(db::Transaction& transaction, std::int64_t year, std::int64_t played,
+                       std::int64_t strengths, const OddsMap& odds) {
+  write_odds_rows(transaction.connection(), year, played, strengths, odds);
 }
 
 }  // namespace app::projection

@@ -1,10 +1,12 @@
 #pragma once
 // The cache of projection odds (table standings_odds): per year and per count of regular-season
-// games played league-wide, each program's three odds; -1 holds the opening line. Written only
-// through store_cached_odds, which keeps the cache to one year and, beside the opening line, the
-// two largest counts. Failures are AppError::db.
+// games played league-wide, each program's three odds and the key of the team strengths they
+// were projected from; -1 holds the opening line. Written only through store_cached_odds, which
+// keeps the cache to one year and, beside the opening line, the two largest counts. Failures are
+// AppError::db.
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "app/db/connection.hpp"
 
@@ -22,13 +24,19 @@ using OddsMap = std::map<std::int64_t, StandingsOdds>;
 
 inline constexpr std::int64_t kOpeningPlayed = -1;
 
-// The cached odds of (year, played); empty when none are cached.
-OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played);
+// The cached odds of (year, played), only those projected from the strengths `strengths` when
+// it is given; empty when none are cached.
+OddsMap load_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
+                         std::optional<std::int64_t> strengths);
 
-// Stores the odds in one transaction of its own: earlier years are dropped, then of this year's
-// counts of 0 or more only the two largest stay (the opening rows are kept). Values kept for the
-// connection stay kept (db::write_keeping_values).
+// Stores the odds in one transaction of its own in place of those of (year, played): earlier
+// years are dropped, then of this year's counts of 0 or more only the two largest stay (the
+// opening rows are kept). Values kept for the connection stay kept (db::write_keeping_values).
 void store_cached_odds(db::Connection& connection, std::int64_t year, std::int64_t played,
-                       const OddsMap& odds);
+                       std::int64_t strengths, const OddsMap& odds);
+
+// The same inside the caller's transaction.
+void store_cached_odds(db::Transaction& transaction, std::int64_t year, std::int64_t played,
+                       std::int64_t strengths, const OddsMap& odds);
 
 }  // namespace app::projection

@@ -1,16 +1,22 @@
 // promotions: the year's moves between tier conferences, tier by tier, and the conference the
-// given program played in. Only reads; works in every save and phase.
+// given program played in; each mover with the year's RPI rank and the regular season's, on which
+// its place was set. Only reads; works in every save and phase.
 #include "app/dispatch/command.hpp"
 #include "app/promotion/promotions_store.hpp"
 #include "app/promotion/tiers_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/rules_store.hpp"
+#include "app/season/season_results_store.hpp"
 #include "app/season/seasons_store.hpp"
+#include "engine/season/rpi_ranks.hpp"
 
 namespace app::promotion {
 namespace {
 
-Json move_json(const ListedMove& move) {
+using RankMap = std::map<std::int64_t, std::uint32_t>;
+
+// `regular_ranks`: the RPI ranks of the regular season, which set the places the moves follow.
+Json move_json(const ListedMove& move, const RankMap& regular_ranks) {
   Json json = Json::object();
   json["program_id"] = move.program_id;
   json["school"] = move.school;
@@ -18,6 +24,8 @@ Json move_json(const ListedMove& move) {
   json["conf_l"] = move.conf_l;
   json["conf_rank"] = move.conf_rank;
   json["rpi_rank"] = or_null(move.rpi_rank);
+  const auto regular = regular_ranks.find(move.program_id);
+  json["regular_rpi_rank"] = regular == regular_ranks.end() ? Json(nullptr) : Json(regular->second);
   json["to"] = move.to_abbrev;
   return json;
 }
@@ -29,7 +37,12 @@ Json promotions(OpenSave& save, const std::int64_t& program_id) {
   const auto tiers = load_tier_conferences(connection);
   std::vector<Json> promoted(tiers.size(), Json::array());
   std::vector<Json> relegated(tiers.size(), Json::array());
-  for (const ListedMove& move : load_listed_moves(connection, year)) {
+  const std::vector<ListedMove> moves = load_listed_moves(connection, year);
+  const RankMap regular_ranks =
+      moves.empty()
+          ? RankMap{}
+          : engine::season::rpi_ranks(season::load_regular_season_results(connection, year).played);
+  for (const ListedMove& move : moves) {
     std::size_t slot = 0;
     while (slot < tiers.size() && tiers[slot].id != move.from_conference_id) ++slot;
     if (slot == tiers.size()) continue;
@@ -37,7 +50,7 @@ Json promotions(OpenSave& save, const std::int64_t& program_id) {
     const auto from = positions.find(move.from_conference_id);
     // A destination off the ladder counts as higher than any tier.
     const bool up = to == positions.end() || to->second < from->second;
-    (up ? promoted : relegated)[slot].push_back(move_json(move));
+    (up ? promoted : relegated)[slot].push_back(move_json(move, regular_ranks));
   }
   Json listed = Json::array();
   for (std::size_t slot = 0; slot < tiers.size(); ++slot) {

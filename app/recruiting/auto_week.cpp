@@ -17,6 +17,7 @@
 #include "app/recruiting/scouting_store.hpp"
 #include "app/recruiting/snapshot_store.hpp"
 #include "app/recruiting/staff_capacity.hpp"
+#include "app/recruiting/staff_finished_store.hpp"
 #include "engine/recruiting/ai_board.hpp"
 #include "engine/recruiting/leader_score.hpp"
 #include "engine/recruiting/pitch.hpp"
@@ -167,6 +168,7 @@ AutoWeekReport auto_recruit_week(db::Connection& connection) {
     const std::uint32_t after = rec::interest_rank(snapshot, r, *program);
     report.pitches.push_back({entry_of(recruit), coach->name, pitch_gain, before, after});
   }
+  mark_staff_finished(transaction, game.year, week);
   transaction.commit();
   kept.keep_derived(connection, *start,
                     std::make_shared<const rec::RecruitingSnapshot>(std::move(snapshot)));

@@ -57,7 +57,8 @@ void sort_scout_candidates(std::vector<ScoutCandidate>& candidates,
 
 // "recruiting weeks are over" outside weeks 1 to 4 of recruiting, then "choose a program
 // first". Each scouting report commits on its own and stays after a later failure; the pitch
-// rows and their stars are one transaction. Failures: AppError::db and the scouting errors.
+// rows, their stars and the mark that the staff finished the week (staff_finished_store) are one
+// transaction. Failures: AppError::db and the scouting errors.
 AutoWeekReport auto_recruit_week(db::Connection& connection);
 
 Json auto_week_report_json(const AutoWeekReport& report);

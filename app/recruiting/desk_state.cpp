@@ -9,6 +9,7 @@
 #include "app/recruiting/roster_store.hpp"
 #include "app/recruiting/snapshot_store.hpp"
 #include "app/recruiting/staff_capacity.hpp"
+#include "app/recruiting/staff_finished_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "engine/recruiting/ai.hpp"
 #include "engine/recruiting/commitment.hpp"
@@ -78,6 +79,7 @@ RecruitingState recruiting_state(db::Connection& connection) {
       state.scouts_used += slot.used;
       state.scouts_max += slot.max;
     }
+    state.staff_finished = staff_finished(connection, game.year, week);
   }
   const RosterCounts roster = roster_counts(connection, program_id, game.year);
   const std::int64_t limit = program_roster_limit(connection, program_id);
@@ -124,6 +126,7 @@ Json recruiting_state_json(const RecruitingState& state) {
   json["signed"] = state.signed_recruits;
   json["on_board"] = state.on_board;
   write_class_field(json, state.class_standing);
+  json["staff_finished"] = state.staff_finished;
   return json;
 }
 

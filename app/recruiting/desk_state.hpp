@@ -34,6 +34,7 @@ struct RecruitingState {
   std::uint32_t signed_recruits = 0;
   std::uint32_t on_board = 0;  // recruits still unsigned nationally; signing week only
   std::optional<ClassStanding> class_standing;  // weeks 5 and 6 only
+  bool staff_finished = false;  // the staff finished this pitching week for the player
 };
 
 // The program's coaches with their pitches of `week` in `year`. Every read failure is

@@ -16,7 +16,7 @@ namespace app::results {
 
 struct ShownOrderKeys {
   bool overall_key = false;          // set exactly when the rule promotion is 0
-  bool regular_season_over = false;  // no regular-season game is left to play
+  bool regular_season_over = false;  // its games were played and none is left
   // Then the records and RPI of the regular season alone; none where every place is stored.
   const engine::season::StandingKeys* regular_season = nullptr;
   const std::map<std::int64_t, std::uint32_t>& stored_places;  // the year's season rows

@@ -101,7 +101,7 @@ struct SeasonMaps {
   std::unordered_map<std::int64_t, std::uint32_t> remaining;
   std::unordered_map<std::int64_t, stats::ProgramBatting> batting;
   std::map<std::int64_t, PowerRow> power;
-  bool regular_season_over = false;  // no regular-season game is left to play
+  bool regular_season_over = false;  // played and none left to play
   // Then, unless every place is stored: the records and RPI of those games alone.
   std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
   engine::season::ValueMap regular_rpi;
@@ -189,7 +189,7 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year, bool regul
       ++(result.won ? maps.vs_top50[result.program_id].first
                     : maps.vs_top50[result.program_id].second);
   }
-  maps.regular_season_over = !running;
+  maps.regular_season_over = !running && !maps.pass.dated.empty();
   if (!running && regular_order) keep_regular_season(maps, played);
   maps.power = power_rows(maps.pass, maps.season);
   return maps;
@@ -199,6 +199,7 @@ StandingsRow build_row(const ProgramEntry& program, const SeasonMaps& maps) {
   StandingsRow row;
   row.program_id = program.id;
   row.school = program.school;
+  row.finish = program.finish;
   const std::int64_t id = program.id;
   if (const auto* record = find_in(maps.season.records, id)) {
     row.conf_w = record->conf_w;
@@ -239,11 +240,20 @@ void mark_tiers(ConferenceStandings& table, const std::map<std::int64_t, std::si
   table.down = *position == tiers.size() - 1 ? 0 : k;
 }
 
-void run_berth_race(ConferenceStandings& table, engine::ConferenceTournaments tournaments) {
+// `decided`: no regular-season game is left, so the rows stand in the order that seeds the
+// conference tournament and the race has its answer even where records are level at the cut.
+void run_berth_race(ConferenceStandings& table, engine::ConferenceTournaments tournaments,
+                    bool decided) {
   const std::size_t n = table.rows.size();
   if (n < 4 || tournaments == engine::ConferenceTournaments::None) return;
   table.berths = tournaments == engine::ConferenceTournaments::Standard && n >= 10 ? 8 : 4;
   if (table.berths >= n) return;
+  if (decided) {
+    for (std::size_t i = 0; i < n; ++i)
+      table.rows[i].berth =
+          i < table.berths ? engine::season::BerthState::Clinched : engine::season::BerthState::Out;
+    return;
+  }
   std::vector<engine::season::RaceRecord> records;
   for (const StandingsRow& row : table.rows)
     records.push_back({row.conf_w, row.conf_l, row.conf_rem});
@@ -282,7 +292,7 @@ std::vector<ConferenceStandings> build_standings(db::Connection& connection, std
   for (ConferenceStandings& table : tables) {
     put_in_shown_order(table.rows, order);
     mark_tiers(table, tiers, rules.promotion);
-    run_berth_race(table, rules.conference_tournaments);
+    run_berth_race(table, rules.conference_tournaments, maps.regular_season_over);
   }
   std::erase_if(tables, [](const ConferenceStandings& table) { return table.rows.empty(); });
   return tables;

@@ -37,7 +37,8 @@ struct StandingsRow {
   WonLost last10{0, 0};
   std::int32_t streak = 0;  // +n straight wins, -n straight losses
   std::optional<engine::season::BerthState> berth;
-  std::optional<PowerRow> power;  // none without a played game
+  std::optional<std::string> finish;  // how the season ended, once it is closed
+  std::optional<PowerRow> power;      // none without a played game
 };
 
 struct ConferenceStandings {

@@ -51,6 +51,7 @@ Json standings_row_json(const StandingsRow& row) {
               {"last10", won_lost_json(row.last10)},
               {"streak", row.streak},
               {"berth", row.berth ? Json(berth_text(*row.berth)) : Json(nullptr)},
+              {"finish", optional_json(row.finish)},
               {"power", row.power ? power_json(*row.power) : Json(nullptr)}};
 }
 

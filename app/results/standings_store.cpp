@@ -3,6 +3,7 @@
 #include "app/db/rows.hpp"
 #include "app/stats/stat_columns.hpp"
 #include "engine/day_number.hpp"
+#include "engine/history/finish.hpp"
 
 namespace app::results {
 
@@ -47,7 +48,7 @@ std::vector<ConferenceInfo> load_standings_conferences(db::Connection& connectio
 
 std::vector<ProgramEntry> load_program_conferences(db::Connection& connection, std::int64_t year) {
   auto statement = connection.cached(
-      "SELECT p.id, p.school, COALESCE(s.conference_id, p.conference_id), s.conf_rank "
+      "SELECT p.id, p.school, COALESCE(s.conference_id, p.conference_id), s.conf_rank, s.finish "
       "FROM programs p "
       "LEFT JOIN seasons s ON s.program_id = p.id AND s.year = ?1 ORDER BY p.id");
   statement->bind(1, year);
@@ -55,9 +56,12 @@ std::vector<ProgramEntry> load_program_conferences(db::Connection& connection, s
   while (statement->step()) {
     const db::Statement& row = *statement;
     ProgramEntry entry{db::strict_int(row, 0), db::strict_text(row, 1), db::strict_int(row, 2),
-                       std::nullopt};
+                       std::nullopt, std::nullopt};
     if (!row.is_null(3))
       if (const std::uint32_t place = stats::read_count(row, 3); place > 0) entry.conf_rank = place;
+    if (!row.is_null(4))
+      entry.finish = engine::history::finish_text(
+          engine::history::read_stored_finish(db::strict_text(row, 4)));
     programs.push_back(std::move(entry));
   }
   return programs;

@@ -43,10 +43,11 @@ struct ProgramEntry {
   std::string school;
   std::int64_t conference_id = 0;
   std::optional<std::uint32_t> conf_rank;  // its place once the year's season row is written
+  std::optional<std::string> finish;       // and how its season ended, as that row stores it
 };
 
 // Every program with its conference of the year: its season row's when set, else its current;
-// and the place that row stores. A place of 0 (no conference list) counts as none.
+// and the place and finish that row stores. A place of 0 (no conference list) counts as none.
 std::vector<ProgramEntry> load_program_conferences(db::Connection& connection, std::int64_t year);
 
 }  // namespace app::results

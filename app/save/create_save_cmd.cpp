@@ -13,9 +13,10 @@
 #include "app/save/new_save.hpp"
 #include "app/save/new_save_file.hpp"
 #include "app/save/save_files.hpp"
+#include "app/save/save_identifier.hpp"
 #include "app/save/save_state.hpp"
-#include "app/slug.hpp"
 #include "app/universes/write_universe.hpp"
+#include "engine/text.hpp"
 #include "engine/typed_name.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_json.hpp"
@@ -58,24 +59,23 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   const engine::universe::Universe universe = universes::checked_universe(request.universe);
   if (auto refusal = new_league_refusal(universe, request.rules)) throw AppError::message(*refusal);
   const std::string name = engine::kept_name(engine::strip_byte_order_mark(request.name));
-  const std::optional<std::string> id = slugify(name);
-  if (!id) throw AppError::bad_save_name();
+  if (!engine::has_letter_or_number(name)) throw AppError::bad_save_name();
   if (auto problem = engine::typed_name_problem("save name", name))
     throw AppError::message(*problem);
 
   // Held to the end, so a second creation of the name waits and then finds it taken, and no open
   // or delete sees the file before the Session holds it.
   std::lock_guard files(save_files_mutex());
-  const fs::path path = save_file_path(saves, *id);
+  const std::string id = new_save_id(saves, name);
+  const fs::path path = save_file_path(saves, id);
   std::error_code error;
-  if (fs::exists(fs::symlink_status(path, error))) throw AppError::save_exists(name);
   fs::create_directories(saves, error);
   if (error) throw AppError::io(error.message());
 
   SaveState state;
   std::optional<db::Connection> connection = build_save_file(path, [&](db::Connection& fresh) {
     build_new_save(fresh, name, context.seed_source(), universe, request.rules);
-    state = load_save_state(*id, fresh);
+    state = load_save_state(id, fresh);
   });
   if (!connection) throw AppError::save_exists(name);
 
@@ -83,7 +83,7 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   {
     std::lock_guard lock(context.session.mutex);
     previous.swap(context.session.open);
-    context.session.open.emplace(*id, std::move(*connection));
+    context.session.open.emplace(id, std::move(*connection));
   }
   return save_state_json(state);  // the previous save's connection closes here, outside the lock
 }

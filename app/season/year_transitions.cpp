@@ -14,6 +14,7 @@
 #include "app/offseason/player_development_step.hpp"
 #include "app/offseason/prune_box_lines_step.hpp"
 #include "app/offseason/season_rows_step.hpp"
+#include "app/projection/opening_strengths_step.hpp"
 #include "app/promotion/promotions_step.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/season/open_postseason_step.hpp"
@@ -54,6 +55,7 @@ void run_transition(db::Transaction& transaction, const save::GameRow& game, Pha
   switch (next) {
     case Phase::RegularSeason:
       train_computer_programs(transaction, game);
+      projection::opening_strengths_step(transaction, game);
       break;
     case Phase::Postseason:
       open_postseason(transaction, game.year);

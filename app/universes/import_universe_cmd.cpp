@@ -15,6 +15,7 @@
 #include "engine/typed_name.hpp"
 #include "engine/universe/csv.hpp"
 #include "engine/universe/universe_files.hpp"
+#include "engine/universe/validate.hpp"
 
 namespace app::universes {
 
@@ -67,9 +68,9 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::vector<ImportFile>& files = args.files;
   const std::filesystem::path universes = platform::universes_dir();
 
+  // Checked before any file, by the rule every universe's name meets.
   const std::string name = engine::kept_name(engine::strip_byte_order_mark(typed_name));
-  if (engine::shows_nothing(name)) throw AppError::message("name the universe");
-  if (auto problem = engine::typed_name_problem("universe name", name))
+  if (auto problem = engine::universe::universe_name_problem(name))
     throw AppError::message(*problem);
 
   std::optional<engine::universe::Meta> meta;

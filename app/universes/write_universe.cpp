@@ -103,8 +103,8 @@ UniverseSummary write_universe_files(const fs::path& universes,
   engine::universe::Universe stored = std::get<engine::universe::Universe>(std::move(parsed));
   stored.naming = std::move(universe.naming);
 
-  const auto base = slugify(stored.name);
-  if (!base) throw AppError::message("the universe name needs a letter or number");
+  const auto base = name_identifier(stored.name, "universe");
+  if (!base) throw AppError::message(std::string(engine::universe::kUniverseNameNeedsLetter));
   for (const UniverseSummary& row : list_library(universes))
     if (engine::ascii_iequals(row.name, stored.name))
       throw AppError::message("a universe named \"" + stored.name + "\" already exists");

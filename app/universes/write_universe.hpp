@@ -20,13 +20,13 @@ struct UniverseTexts {
   std::string_view programs_csv;
 };
 
-// The universe as the library and a new save keep it (kept_universe: in normal form C, checked,
-// trimmed and checked again). Throws AppError::message with the first problem's text.
+// The universe as the library and a new save keep it (kept_universe: trimmed, in normal form C,
+// colours in one form, checked). Throws AppError::message with the first problem's text.
 engine::universe::Universe checked_universe(engine::universe::Universe universe);
 
 // Takes the checked_universe, validates it again as the library will read its files back (cells
-// and name trimmed), makes its identifier from the name ("the universe name needs a letter or
-// number"), refuses a name that any listed universe has, ASCII case ignored ("a universe named
+// and name trimmed), makes its identifier from the name (name_identifier), refuses a name that any
+// listed universe has, ASCII case ignored ("a universe named
 // \"{}\" already exists"), and places the folder of universe.json, conferences.csv and
 // programs.csv under the slug or the first free slug-2, slug-3, ... (place_universe_folder).
 // Throws AppError (message or io); a refusal creates nothing.

@@ -18,6 +18,13 @@ bool continues(const CoachStop& stop, const CareerSeason& season) {
          *stop.last + 1 == season.year;
 }
 
+// The first season of a stop the season opens: the year its grade counted his seasons from.
+std::int64_t first_season(const CareerSeason& season, const std::vector<CoachStop>& before) {
+  const std::int64_t first = season.year - std::max<std::int64_t>(season.seasons, 1) + 1;
+  if (before.empty() || !before.back().last) return first;
+  return std::max(first, *before.back().last + 1);
+}
+
 }  // namespace
 
 std::vector<CoachStop> build_stops(const std::vector<CareerSeason>& seasons_newest_first,
@@ -38,7 +45,7 @@ std::vector<CoachStop> build_stops(const std::vector<CareerSeason>& seasons_newe
       CoachStop stop;
       stop.program_id = season.program_id;
       stop.school = season.school;
-      stop.first = season.year;
+      stop.first = first_season(season, stops);
       stop.last = season.year;
       stop.w = season.w;
       stop.l = season.l;

@@ -27,6 +27,7 @@ struct CareerSeason {
   double score = 0;
   double grade = 0;
   std::int64_t security = 0;
+  std::int64_t seasons = 0;  // his seasons at the program as graded, this one included; 0 unknown
   bool fired = false;
   bool retired = false;  // retired by this season's evaluation
 };
@@ -66,7 +67,9 @@ struct CurrentJob {
 };
 
 // The stops of the seasons (newest first, as loaded), newest stop first. A season continues the
-// newest stop when it is at the same program in the year after its last; a fired season ends
+// newest stop when it is at the same program in the year after its last; any other opens one
+// that starts in his first season there as the grade counted it (a hire from before the league's
+// first season starts then), never before the stop ahead of it ends; a fired season ends
 // its stop "fired", a retiring one "retired". With a current job the newest stop at it stays open
 // (even after a firing) or a fresh one is added; every other unended stop "left".
 std::vector<CoachStop> build_stops(const std::vector<CareerSeason>& seasons_newest_first,

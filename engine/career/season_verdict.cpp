@@ -1,5 +1,7 @@
 #include "engine/career/season_verdict.hpp"
 
+#include <algorithm>
+
 namespace engine::career {
 namespace {
 
@@ -30,11 +32,8 @@ bool mandate_met(const SeasonGoal& goal, Finish finish, std::optional<std::int64
 Verdict season_verdict(double grade, const SeasonGoal& goal, Finish finish,
                        std::optional<std::int64_t> rpi) {
   const Verdict band = verdict_of(grade);
-  if (!mandate_met(goal, finish, rpi))
-    return band == Verdict::Failed ? Verdict::Failed : Verdict::FellShort;
-  const auto asked = goal_finish(goal.kind);
-  const bool past = asked.has_value() && finish > *asked;
-  return band == Verdict::Exceeded || past ? Verdict::Exceeded : Verdict::Met;
+  if (mandate_met(goal, finish, rpi)) return band;
+  return std::max(band, Verdict::FellShort);
 }
 
 }  // namespace engine::career

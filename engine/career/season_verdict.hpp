@@ -1,6 +1,6 @@
 #pragma once
-// The verdict a season earns: its grade's band read against the mandate the season was set, so
-// every screen that names a season's verdict tells the same story as whether the goal was met.
+// The verdict a season earns: its grade's band, lowered when the season missed its mandate, so
+// no screen praises a season its grade condemns nor calls a missed goal met.
 #include <cstdint>
 #include <optional>
 
@@ -13,8 +13,8 @@ namespace engine::career {
 // super regional, "tournament" a regional) or, for an "rpi" goal, a final rank no worse.
 bool mandate_met(const SeasonGoal& goal, history::Finish finish, std::optional<std::int64_t> rpi);
 
-// A missed mandate falls short ("failed" when the grade failed); a met one is "met", or
-// "exceeded" when the grade exceeded or the finish went past the goal's.
+// The grade's band, never better: a missed mandate brings it down to "fell_short" at best; a
+// reached one leaves the band as it is.
 Verdict season_verdict(double grade, const SeasonGoal& goal, history::Finish finish,
                        std::optional<std::int64_t> rpi);
 

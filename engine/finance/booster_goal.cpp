@@ -53,7 +53,7 @@ std::string goal_description(const Goal& goal) {
 std::optional<std::string> describe_wish(std::string_view text, const universe::Naming& naming) {
   const std::optional<Goal> goal = parse_goal(text);
   if (!goal) return std::nullopt;
-  if (goal->kind == GoalKind::Postseason) return "Make the " + naming.playoff;
+  if (goal->kind == GoalKind::Postseason) return "Make " + universe::with_the(naming.playoff);
   if (goal->kind == GoalKind::Cws) return "Reach " + naming.series_trip;
   return goal_description(*goal);
 }

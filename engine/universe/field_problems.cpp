@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "engine/text.hpp"
 #include "engine/universe/validate.hpp"
@@ -84,8 +85,13 @@ FieldProblems find_field_problems(const Universe& universe) {
 
   std::vector<std::string> schools;
   for (const Program& p : universe.programs) schools.push_back(p.school);
+  std::set<std::string> kept_schools;
   for (size_t i = 0; i < universe.programs.size(); ++i) {
     auto problem = first_program_problem(universe.programs[i]);
+    // A school twice (in older files, once in each normal form) sits at the later one.
+    if (!problem)
+      if (auto twice = repeated_school(universe.programs[i], kept_schools))
+        problem = std::pair{std::string("school"), std::move(*twice)};
     if (!problem) continue;
     found.fields.push_back(
         {ProblemRecord::Program, i, std::move(problem->first), std::move(problem->second)});

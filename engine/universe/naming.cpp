@@ -106,4 +106,10 @@ void apply_real_world_library_rule(Naming& naming, std::string_view universe_nam
   if (naming.silver_slugger == defaults.silver_slugger) naming.silver_slugger = "Silver Slugger";
 }
 
+std::string with_the(std::string_view title) {
+  if (title.size() > 4 && (title[0] == 'T' || title[0] == 't') && title.substr(1, 3) == "he ")
+    title.remove_prefix(4);
+  return "the " + std::string(title);
+}
+
 }  // namespace engine::universe

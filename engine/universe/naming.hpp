@@ -88,4 +88,8 @@ Naming resolve_save_naming(std::optional<std::string_view> stored,
 // titles become "Gold Glove" and "Silver Slugger". Other titles and universes are untouched.
 void apply_real_world_library_rule(Naming& naming, std::string_view universe_name);
 
+// "the " and the title, whose own leading "The " (a title such as "The Road Classic") gives way
+// to it, so a sentence never reads "the The".
+std::string with_the(std::string_view title);
+
 }  // namespace engine::universe

@@ -184,14 +184,10 @@ std::variant<double, Problem> read_number_cell(const CsvRow& row, size_t column,
 
 std::variant<std::string, Problem> read_color_cell(const CsvRow& row, std::optional<size_t> column,
                                                    std::string_view default_color) {
-  const std::string_view text = cell(row, column);
-  if (text.empty()) return std::string(default_color);
-  std::string color = text.starts_with('#') ? std::string(text) : "#" + std::string(text);
+  std::string color = kept_color(cell(row, column), default_color);
   if (!is_hex_color(color))
     return Problem{std::string(kProgramsFile), row.line,
                    quoted_caller_text(color) + " isn't a #rrggbb color"};
-  for (char& c : color)
-    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
   return color;
 }
 

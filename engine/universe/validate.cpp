@@ -1,7 +1,6 @@
 #include "engine/universe/validate.hpp"
 
 #include <cmath>
-#include <set>
 
 #include "engine/caller_text.hpp"
 #include "engine/text.hpp"
@@ -46,6 +45,37 @@ bool is_hex_color(std::string_view text) {
   for (char c : text.substr(1))
     if (!is_hex_digit(c)) return false;
   return true;
+}
+
+std::string kept_color(std::string_view text, std::string_view default_color) {
+  const std::string_view trimmed = trim_unicode(text);
+  if (trimmed.empty()) return std::string(default_color);
+  std::string color = trimmed.starts_with('#') ? std::string(trimmed) : "#" + std::string(trimmed);
+  if (!is_hex_color(color)) return color;
+  for (char& c : color)
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  return color;
+}
+
+namespace {
+
+// The part of the name's rule that holds for a universe however it was written.
+std::optional<std::string> name_text_problem(std::string_view name) {
+  if (name.empty()) return "the universe needs a name";
+  return typed_name_problem("universe name", trim_unicode(name));
+}
+
+}  // namespace
+
+std::optional<std::string> universe_name_problem(std::string_view name) {
+  if (auto problem = name_text_problem(name)) return problem;
+  if (!has_letter_or_number(name)) return std::string(kUniverseNameNeedsLetter);
+  return std::nullopt;
+}
+
+std::optional<std::string> repeated_school(const Program& program, std::set<std::string>& schools) {
+  if (schools.insert(unicode_lower(program.school)).second) return std::nullopt;
+  return program.school + " is listed twice";
 }
 
 std::optional<std::string> validate_conference_abbrev(const Conference& conference) {
@@ -96,9 +126,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
   };
 
   if (auto message = check_titles(universe.naming)) return problem(*message);
-  if (universe.name.empty()) return problem("the universe needs a name");
-  if (auto message = typed_name_problem("universe name", trim_unicode(universe.name)))
-    return problem(*message);
+  if (auto message = name_text_problem(universe.name)) return problem(*message);
   const size_t count = universe.programs.size();
   if (count < kMinPrograms || count > kMaxPrograms)
     return problem(std::to_string(count) + " programs; a universe needs " +
@@ -115,8 +143,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
   std::vector<size_t> sizes(universe.conferences.size(), 0);
   for (const Program& program : universe.programs) {
     if (auto message = validate_program_fields(program)) return problem(*message);
-    if (!schools.insert(unicode_lower(program.school)).second)
-      return problem(program.school + " is listed twice");
+    if (auto message = repeated_school(program, schools)) return problem(*message);
     size_t index = 0;
     while (index < universe.conferences.size() &&
            universe.conferences[index].abbrev != program.conference)

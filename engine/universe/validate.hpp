@@ -2,6 +2,7 @@
 // The rules every universe meets before it is stored or used to build a world. Each check
 // answers only the first rule broken, in a fixed order, and changes nothing.
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/universe/universe.hpp"
@@ -42,5 +43,22 @@ std::optional<std::string> validate_program_fields(const Program& program);
 
 // True for "#" followed by exactly six hexadecimal digits of either case.
 bool is_hex_color(std::string_view text);
+
+// A colour as every universe keeps it: trimmed, "#" put in front when it lacks one and, when that
+// makes it a #rrggbb colour, its letters raised ("6f263d " is "#6F263D"); a blank one is
+// `default_color`. Anything else is returned with its "#", for is_hex_color to refuse.
+std::string kept_color(std::string_view text, std::string_view default_color);
+
+inline constexpr std::string_view kUniverseNameNeedsLetter =
+    "the universe name needs a letter or number";
+
+// The rule of a universe's name as it is kept (kept_name): what validate_universe holds it to,
+// then a letter or number (has_letter_or_number), kUniverseNameNeedsLetter. The same on every
+// way a universe arrives.
+std::optional<std::string> universe_name_problem(std::string_view name);
+
+// "{school} is listed twice" when the program's school, in the full lower-case mapping, is
+// already in `schools`; else none, and the school is added. validate_universe's duplicate rule.
+std::optional<std::string> repeated_school(const Program& program, std::set<std::string>& schools);
 
 }  // namespace engine::universe

@@ -114,6 +114,12 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
     const entry = view.carousel[0];
     await page2.locator(".carousel").getByRole("button", { name: entry.coach }).click();
     await page2.getByRole("heading", { name: `Coach ${entry.coach}` }).waitFor(wait);
+    // His stop there spans the seasons the carousel counts, years before the league included.
+    const years = `${view.year - entry.seasons + 1}–${view.year}`;
+    await page2
+      .locator(".coach-history")
+      .getByRole("cell", { name: years, exact: true })
+      .waitFor({ timeout: 5000 });
     await shoot(page2, "coach-history");
     await page2.keyboard.press("Escape");
     await page2.getByRole("heading", { name: `Coach ${entry.coach}` }).waitFor({

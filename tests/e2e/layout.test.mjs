@@ -13,6 +13,7 @@ import { mkdirSync } from "node:fs";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
+  advanceTo as playTo,
   boundNaming,
   boundTitleFaults,
   invoker,
@@ -21,6 +22,7 @@ import {
   windowSizes,
 } from "./league.mjs";
 import { layoutFaults, navigationReach } from "./layoutFaults.mjs";
+import { settler } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
 // A league of 300 programs answers slower than the small leagues of the other browser tests.
@@ -63,29 +65,10 @@ async function longNamedLeague(playerSchool) {
 
 let page;
 let state;
-let inFlight = 0;
+// Waits until no command is waiting for its reply and nothing shows a skeleton (tabWalk.mjs).
+let quiet;
 const found = [];
 const scrolling = [];
-
-// The screen is ready when no command is waiting for its reply, nothing shows a skeleton and
-// the browser has drawn a frame since.
-async function quiet() {
-  const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  const end = Date.now() + wait.timeout;
-  for (;;) {
-    await page.waitForFunction(
-      () => !document.querySelector(".skeleton, [aria-busy=true]"),
-      null,
-      wait,
-    );
-    while (inFlight > 0 && Date.now() < end) await page.evaluate(drawn);
-    await page.evaluate(drawn);
-    const settled = await page.evaluate(
-      () => !document.querySelector(".skeleton, [aria-busy=true]"),
-    );
-    if ((settled && inFlight === 0) || Date.now() > end) return;
-  }
-}
 
 const shoot = async (name, width) => {
   const shots = process.env.CORVANE_SHOTS;
@@ -144,10 +127,7 @@ async function newPage() {
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
-  inFlight = 0;
-  page.on("request", () => inFlight++);
-  page.on("requestfinished", () => inFlight--);
-  page.on("requestfailed", () => inFlight--);
+  quiet = settler(page, wait.timeout);
   // The menu's buttons are what the test waits for; the page's load event may lag under load.
   await page.goto(shared.server.url + "/", { waitUntil: "commit" });
 }
@@ -178,14 +158,9 @@ async function dismissDialogs() {
   }
 }
 
-// Plays on to the phase: games by phase, recruiting by weeks and signing waves, else advancing.
+// Plays on to the phase and opens the save there.
 async function advanceTo(phase) {
-  while (state.phase !== phase) {
-    if (state.can_advance) state = await invoke("advance");
-    else if (state.phase === "recruiting")
-      state = await invoke(state.recruiting_week <= 4 ? "end_recruiting_week" : "finish_signing");
-    else state = await invoke("sim", { scope: "phase" });
-  }
+  state = await playTo(invoke, state, phase);
   await open();
 }
 

@@ -54,10 +54,15 @@ export async function newFiftyLeague(invoke, name, rules, pick) {
   });
 }
 
-// Plays and advances until the save reaches `phase`.
+// Plays and advances until the save reaches `phase`: games by phase, recruiting by weeks and
+// signing waves.
 export async function advanceTo(invoke, state, phase) {
-  while (state.phase !== phase)
-    state = state.can_advance ? await invoke("advance") : await invoke("sim", { scope: "phase" });
+  while (state.phase !== phase) {
+    if (state.can_advance) state = await invoke("advance");
+    else if (state.phase === "recruiting")
+      state = await invoke(state.recruiting_week <= 4 ? "end_recruiting_week" : "finish_signing");
+    else state = await invoke("sim", { scope: "phase" });
+  }
   return state;
 }
 
@@ -281,3 +286,57 @@ export function titleFaults({ titles, leads, within }) {
 /** titleFaults of the page's screen (or of `within`) under the titles at their bound. */
 export const boundTitleFaults = (page, within = ".frame-body") =>
   page.evaluate(titleFaults, { titles: boundNaming, leads: titleLeads, within });
+
+// Goes to a sidebar item and waits for it to be the current one, and for its screen to settle.
+export async function sidebarTo(page, label) {
+  await page
+    .locator(".sidebar .nav-item")
+    .filter({ hasText: new RegExp(`^${label}\\d*$`) })
+    .first()
+    .click(wait);
+  await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
+  await page.waitForTimeout(500);
+}
+
+// A new page on the save at the usual size, with reduced motion, toasts hidden, Game Day at its
+// instant speed and the dialogs a phase opens by itself closed; `route`, if given, sees every
+// command on its way.
+export async function quietPage(shared, route = null) {
+  const page = await shared.browser.newPage({
+    viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
+    reducedMotion: "reduce",
+  });
+  if (route) await page.route("**/invoke", route);
+  await openSave(shared, page);
+  await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
+  await page.evaluate(() => localStorage.setItem("gameday.speed", "instant"));
+  await page.waitForTimeout(1000);
+  while (await page.getByRole("dialog").count()) {
+    await page.keyboard.press("Escape");
+    await page.waitForTimeout(300);
+  }
+  return page;
+}
+
+// A route that passes each reply of a command named in `changes` through its function on its way
+// to the page (the function changes the value in place and may return a new one).
+export const changedReplies = (changes) => async (route) => {
+  const { cmd } = route.request().postDataJSON();
+  if (!changes[cmd]) return route.continue();
+  const response = await route.fetch();
+  const reply = await response.json();
+  if (reply.ok) reply.value = changes[cmd](reply.value) ?? reply.value;
+  return route.fulfill({ response, json: reply });
+};
+
+// Opens the next game from the phase's buttons and plays ball: resolves once its first batter is up.
+export async function startNextGame(page) {
+  await page.locator(".phase-buttons").getByRole("button", { name: "Play Next Game" }).click(wait);
+  await page.locator(".view-game h1", { hasText: " at " }).waitFor(wait);
+  const playBall = page.getByRole("button", { name: "Play Ball" });
+  if (await playBall.count()) await playBall.click(wait);
+  await page
+    .locator(".page-header-actions")
+    .getByRole("button", { name: "Next Batter", exact: true })
+    .waitFor(wait);
+}

@@ -21,6 +21,8 @@ import {
   invoker,
   newBoundsLeague,
   openSave,
+  sidebarTo,
+  startNextGame,
   strongest,
   wait,
   weekReport,
@@ -131,14 +133,7 @@ async function dismissDialogs(page) {
   }
 }
 
-const navTo = async (page, label) => {
-  await page
-    .locator(".sidebar .nav-item")
-    .filter({ hasText: new RegExp(`^${label}\\d*$`) })
-    .first()
-    .click(wait);
-  await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
-};
+const navTo = sidebarTo;
 
 // The bar across the top's "More" menu, opened where the bar has one: what does not fit in it.
 async function moreMenuFaults(page) {
@@ -302,14 +297,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
       page.locator(".page-header-actions").getByRole("button", { name, exact: true });
     const dugout = (name) =>
       page.getByRole("group", { name: "Dugout" }).getByRole("button", { name, exact: true });
-    await page
-      .locator(".phase-buttons")
-      .getByRole("button", { name: "Play Next Game" })
-      .click(wait);
-    await page.locator(".view-game h1", { hasText: " at " }).waitFor(wait);
-    const playBall = page.getByRole("button", { name: "Play Ball" });
-    if (await playBall.count()) await playBall.click(wait);
-    await header("Next Batter").waitFor(wait);
+    await startNextGame(page);
     const found = await faultsAt(page, "game day live");
     found.push(...(await eachSize(page, () => dugoutLines(page), "game day live dugout")));
     // The title on a line or two, each school in it readable, the field in view (and the pace row

@@ -16,7 +16,9 @@ import {
   fiftyRules,
   invoker,
   newBoundsLeague,
-  openSave,
+  quietPage,
+  sidebarTo,
+  startNextGame,
   strongest,
   wait,
   windowSizes,
@@ -100,16 +102,6 @@ function surnamesCut() {
   });
 }
 
-const navTo = async (page, label) => {
-  await page
-    .locator(".sidebar .nav-item")
-    .filter({ hasText: new RegExp(`^${label}\\d*$`) })
-    .first()
-    .click(wait);
-  await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
-  await page.waitForTimeout(500);
-};
-
 test("marks and lines hold beside names at their bounds", { timeout: 600000 }, async (t) => {
   let state = await newBoundsLeague(invoke, "Marks", fiftyRules(), strongest);
   state = await advanceTo(invoke, state, "regular_season");
@@ -117,24 +109,12 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
   let page;
   const reopen = async () => {
     await page?.close();
-    page = await shared.browser.newPage({
-      viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
-      reducedMotion: "reduce",
-    });
-    await page.route("**/invoke", lengthened);
-    await openSave(shared, page);
-    await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-    await page.evaluate(() => localStorage.setItem("gameday.speed", "instant"));
-    await page.waitForTimeout(1000);
-    while (await page.getByRole("dialog").count()) {
-      await page.keyboard.press("Escape");
-      await page.waitForTimeout(300);
-    }
+    page = await quietPage(shared, lengthened);
   };
   await reopen();
 
   await t.test("the Scoreboard's dot and the Standings' x keep to their school", async () => {
-    await navTo(page, "Scoreboard");
+    await sidebarTo(page, "Scoreboard");
     await page.locator(".score-line.mine").first().waitFor(wait);
     // The dot of the player's line: the school's box is no taller than its link.
     const found = await eachSize(page, "scoreboard", () =>
@@ -146,14 +126,14 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
           : [];
       }),
     );
-    await navTo(page, "Standings");
+    await sidebarTo(page, "Standings");
     await page.locator(".clinch").first().waitFor(wait);
     found.push(...(await eachSize(page, "standings", markersApart, { marker: ".clinch" })));
     assert.deepEqual(found, []);
   });
 
   await t.test("Program: the game lists are drawn in the game's font", async () => {
-    await navTo(page, "Program");
+    await sidebarTo(page, "Program");
     await page.locator("button.game-line").first().waitFor(wait);
     const found = await eachSize(page, "program", () => {
       const game = getComputedStyle(document.body).fontFamily;
@@ -165,16 +145,9 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
   });
 
   await t.test("Game Day: the title, the pace row and the box score", async () => {
-    await page
-      .locator(".phase-buttons")
-      .getByRole("button", { name: "Play Next Game" })
-      .click(wait);
-    await page.locator(".view-game h1", { hasText: " at " }).waitFor(wait);
-    const playBall = page.getByRole("button", { name: "Play Ball" });
-    if (await playBall.count()) await playBall.click(wait);
+    await startNextGame(page);
     const header = (name) =>
       page.locator(".page-header-actions").getByRole("button", { name, exact: true });
-    await header("Next Batter").waitFor(wait);
     const found = await eachSize(page, "game day", ({ width }) => {
       const faults = [];
       // At 1280 each school keeps more than a stub: nine letters' widths or more.
@@ -232,7 +205,7 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
   await reopen();
 
   await t.test("Team Review: a long mandate keeps to three lines", async () => {
-    await navTo(page, "Team Review");
+    await sidebarTo(page, "Team Review");
     await page.locator(".review-figure strong").first().waitFor(wait);
     const found = await eachSize(page, "team review", linesOver, {
       selector: ".review-figure strong",
@@ -254,7 +227,7 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
   });
   await t.test("History's award cards keep the position and class with the school", async () => {
     // The closed year's award cards.
-    await navTo(page, "History");
+    await sidebarTo(page, "History");
     await page.getByRole("main").getByRole("button", { name: "Awards", exact: true }).click(wait);
     await page.locator(".award-card .player-link").first().waitFor(wait);
     const found = await eachSize(page, "awards", markersApart, { leadIn: ".award-card .muted" });

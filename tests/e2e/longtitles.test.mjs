@@ -20,6 +20,7 @@ import {
   invoker,
   newBoundsLeague,
   openSave,
+  sidebarTo,
   strongest,
   wait,
   windowSizes,
@@ -44,14 +45,7 @@ const look = (name, within = ".frame-body", extra = async () => []) =>
     ];
   });
 
-const navTo = async (label) => {
-  await page
-    .locator(".sidebar .nav-item")
-    .filter({ hasText: new RegExp(`^${label}\\d*$`) })
-    .first()
-    .click(wait);
-  await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
-};
+const navTo = (label) => sidebarTo(page, label);
 const main = () => page.getByRole("main");
 const tab = (name) => main().getByRole("button", { name, exact: true });
 

@@ -7,6 +7,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
+import { placeNavigation } from "./league.mjs";
 
 const shared = serverAndBrowser();
 const wait = { timeout: 15000 };
@@ -86,6 +87,14 @@ describe("an older universe", () => {
     await older.locator(".bad").getByText("school is 48 characters at most").waitFor(wait);
     await older.click();
     await page.locator(".kv").getByText("Older League", { exact: true }).waitFor(wait);
+    // Loaded, its row reads as the summary beside it: counted, and named for what is left to mend.
+    await older.getByText("3 problems to mend").waitFor(wait);
+    assert.equal(await older.locator(".bad").getByText("48 characters").count(), 0);
+    assert.deepEqual(await older.locator("td").allTextContents(), [
+      "Older League3 problems to mend",
+      "8",
+      "2",
+    ]);
     const summary = page.locator(".problems");
     await summary.getByText(`${longSchool}: school is 48 characters at most`).waitFor(wait);
     await summary
@@ -98,6 +107,19 @@ describe("an older universe", () => {
     assert.equal(await saveUniverse.isDisabled(), true);
     await page.getByLabel("Save name").fill("Mended Start");
     assert.equal(await page.getByRole("button", { name: "Start Game" }).isDisabled(), true);
+
+    // Each conference holding a problem is marked in the list.
+    const conference = (abbrev) =>
+      page.getByRole("navigation", { name: "Conferences" }).getByRole("button", {
+        name: new RegExp(`^${abbrev}`),
+      });
+    const flagged = (abbrev) =>
+      conference(abbrev).evaluate((el) => el.classList.contains("flagged") && el.title);
+    for (const [abbrev, name] of [
+      ["EA", "East League"],
+      ["WE", "West League"],
+    ])
+      assert.equal(await flagged(abbrev), `${abbrev} · ${name}\nHolds a problem`);
 
     // Each problem at its program's row, then at its field in the program editor.
     const long = memberRow(page, longSchool);
@@ -116,11 +138,18 @@ describe("an older universe", () => {
     await fieldProblem(editor, "City")
       .getByText("City can't hold control or invisible characters")
       .waitFor(wait);
+    // The character that shows nothing is marked where it stands.
+    assert.equal(
+      await fieldProblem(editor, "City").locator(".marked-text").textContent(),
+      "SpringU+200Bfield",
+    );
     await editor.getByRole("button", { name: "Cancel" }).click();
 
     await mend(page, long, "School", "Northern Hills A&M");
     await mend(page, spring, "City", "Springfield");
     assert.equal(await saveUniverse.isDisabled(), true, "one problem is left");
+    assert.equal(await flagged("EA"), false);
+    assert.equal(await flagged("WE"), "WE · West League\nHolds a problem");
     await page
       .getByRole("navigation", { name: "Conferences" })
       .getByRole("button", { name: /^WE/ })
@@ -159,8 +188,14 @@ describe("an older universe", () => {
     });
     const page = await shared.browser.newPage({ viewport: { width: 1024, height: 680 } });
     await page.goto(shared.server.url + "/");
+    // With the navigation across the top, League Setup, which has none, still fills the window.
+    await placeNavigation(page, "top");
     await page.getByRole("button", { name: "New Game" }).click(wait);
     await universeRow(page, "Twin\u200b").click();
+    const paneBottom = await page
+      .locator("aside.detail")
+      .evaluate((el) => Math.round(el.getBoundingClientRect().bottom));
+    assert.equal(paneBottom, 680);
     await page.locator(".kv").getByText("Twin\u200b", { exact: true }).waitFor(wait);
     await page.getByRole("button", { name: "Next: Rules" }).click();
     await page.getByRole("button", { name: "Next: Conferences" }).click();

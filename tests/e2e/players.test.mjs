@@ -6,6 +6,7 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
+  eachPlace,
   fiftyRules,
   invoker,
   navItem,
@@ -18,6 +19,40 @@ import {
 
 const shared = serverAndBrowser(["--seed", "11"]);
 const invoke = invoker(shared);
+
+// Before the first game: "Recent results" holds only "No results yet" beside the games of "Next up".
+test("the program page's overview sets its columns level, apart from its tiles", async () => {
+  const state = await newFiftyLeague(invoke, "Program Overview", fiftyRules(), strongest);
+  const page = await shared.browser.newPage();
+  await openSave(shared, page);
+  await navItem(page, "Program").click(wait);
+  await page.getByText("No results yet").waitFor(wait);
+  const { program } = await invoke("roster", { programId: state.user_program_id });
+  const faults = await eachPlace(page, "program overview", () =>
+    page.evaluate(() => {
+      const found = [];
+      const box = (el) => el.getBoundingClientRect();
+      const tiles = box(document.querySelector(".program-overview > .tiles"));
+      const columns = box(document.querySelector(".program-columns"));
+      if (columns.top - tiles.bottom < 16)
+        found.push(`the columns start ${Math.round(columns.top - tiles.bottom)}px below the tiles`);
+      for (const section of document.querySelectorAll(".program-columns > .section")) {
+        const head = section.querySelector(".section-head > .eyebrow");
+        const below = box(head).top - box(section).top;
+        if (below > 1) found.push(`"${head.textContent}" stands ${Math.round(below)}px down`);
+      }
+      const title = document.querySelector(".page-header h1");
+      const nick = title.querySelector(".nick");
+      if (!nick || getComputedStyle(nick).color === getComputedStyle(title).color)
+        found.push("the nickname reads in the school's style");
+      return found;
+    }),
+  );
+  assert.deepEqual(faults, []);
+  const title = await page.locator(".page-header h1").textContent();
+  assert.equal(title, `${program.school} ${program.nickname}`);
+  await page.close();
+});
 
 test("roster, hover card, profile and hometown map", async () => {
   let state = await newFiftyLeague(invoke, "Player Pages", fiftyRules(), strongest);
@@ -104,23 +139,8 @@ test("a program link opens the program page and Back returns", async () => {
   await page.close();
 });
 
-// Plays on to the development phase: games by phase, recruiting by weeks and signing waves,
-// everything else by advancing.
-async function toDevelopment(state) {
-  while (state.phase !== "development") {
-    if (state.can_advance) state = await invoke("advance");
-    else if (state.phase === "recruiting")
-      state =
-        state.recruiting_week <= 4
-          ? await invoke("end_recruiting_week")
-          : await invoke("finish_signing");
-    else state = await invoke("sim", { scope: "phase" });
-  }
-  return state;
-}
-
 test("the Development page after a whole year", async () => {
-  await toDevelopment(await invoke("game_state"));
+  await advanceTo(invoke, await invoke("game_state"), "development");
   const page = await shared.browser.newPage({ viewport: { width: 1280, height: 900 } });
   await openSave(shared, page);
   await page.getByRole("heading", { name: "Development" }).waitFor(wait);

@@ -37,26 +37,26 @@ TEST(Text, InvisibleCharactersAreControlsFormatsAndSeparators) {
     bool invisible;
   } cases[] = {
       {std::string_view("a\0b", 3), true},
-      {"a\x07", true},               // BEL
-      {"a\x7F", true},               // DEL
-      {"a\xC2\x85", true},           // NEL, a C1 control
-      {"a\xC2\x9F", true},           // last C1 control
-      {"a\xC2\xAD", true},           // soft hyphen
-      {"a\xD8\x9C", true},           // Arabic letter mark
-      {"a\xE2\x80\x8B", true},       // zero-width space
-      {"a\xE2\x80\x8F", true},       // right-to-left mark
-      {"a\xE2\x80\xA8", true},       // line separator
-      {"a\xE2\x80\xA9", true},       // paragraph separator
-      {"a\xE2\x80\xAA", true},       // first embedding
-      {"a\xE2\x80\xAE", true},       // right-to-left override
-      {"a\xE2\x81\xA0", true},       // word joiner
-      {"a\xE2\x81\xA6", true},       // left-to-right isolate
-      {"a\xEF\xBB\xBF", true},       // byte-order mark
-      {"a\xF3\xA0\x80\x80", true},   // first of the tag block, unassigned
-      {"a\xF3\xA0\x80\x81", true},   // language tag
-      {"a\xF3\xA0\x80\x9F", true},   // last unassigned before the tags
-      {"a\xF3\xA0\x82\x80", false},  // past the tag block
-      {"a\xF3\xA0\x81\xBF", true},   // cancel tag
+      {"a\x07", true},              // BEL
+      {"a\x7F", true},              // DEL
+      {"a\xC2\x85", true},          // NEL, a C1 control
+      {"a\xC2\x9F", true},          // last C1 control
+      {"a\xC2\xAD", true},          // soft hyphen
+      {"a\xD8\x9C", true},          // Arabic letter mark
+      {"a\xE2\x80\x8B", true},      // zero-width space
+      {"a\xE2\x80\x8F", true},      // right-to-left mark
+      {"a\xE2\x80\xA8", true},      // line separator
+      {"a\xE2\x80\xA9", true},      // paragraph separator
+      {"a\xE2\x80\xAA", true},      // first embedding
+      {"a\xE2\x80\xAE", true},      // right-to-left override
+      {"a\xE2\x81\xA0", true},      // word joiner
+      {"a\xE2\x81\xA6", true},      // left-to-right isolate
+      {"a\xEF\xBB\xBF", true},      // byte-order mark
+      {"a\xF3\xA0\x80\x80", true},  // first of the tag block, unassigned
+      {"a\xF3\xA0\x80\x81", true},  // language tag
+      {"a\xF3\xA0\x80\x9F", true},  // last unassigned before the tags
+      {"a\xF3\xA0\x82\x80", true},  // past the tag block: still default-ignorable
+      {"a\xF3\xA0\x81\xBF", true},  // cancel tag
       {"a\xC2\xA0"
        "b",
        false},                                               // no-break space
@@ -92,6 +92,68 @@ TEST(Text, AJoinerIsVisibleOnlyInsideAnEmojiSequence) {
       {"non-joiner between emoji", "\U0001F468\u200C\U0001F469", true},
   };
   for (const auto& c : cases) EXPECT_EQ(has_invisible_character(c.text), c.invisible) << c.label;
+}
+
+// Default-ignorable code points and fillers show nothing, so a text holding one is a look-alike of
+// the text without it; a presentation selector is part of what shows only on an emoji.
+TEST(Text, DefaultIgnorablesAndFillersAreInvisibleOutsideEmoji) {
+  const struct {
+    const char* label;
+    std::string_view text;
+    bool invisible;
+  } cases[] = {
+      {"combining grapheme joiner", "An\u034Fn", true},
+      {"Hangul choseong filler", "Ring\u115F", true},
+      {"Hangul jungseong filler", "Ring\u1160", true},
+      {"Hangul filler", "Ring\u3164", true},
+      {"halfwidth Hangul filler", "Ring\uFFA0", true},
+      {"Khmer inherent vowel aq", "Ring\u17B4", true},
+      {"Khmer inherent vowel aa", "Ring\u17B5", true},
+      {"Mongolian variation selector", "Ring\u180B", true},
+      {"variation selector 1", "Ring\uFE00", true},
+      {"text selector after a letter", "Maine\uFE0E", true},
+      {"emoji selector after a letter", "Maine\uFE0F", true},
+      {"emoji selector after a digit", "Team 1\uFE0F", true},
+      {"emoji selector alone", "\uFE0F", true},
+      {"variation selector supplement", "\u845B\U000E0100", true},
+      {"Hangul filler before an emoji", "\u3164\U0001F44D", true},
+      {"blank braille pattern", "Ann\u2800", true},
+      {"emoji selector after a pictograph", "\u2764\uFE0F Fans", false},
+      {"text selector after a pictograph", "\u263A\uFE0E Fans", false},
+      {"keycap", "Team 1\uFE0F\u20E3", false},
+      {"skin tone", "Team \U0001F44D\U0001F3FD", false},
+      {"a braille letter", "\u2801", false},
+      {"Hangul syllables", "\uC11C\uC6B8", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(has_invisible_character(c.text), c.invisible) << c.label;
+  EXPECT_TRUE(shows_nothing("\u3164"));
+  EXPECT_TRUE(shows_nothing("\u3164 \u2800\u115F\uFFA0"));
+  EXPECT_FALSE(shows_nothing("\u3164a"));
+}
+
+// A letter or number of any script is one; what only looks like a letter by its category is not.
+TEST(Text, LettersAndNumbersOfEveryScriptCount) {
+  const struct {
+    std::string_view text;
+    bool counts;
+  } cases[] = {
+      {"Ann", true},
+      {"!!! 7", true},
+      {"\u0418\u0432\u0430\u043D", true},        // Cyrillic
+      {"\u5C71\u7530", true},                    // CJK
+      {"\u03A9\u03BC\u03AD\u03B3\u03B1", true},  // Greek
+      {"\uC11C\uC6B8", true},                    // Hangul
+      {"\u6F22\u5B57\u30EA\u30FC\u30B0", true},  // kanji and katakana
+      {"\u0661\u0662", true},                    // Arabic-Indic digits
+      {"\u216B", true},                          // a Roman numeral (Nl)
+      {"\u00BD", true},                          // a fraction (No)
+      {"!!!", false},
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467", false},
+      {"\u3164", false},  // a Hangul filler is a letter by category and shows nothing
+      {"\u115F\u1160\uFFA0", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(has_letter_or_number(c.text), c.counts) << c.text;
 }
 
 TEST(Text, NormalFormCComposesWhatReadsAlike) {

@@ -51,6 +51,26 @@ TEST(TypedName, KeepsTheTrimmedNameInNormalFormC) {
   EXPECT_EQ(typed_name_problem("save name", kept_name(decomposed)), std::nullopt);
 }
 
+// Case, spacing and punctuation are spellings of one name; letters, numbers, symbols and emoji
+// tell names apart.
+TEST(TypedName, NamesShareAKeyOnlyWhenTheyDifferInSpelling) {
+  const struct {
+    std::string_view a, b;
+    bool same;
+  } cases[] = {
+      {"Spring League", "spring league!", true},
+      {"A_B", "a--b", true},
+      {"\u00C9T\u00C9 2027", "\u00E9t\u00E9\u20142027", true},
+      {"Team \U0001F468\u200D\U0001F469\u200D\U0001F467", "Team \U0001F44D\U0001F3FD", false},
+      {"Team \U0001F44D", "Team \U0001F44D\U0001F3FD", false},
+      {"\u00DCber Liga", "\u00D6ber Liga", false},
+      {"Ivan", "\u0418\u0432\u0430\u043D", false},
+      {"A+B", "A B", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(same_name_key(c.a) == same_name_key(c.b), c.same) << c.a << " / " << c.b;
+}
+
 TEST(TypedName, StripsOnlyALeadingByteOrderMark) {
   EXPECT_EQ(strip_byte_order_mark("\xEF\xBB\xBFLeague"), "League");
   EXPECT_EQ(strip_byte_order_mark("League\xEF\xBB\xBF"), "League\xEF\xBB\xBF");

@@ -68,13 +68,13 @@ std::vector<std::string> keys(const Json& object) {
   return names;
 }
 
-// His first season there: the one he was hired for when it is still ahead, else the season in
-// play, as his first graded season there will read.
+// His first season there: his hire year, as his first graded season there will count it (the
+// season in play without one).
 TEST(CoachingCareer, ANewCoachHasOneCurrentStopFromHisFirstSeasonThere) {
   for (const auto& [hired, first] :
        {std::pair<std::optional<std::int64_t>, std::int64_t>{kCareerYear + 1, kCareerYear + 1},
         {kCareerYear, kCareerYear},
-        {2029, kCareerYear},
+        {2029, 2029},
         {std::nullopt, kCareerYear}}) {
     test::ScopedDataDir dir;
     AppContext context;
@@ -110,12 +110,13 @@ TEST(CoachingCareer, SeasonsStopsAndReputationAfterAMove) {
 
   const Json reply = career(context);
   ASSERT_EQ(reply["seasons"].size(), 3u);
-  // The goal was the final site: the title went past it (exceeded), the series reached it (met).
+  // The goal was the final site: the title went past it and the series reached it, but neither
+  // verdict beats its grade's band.
   EXPECT_EQ(reply["seasons"][0].dump(),
             R"({"year":2029,"program_id":3,"school":"Cedar","w":30,"l":20,"finish":"champion",)"
-            R"("rpi":null,"expectation":55.0,"score":60.0,"grade":7.9,"verdict":"exceeded",)"
+            R"("rpi":null,"expectation":55.0,"score":60.0,"grade":7.9,"verdict":"met",)"
             R"("security":64,"fired":false})");
-  EXPECT_EQ(reply["seasons"][1]["verdict"], "met");
+  EXPECT_EQ(reply["seasons"][1]["verdict"], "fell_short");
   EXPECT_EQ(reply["seasons"][1]["rpi"], 7);
   EXPECT_EQ(reply["stops"].dump(),
             R"([{"program_id":1,"school":"Alder","first":2030,"last":null,"w":0,"l":0,)"
@@ -137,17 +138,17 @@ TEST(CoachingCareer, ReputationWeighsTheNewestScoreMost) {
   EXPECT_DOUBLE_EQ(career(context)["reputation"].get<double>(), (5 * 60 + 4 * 40) / 9.0);
 }
 
-// Career's season row and the Evaluation name one verdict for a season: the grade's band read
-// against the mandate (here a goal of the final site).
+// Career's season row and the Evaluation name one verdict for a season: the grade's band,
+// lowered by a missed mandate (here a goal of the final site).
 TEST(CoachingCareer, ASeasonsVerdictIsTheEvaluations) {
   const struct {
     double grade;
     const char* finish;
     const char* verdict;
-  } cases[] = {{-2, "super", "fell_short"}, {9, "super", "fell_short"},
-               {-12.1, "none", "failed"},   {-6, "cws", "met"},
-               {7.9, "finals", "exceeded"}, {3.5, "champion", "exceeded"},
-               {8, "cws", "exceeded"},      {-4.1, "cws", "met"}};
+  } cases[] = {{-2, "super", "fell_short"}, {9, "super", "fell_short"},  {-12.1, "none", "failed"},
+               {-6, "cws", "fell_short"},   {7.9, "finals", "met"},      {3.5, "champion", "met"},
+               {8, "cws", "exceeded"},      {-4.1, "cws", "fell_short"}, {-12.1, "cws", "failed"},
+               {-4, "cws", "met"}};
   for (const auto& c : cases) {
     test::ScopedDataDir dir;
     AppContext context;
@@ -251,6 +252,29 @@ TEST(CoachHistory, AJobTakenInSeasonReviewStartsNextSeasonOnBothViews) {
     EXPECT_EQ(stops[1]["last"], kCareerYear) << turn;
     EXPECT_EQ(stops[1]["ended"], "left") << turn;
     EXPECT_EQ(history(context, 1)["stops"], stops) << turn;
+  }
+}
+
+// A hire from before the league's first season: his stop starts in his hire year before his first
+// grade there and after it, on Career and in his history alike.
+TEST(CoachHistory, AnOlderHiresStopKeepsItsFirstYearOnceGraded) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = league(context, 2024);
+  connection.exec("UPDATE coaches SET hired_year = 2022 WHERE id = 2");
+  for (const bool graded_now : {false, true}) {
+    if (graded_now) {
+      graded(connection, 1, 1, kCareerYear, {.seasons = kCareerYear - 2024 + 1});
+      graded(connection, 2, 2, kCareerYear, {.seasons = kCareerYear - 2022 + 1});
+    }
+    const Json mine = career(context)["stops"];
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]["first"], 2024) << graded_now;
+    EXPECT_EQ(history(context, 1)["stops"], mine) << graded_now;
+    const Json his = history(context, 2)["stops"];
+    ASSERT_EQ(his.size(), 1u);
+    EXPECT_EQ(his[0]["first"], 2022) << graded_now;
+    EXPECT_EQ(his[0]["last"], nullptr) << graded_now;
   }
 }
 

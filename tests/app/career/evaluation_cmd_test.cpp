@@ -201,8 +201,8 @@ TEST(Evaluation, VerdictAndSecurityBands) {
   test::ScopedDataDir dir;
   AppContext context;
   db::Connection& connection = league(context);
-  // The goal is the final site: a super regional misses it, the series reaches it. A met goal
-  // is exceeded from a grade of 8; a missed one fails below -12.
+  // The goal is the final site: a super regional misses it, the series reaches it. A reached
+  // goal keeps the grade's band; a missed one falls short at best.
   const struct {
     double grade;
     const char* finish;
@@ -211,7 +211,7 @@ TEST(Evaluation, VerdictAndSecurityBands) {
     const char* status;
   } cases[] = {
       {8, "cws", "exceeded", 60, "secure"},         {7.99, "cws", "met", 59, "stable"},
-      {-12.5, "cws", "met", 35, "stable"},          {8, "super", "fell_short", 34, "hot_seat"},
+      {-12.5, "cws", "failed", 35, "stable"},       {8, "super", "fell_short", 34, "hot_seat"},
       {-12, "super", "fell_short", 15, "hot_seat"}, {-12.5, "super", "failed", 14, "danger"}};
   for (const auto& c : cases) {
     db::Statement update =
@@ -273,6 +273,27 @@ TEST(Evaluation, CarouselListsTheDeparturesMostPrestigiousFirst) {
             R"("seasons":9,"departure":"retired","yours":false},)"
             R"({"program_id":5,"school":"Elm","prestige":60,"coach_id":5,"coach":"Ike Ford",)"
             R"("seasons":4,"departure":"fired","yours":false}])");
+}
+
+// Coaches hired before the league's first season: the carousel's seasons at the school are the
+// years of his stop there in his history, one first year and one length.
+TEST(Evaluation, CarouselSeasonsAreTheYearsOfTheCoachsStop) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  league(context);
+  const Json carousel = view(context)["carousel"];
+  ASSERT_EQ(carousel.size(), 2u);
+  for (const Json& entry : carousel) {
+    const dispatch::Reply history = dispatch::invoke(
+        context, "coach_history", {{"coachId", entry["coach_id"].get<std::int64_t>()}});
+    ASSERT_TRUE(history.ok) << history.error;
+    const Json stops = history.value["stops"];
+    ASSERT_EQ(stops.size(), 1u) << entry["coach"];
+    EXPECT_EQ(stops[0]["school"], entry["school"]);
+    EXPECT_EQ(stops[0]["last"], kCareerYear) << entry["coach"];
+    EXPECT_EQ(stops[0]["first"], kCareerYear - entry["seasons"].get<std::int64_t>() + 1)
+        << entry["coach"];
+  }
 }
 
 TEST(Evaluation, AfterTakingAJob) {

@@ -48,7 +48,7 @@ TEST(SaveMigrations, AreNumberedWithoutGaps) {
 TEST(SaveSchema, NewFileHasTheGoldenLayout) {
   TempDir dir;
   Connection connection = open_save_db(dir.file("new.sqlite"));
-  ASSERT_EQ(golden().tables.size(), 57u);
+  ASSERT_EQ(golden().tables.size(), 59u);
   expect_golden_layout(connection);
 }
 
@@ -98,10 +98,11 @@ TEST(SaveSchema, FileFromALaterVersionOpensUnchanged) {
   const std::string path = dir.file("future.sqlite");
   {
     Connection future = Connection::open(path);
-    future.exec("CREATE TABLE future_things (x INTEGER); PRAGMA user_version = 57;");
+    future.exec("CREATE TABLE future_things (x INTEGER); PRAGMA user_version = " +
+                std::to_string(kSaveSchemaVersion + 1));
   }
   Connection connection = open_save_db(path);
-  EXPECT_EQ(schema_version(connection), 57);
+  EXPECT_EQ(schema_version(connection), kSaveSchemaVersion + 1);
   EXPECT_EQ(connection.query_int("SELECT COUNT(*) FROM sqlite_schema"), 1);
   EXPECT_EQ(connection.query_int("PRAGMA foreign_keys"), 1);
 }

@@ -17,6 +17,9 @@ using engine::join_text;
 // A line feed and a right-to-left override ahead of a long text, as sent and as quoted.
 const std::string kSent = join_text("\n\u202e", std::string(10 * 1024 * 1024, 'x'));
 const std::string kShown = join_text("\\n\\u202e", std::string(62, 'x'), "…");
+// A universe's texts are trimmed before any rule: the line feed is held inside them.
+const std::string kSentInside = join_text("\u202e\n", std::string(10 * 1024 * 1024, 'x'));
+const std::string kShownInside = join_text("\\u202e\\n", std::string(62, 'x'), "…");
 // The same in JSON text, for the texts that are read before they are arguments.
 const std::string kSentInJson = join_text("\\n\\u202e", std::string(1'000'000, 'x'));
 
@@ -98,17 +101,18 @@ TEST(RefusalQuotes, ArgumentRefusalsQuoteTheStartOfWhatWasSent) {
        }),
        join_text(std::string(64, 'x'), "…: abbreviations are 10 characters at most")},
       {"save_universe", universe_with([](engine::universe::Universe& u) {
-         u.programs[1].school = kSent;
+         u.programs[1].school = kSentInside;
          // Not `= " "`: GCC 12 at -O3 takes that copy for an overflow (a false alarm).
          u.programs[1].nickname.assign(1, ' ');
        }),
-       join_text(kShown, ": missing nickname")},
+       join_text(kShownInside, ": missing nickname")},
       {"save_universe",
-       universe_with([](engine::universe::Universe& u) { u.programs[1].conference = kSent; }),
-       join_text("School 2 is in ", kShown, ", which isn't a conference")},
+       universe_with([](engine::universe::Universe& u) { u.programs[1].conference = kSentInside; }),
+       join_text("School 2 is in ", kShownInside, ", which isn't a conference")},
+      // The colour takes its "#" first, as every colour does.
       {"save_universe",
-       universe_with([](engine::universe::Universe& u) { u.programs[1].secondary = kSent; }),
-       join_text("School 2: ", kShown, " isn't a #rrggbb color")},
+       universe_with([](engine::universe::Universe& u) { u.programs[1].secondary = kSentInside; }),
+       join_text("School 2: #\\u202e\\n", std::string(61, 'x'), "… isn't a #rrggbb color")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start.substr(0, 60));

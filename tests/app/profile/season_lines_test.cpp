@@ -1,6 +1,7 @@
 // A profile's season lines, rating history and game log.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/app/profile/profile_league.hpp"
@@ -113,19 +114,24 @@ TEST(RatingHistory, ConsecutiveRowsGiveOneEntryMoreThanRows) {
   EXPECT_EQ(column(history, "ovr"), (std::vector<std::int64_t>{48, 51, 54}));
 }
 
-TEST(RatingHistory, AGraduateEndsWithHisLastSeasonUnlessThatLeavesNothing) {
+// A graduate's history ends with his last season: later entries go, and his last ratings are
+// dated that season, with its class, when nothing earlier is left to show them.
+TEST(RatingHistory, AGraduatesLastRatingsAreDatedHisLastSeason) {
   struct Case {
     std::vector<std::int64_t> development_years;
     std::vector<std::int64_t> history_years;
   };
   const Case cases[] = {
       {{2029, 2030, 2031}, {2029, 2030, 2031}},
-      {{2032}, {2032}},
+      {{2032}, {2031}},
       {{2030}, {2030, 2031}},
+      {{}, {2031}},
   };
   for (const Case& c : cases) {
     AppContext context;
     db::Connection& connection = test::open_program_save(context);
+    // Two years after his senior season.
+    connection.exec("UPDATE game SET year = 2033");
     Player player = rated(1, 1, "SS", 500);
     player.hs_class = 2027;
     player.status = "departed";
@@ -133,8 +139,10 @@ TEST(RatingHistory, AGraduateEndsWithHisLastSeasonUnlessThatLeavesNothing) {
     builder.add(player).add({PlayerSeason{.year = 2030}, PlayerSeason{.year = 2031}});
     for (std::int64_t year : c.development_years)
       test::league::add_growth(connection, Development{.year = year});
-    EXPECT_EQ(column(profile_of(context, 1)["rating_history"], "year"), c.history_years)
-        << c.development_years.front();
+    const Json history = profile_of(context, 1)["rating_history"];
+    const std::size_t rows = c.development_years.size();
+    EXPECT_EQ(column(history, "year"), c.history_years) << rows;
+    EXPECT_EQ(history.back()["class"].get<std::string>(), "SR") << rows;
   }
 }
 

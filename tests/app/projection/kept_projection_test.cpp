@@ -127,7 +127,8 @@ TEST_F(KeptProjection, TheOddsOfAStateShareItsKeptProjectionAndStoringThemKeepsI
   const Json odds = call("standings_odds");
   EXPECT_EQ(odds[0]["now"], standings_odds_json(odds_map(*today).at(101)));
   EXPECT_EQ(odds[0]["opening"], standings_odds_json(odds_map(*opening).at(101)));
-  EXPECT_EQ(count("SELECT COUNT(DISTINCT played) FROM standings_odds"), 3);
+  // The line before day 0 is the opening line's row; day 5's is today's count.
+  EXPECT_EQ(count("SELECT COUNT(DISTINCT played) FROM standings_odds"), 2);
 
   // Storing the odds changed none of their inputs: nothing kept was dropped.
   EXPECT_EQ(kept_projection(db(), game, 101, std::nullopt), today);

@@ -234,7 +234,7 @@ TEST(Promotions, TheYearsMovesTierByTier) {
   EXPECT_EQ(reply["tiers"][0].dump(),
             R"({"conference_id":1,"abbrev":"T1","name":"Tier 1","tier":1,"promoted":[],)"
             R"("relegated":[{"program_id":14,"school":"T1 School 4","conf_w":6,"conf_l":4,)"
-            R"("conf_rank":4,"rpi_rank":null,"to":"T2"}]})");
+            R"("conf_rank":4,"rpi_rank":null,"regular_rpi_rank":null,"to":"T2"}]})");
   EXPECT_EQ(reply["tiers"][1]["promoted"][0]["program_id"], 21);
   EXPECT_EQ(reply["tiers"][1]["promoted"][0]["to"], "T1");
   EXPECT_EQ(reply["tiers"][1]["promoted"][0]["rpi_rank"], 2);
@@ -280,6 +280,36 @@ TEST(ConferenceRevenueReview, AProgramPromotedIsShownInTheConferenceThatPaysItNe
       << "the books pay what the review showed";
   EXPECT_EQ(call(context, "conference_revenue_review", {{"programId", 21}}), review);
   EXPECT_EQ(call(context, "conference_summary"), summary);
+}
+
+// The places were set on the regular season's records and RPI, so a mover shows that RPI rank
+// beside the year's: 21 beat 22 in the regular season and lost three postseason games to it.
+TEST(Promotions, AMoverShowsTheRegularSeasonsRpiThePlacesWereSetOn) {
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = ladder(context, "postseason_wrap");
+  play_season(connection, 1);
+  test::LeagueBuilder builder(connection);
+  builder.add(Game{.year = kCareerYear,
+                   .home_id = 21,
+                   .away_id = 22,
+                   .home_runs = 5,
+                   .away_runs = 1,
+                   .conference = true});
+  for (std::int64_t day = 60; day < 63; ++day)
+    builder.add(Game{.year = kCareerYear,
+                     .day = day,
+                     .stage = "regional",
+                     .home_id = 22,
+                     .away_id = 21,
+                     .home_runs = 5,
+                     .away_runs = 1});
+  const Json middle = call(context, "promotions", {{"programId", 21}})["tiers"][1];
+  const Json& up = middle["promoted"][0];
+  ASSERT_EQ(up["program_id"], 21);
+  EXPECT_EQ(up["rpi_rank"], 2) << "the year's, postseason included";
+  EXPECT_EQ(up["regular_rpi_rank"], 1);
+  EXPECT_TRUE(middle["relegated"][0]["regular_rpi_rank"].is_null()) << "24 played no game";
 }
 
 TEST(Promotions, TwoAMoveAndMovesOfEqualPlaceByProgram) {

@@ -193,6 +193,29 @@ TEST(AutoRecruitWeek, AFailingPitchLeavesNoRowOrStarOfTheCallButKeepsTheReports)
   EXPECT_EQ(count(league, "SELECT COUNT(*) FROM recruit_pitches"), 0);
   EXPECT_EQ(count(league, "SELECT COUNT(*) FROM recruit_favorites"), 0);
   EXPECT_EQ(count(league, "SELECT COUNT(*) FROM scouting_reports"), 4);
+  EXPECT_EQ(league.value("recruiting_state")["staff_finished"], false);
+}
+
+// The week the staff finished is the save's: the recruiting panel says so in the save and in a
+// copy of it opened elsewhere, and a new week is open again.
+TEST(AutoRecruitWeek, TheFinishedWeekIsKeptWithTheSave) {
+  DeskLeague league;
+  desk(league, 2);
+  EXPECT_EQ(league.value("recruiting_state")["staff_finished"], false);
+  league.value("auto_recruit_week");
+  EXPECT_EQ(league.value("recruiting_state")["staff_finished"], true);
+
+  db::testing::TempDir folder;
+  const std::string copied = folder.file("copied.sqlite");
+  league.connection().exec("VACUUM INTO '" + copied + "'");
+  AppContext other;
+  other.session.open.emplace("copied", db::open_save_db(copied));
+  const dispatch::Reply state = dispatch::invoke(other, "recruiting_state", Json::object());
+  ASSERT_TRUE(state.ok) << state.error;
+  EXPECT_EQ(state.value["staff_finished"], true);
+
+  league.set_week(3);
+  EXPECT_EQ(league.value("recruiting_state")["staff_finished"], false);
 }
 
 TEST(AutoRecruitWeek, RefusesOutsideThePitchingWeeksAndWithoutAProgram) {

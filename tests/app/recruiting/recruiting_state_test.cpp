@@ -49,7 +49,8 @@ TEST(RecruitingState, PreseasonShowsFullAllowancesAndTheRosterOnly) {
       {"recommended_signings", Json::array()},
       {"signed", 1},
       {"on_board", 0},
-      {"class", nullptr}};
+      {"class", nullptr},
+      {"staff_finished", false}};
   EXPECT_EQ(league.value("recruiting_state"), expected);
 }
 

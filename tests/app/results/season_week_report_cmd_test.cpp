@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/projection/strengths_key.hpp"
+#include "app/projection/team_strengths.hpp"
 #include "tests/app/results/results_save.hpp"
 
 namespace app::results {
@@ -203,12 +205,16 @@ TEST_F(SeasonWeekReport, ARepeatedReportIsKeptUntilAWriteAndPerSpan) {
 }
 
 TEST_F(SeasonWeekReport, CachedOddsAreReadAndNothingIsProjected) {
-  // Week 2 begins after 6 played games and ends after 11.
+  db().exec("DELETE FROM players");  // a projection would now fail for want of rosters
+  // Week 2 begins after 6 played games and ends after 11; the rows are those of the teams as
+  // they stand.
+  const std::string strengths =
+      std::to_string(projection::strengths_key(projection::team_strengths(db(), 101)));
   for (std::int64_t played : {6, 11})
     for (league::Id program : {101, 102})
       db().exec("INSERT INTO standings_odds VALUES (2027, " + std::to_string(played) + ", " +
-                std::to_string(program) + ", 0.5, 0.25, " + std::to_string(played) + " / 100.0)");
-  db().exec("DELETE FROM players");  // a projection would now fail for want of rosters
+                std::to_string(program) + ", 0.5, 0.25, " + std::to_string(played) + " / 100.0, " +
+                strengths + ")");
   const Json week = report(2, 2);
   EXPECT_EQ(week["odds"]["before"]["cws"], 0.06);
   EXPECT_EQ(week["odds"]["after"]["cws"], 0.11);

@@ -89,6 +89,25 @@ TEST_F(OlderUniverse, DetailPutsEachProblemAtItsField) {
        "",
        Json::array({problem("conference", 1, "abbrev",
                             "abbreviation can't hold control or invisible characters")})},
+      // A school twice sits at the later one, whether its files hold it in one form or two.
+      {"twice",
+       "Twice",
+       {{3, "EAST,School 2,Hawks,Town,IL,40,-89,50"}},
+       "",
+       Json::array({problem("program", 3, "school", "School 2 is listed twice")})},
+      {"two-forms",
+       "Forms",
+       {{2, "EAST,Cafe\u0301 State,Hawks,Town,IL,40,-89,50"},
+        {6, "WEST,Caf\u00e9 State,Hawks,Town,IL,40,-89,50"}},
+       "",
+       Json::array({problem("program", 6, "school", "Caf\u00e9 State is listed twice")})},
+      // A look-alike made with a character that shows nothing.
+      {"look-alike",
+       "Alike",
+       {{1, "EAST,School 0\u034f,Hawks,Town,IL,40,-89,50"}},
+       "",
+       Json::array(
+           {problem("program", 1, "school", "school can't hold control or invisible characters")})},
       // Conferences first, then programs, then the universe's own name.
       {"all-at-once",
        "Twin\u200b",
@@ -160,8 +179,6 @@ TEST_F(OlderUniverse, DamagedOrUnmendableUniversesAreRefusedWithTheirListedProbl
        R"({"name": "Title", "naming": {"finals": "Fin\u200bals"}})",
        "programs.csv, line 3: school is 48"},
       {"seven", seven, R"({"name": "Seven"})", "programs.csv, line 3: school is 48"},
-      {"twice", programs_with({{1, long_row}, {3, "EAST,School 2,Hawks,Town,IL,40,-89,50"}}),
-       R"({"name": "Twice"})", "programs.csv, line 3: school is 48"},
   };
   for (const auto& c : cases) {
     if (!c.programs.empty()) write(universes() / c.folder / "programs.csv", c.programs);

@@ -97,27 +97,6 @@ const UniverseText kUniverseTexts[] = {
      {}},
 };
 
-// The universe as the three files a player imports, every cell quoted.
-Json universe_files(const Universe& universe) {
-  std::string programs = "conference,school,nickname,city,state,lat,lon\n";
-  auto quoted = [](const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-  };
-  for (const auto& p : universe.programs)
-    programs += join_text(quoted(p.conference), ",", quoted(p.school), ",", quoted(p.nickname), ",",
-                          quoted(p.city), ",", quoted(p.state), ",40,-89\n");
-  std::string conferences = "abbrev,name\n";
-  for (const auto& c : universe.conferences)
-    conferences += join_text(quoted(c.abbrev), ",", quoted(c.name), "\n");
-  const Json meta = {{"name", "Files"},
-                     {"naming", engine::universe::universe_json(universe)["naming"]}};
-  return Json::array({{{"name", "programs.csv"}, {"text", programs}},
-                      {{"name", "conferences.csv"}, {"text", conferences}},
-                      {{"name", "universe.json"}, {"text", meta.dump()}}});
-}
-
 using TypedTexts = UniverseLibraryTest;
 
 TEST_F(TypedTexts, EachInvisibleClassIsRefusedInEveryNameAndUniverseText) {
@@ -125,22 +104,14 @@ TEST_F(TypedTexts, EachInvisibleClassIsRefusedInEveryNameAndUniverseText) {
   const Json valid = engine::universe::universe_json(test_universe(8, 2));
   ASSERT_TRUE(
       call("create_save", {{"name", "Coach Search"}, {"universe", valid}, {"rules", rules}}).ok);
-  auto coach = [&](const std::string& first, const std::string& last) {
-    return error("choose_program", {{"programId", 1},
-                                    {"firstName", first},
-                                    {"lastName", last},
-                                    {"recruiting", 34},
-                                    {"scouting", 33},
-                                    {"development", 33}});
-  };
 
   for (const auto& invisible : kInvisibles) {
     SCOPED_TRACE(invisible.label);
     const std::string text = join_text("Tw", invisible.text, "in");
     EXPECT_EQ(error("create_save", {{"name", text}, {"universe", valid}, {"rules", rules}}),
               invisible_in("save name"));
-    EXPECT_EQ(coach(text, "Road"), invisible_in("first name"));
-    EXPECT_EQ(coach("Pat", text), invisible_in("last name"));
+    EXPECT_EQ(coach_refusal(text, "Road"), invisible_in("first name"));
+    EXPECT_EQ(coach_refusal("Pat", text), invisible_in("last name"));
     EXPECT_EQ(
         error("import_universe", {{"name", text}, {"files", universe_files(test_universe(8, 2))}}),
         invisible_in("universe name"));
@@ -224,10 +195,10 @@ const KeptText kKeptTexts[] = {
      "SELECT name FROM conferences WHERE abbrev = 'C1'", "/conferences/0/name", "East"},
     {"a title with its accent apart", [](Universe& u) { u.naming.finals = "Cafe\u0301 Finals"; },
      "", "SELECT json_extract(naming, '$.finals') FROM game", "/naming/finals", "Caf\u00e9 Finals"},
-    // Refused as sent, before trimming, as the library refuses it.
+    // Trimmed as the universe files' cells are: a line break at its end is white space.
     {"a school ending in a line separator",
-     [](Universe& u) { u.programs[1].school = "Ring\u2028"; },
-     "school can't hold control or invisible characters"},
+     [](Universe& u) { u.programs[1].school = "Ring\u2028"; }, "",
+     "SELECT school FROM programs WHERE id = 2", "/programs/1/school", "Ring"},
 };
 
 TEST_F(TypedTexts, AUniverseSentWithANewSaveIsKeptAsTheLibraryKeepsIt) {

@@ -139,7 +139,8 @@ TEST_F(UniverseCommands, SaveRefusesNamesAndTakesTheNextFreeId) {
             "the universe name needs a letter or number");
   Json invalid = small_universe_json("Broken");
   invalid["programs"][3]["primary"] = "red";
-  EXPECT_EQ(error("save_universe", {{"universe", invalid}}), "School 3: red isn't a #rrggbb color");
+  EXPECT_EQ(error("save_universe", {{"universe", invalid}}),
+            "School 3: #red isn't a #rrggbb color");
   EXPECT_EQ(ok("save_universe", {{"universe", small_universe_json("Builtin")}})["id"], "builtin-2");
   EXPECT_FALSE(fs::exists(universes() / "broken"));
 }
@@ -199,7 +200,7 @@ TEST_F(UniverseCommands, ImportAnswersTheFirstFault) {
     std::string expected;  // "" = imported
   } cases[] = {
       {"blank name before any file", "  ", Json::array({file("x.csv", "junk")}),
-       "name the universe"},
+       "the universe needs a name"},
       {"just over 4 MiB", "Big", Json::array({file("big.csv", exactly_4_mib + "\n")}),
        "big.csv is too large"},
       {"two universe.json", "Two",
@@ -295,9 +296,9 @@ TEST_F(UniverseCommands, ALeadingByteOrderMarkIsNoPartOfAName) {
   EXPECT_EQ(ok("import_universe", {{"name", "\xEF\xBB\xBF Typed"}, {"files", files}})["name"],
             "Typed");
   EXPECT_EQ(error("import_universe", {{"name", "\xEF\xBB\xBF"}, {"files", files}}),
-            "name the universe");
+            "the universe needs a name");
   EXPECT_EQ(error("import_universe", {{"name", " \xE2\x80\x8B\xE2\x80\x8F "}, {"files", files}}),
-            "name the universe");
+            "universe name can't hold control or invisible characters");
 }
 
 std::string repeat(std::string_view unit, size_t times) {

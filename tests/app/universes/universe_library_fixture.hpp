@@ -10,6 +10,8 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/join_text.hpp"
+#include "engine/universe/universe_json.hpp"
 #include "tests/support/recording_platform.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -41,6 +43,16 @@ class UniverseLibraryTest : public ::testing::Test {
     return reply.error;
   }
 
+  // The refusal of taking program 1 of the open save with the coach so named.
+  std::string coach_refusal(const std::string& first, const std::string& last) {
+    return error("choose_program", {{"programId", 1},
+                                    {"firstName", first},
+                                    {"lastName", last},
+                                    {"recruiting", 34},
+                                    {"scouting", 33},
+                                    {"development", 33}});
+  }
+
   static void write(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -54,6 +66,28 @@ class UniverseLibraryTest : public ::testing::Test {
       text.append(",Hawks,Town,IL,40,-89\n");
     }
     return text;
+  }
+
+  // The universe as the three files a player imports, every cell quoted.
+  static Json universe_files(const engine::universe::Universe& universe) {
+    auto quoted = [](const std::string& text) {
+      std::string out = "\"";
+      for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+      return out + "\"";
+    };
+    std::string programs = "conference,school,nickname,city,state,lat,lon,primary,secondary\n";
+    for (const auto& p : universe.programs)
+      programs += engine::join_text(quoted(p.conference), ",", quoted(p.school), ",",
+                                    quoted(p.nickname), ",", quoted(p.city), ",", quoted(p.state),
+                                    ",40,-89,", quoted(p.primary), ",", quoted(p.secondary), "\n");
+    std::string conferences = "abbrev,name\n";
+    for (const auto& c : universe.conferences)
+      conferences += engine::join_text(quoted(c.abbrev), ",", quoted(c.name), "\n");
+    const Json meta = {{"name", "Files"},
+                       {"naming", engine::universe::universe_json(universe)["naming"]}};
+    return Json::array({{{"name", "programs.csv"}, {"text", programs}},
+                        {{"name", "conferences.csv"}, {"text", conferences}},
+                        {{"name", "universe.json"}, {"text", meta.dump()}}});
   }
 
   void make_library_universe(const std::string& folder, const std::string& name) {

@@ -93,6 +93,30 @@ TEST(CoachStops, AFiringEndsTheStopUnlessHeStillHoldsThatJob) {
   EXPECT_EQ(rehired.size(), 2u);
 }
 
+// A stop starts in the first season his grade counted there: a hire from before the first graded
+// season starts then, but never before the stop ahead of it ended.
+TEST(CoachStops, AStopStartsWhereItsGradeCountsHisSeasonsFrom) {
+  const struct {
+    const char* what;
+    std::int64_t seasons;
+    std::int64_t first;
+  } cases[] = {{"his thirteenth season", 13, 2016},
+               {"his first season", 1, 2028},
+               {"seasons not known", 0, 2028},
+               {"a count reaching into the stop before", 16, 2015}};
+  for (const auto& c : cases) {
+    CareerSeason opening = season(2028, 2);
+    opening.seasons = c.seasons;
+    CareerSeason next = season(2029, 2);
+    next.seasons = c.seasons + 1;
+    const auto stops = build_stops(newest_first({season(2014, 1), opening, next}), {}, {});
+    ASSERT_EQ(stops.size(), 2u) << c.what;
+    EXPECT_EQ(stops[0].first, c.first) << c.what;
+    EXPECT_EQ(stops[0].last, 2029) << c.what;
+    EXPECT_EQ(stops[1].first, 2014) << c.what;
+  }
+}
+
 TEST(CoachStops, FinishesCountIntoTitlesOmahaAndTournaments) {
   const struct {
     Finish finish;

@@ -1,5 +1,4 @@
-// A season's verdict against its mandate: the goal met or missed, the grade's band and a finish
-// past the goal.
+// A season's verdict: the goal met or missed, and the grade's band that the verdict never beats.
 #include "engine/career/season_verdict.hpp"
 
 #include <gtest/gtest.h>
@@ -33,8 +32,9 @@ TEST(SeasonVerdict, MandateMetByFinishOrRank) {
         << goal_kind_text(c.kind) << " " << c.rpi << " " << history::finish_text(c.finish);
 }
 
-TEST(SeasonVerdict, FollowsTheMandateAndKeepsTheGradesExtremes) {
+TEST(SeasonVerdict, NeverBetterThanTheGradesBandAndLoweredByAMissedMandate) {
   const SeasonGoal omaha{GoalKind::Omaha, 8};
+  const SeasonGoal field{GoalKind::Tournament, 32};
   const SeasonGoal rpi40{GoalKind::Rpi, 40};
   const struct {
     const char* what;
@@ -42,14 +42,24 @@ TEST(SeasonVerdict, FollowsTheMandateAndKeepsTheGradesExtremes) {
     double grade;
     Finish finish;
     std::optional<std::int64_t> rank;
-    const char* verdict;
+    std::string_view verdict;
   } cases[] = {
       {"a missed mandate with a grade that met", omaha, 2, Finish::Super, 12, "fell_short"},
       {"a missed mandate with a grade that exceeded", omaha, 9, Finish::Super, 12, "fell_short"},
       {"a missed mandate with a failing grade", omaha, -14, Finish::Super, 12, "failed"},
       {"the mandate reached", omaha, 2, Finish::Cws, 12, "met"},
-      {"the mandate reached with a falling grade", omaha, -6, Finish::Cws, 12, "met"},
-      {"a title past the goal", omaha, 3.5, Finish::Champion, 3, "exceeded"},
+      {"the mandate reached with a grade that fell short", omaha, -6, Finish::Cws, 12,
+       "fell_short"},
+      {"a losing record in the field, graded far below", field, -24.41, Finish::Regional, 60,
+       "failed"},
+      {"in the field with a grade just failing", field, -12.1, Finish::Regional, 30, "failed"},
+      {"in the field with a grade at the foot of fell short", field, -12, Finish::Regional, 30,
+       "fell_short"},
+      {"in the field with a grade just short", field, -4.03, Finish::Regional, 30, "fell_short"},
+      {"in the field with a grade at the foot of met", field, -4, Finish::Regional, 30, "met"},
+      {"a title past the goal with a grade that met", omaha, 3.5, Finish::Champion, 3, "met"},
+      {"a title past the goal with a grade that exceeded", omaha, 8, Finish::Champion, 1,
+       "exceeded"},
       {"an RPI goal met with a grade that exceeded", rpi40, 9, Finish::None, 40, "exceeded"},
       {"an RPI goal met with a grade that met", rpi40, 1, Finish::Champion, 40, "met"},
       {"an RPI goal missed by one rank", rpi40, 9, Finish::None, 41, "fell_short"},

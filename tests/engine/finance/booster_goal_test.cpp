@@ -42,6 +42,25 @@ TEST(BoosterGoal, StoredAndDisplayTexts) {
   }
 }
 
+// A title with its own "The" is named once: "Make the The ..." read wrong on the Boosters.
+TEST(BoosterGoal, AWishNamesTheTournamentWithOneArticle) {
+  struct Case {
+    const char* playoff;
+    const char* shown;
+  } cases[] = {
+      {"National Tournament", "Make the National Tournament"},
+      {"The National Collegiate Tournament", "Make the National Collegiate Tournament"},
+      {"the Big Dance", "Make the Big Dance"},
+      {"Theatre Cup", "Make the Theatre Cup"},
+      {"The", "Make the The"},
+  };
+  universe::Naming naming = universe::default_naming();
+  for (const auto& c : cases) {
+    naming.playoff = c.playoff;
+    EXPECT_EQ(describe_wish("postseason", naming), c.shown) << c.playoff;
+  }
+}
+
 TEST(BoosterGoal, ReadsAWinsTargetWithALeadingPlus) {
   EXPECT_EQ(parse_goal("wins:+12"), Goal::wins_target(12));
   EXPECT_EQ(parse_goal("wins:007"), Goal::wins_target(7));

@@ -48,23 +48,24 @@ export function PosTag({ position, quiet }: { position: string; quiet?: boolean 
   return <span className={quiet ? "tag tag-quiet" : "tag"}>{position}</span>;
 }
 
+/** A signed change; `afterValue` marks one written right after the value it changed, where a
+ * bare "0" would read as one more digit of it ("19 0"), so it shows "±0". */
 export function Signed({
   value,
   digits = 0,
   invert = false,
   money = false,
+  afterValue = false,
 }: {
   value: number;
   digits?: number;
   invert?: boolean;
   money?: boolean;
+  afterValue?: boolean;
 }) {
   const tone = value === 0 ? "muted" : value > 0 !== invert ? "good" : "bad";
-  return (
-    <span className={`num ${tone}`}>
-      {money ? formatMoney(value, true) : formatSigned(value, digits)}
-    </span>
-  );
+  const text = money ? formatMoney(value, true) : formatSigned(value, digits);
+  return <span className={`num ${tone}`}>{afterValue && value === 0 ? `±${text}` : text}</span>;
 }
 
 export function Money({ value }: { value: number }) {

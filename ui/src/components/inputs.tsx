@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { hasInvisible, invisiblePieces } from "../format/typedText";
 import { Icon } from "./Icon";
 
 export interface SegmentedOption<V> {
@@ -47,18 +48,38 @@ export function Segmented<V>({
   );
 }
 
+/** The text with a visible mark, its code point, in the place of each character that shows nothing. */
+export function MarkedInvisibles({ text }: { text: string }) {
+  return (
+    <span className="marked-text">
+      {invisiblePieces(text).map((p, i) =>
+        "text" in p ? (
+          <span key={i}>{p.text}</span>
+        ) : (
+          <mark key={i} className="invisible-mark">
+            {p.invisible}
+          </mark>
+        ),
+      )}
+    </span>
+  );
+}
+
 /**
  * A labelled control. Given `problem` (null while there is none), it keeps one shape as the
  * problem comes and goes, so the control keeps its focus; the problem shows under it, outside the
- * label, so it is no part of the control's name.
+ * label, so it is no part of the control's name. Given the control's text as `text`, a problem
+ * over characters that show nothing shows the text with each one marked at its place.
  */
 export function Field({
   label,
   problem,
+  text,
   children,
 }: {
   label: ReactNode;
   problem?: string | null;
+  text?: string;
   children: ReactNode;
 }) {
   const field = (
@@ -71,7 +92,12 @@ export function Field({
   return (
     <div className="field">
       {field}
-      {problem && <span className="error field-problem">{problem}</span>}
+      {problem && (
+        <span className="error field-problem">
+          {problem}
+          {text !== undefined && hasInvisible(text) && <MarkedInvisibles text={text} />}
+        </span>
+      )}
     </div>
   );
 }

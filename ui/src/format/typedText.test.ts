@@ -2,7 +2,9 @@ import { describe, expect, it } from "vitest";
 import {
   charCount,
   hasInvisible,
+  invisiblePieces,
   sameTextKey,
+  saveNameProblem,
   textBounds,
   textProblem,
   trimText,
@@ -84,5 +86,42 @@ describe("typed texts", () => {
         `${label} is ${bound} characters at most`,
       );
     }
+  });
+});
+
+describe("a save's name", () => {
+  const needs = "Save name needs at least one letter or number";
+  // As create_save refuses: its file is named for the kept name's ASCII letters and digits.
+  it.each([
+    ["a joined emoji", "\u{1f468}\u200d\u{1f469}\u200d\u{1f467}", needs],
+    ["marks only", "!!!", needs],
+    ["letters of another script only", "Ωμέγα", needs],
+    ["an accent that joins its letter", "e\u0301", needs],
+    ["blank", "  ", null],
+    ["a digit beside an emoji", "\u{1f3c6} 2027", null],
+    ["a plain name", "Spring League", null],
+    [
+      "a hidden space",
+      "Spring\u200bLeague",
+      "Save name can't hold control or invisible characters",
+    ],
+    ["81 characters", "a".repeat(81), "Save name is 80 characters at most"],
+  ])("%s", (_label, text, problem) => {
+    expect(saveNameProblem(text)).toBe(problem);
+  });
+});
+
+describe("a text's invisible characters", () => {
+  it("are marked at their places, a joiner inside an emoji left as it shows", () => {
+    expect(invisiblePieces("Heartland\u200b Conference")).toEqual([
+      { text: "Heartland" },
+      { invisible: "U+200B" },
+      { text: " Conference" },
+    ]);
+    expect(invisiblePieces("\u{e0001}A\u{1f468}\u200d\u{1f469}")).toEqual([
+      { invisible: "U+E0001" },
+      { text: "A\u{1f468}\u200d\u{1f469}" },
+    ]);
+    expect(invisiblePieces("Plain")).toEqual([{ text: "Plain" }]);
   });
 });

@@ -33,6 +33,28 @@ export const charCount = (text: string) => [...normalText(text)].length;
 
 export const hasInvisible = (text: string) => invisible.test(text.replace(emojiJoiner, ""));
 
+/** A piece of a text: what shows, or one character that shows nothing, as "U+200B". */
+export type TextPiece = { text: string } | { invisible: string };
+
+/** The text cut at each character that shows nothing, so a screen can mark where each one is. */
+export function invisiblePieces(text: string): TextPiece[] {
+  const pieces: TextPiece[] = [];
+  let shown = "";
+  const joiners = new Set([...text.matchAll(emojiJoiner)].map((m) => m.index));
+  let at = 0;
+  for (const c of text) {
+    if (invisible.test(c) && !joiners.has(at)) {
+      if (shown) pieces.push({ text: shown });
+      shown = "";
+      const code = c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0");
+      pieces.push({ invisible: `U+${code}` });
+    } else shown += c;
+    at += c.length;
+  }
+  if (shown) pieces.push({ text: shown });
+  return pieces;
+}
+
 /** The key two texts share when they read alike, case ignored (duplicate checks). */
 export const sameTextKey = (text: string) => normalText(text).toLowerCase();
 
@@ -44,4 +66,16 @@ export function textProblem(label: string, text: string, bound: number): string 
   if (hasInvisible(text.trim())) return `${label} can't hold control or invisible characters`;
   if (charCount(trimText(text)) > bound) return `${label} is ${bound} characters at most`;
   return null;
+}
+
+/**
+ * Why a save can't take the typed name, in the order the back end checks it: the name as kept
+ * (trimmed, normal form C) makes the save's file name from its ASCII letters and digits, so it
+ * needs one; then textProblem's rules. Null for a blank name, which only holds Start back.
+ */
+export function saveNameProblem(text: string): string | null {
+  const kept = normalText(trimText(text));
+  if (kept === "") return null;
+  if (!/[A-Za-z0-9]/.test(kept)) return "Save name needs at least one letter or number";
+  return textProblem("Save name", text, textBounds.name);
 }

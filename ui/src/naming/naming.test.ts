@@ -242,6 +242,33 @@ describe("a text is swapped once, however often it is relabelled", () => {
     expect(relabel("NCAA Tournaments")).toBe("Mountain West Associations Tournament appearances");
   });
 
+  // "Make the The ..." read wrong wherever a sentence names a title that has its own "The".
+  it.each([
+    ["Make the NCAA Tournament", "Make the National Collegiate Tournament"],
+    ["The NCAA Tournament opens", "The National Collegiate Tournament opens"],
+    ["Make the The National Collegiate Tournament", "Make the National Collegiate Tournament"],
+    ["Reached the College World Series", "Reached the Classic of the Plains"],
+    ["NCAA Tournament", "The National Collegiate Tournament"],
+    ["Reach Omaha", "Reach The Plains"],
+    ["Mathe NCAA", "Mathe The National Collegiate Tournament"],
+  ])("names a title with its own article once: %j reads %j", (text, shown) => {
+    setNaming({
+      playoff: "The National Collegiate Tournament",
+      series: "The Classic of the Plains",
+      series_trip: "The Plains",
+    });
+    const once = relabel(text);
+    expect(once).toBe(shown);
+    expect(relabel(once)).toBe(once);
+  });
+
+  it("swaps a title's article away once, also where what is left holds a phrase", () => {
+    setNaming({ playoff: "The NCAA Classic" });
+    const once = relabel("Make the NCAA Tournament");
+    expect(once).toBe("Make the NCAA Classic");
+    expect(relabel(once)).toBe(once);
+  });
+
   it("keeps a title over a phrase of its length, and a longer phrase over a title", () => {
     setNaming({ series_short: "CWS", finals: "CWS Finals" });
     expect(relabel("CWS Finals")).toBe("CWS Finals");

@@ -68,6 +68,11 @@ const byPhrase = new Map(phrases.map(([p, key, plural]) => [p, { key, plural }])
 
 const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
+// A title's own leading "The" gives way to a "the" the text already has ("Make the NCAA
+// Tournament" never reads "Make the The ..."); what is left of such a title is kept whole too.
+const article = /^the /i;
+const withoutArticle = (title: string) => title.replace(article, "");
+
 let active: Naming = { ...defaultNaming };
 
 // The titles in force are tried along with the phrases, and a title found in a text is left as
@@ -80,11 +85,13 @@ let titles = new Set<string>();
 let pattern = patternFor(active);
 
 function patternFor(naming: Naming): RegExp {
-  titles = new Set(Object.values(naming).filter((t) => t !== ""));
+  const given = Object.values(naming).filter((t) => t !== "");
+  const bare = given.map(withoutArticle).filter((t) => t !== "" && !byPhrase.has(t));
+  titles = new Set([...given, ...bare]);
   const branches = [...titles, ...phrases.map(([p]) => p)];
   // A stable sort: titles stay ahead of phrases of their length, phrases keep their order.
   branches.sort((a, b) => b.length - a.length);
-  return new RegExp(branches.map(escaped).join("|"), "g");
+  return new RegExp(`(\\b[Tt]he )?(${branches.map(escaped).join("|")})`, "g");
 }
 
 /** The titles now in force. */
@@ -113,10 +120,13 @@ function pluralOf(key: keyof Naming, counted: string): string {
 }
 
 export function relabel(text: string): string {
-  return text.replace(pattern, (match) => {
-    if (titles.has(match)) return match;
-    const hit = byPhrase.get(match)!;
-    return hit.plural ? pluralOf(hit.key, hit.plural) : active[hit.key];
+  return text.replace(pattern, (_, the: string | undefined, match: string) => {
+    let shown = match;
+    if (!titles.has(match)) {
+      const hit = byPhrase.get(match)!;
+      shown = hit.plural ? pluralOf(hit.key, hit.plural) : active[hit.key];
+    }
+    return the ? the + withoutArticle(shown) : shown;
   });
 }
 

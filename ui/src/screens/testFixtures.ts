@@ -30,6 +30,7 @@ export function standingsRow(id: number, change: Partial<StandingsRow> = {}): St
     last10: [0, 0],
     streak: 0,
     berth: null,
+    finish: null,
     power: null,
     ...change,
   };

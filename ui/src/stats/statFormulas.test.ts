@@ -44,10 +44,12 @@ const adv = <L>(list: readonly { key: string; formula: (l: L) => number | null }
 
 describe("batting formulas", () => {
   it.each([
-    // Walks only: no at bat, yet on base every time.
-    [bat({ pa: 2, bb: 2 }), "---", "1.000", ".000", "1.000"],
-    // No plate appearance at all: AVG has no divisor, the others read zero.
-    [bat({}), "---", ".000", ".000", ".000"],
+    // Walks only: no at bat, yet on base every time; SLG, and so OPS, has no divisor.
+    [bat({ pa: 2, bb: 2 }), "---", "1.000", "---", "---"],
+    // No plate appearance at all: no rate has a divisor, so none reads ".000" beside AVG "---".
+    [bat({}), "---", "---", "---", "---"],
+    // Hitless in three at bats: zeros that were earned.
+    [bat({ pa: 3, ab: 3 }), ".000", ".000", ".000", ".000"],
     // 130 AB, 40 H, 8 2B, 1 3B, 5 HR: SLG 65/130.
     [
       bat({ pa: 140, ab: 130, h: 40, doubles: 8, triples: 1, hr: 5, bb: 10 }),

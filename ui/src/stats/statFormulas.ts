@@ -51,11 +51,13 @@ export interface StatFormula<L> {
   sort: (l: L) => number;
 }
 
+// A rate without a divisor shows "---", as AVG does; its sort value stays 0. OPS needs both of
+// its parts, so it shows only with an at bat.
 export const battingFormulas = {
   AVG: { show: (l) => formatRate(l.h, l.ab), sort: avgValue },
-  OBP: { show: (l) => formatRate(obpValue(l), 1), sort: obpValue },
-  SLG: { show: (l) => formatRate(slgValue(l), 1), sort: slgValue },
-  OPS: { show: (l) => formatRate(opsValue(l), 1), sort: opsValue },
+  OBP: { show: (l) => formatRate(l.h + l.bb + l.hbp, l.ab + l.bb + l.hbp + l.sf), sort: obpValue },
+  SLG: { show: (l) => formatRate(totalBases(l), l.ab), sort: slgValue },
+  OPS: { show: (l) => (l.ab > 0 ? formatRate(opsValue(l), 1) : "---"), sort: opsValue },
 } satisfies Record<string, StatFormula<BattingCounts>>;
 
 export const pitchingFormulas = {

@@ -80,6 +80,8 @@ export interface RecruitingState {
   signed: number;
   on_board: number;
   class: RankPoints | null;
+  /** The staff finished this pitching week for the player ("CPU Finish Week"). */
+  staff_finished: boolean;
 }
 
 export interface ProgramInterest {

@@ -68,6 +68,8 @@ export interface StandingsRow {
   last10: WonLost;
   streak: number;
   berth: "clinched" | "alive" | "out" | null;
+  /** How the season ended ("none" to "champion"), once the season is closed; else null. */
+  finish: string | null;
   power: PowerRating | null;
 }
 

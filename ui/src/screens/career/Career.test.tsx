@@ -76,6 +76,32 @@ describe("Career", () => {
     expect((await screen.findByText("vs 40.0")).parentElement!.textContent).toBe("39.6 vs 40.0");
   });
 
+  it("writes a stop's unchanged prestige as ±0, so it does not read as one more digit", async () => {
+    const stop = {
+      program_id: 1,
+      school: "Alder",
+      first: 2027,
+      last: 2029,
+      w: 90,
+      l: 80,
+      titles: 0,
+      omaha: 0,
+      tournaments: 1,
+      ended: null,
+    };
+    show(
+      career({
+        stops: [
+          { ...stop, prestige_start: 19, prestige_end: 19 },
+          { ...stop, program_id: 2, school: "Birch", prestige_start: 40, prestige_end: 37 },
+        ],
+      }),
+    );
+    const cell = async (text: string) => (await screen.findByText(text)).closest("td")!.textContent;
+    expect(await cell("±0")).toBe("19 → 19 ±0");
+    expect(await cell("\u22123")).toBe("40 → 37 \u22123");
+  });
+
   it("has no honors section for a coach without awards", async () => {
     show(career({}));
     await screen.findByText("Coach Dana Reyes");

@@ -1,11 +1,10 @@
 // The player's coaching record: totals, ratings with the coach point panel, the current job,
 // the grade chart and the tables of seasons, stops and offers turned down.
-import { FinishCell } from "../../components/badges";
+import { FinishCell, Signed } from "../../components/badges";
 import { useEffect, useState, type ReactNode } from "react";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { StatTile, Tiles } from "../../charts/tiles";
-import { formatSigned } from "../../format/numbers";
 import { ProgramLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
@@ -77,7 +76,6 @@ function CurrentJob({ career, mandate }: { career: CoachingCareer; mandate: Mand
   const job = currentJob(career.stops, mandate);
   if (!job) return <p className="faint">Between jobs.</p>;
   const { stop } = job;
-  const change = stop.prestige_end - stop.prestige_start;
   return (
     <div className="current-job">
       <p>
@@ -95,9 +93,7 @@ function CurrentJob({ career, mandate }: { career: CoachingCareer; mandate: Mand
           value={
             <>
               {stop.prestige_end}{" "}
-              <span className={change > 0 ? "good" : change < 0 ? "bad" : "muted"}>
-                {formatSigned(change)}
-              </span>
+              <Signed value={stop.prestige_end - stop.prestige_start} afterValue />
             </>
           }
         />

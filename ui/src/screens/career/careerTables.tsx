@@ -1,6 +1,7 @@
 // The career tables and cells shared by the Career screen and the coach history dialog.
 import { ProgramLink } from "../../links/links";
-import { EN_DASH, formatSigned } from "../../format/numbers";
+import { EN_DASH } from "../../format/numbers";
+import { Signed } from "../../components/badges";
 import { Section } from "../../components/frame";
 import { relabel, relabelAll } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
@@ -64,17 +65,12 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
     key: "prestige",
     label: "Prestige",
     align: "right",
-    render: (s) => {
-      const change = s.prestige_end - s.prestige_start;
-      return (
-        <span className="num">
-          {s.prestige_start} → {s.prestige_end}{" "}
-          <span className={change > 0 ? "good" : change < 0 ? "bad" : "muted"}>
-            {formatSigned(change)}
-          </span>
-        </span>
-      );
-    },
+    render: (s) => (
+      <span className="num">
+        {s.prestige_start} → {s.prestige_end}{" "}
+        <Signed value={s.prestige_end - s.prestige_start} afterValue />
+      </span>
+    ),
   },
   {
     key: "ended",

@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { installBridge } from "../../testBridge";
 import { standingsRow, standingsTable } from "../testFixtures";
@@ -120,5 +120,26 @@ describe("ConferencePage", () => {
     expect(await screen.findByText("database error: disk I/O error")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Retry conference" }));
     expect(await screen.findByRole("table", { name: "Alpha Conference standings" })).toBeTruthy();
+  });
+
+  it("marks a sure berth and a program out of the race, as Standings does", async () => {
+    installBridge({
+      ...answers,
+      standings: [
+        standingsTable(
+          1,
+          "A",
+          [standingsRow(1, { berth: "clinched" }), standingsRow(2, { berth: "out" })],
+          { name: "Alpha Conference", berths: 1 },
+        ),
+      ],
+    });
+    renderPage("A", "standings");
+    const table = await screen.findByRole("table", { name: "Alpha Conference standings" });
+    const [first, second] = within(table).getAllByRole("row").slice(1);
+    expect(within(first).getByTitle("Clinched a tournament berth").textContent).toBe("x");
+    expect(first.classList.contains("out")).toBe(false);
+    expect(within(second).queryByTitle("Clinched a tournament berth")).toBeNull();
+    expect(second.classList.contains("out")).toBe(true);
   });
 });

@@ -1,8 +1,10 @@
-// One conference's standings, compact and in table order, marked for promotion and relegation.
+// One conference's standings, compact and in table order, marked for promotion and relegation
+// and, as on Standings, for a sure tournament berth and for a program out of the race.
 import type { StandingsRow, StandingsTable } from "../../api/replies/results";
 import { formatRate } from "../../format/numbers";
 import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
+import { clinchMark } from "../standings/ClinchMark";
 import { gamesBehind } from "../standings/standingsMath";
 
 function columns(leader: StandingsRow | undefined): Column<StandingsRow>[] {
@@ -12,7 +14,9 @@ function columns(leader: StandingsRow | undefined): Column<StandingsRow>[] {
       label: "Team",
       render: (r) => (
         <b>
-          <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+          <ProgramLink id={r.program_id} mark={clinchMark(r.berth)}>
+            {r.school}
+          </ProgramLink>
         </b>
       ),
     },
@@ -74,9 +78,12 @@ export function ConferenceStandingsTable({
       selectedKey={programId}
       rowClass={(r) => {
         const at = place.get(r.program_id)!;
-        if (at <= table.up) return "promote";
-        if (at > n - table.down) return "relegate";
-        return undefined;
+        const marks = [
+          at <= table.up && "promote",
+          at > n - table.down && "relegate",
+          r.berth === "out" && "out",
+        ];
+        return marks.filter(Boolean).join(" ") || undefined;
       }}
     />
   );

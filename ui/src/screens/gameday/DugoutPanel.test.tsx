@@ -2,7 +2,7 @@ import { cleanup, fireEvent, render, screen, within } from "@testing-library/rea
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { DugoutPanel } from "./DugoutPanel";
 import type { Focus } from "./GameField";
-import { makeView } from "./testView";
+import { battingLine, makeView } from "./testView";
 
 afterEach(cleanup);
 
@@ -94,6 +94,25 @@ describe("dugout panel", () => {
     after(next);
     rerender(<DugoutPanel view={next} busy={false} focus={null} onAct={() => {}} />);
     expect(document.querySelector(".detail-foot")?.querySelectorAll("button").length ?? 0).toBe(0);
+  });
+
+  // The box score panes elsewhere write the same marks for the same game.
+  it("marks a substitute in the Box tab with how he came in and where he stayed", () => {
+    const view = batting();
+    const line = (player_id: number, position: string, entered: string | null) =>
+      battingLine({ player_id, position, entered });
+    view.state.teams[1].batting = [
+      line(204, "3B", null),
+      line(220, "3B", "pinch_hitter"),
+      line(221, "DH", "pinch_hitter"),
+      line(222, "1B", "pinch_runner"),
+    ];
+    show(view);
+    fireEvent.click(screen.getByRole("button", { name: "Box" }));
+    const notes = [...document.querySelectorAll("tbody tr")].map(
+      (tr) => tr.querySelector("td .faint")?.textContent,
+    );
+    expect(notes).toEqual(["3B", "PH-3B", "PH", "PR-1B"]);
   });
 
   it("replaces a fielder while fielding, defaulting to the one focused on the field", () => {

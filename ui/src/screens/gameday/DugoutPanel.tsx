@@ -15,6 +15,7 @@ import { PlayerLine } from "../../links/PlayerLine";
 import { SchoolSwatch } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { Focus } from "./GameField";
+import { batterNote } from "../games/gamesMath";
 import { battingTeam } from "./frameMath";
 import { percent, todayBatting, userBats } from "./gameDayMath";
 import { gloveAt } from "./pregameMath";
@@ -391,8 +392,10 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         (team.bench.length === 0 ? (
           <p className="faint">Bench empty</p>
         ) : (
+          // Tight: a surname and his position and hand keep whole beside four figures.
           <DataTable
             compact
+            className="tight"
             columns={benchColumns}
             rows={team.bench}
             rowKey={(id) => id}
@@ -455,8 +458,6 @@ function FielderChoice(props: {
   );
 }
 
-const entryTags: Readonly<Record<string, string>> = { pinch_hitter: "PH", pinch_runner: "PR" };
-
 function BoxTab({
   view,
   side,
@@ -500,6 +501,7 @@ function BoxTab({
       </div>
       <DataTable
         compact
+        className="gd-box-batting"
         rows={team.batting}
         rowKey={(l) => `${l.player_id}-${l.position}`}
         columns={[
@@ -511,9 +513,7 @@ function BoxTab({
                 view={view}
                 id={l.player_id}
                 className={l.entered ? "gd-sub" : undefined}
-                after={
-                  <span className="faint">{(l.entered && entryTags[l.entered]) ?? l.position}</span>
-                }
+                after={<span className="faint">{batterNote(l)}</span>}
               />
             ),
           },

@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import type { GameBattingLine } from "../../api/replies/gameday";
 import { stillFrame } from "./frameMath";
 import {
   adviceSnapshot,
@@ -18,7 +17,7 @@ import {
   todayBatting,
   todayPitching,
 } from "./gameDayMath";
-import { makeView, play } from "./testView";
+import { battingLine, makeView, play } from "./testView";
 
 describe("stop reasons", () => {
   const late = makeView({ inning: 7, bases: [null, 105, null] });
@@ -47,23 +46,7 @@ describe("stop reasons", () => {
 });
 
 describe("stat lines", () => {
-  const line = (c: Partial<GameBattingLine>): GameBattingLine => ({
-    player_id: 1,
-    position: "SS",
-    entered: null,
-    pa: 4,
-    ab: 4,
-    r: 0,
-    h: 0,
-    doubles: 0,
-    triples: 0,
-    hr: 0,
-    rbi: 0,
-    bb: 0,
-    so: 0,
-    sb: 0,
-    ...c,
-  });
+  const line = battingLine;
   it("writes today's batting line with counts only above one", () => {
     expect(todayBatting(line({ h: 2, doubles: 1, rbi: 2, so: 1 }))).toBe("2-for-4, 2B, 2 RBI, K");
     expect(todayBatting(line({ pa: 0, ab: 0 }))).toBe("");

@@ -1,6 +1,12 @@
 // A small game view for the Game Day tests: two nine-man lineups, a pitcher each, a bench and
 // a bullpen, names from ids ("P101" is player 101).
-import type { GamePlayer, GameView, PlayEntry, TeamState } from "../../api/replies/gameday";
+import type {
+  GameBattingLine,
+  GamePlayer,
+  GameView,
+  PlayEntry,
+  TeamState,
+} from "../../api/replies/gameday";
 
 export function player(id: number, extra: Partial<GamePlayer> = {}): GamePlayer {
   return {
@@ -20,6 +26,25 @@ export function player(id: number, extra: Partial<GamePlayer> = {}): GamePlayer 
     ...extra,
   };
 }
+
+/** A hitless four-at-bat line for a starter at short, changed by `c`. */
+export const battingLine = (c: Partial<GameBattingLine> = {}): GameBattingLine => ({
+  player_id: 1,
+  position: "SS",
+  entered: null,
+  pa: 4,
+  ab: 4,
+  r: 0,
+  h: 0,
+  doubles: 0,
+  triples: 0,
+  hr: 0,
+  rbi: 0,
+  bb: 0,
+  so: 0,
+  sb: 0,
+  ...c,
+});
 
 const positions = ["C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH"];
 

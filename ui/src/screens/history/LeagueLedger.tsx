@@ -94,7 +94,7 @@ function ledgerColumns(): Column<LedgerRow>[] {
       sort: (r) => r.prestige,
       render: (r) => (
         <span className="num">
-          {r.prestige} <Signed value={r.prestige - r.prestige_start} />
+          {r.prestige} <Signed value={r.prestige - r.prestige_start} afterValue />
         </span>
       ),
     },

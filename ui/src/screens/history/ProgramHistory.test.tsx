@@ -61,6 +61,23 @@ describe("ProgramHistory", () => {
     expect(within(row).getByText("No Postseason").className).toBe("faint");
   });
 
+  // A faint "0" right after the value read as one more digit of it ("19 0", "190").
+  it("writes an unchanged prestige as ±0 beside the value", async () => {
+    installBridge({
+      rushmore: rushmore([]),
+      program_history: [
+        season(2028, { prestige_before: 19, prestige_after: 19, rpi_rank: 120 }),
+        season(2027, { prestige_before: 17, prestige_after: 19, rpi_rank: 121 }),
+      ],
+      program_honors: [],
+    });
+    render(<ProgramHistory programId={1} school="Oak State" version={0} />);
+    const prestige = async (rpi: string) =>
+      [...(await screen.findByText(rpi)).closest("tr")!.querySelectorAll("td")].at(-3)!.textContent;
+    expect(await prestige("120")).toBe("19 ±0");
+    expect(await prestige("121")).toBe("19 +2");
+  });
+
   it("shows the mountain and the empty state without a completed season", async () => {
     installBridge({ rushmore: rushmore([face(1)]), program_history: [] });
     render(<ProgramHistory programId={1} school="Oak State" version={0} />);

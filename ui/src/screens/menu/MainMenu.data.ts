@@ -1,6 +1,5 @@
 // The Main Menu's commands and the reply shapes it reads.
 import { api } from "../../api";
-import { forgetStaffFinished } from "../recruiting/staffFinish";
 import type { Achievement, SaveState } from "../shell/GameShell.data";
 
 export interface SaveSummary {
@@ -34,10 +33,7 @@ export const menuData = {
   listSaves: () => api.listSaves() as Promise<SaveSummary[]>,
   careerPennants: () => api.careerPennants() as Promise<Pennant[]>,
   openSave: (id: string) => api.openSave(id) as Promise<SaveState>,
-  deleteSave: async (id: string) => {
-    await api.deleteSave(id);
-    forgetStaffFinished(id);
-  },
+  deleteSave: (id: string) => api.deleteSave(id),
   quitApp: () => api.quitApp(),
   lastCrash: () => api.lastCrash() as Promise<LastCrash | null>,
   dismissCrash: () => api.dismissCrash(),

@@ -70,9 +70,9 @@ function Summary({ bracket }: { bracket: Bracket }) {
         </>
       );
     case "alive":
-      return <span className="muted">{s.text}</span>;
+      return <CutText text={s.text} className="muted" />;
     case "unplayed":
-      return <span className="faint">{s.text}</span>;
+      return <CutText text={s.text} className="faint" />;
   }
 }
 

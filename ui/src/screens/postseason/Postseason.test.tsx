@@ -94,6 +94,30 @@ describe("Postseason", () => {
     expect(scrolled).toEqual([`bracket-${supers[2].id}`]);
   });
 
+  it("cuts a regional row's schools inside the row and shows them whole on hover", async () => {
+    const game = { id: 1, slot: 1, day: 1, home_id: 11, away_id: 12, home_runs: 5, away_runs: 2 };
+    const played = bracket("regional", 1, {
+      records: [
+        [11, 1, 0],
+        [12, 0, 1],
+        [13, 0, 0],
+      ],
+      games: [game],
+    });
+    const unplayed = bracket("regional", 2, {
+      records: [
+        [21, 0, 0],
+        [22, 0, 0],
+      ],
+    });
+    show([played, unplayed]);
+    const lists = await screen.findAllByTitle(/^S\d+/);
+    expect(lists.map((el) => [el.title, el.classList.contains("cut-text")])).toEqual([
+      ["S11 1-0 · S12 0-1 · S13 0-0", true],
+      ["S21 · S22", true],
+    ]);
+  });
+
   it("reads Missed the Field for a program out without a bracket of its own", async () => {
     const { container } = show(
       [bracket("conference", 20, { name: "BBB Tournament", records: [[9, 0, 0]] })],

@@ -96,7 +96,15 @@ export function ProgramPage({
           eyebrow
         )
       }
-      title={program ? `${program.school} ${program.nickname}` : "Program"}
+      title={
+        program ? (
+          <>
+            {program.school} <span className="nick">{program.nickname}</span>
+          </>
+        ) : (
+          "Program"
+        )
+      }
       actions={
         <>
           <Button onClick={onBack}>Back</Button>

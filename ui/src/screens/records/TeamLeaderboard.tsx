@@ -23,7 +23,14 @@ export function teamColumns(reply: LeagueTeamStats): Column<LeagueTeamRow>[] {
       key: "team",
       label: "Team",
       sort: (t) => t.school,
-      render: (t) => <ProgramLink id={t.program_id}>{t.school}</ProgramLink>,
+      // The school gives way, cut with "…", so the table keeps its metrics in its page.
+      render: (t) => (
+        <span className="name-line">
+          <ProgramLink id={t.program_id} cut>
+            {t.school}
+          </ProgramLink>
+        </span>
+      ),
     },
     {
       key: "conf",

@@ -30,10 +30,13 @@ interface Desk {
   targeted?: boolean;
   openSlots?: number;
   suggested?: number[];
+  /** The save's pitching weeks the staff finished, as the back end keeps them. */
+  finished?: Set<number>;
 }
 
 function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false, desk: Desk = {}) {
   const { saveId = "s1", targeted = true, openSlots = 4, suggested = [] } = desk;
+  const finished = desk.finished ?? new Set<number>();
   const props = {
     school: "Mine",
     colors: null,
@@ -49,7 +52,11 @@ function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false
     {
       recruits: [recruit({ id: 1, target: targeted, leading })],
       recruiting_state: (() =>
-        recruitingState({ week: current, open_slots: openSlots })) as unknown,
+        recruitingState({
+          week: current,
+          open_slots: openSlots,
+          staff_finished: finished.has(current),
+        })) as unknown,
       roster: { program: {}, players: [] },
       recruit: {
         recruit: recruit({ id: 1, target: true, leading }),
@@ -63,7 +70,10 @@ function mount(week: number, sent: string[], onUnused = vi.fn(), leading = false
       },
       list_programs: [],
       recruiting_week_report: report,
-      auto_recruit_week: { scouted: [], pitches: [] },
+      auto_recruit_week: (() => {
+        finished.add(current);
+        return { scouted: [], pitches: [] };
+      }) as unknown,
       suggest_targets: suggested,
       scout: null,
     },
@@ -114,22 +124,32 @@ describe("Recruiting", () => {
     await waitFor(() => expect(finish()).toHaveProperty("disabled", false));
   });
 
-  it("keeps the staff's finished week per save, across a reload and another save's week", async () => {
+  it("takes the staff's finished week from the save, whatever the page's storage holds", async () => {
     localStorage.setItem("recruiting-primer-seen", "1");
     const finish = () => screen.getByRole("button", { name: "CPU Finish Week", hidden: true });
-    const finishIn = async (saveId: string) => {
+    const first = new Set<number>();
+    const finishIn = async (saveId: string, finished: Set<number>) => {
       const sent: string[] = [];
-      mount(2, sent, vi.fn(), false, { saveId });
+      mount(2, sent, vi.fn(), false, { saveId, finished });
       await waitFor(() => expect(finish()).toHaveProperty("disabled", false));
       fireEvent.click(finish());
       await waitFor(() => expect(sent).toContain("auto_recruit_week"));
       await waitFor(() => expect(finish()).toHaveProperty("disabled", true));
       cleanup();
     };
-    await finishIn("first");
-    await finishIn("second");
-    // Back in the first save, as after opening it again from the menu or reloading the page.
-    mount(2, [], vi.fn(), false, { saveId: "first" });
+    await finishIn("first", first);
+    await finishIn("second", new Set<number>());
+    // Back in the first save with the page's storage cleared, as in a fresh browser profile or
+    // with the save copied to another data folder.
+    localStorage.clear();
+    localStorage.setItem("recruiting-primer-seen", "1");
+    const { onUnused } = mount(2, [], vi.fn(), false, { saveId: "first", finished: first });
+    await screen.findByText("Leading 0 of 1 target");
+    await waitFor(() => expect(finish()).toHaveProperty("disabled", true));
+    expect(onUnused).toHaveBeenLastCalledWith({ pitches: 0, scouts: 0 });
+    cleanup();
+    // A save whose staff finished the week on another machine shows it finished here too.
+    mount(2, [], vi.fn(), false, { saveId: "copied", finished: new Set([2]) });
     await screen.findByText("Leading 0 of 1 target");
     expect(finish()).toHaveProperty("disabled", true);
   });

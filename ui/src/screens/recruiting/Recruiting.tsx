@@ -55,7 +55,6 @@ import {
   type BoardTab,
   type Unused,
 } from "./recruitingMath";
-import { markStaffFinished, staffFinished } from "./staffFinish";
 import "./recruiting.css";
 
 // Why "Add Suggested" added no one: the staff plans only for open roster spots.
@@ -269,7 +268,7 @@ export function Recruiting(props: RecruitingProps) {
     setPicks(recommended ? recommended.split(",").map(Number) : []);
   }, [rec?.wave, recommended]);
 
-  const unused = unusedActions(rec, w, staffFinished(game.save_id, game.year, w));
+  const unused = unusedActions(rec, w);
   useEffect(() => {
     onUnused(unused);
   }, [unused.pitches, unused.scouts, onUnused]); // eslint-disable-line react-hooks/exhaustive-deps
@@ -463,11 +462,10 @@ export function Recruiting(props: RecruitingProps) {
         {w <= 4 && rec && (
           <Button
             busy={busy}
-            disabled={staffSpent(rec) || staffFinished(game.save_id, game.year, w)}
+            disabled={staffSpent(rec) || rec.staff_finished}
             onClick={() =>
               void act(async () => {
                 setResults(await recruitingData.autoWeek());
-                markStaffFinished(game.save_id, game.year, w);
                 again();
               })
             }

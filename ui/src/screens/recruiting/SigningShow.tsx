@@ -29,6 +29,15 @@ function Appear({
   );
 }
 
+// A section's heading comes in with its first row, so it never stands over nothing.
+function SectionHead({ ms, children }: { ms: number; children: ReactNode }) {
+  return (
+    <span className="eyebrow appear" style={at(ms)}>
+      {children}
+    </span>
+  );
+}
+
 export function SigneeCard({
   position,
   stars,
@@ -168,7 +177,7 @@ export function SigningShow({
         <ClassRankTally report={report} start={shift(t.tally)} skip={skipped} />
         {report.moves.length > 0 && (
           <section className="show-section">
-            <span className="eyebrow">Moving up</span>
+            <SectionHead ms={shift(t.move(0))}>Moving up</SectionHead>
             {report.moves.map((m, i) => {
               const note = moveNote(m.after);
               return (
@@ -189,7 +198,7 @@ export function SigningShow({
         )}
         {report.lost.length > 0 && (
           <section className="show-section">
-            <span className="eyebrow">Signed elsewhere</span>
+            <SectionHead ms={shift(t.lost(0))}>Signed elsewhere</SectionHead>
             {report.lost.map((e, i) => (
               <Appear key={e.recruit_id} ms={shift(t.lost(i))} className="show-row">
                 <PosTag position={e.position} quiet /> <span>{e.name}</span>{" "}
@@ -202,7 +211,7 @@ export function SigningShow({
         )}
         {report.national.length > 0 && (
           <section className="show-section">
-            <span className="eyebrow">Around the nation</span>
+            <SectionHead ms={shift(t.national(0))}>Around the nation</SectionHead>
             {report.national.map((e, i) => (
               <Appear
                 key={e.recruit_id}

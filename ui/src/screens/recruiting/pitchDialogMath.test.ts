@@ -114,6 +114,24 @@ describe("standingAfter", () => {
     expect(standingAfter(snap(60, 14, totals), me, 35).rank).toBe(4);
   });
 
+  // The board lists the player 9th when he wins the tie with the 9th and 10th schools.
+  it("knows the rank a stake reaches by winning a tie with the lowest schools shown", () => {
+    const rows = [90, 89, 88, 87, 86, 85, 84, 83, 80, 80].map((total, i) => ({
+      program_id: i + 1,
+      school: `S${i + 1}`,
+      total,
+      rank: i + 1,
+      tie: i < 8 ? 900 : 100,
+    }));
+    const level: PitchSnapshot = {
+      interest: 60,
+      rank: 14,
+      rows: [...rows, { program_id: me, school: "Mine", total: 60, rank: 14, tie: 500 }],
+    };
+    expect(standingAfter(level, me, 20).rank).toBe(9);
+    expect(standingAfter(level, me, 19).rank).toBeNull();
+  });
+
   it("counts the schools passed and who the player leads", () => {
     const s = standingAfter(snap(50, 3, [58, 52, 40]), me, 12);
     expect(s.passed).toBe(2);

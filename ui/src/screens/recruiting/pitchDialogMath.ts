@@ -54,8 +54,10 @@ export function standingAfter(snap: PitchSnapshot, programId: number, added: num
     .filter((x) => x.program_id !== programId)
     .sort((a, b) => b.total - a.total);
   const ahead = others.filter((x) => aheadAt(x, r, tie));
-  const lowest = others.length > 0 ? others[others.length - 1].total : -Infinity;
-  const known = snap.rank <= 10 || others.length < 10 || r > lowest;
+  // The rank is known once the player stands ahead of the lowest school listed, a tie with it
+  // falling as the back end breaks it.
+  const lowest = others[others.length - 1];
+  const known = snap.rank <= 10 || others.length < 10 || !aheadAt(lowest, r, tie);
   const last = ahead[ahead.length - 1];
   const below = others.find((x) => !aheadAt(x, r, tie));
   const rows: LadderRow[] = [];

@@ -191,10 +191,12 @@ export function RecruitName({ row, flag }: { row: RecruitRow; flag?: "week" | "a
         <span className="recruit-who" title={`${row.first_name} ${row.last_name}`}>
           <span className="recruit-first">{row.first_name}</span> <b>{row.last_name}</b>
         </span>
-        {mark}
       </span>
-      <span className="faint recruit-home" title={`${row.hometown}, ${row.home_state}`}>
-        {row.hometown}, {row.home_state}
+      <span className="recruit-home-line">
+        <span className="faint recruit-home" title={`${row.hometown}, ${row.home_state}`}>
+          {row.hometown}, {row.home_state}
+        </span>
+        {mark}
       </span>
     </span>
   );

@@ -153,7 +153,12 @@ describe("the week's budget", () => {
       meterMax: 1,
       past: "+2 past your spots",
     });
-    expect(targetsSummary(led, 0)).toMatchObject({ meterValue: 0, meterMax: 1 });
+    // With no spot open the meter reads "0 / 0", as the open spots beside it do.
+    expect(targetsSummary(led, 0)).toMatchObject({
+      meterValue: 0,
+      meterMax: 0,
+      past: "+3 past your spots",
+    });
     expect(targetsSummary(led, 5).past).toBeNull();
   });
 

@@ -204,12 +204,8 @@ export function pitchesLeft(coaches: readonly StaffCoach[]): number {
 
 /** What the week still holds, reported only while the state is this week's pitching week and
  * the staff has not finished it. */
-export function unusedActions(
-  state: RecruitingState | null,
-  week: number,
-  finishedByStaff = false,
-): Unused {
-  if (!state || state.week !== week || week > 4 || finishedByStaff) return noneUnused;
+export function unusedActions(state: RecruitingState | null, week: number): Unused {
+  if (!state || state.week !== week || week > 4 || state.staff_finished) return noneUnused;
   return {
     pitches: pitchesLeft(state.coaches),
     scouts: Math.max(0, state.scouts_max - state.scouts_used),
@@ -240,7 +236,7 @@ export function targetsSummary(targets: readonly RecruitRow[], openSlots: number
     pitched: targets.filter((t) => t.pitched_this_week).length,
     leading,
     meterValue: Math.min(leading, openSlots),
-    meterMax: Math.max(1, openSlots),
+    meterMax: openSlots,
     past: leading > openSlots ? `+${leading - openSlots} past your spots` : null,
   };
 }

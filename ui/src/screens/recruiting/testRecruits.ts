@@ -65,6 +65,7 @@ export function recruitingState(over: Partial<RecruitingState> = {}): Recruiting
     signed: 0,
     on_board: 1200,
     class: null,
+    staff_finished: false,
     ...over,
   };
 }

@@ -37,7 +37,10 @@ export interface Mover {
   conf_w: number;
   conf_l: number;
   conf_rank: number;
+  /** The year's RPI rank, postseason included. */
   rpi_rank: number | null;
+  /** The regular season's RPI rank, which set the place with the conference record. */
+  regular_rpi_rank: number | null;
   to: string;
 }
 

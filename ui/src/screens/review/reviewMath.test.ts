@@ -5,6 +5,7 @@ import {
   membersText,
   moveChip,
   moverLine,
+  movesNote,
   payoutScale,
   payoutWidth,
   promotionHero,
@@ -120,7 +121,8 @@ const mover = (over: Partial<Mover>): Mover => ({
   conf_w: 18,
   conf_l: 6,
   conf_rank: 1,
-  rpi_rank: 12,
+  rpi_rank: 15,
+  regular_rpi_rank: 12,
   to: "T1",
   ...over,
 });
@@ -154,9 +156,15 @@ describe("promotion", () => {
   });
 
   it("adds the RPI only when ranked", () => {
-    expect([moverLine(mover({})), moverLine(mover({ rpi_rank: null, conf_rank: 2 }))]).toEqual([
-      "1st · 18-6 · RPI 12",
-      "2nd · 18-6",
-    ]);
+    expect([
+      moverLine(mover({})),
+      moverLine(mover({ rpi_rank: null, regular_rpi_rank: null, conf_rank: 2 })),
+    ]).toEqual(["1st · 18-6 · RPI 12", "2nd · 18-6"]);
+  });
+
+  it("shows the regular season's RPI the place was set on and says so", () => {
+    // 15th once the postseason counts, 12th when the places were set.
+    expect(moverLine(mover({ rpi_rank: 15, regular_rpi_rank: 12 }))).toBe("1st · 18-6 · RPI 12");
+    expect(movesNote(2)).toContain("Conference record, then regular-season RPI.");
   });
 });

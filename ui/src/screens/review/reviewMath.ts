@@ -131,9 +131,9 @@ export function promotionHero(view: PromotionsView, programId: number): Hero | n
   return { title: `Staying in ${home.abbrev}`, line: null, direction: null };
 }
 
-/** "1st · 18-6 · RPI 12"; the RPI part only when ranked. */
+/** "1st · 18-6 · RPI 12": the figures the place was set on, the RPI part only when ranked. */
 export function moverLine(m: Mover): string {
-  const rpi = m.rpi_rank !== null ? ` · RPI ${m.rpi_rank}` : "";
+  const rpi = m.regular_rpi_rank !== null ? ` · RPI ${m.regular_rpi_rank}` : "";
   return `${ordinal(m.conf_rank)} · ${m.conf_w}-${m.conf_l}${rpi}`;
 }
 
@@ -141,6 +141,6 @@ export const movesCount = (view: PromotionsView) =>
   view.tiers.reduce((n, t) => n + t.promoted.length + t.relegated.length, 0);
 
 export const movesNote = (moving: number) =>
-  `Top ${moving} of each tier go up, bottom ${moving} go down. Conference record, then RPI. Moves take effect at Budget.`;
+  `Top ${moving} of each tier go up, bottom ${moving} go down. Conference record, then regular-season RPI. Moves take effect at Budget.`;
 
 export const omahaWord = () => relabel("Omaha");

@@ -99,7 +99,7 @@ export const seasonColumns: readonly Column<SeasonRow>[] = [
     sort: (r) => r.prestige_after,
     render: (r) => (
       <span className="num">
-        {r.prestige_after} <Signed value={r.prestige_after - r.prestige_before} />
+        {r.prestige_after} <Signed value={r.prestige_after - r.prestige_before} afterValue />
       </span>
     ),
   },

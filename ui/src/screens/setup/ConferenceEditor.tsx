@@ -77,19 +77,33 @@ export function ConferenceEditor({
     setPicked(null);
   };
 
+  // A conference holds a problem at its own texts, in its size or in one of its programs.
+  const holdsProblem = (c: ConferenceEntry, n: number) =>
+    problemAt(c, "abbrev") !== null ||
+    problemAt(c, "name") !== null ||
+    (n >= 1 && n < minConferenceSize) ||
+    members.some((m) => m.conference === c.key && memberProblems?.has(m.key));
+
   const item = (c: ConferenceEntry) => {
     const n = counts.get(c.key) ?? 0;
+    const flagged = holdsProblem(c, n);
     return (
       <button
         key={c.key}
         type="button"
-        className="conf-item"
+        className={flagged ? "conf-item flagged" : "conf-item"}
         aria-pressed={c.key === selected?.key}
+        // The whole of both texts on hover, and the mark's meaning, read as the button's description.
+        title={`${c.abbrev} · ${c.name}${flagged ? "\nHolds a problem" : ""}`}
         onClick={() => setPicked(c.key)}
       >
-        <strong>{c.abbrev || "—"}</strong>
+        <strong className="conf-item-abbrev">{c.abbrev || "—"}</strong>
         <span className="conf-item-name">{c.name}</span>
-        <span className={n >= 1 && n < minConferenceSize ? "bad num" : "muted num"}>{n}</span>
+        <span
+          className={`conf-item-count num ${n >= 1 && n < minConferenceSize ? "bad" : "muted"}`}
+        >
+          {n}
+        </span>
       </button>
     );
   };
@@ -194,7 +208,11 @@ export function ConferenceEditor({
       {selected && (
         <div className="conf-detail">
           <div className="conf-head">
-            <Field label="Abbreviation" problem={problemAt(selected, "abbrev")}>
+            <Field
+              label="Abbreviation"
+              problem={problemAt(selected, "abbrev")}
+              text={selected.abbrev}
+            >
               <input
                 className="input"
                 aria-invalid={problemAt(selected, "abbrev") ? true : undefined}
@@ -203,7 +221,7 @@ export function ConferenceEditor({
                 onChange={(e) => rename({ abbrev: e.target.value })}
               />
             </Field>
-            <Field label="Name" problem={problemAt(selected, "name")}>
+            <Field label="Name" problem={problemAt(selected, "name")} text={selected.name}>
               <input
                 className="input"
                 aria-invalid={problemAt(selected, "name") ? true : undefined}

@@ -27,7 +27,7 @@ import {
   type UniverseProgram,
   type UniverseSummary,
 } from "./LeagueSetup.data";
-import { textBounds, textProblem } from "../../format/typedText";
+import { saveNameProblem } from "../../format/typedText";
 import { ProblemList, ProgramEditor } from "./ProgramEditor";
 import { RulesForm } from "./RulesForm";
 import { conferenceFieldProblem, listedProblems, openProblems, problemsByMember } from "./mendMath";
@@ -37,9 +37,10 @@ import {
   assembleUniverse,
   changeKind,
   conferenceProblems,
-  conferenceTextProblem,
+  conferenceTextProblems,
   sameProgram,
   tieredLists,
+  universeRowFacts,
   workingLists,
   type ConferenceEntry,
   type MemberEntry,
@@ -59,35 +60,37 @@ type Dialog =
   | { kind: "program"; key: string }
   | null;
 
-const universeColumns: Column<UniverseSummary>[] = [
+// The columns of the universe table, each row as listed or, for the loaded one, as it reads.
+const universeColumns = (
+  loaded: { id: string; detail: UniverseDetail } | null,
+): Column<UniverseSummary>[] => [
   {
     key: "name",
     label: "Universe",
     sort: (u) => u.name,
-    render: (u) => (
-      <span className="universe-cell">
-        <strong>{u.name}</strong>
-        {u.error ? (
-          <span className="bad">{u.error}</span>
-        ) : (
-          <span className="muted">{u.builtin ? "Built-in" : "Your files"}</span>
-        )}
-      </span>
-    ),
+    render: (u) => {
+      const facts = universeRowFacts(u, loaded);
+      return (
+        <span className="universe-cell">
+          <strong>{u.name}</strong>
+          <span className={facts.bad ? "bad" : "muted"}>{facts.note}</span>
+        </span>
+      );
+    },
   },
   {
     key: "programs",
     label: "Schools",
     align: "right",
     sort: (u) => u.programs,
-    render: (u) => (u.error ? "—" : u.programs),
+    render: (u) => universeRowFacts(u, loaded).programs ?? "—",
   },
   {
     key: "conferences",
     label: "Conferences",
     align: "right",
     sort: (u) => u.conferences,
-    render: (u) => (u.error ? "—" : u.conferences),
+    render: (u) => universeRowFacts(u, loaded).conferences ?? "—",
   },
 ];
 
@@ -202,8 +205,8 @@ function Setup({
   const open = detail ? openProblems(detail, conferences, members, edits) : [];
   const memberProblems = detail ? problemsByMember(detail, open) : new Map();
   const conferenceProblemAt = (c: ConferenceEntry, field: "abbrev" | "name") => {
-    const typed = conferenceTextProblem(c);
-    if (typed) return typed.field === field ? typed.message : null;
+    const typed = conferenceTextProblems(c)[field];
+    if (typed) return typed;
     return detail ? conferenceFieldProblem(detail, open, c.key, field) : null;
   };
   // Tiers stand in for the conferences, whose checks then list nothing: the loaded ones are listed.
@@ -258,11 +261,11 @@ function Setup({
     submit(() => setupData.createSave(saveName.trim(), universe, rules), onCreated);
   };
 
-  const saveNameProblem = textProblem("Save name", saveName, textBounds.name);
+  const nameProblem = saveNameProblem(saveName);
   const startDisabled =
     !detail ||
     saveName.trim() === "" ||
-    saveNameProblem !== null ||
+    nameProblem !== null ||
     problems.length > 0 ||
     open.length > 0 ||
     (isTiered && !tiered);
@@ -314,7 +317,7 @@ function Setup({
         <Skeleton rows={3} />
       ) : (
         <DataTable
-          columns={universeColumns}
+          columns={universeColumns(detail && { id: selectedId, detail })}
           rows={summaries}
           rowKey={(u) => u.id}
           selectedKey={selectedId}
@@ -392,12 +395,17 @@ function Setup({
           }}
         >
           {tab === "conferences" && (
-            <Field label="Save name">
+            <Field label="Save name" problem={nameProblem} text={saveName}>
               <input
                 className="input"
                 autoFocus
+                aria-invalid={nameProblem ? true : undefined}
                 value={saveName}
-                onChange={(e) => setSaveName(e.target.value)}
+                onChange={(e) => {
+                  setSaveName(e.target.value);
+                  // A refusal answered the name as it was; the new one is checked as typed.
+                  setError(null);
+                }}
               />
             </Field>
           )}
@@ -447,7 +455,7 @@ function Setup({
             ]}
           />
           <ProblemList
-            problems={[...(saveNameProblem ? [saveNameProblem] : []), ...loadedListed, ...problems]}
+            problems={[...(nameProblem ? [nameProblem] : []), ...loadedListed, ...problems]}
           />
         </>
       )}

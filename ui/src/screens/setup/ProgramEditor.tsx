@@ -107,7 +107,7 @@ export function ProgramEditor({
         </h2>
         <div className="form-grid">
           {textFields.map((f) => (
-            <Field key={f.key} label={f.label} problem={problemAt(f.key)}>
+            <Field key={f.key} label={f.label} problem={problemAt(f.key)} text={form[f.key]}>
               <input
                 className="input"
                 aria-invalid={problemAt(f.key) ? true : undefined}

@@ -2,7 +2,7 @@
 // text it was loaded with. A field the player has changed is checked as typed instead.
 import type { UniverseDetail, UniverseProblem, UniverseProgram } from "./LeagueSetup.data";
 import {
-  conferenceTextProblem,
+  conferenceTextProblems,
   memberCounts,
   type ConferenceEntry,
   type MemberEntry,
@@ -67,7 +67,7 @@ export function conferenceFieldProblem(
 /**
  * The open problems as League Setup's summary lists them: a school's own problem after the school,
  * since the rule's message names no program then; a conference's only where the conference checks
- * list nothing for it already.
+ * list nothing at that field already.
  */
 export function listedProblems(
   detail: UniverseDetail,
@@ -77,7 +77,8 @@ export function listedProblems(
   return open.flatMap((p) => {
     if (p.record === "conference") {
       const entry = conferences.find((c) => c.key === detail.conferences[p.index]?.abbrev);
-      return entry && conferenceTextProblem(entry) ? [] : [p.message];
+      const field = p.field as "abbrev" | "name";
+      return entry && conferenceTextProblems(entry)[field] ? [] : [p.message];
     }
     const school = p.record === "program" && p.field === "school";
     return [school ? `${detail.programs[p.index].school}: ${p.message}` : p.message];

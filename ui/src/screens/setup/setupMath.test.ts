@@ -14,6 +14,7 @@ import {
   assembleUniverse,
   changeKind,
   conferenceProblems,
+  conferenceTextProblems,
   newConferenceAbbrev,
   programForm,
   programFromForm,
@@ -146,6 +147,26 @@ describe("conference checks", () => {
     expect(conferenceProblems(named("A\u200b", "East"), members)).toEqual([
       "Abbreviation can't hold control or invisible characters",
     ]);
+  });
+
+  it("says the problem of each field, not the first alone", () => {
+    const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
+    const c = { key: "A", abbrev: "Conférences", name: "n".repeat(41) };
+    expect(conferenceTextProblems(c)).toEqual({
+      abbrev: "Conférences: 10 characters at most",
+      name: "Conférences name is 40 characters at most",
+    });
+    expect(conferenceProblems([c], members)).toEqual([
+      "Conférences: 10 characters at most",
+      "Conférences name is 40 characters at most",
+    ]);
+    expect(conferenceTextProblems({ key: "A", abbrev: "", name: "" })).toEqual({
+      abbrev: "Every conference needs an abbreviation and a name",
+      name: "Every conference needs an abbreviation and a name",
+    });
+    expect(conferenceTextProblems({ key: "A", abbrev: "", name: "n".repeat(41) }).name).toBe(
+      "Name is 40 characters at most",
+    );
   });
 
   it("leaves empty conferences unchecked for size", () => {

@@ -7,7 +7,7 @@ import {
   textBounds,
   textProblem,
 } from "../../format/typedText";
-import type { UniverseDetail, UniverseProgram } from "./LeagueSetup.data";
+import type { UniverseDetail, UniverseProgram, UniverseSummary } from "./LeagueSetup.data";
 
 export interface ConferenceEntry {
   key: string;
@@ -54,22 +54,23 @@ export function memberCounts(members: readonly MemberEntry[]): Map<string, numbe
   return counts;
 }
 
-/** The first problem of a conference's own texts, and the field it sits at. */
-export function conferenceTextProblem(
+/** The problem at each of a conference's own texts, null where there is none. */
+export function conferenceTextProblems(
   c: ConferenceEntry,
-): { field: "abbrev" | "name"; message: string } | null {
+): Record<"abbrev" | "name", string | null> {
   const abbrev = c.abbrev.trim();
   const blank = "Every conference needs an abbreviation and a name";
-  if (abbrev === "") return { field: "abbrev", message: blank };
-  if (c.name.trim() === "") return { field: "name", message: blank };
-  if (hasInvisible(abbrev)) {
-    return { field: "abbrev", message: "Abbreviation can't hold control or invisible characters" };
-  }
-  if (charCount(abbrev) > maxAbbrevLength) {
-    return { field: "abbrev", message: `${abbrev}: ${maxAbbrevLength} characters at most` };
-  }
-  const name = textProblem(`${abbrev} name`, c.name, textBounds.conferenceName);
-  return name ? { field: "name", message: name } : null;
+  let abbrevProblem: string | null = null;
+  if (abbrev === "") abbrevProblem = blank;
+  else if (hasInvisible(abbrev))
+    abbrevProblem = "Abbreviation can't hold control or invisible characters";
+  else if (charCount(abbrev) > maxAbbrevLength)
+    abbrevProblem = `${abbrev}: ${maxAbbrevLength} characters at most`;
+  const name =
+    c.name.trim() === ""
+      ? blank
+      : textProblem(abbrev === "" ? "Name" : `${abbrev} name`, c.name, textBounds.conferenceName);
+  return { abbrev: abbrevProblem, name };
 }
 
 /** The distinct problems of the conference lists, in the order first met. */
@@ -85,8 +86,8 @@ export function conferenceProblems(
   const seen = new Set<string>();
   for (const c of conferences) {
     const abbrev = c.abbrev.trim();
-    const text = conferenceTextProblem(c);
-    if (text) add(text.message);
+    const text = conferenceTextProblems(c);
+    for (const p of [text.abbrev, text.name]) if (p) add(p);
     const n = counts.get(c.key) ?? 0;
     if (n >= 1 && n < minConferenceSize) {
       add(
@@ -267,4 +268,35 @@ const editableFields = [
 /** Whether an edited record equals the loaded one in every field but the conference. */
 export function sameProgram(a: UniverseProgram, b: UniverseProgram): boolean {
   return editableFields.every((k) => a[k] === b[k]);
+}
+
+/** What a universe's row in the table says: its note and its counts. */
+export interface UniverseRowFacts {
+  note: string;
+  bad: boolean;
+  programs: number | null;
+  conferences: number | null;
+}
+
+/**
+ * A row as listed; once its detail has loaded (`loaded`, the selected universe's), as the detail
+ * reads, so the row says what the summary beside it says: an older universe that loads is counted
+ * and named for the problems left to mend, not for the listing's refusal.
+ */
+export function universeRowFacts(
+  u: UniverseSummary,
+  loaded: { id: string; detail: UniverseDetail } | null,
+): UniverseRowFacts {
+  const plain = u.builtin ? "Built-in" : "Your files";
+  if (loaded?.id === u.id) {
+    const n = loaded.detail.problems?.length ?? 0;
+    return {
+      note: n === 0 ? plain : `${n} ${n === 1 ? "problem" : "problems"} to mend`,
+      bad: n > 0,
+      programs: loaded.detail.programs.length,
+      conferences: loaded.detail.conferences.length,
+    };
+  }
+  if (u.error) return { note: u.error, bad: true, programs: null, conferences: null };
+  return { note: plain, bad: false, programs: u.programs, conferences: u.conferences };
 }

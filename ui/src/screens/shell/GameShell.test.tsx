@@ -334,6 +334,7 @@ describe("Season Review after taking a new job", () => {
                 conf_l: 4,
                 conf_rank: 2,
                 rpi_rank: null,
+                regular_rpi_rank: null,
                 to: "C2",
               },
             ],

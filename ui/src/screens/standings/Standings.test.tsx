@@ -93,4 +93,29 @@ describe("Standings", () => {
     );
     expect(within(screen.getByRole("table")).getByText("School 1")).toBeTruthy();
   });
+
+  it.each([
+    ["in the race", { berth: "clinched", finish: null }, "1st in the B · Clinched a berth"],
+    [
+      "the champion after the season",
+      { berth: "clinched", finish: "champion" },
+      "1st in the B · National Champion",
+    ],
+    [
+      "out in a regional",
+      { berth: "clinched", finish: "regional" },
+      "1st in the B · Season over · Regional",
+    ],
+    [
+      "below the cut after the season",
+      { berth: "out", finish: "none" },
+      "1st in the B · No Postseason",
+    ],
+  ] as const)("the pane's line for a program %s", async (_, change, line) => {
+    const { container } = show([
+      standingsTable(2, "B", [standingsRow(5, change), standingsRow(6)], { berths: 1 }),
+    ]);
+    await screen.findByRole("table");
+    expect(container.querySelector(".standings-band .eyebrow")?.textContent).toBe(line);
+  });
 });

@@ -10,6 +10,7 @@ import { DataTable, type Column } from "../../tables/DataTable";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
+import { clinchMark } from "./ClinchMark";
 import { DiffCell } from "./DiffCell";
 import { OddsCell } from "./OddsCell";
 import { StandingsDetail } from "./StandingsDetail";
@@ -54,16 +55,7 @@ function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
       render: (r) => (
         <>
           <b>
-            <ProgramLink
-              id={r.program_id}
-              mark={
-                r.berth === "clinched" && (
-                  <span className="clinch" title="Clinched a tournament berth">
-                    x
-                  </span>
-                )
-              }
-            >
+            <ProgramLink id={r.program_id} mark={clinchMark(r.berth)}>
               {r.school}
             </ProgramLink>
           </b>

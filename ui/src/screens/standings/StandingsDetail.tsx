@@ -15,15 +15,17 @@ import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { useLoad } from "../useLoad";
 import { standingsData } from "./Standings.data";
 import { OddsCell } from "./OddsCell";
-import { lastTen, oddsMove, oddsPercent, remainingSeries, rpiValue } from "./standingsMath";
+import {
+  lastTen,
+  oddsMove,
+  oddsPercent,
+  remainingSeries,
+  rpiValue,
+  standingNote,
+} from "./standingsMath";
 import { oddsLabels } from "../../naming/labels";
 import { ProgramLink } from "../../links/links";
 import { Versus } from "../../links/SchoolLine";
-
-const berthNotes: Readonly<Record<string, string>> = {
-  clinched: "Clinched a berth",
-  out: "Eliminated",
-};
 
 function LastTen({ games }: { games: ScheduleGame[] }) {
   if (games.length === 0) return <EmptyState title="No games played" />;
@@ -109,14 +111,14 @@ export function StandingsDetail({
   const games = schedule.current ? schedule.data : null;
   const place = table.rows.indexOf(row) + 1;
   const placeOf = new Map(table.rows.map((r, i) => [r.program_id, { place: i + 1, row: r }]));
-  const berth = row.berth ? berthNotes[row.berth] : undefined;
+  const note = standingNote(row);
   const series = games ? remainingSeries(games) : [];
   return (
     <DetailPane>
       <div className="standings-band school-band" style={styleOf(row.program_id)}>
         <span className="eyebrow">
           {ordinal(place)} in the {table.abbrev}
-          {berth && ` · ${berth}`}
+          {note && ` · ${note}`}
         </span>
         <span className="band-school">
           <ProgramLink id={row.program_id} bare>

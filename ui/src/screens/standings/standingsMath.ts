@@ -1,6 +1,7 @@
 // What the Standings screen works out from the tables: places, games behind, the cut line,
 // the run-differential bars and the remaining conference series.
 import type { ScheduleGame, StandingsRow, StandingsTable } from "../../api/replies/results";
+import { finishText } from "../../naming/labels";
 
 type ConfRecord = Pick<StandingsRow, "conf_w" | "conf_l">;
 
@@ -8,6 +9,21 @@ type ConfRecord = Pick<StandingsRow, "conf_w" | "conf_l">;
 export function gamesBehind(leader: ConfRecord, row: ConfRecord): string {
   const gb = (leader.conf_w - row.conf_w + (row.conf_l - leader.conf_l)) / 2;
   return gb <= 0 ? "—" : String(gb);
+}
+
+const berthNotes: Readonly<Record<string, string>> = {
+  clinched: "Clinched a berth",
+  out: "Eliminated",
+};
+
+/**
+ * What the pane says after a program's place: once the season is closed how it ended, else where
+ * it stands in the tournament race; nothing while it is still open.
+ */
+export function standingNote(row: Pick<StandingsRow, "berth" | "finish">): string | undefined {
+  if (row.finish === null) return row.berth ? berthNotes[row.berth] : undefined;
+  if (row.finish === "champion" || row.finish === "none") return finishText(row.finish);
+  return `Season over · ${finishText(row.finish)}`;
 }
 
 /** The place the cut line is drawn under: only when some but not all rows make it. */

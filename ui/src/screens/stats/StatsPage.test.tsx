@@ -114,13 +114,13 @@ function show(reply: TeamStats = lines) {
 }
 
 describe("StatsPage", () => {
-  it("opens on standard batting by plate appearances, and shows AVG --- but OBP .000 without at bats", async () => {
+  it("opens on standard batting by plate appearances, and shows every rate --- without a plate appearance", async () => {
     show();
     await screen.findByText("Cal Slugger");
     expect(namesInOrder()).toEqual(["Cal Slugger", "Ann Walker", "Ben Bench"]);
     const ben = cellsOf("Ben Bench");
     // AVG, OBP, SLG, OPS, WAR are the last five cells.
-    expect(ben.slice(-5)).toEqual(["---", ".000", ".000", ".000", "0.2"]);
+    expect(ben.slice(-5)).toEqual(["---", "---", "---", "---", "0.2"]);
   });
 
   it("sorts advanced columns with no value below every number", async () => {

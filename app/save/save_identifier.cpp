@@ -1,0 +1,56 @@
+#include "app/save/save_identifier.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/error.hpp"
+#include "app/save/save_files.hpp"
+#include "app/slug.hpp"
+#include "engine/typed_name.hpp"
+
+namespace app::save {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// base itself or base followed by "-" and digits: where a save made from a name of that slug is.
+bool holds_slug(std::string_view id, std::string_view base) {
+  if (id == base) return true;
+  if (!id.starts_with(base) || id.size() < base.size() + 2 || id[base.size()] != '-') return false;
+  const std::string_view number = id.substr(base.size() + 1);
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::string> save_name(const fs::path& path) {
+  try {
+    auto connection = open_save_read_only(path);
+    auto statement = connection.prepare("SELECT name FROM game WHERE id = 1");
+    if (!statement.step()) return std::nullopt;
+    return statement.column_optional_text(0);
+  } catch (const AppError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string new_save_id(const fs::path& saves, std::string_view name) {
+  const std::optional<std::string> base = name_identifier(name, "save");
+  if (!base) throw AppError::bad_save_name();
+  const std::string key = engine::same_name_key(name);
+  for (const SaveFile& file : list_save_files(saves)) {
+    if (!holds_slug(file.id, *base)) continue;
+    const auto other = save_name(file.path);
+    if (other && engine::same_name_key(*other) == key)
+      throw AppError::save_exists(std::string(name));
+  }
+  std::string candidate = *base;
+  for (int counter = 2;; ++counter) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(save_file_path(saves, candidate), error))) return candidate;
+    candidate = *base + "-" + std::to_string(counter);
+  }
+}
+
+}  // namespace app::save

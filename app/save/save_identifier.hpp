@@ -1,0 +1,19 @@
+#pragma once
+// The identifier a new save takes from its name. Saves whose names differ only in case, spacing
+// or punctuation share their slug and are one save; two names that read differently (by their
+// letters, numbers, symbols or emoji) are two saves, the later one under the slug followed by
+// "-2", "-3", ... Identifiers already given are never changed.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace app::save {
+
+// The identifier for a new save of the kept name: BadSaveName when the name has no letter or
+// number; SaveExists (with the name) when a save whose identifier is the name's slug, or that
+// slug with a number after it, bears the name (engine::same_name_key equal); else the first of
+// slug, slug-2, slug-3, ... at which nothing is in the saves folder. A save that can't be read
+// bears no name. The caller holds save_files_mutex.
+std::string new_save_id(const std::filesystem::path& saves, std::string_view name);
+
+}  // namespace app::save

@@ -1,0 +1,125 @@
+// Names of saves and universes: a letter or number of any script makes a name, a character that
+// shows nothing makes no look-alike, and two names that read differently are two saves.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/slug.hpp"
+#include "engine/universe/universe_json.hpp"
+#include "tests/app/universes/universe_library_fixture.hpp"
+#include "tests/support/test_universe.hpp"
+
+namespace app::test {
+namespace {
+
+class TypedNames : public UniverseLibraryTest {
+ protected:
+  Json new_save(const std::string& name) {
+    return {{"name", name},
+            {"universe", engine::universe::universe_json(test_universe(8, 2))},
+            {"rules", {{"field", 8}}}};
+  }
+  Json named_universe(const std::string& name) {
+    engine::universe::Universe universe = test_universe(8, 2);
+    universe.name = name;
+    return {{"universe", engine::universe::universe_json(universe)}};
+  }
+  std::set<std::string> listed_saves() {
+    std::set<std::string> names;
+    for (const Json& row : ok("list_saves")) names.insert(row["name"].get<std::string>());
+    return names;
+  }
+};
+
+const std::string kNoLetter = "save name needs at least one letter or number";
+const std::string kInvisible = "save name can't hold control or invisible characters";
+
+TEST_F(TypedNames, ALetterOrNumberOfAnyScriptMakesAName) {
+  const struct {
+    const char* name;
+    const char* id;  // none: any slug of its own
+  } saves[] = {
+      {"\u0418\u0432\u0430\u043d", "ivan"},
+      {"\u5c71\u7530", nullptr},
+      {"\u03a9\u03bc\u03ad\u03b3\u03b1", "omega"},
+      {"\uc11c\uc6b8", "seoul"},
+      {"\u00c9\u00e9", "ee"},
+  };
+  std::set<std::string> ids;
+  for (const auto& s : saves) {
+    SCOPED_TRACE(s.name);
+    const dispatch::Reply made = call("create_save", new_save(s.name));
+    EXPECT_TRUE(made.ok) << made.error;
+    if (!made.ok) continue;
+    const std::string id = made.value["save_id"];
+    EXPECT_TRUE(is_slug(id)) << id;
+    if (s.id) {
+      EXPECT_EQ(id, s.id);
+    }
+    ids.insert(id);
+    EXPECT_EQ(ok("open_save", {{"id", id}})["name"], s.name);
+  }
+  EXPECT_EQ(ids.size(), std::size(saves));
+  EXPECT_EQ(listed_saves().size(), std::size(saves));
+
+  // A Hangul filler is a letter by its category, and shows nothing.
+  EXPECT_EQ(error("create_save", new_save("\u3164")), kNoLetter);
+  EXPECT_EQ(error("create_save", new_save("\u3164\u2800")), kNoLetter);
+  EXPECT_EQ(error("create_save", new_save("\u3164 Ann")), kInvisible);
+
+  // A universe's name: the library takes it from either command.
+  const std::string kanji = "\u6f22\u5b57\u30ea\u30fc\u30b0";
+  const std::string id = ok("save_universe", named_universe(kanji))["id"];
+  EXPECT_TRUE(is_slug(id)) << id;
+  EXPECT_EQ(ok("universe_detail", {{"id", id}})["name"], kanji);
+  const Json imported = ok(
+      "import_universe",
+      {{"name", "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ae \u039b\u03af\u03b3\u03ba\u03b1"},
+       {"files", universe_files(test_universe(8, 2))}});
+  EXPECT_EQ(imported["id"], "ellenike-linka");
+}
+
+// What shows nothing tells no name from another: each of these is refused where it is typed.
+TEST_F(TypedNames, ACharacterThatShowsNothingMakesNoLookAlike) {
+  ASSERT_TRUE(call("create_save", new_save("Ann")).ok);
+  for (const char* alike : {"An\u034fn", "Ann\ufe0f", "Ann\u2800", "Ann\u17b4", "A\u115fnn"})
+    EXPECT_EQ(error("create_save", new_save(alike)), kInvisible) << alike;
+  EXPECT_EQ(listed_saves(), (std::set<std::string>{"Ann"}));
+
+  ASSERT_TRUE(call("save_universe", named_universe("Ring")).ok);
+  EXPECT_EQ(error("save_universe", named_universe("Ring\u3164")),
+            "universe name can't hold control or invisible characters");
+  EXPECT_EQ(error("import_universe",
+                  {{"name", "Ring\uffa0"}, {"files", universe_files(test_universe(8, 2))}}),
+            "universe name can't hold control or invisible characters");
+  EXPECT_EQ(ids().size(), 5u) << "the shipped universes and Ring";
+
+  EXPECT_EQ(coach_refusal("\u3164", "\u2800"), "enter a first and last name");
+  EXPECT_EQ(coach_refusal("Pat", "Lee\u034f"),
+            "last name can't hold control or invisible characters");
+}
+
+// Case, spacing and punctuation are spellings of one name; emoji and letters are the name.
+TEST_F(TypedNames, NamesThatReadDifferentlyAreTwoSaves) {
+  const std::string family = "Team \U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string thumb = "Team \U0001F44D\U0001F3FD";
+  EXPECT_EQ(ok("create_save", new_save(family))["save_id"], "team");
+  EXPECT_EQ(ok("create_save", new_save(thumb))["save_id"], "team-2");
+  EXPECT_EQ(ok("create_save", new_save("\u00dcber Liga"))["save_id"], "ber-liga");
+  EXPECT_EQ(ok("create_save", new_save("\u00d6ber Liga"))["save_id"], "ber-liga-2");
+  EXPECT_EQ(listed_saves(),
+            (std::set<std::string>{family, thumb, "\u00dcber Liga", "\u00d6ber Liga"}));
+
+  for (const std::string& again :
+       {thumb, std::string("team \U0001F44D\U0001F3FD!"), "TEAM " + family.substr(5)})
+    EXPECT_EQ(error("create_save", new_save(again)),
+              "a save named \"" + again + "\" already exists");
+  // The first save's identifier is free again, yet the name is still taken at its own.
+  ASSERT_TRUE(call("delete_save", {{"id", "team"}}).ok);
+  EXPECT_EQ(error("create_save", new_save(thumb)), "a save named \"" + thumb + "\" already exists");
+  EXPECT_EQ(ok("open_save", {{"id", "team-2"}})["name"], thumb);
+}
+
+}  // namespace
+}  // namespace app::test

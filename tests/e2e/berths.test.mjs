@@ -1,0 +1,152 @@
+// The tournament race once the regular season is played, in a league of "The Fifty" with every
+// name at its bound and two programs moving: on Standings and the conference page every row is
+// in (its "x") or out, and they are the programs the conference tournament seeds; after the
+// postseason the national champion's Rankings pane says how its season ended; Promotion &
+// Relegation shows the regular season's RPI its places were set on. Each screen is read at both
+// window sizes with the navigation in each place, and photographed with CORVANE_SHOTS set.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { serverAndBrowser } from "./harness.mjs";
+import {
+  advanceTo,
+  eachPlace,
+  fiftyRules,
+  invoker,
+  navItem,
+  newBoundsLeague,
+  openSave,
+  strongest,
+  wait,
+  windowSizes,
+} from "./league.mjs";
+import { layoutFaults } from "./layoutFaults.mjs";
+
+const shared = serverAndBrowser(["--seed", "303"]);
+const invoke = invoker(shared);
+
+const layoutAt = (page, name) =>
+  eachPlace(
+    page,
+    name,
+    async () => (await page.evaluate(layoutFaults, ".frame-body")).faults,
+    "berths-",
+  );
+
+// Each row's school and whether it carries the clinch mark or the out mark.
+const rowMarks = (rows) =>
+  rows.evaluateAll((trs) =>
+    trs.map((tr) => ({
+      school: tr.querySelector(".player-link")?.textContent.replace(/\u00a0x$/, ""),
+      clinched: tr.querySelector(".clinch") !== null,
+      out: tr.classList.contains("out"),
+    })),
+  );
+
+const seededSchools = (brackets, table) =>
+  new Set(
+    brackets
+      .filter((b) => b.stage === "conference" && Math.floor(b.number / 10) === table.conference_id)
+      .flatMap((b) => b.teams.map((t) => t.school)),
+  );
+
+test(
+  "berth marks, the season's end and the figures behind the moves",
+  { timeout: 600000 },
+  async (t) => {
+    let state = await newBoundsLeague(invoke, "Berths", fiftyRules({ promotion: 2 }), strongest);
+    state = await advanceTo(invoke, state, "regular_season");
+    state = await invoke("sim", { scope: "phase" });
+    assert.equal(state.can_advance, true, "the regular season is played");
+    const tables = await invoke("standings");
+    const mine = tables.find((tb) => tb.rows.some((r) => r.program_id === state.user_program_id));
+    const page = await shared.browser.newPage({
+      viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
+    });
+    await openSave(shared, page);
+    await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
+    const expected = mine.rows.map((r, i) => ({
+      school: r.school,
+      clinched: i < mine.berths,
+      out: i >= mine.berths,
+    }));
+
+    await t.test("Standings: every row in or out once no game is left", async () => {
+      await navItem(page, "Standings").click(wait);
+      const rows = page.locator(".standings-table tbody tr");
+      await rows.first().waitFor(wait);
+      assert.deepEqual(await rowMarks(rows), expected);
+      assert.match(
+        await page.locator(".standings-legend").innerText(),
+        new RegExp(`Top ${mine.berths} to the tournament`),
+      );
+      assert.deepEqual(await layoutAt(page, "standings"), []);
+    });
+
+    await t.test("the conference page marks the same rows", async () => {
+      await page.locator(".standings-legend").getByRole("button", { name: mine.name }).click();
+      await page.getByRole("button", { name: "Full standings" }).click(wait);
+      const rows = page.getByRole("table", { name: `${mine.name} standings` }).locator("tbody tr");
+      await rows.first().waitFor(wait);
+      assert.deepEqual(await rowMarks(rows), expected);
+      assert.deepEqual(await layoutAt(page, "conference"), []);
+    });
+
+    await t.test("the marked programs are the ones the tournament seeds", async () => {
+      state = await invoke("advance");
+      assert.equal(state.phase, "postseason");
+      const brackets = await invoke("brackets");
+      for (const table of await invoke("standings")) {
+        const marked = new Set(
+          table.rows.filter((r) => r.berth === "clinched").map((r) => r.school),
+        );
+        assert.deepEqual(marked, seededSchools(brackets, table), table.abbrev);
+      }
+    });
+
+    await t.test("after the postseason the champion's pane says how it ended", async () => {
+      state = await advanceTo(invoke, state, "postseason_wrap");
+      const champion = (await invoke("standings"))
+        .flatMap((tb) => tb.rows)
+        .find((r) => r.finish === "champion");
+      await openSave(shared, page);
+      await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
+      await page.waitForTimeout(1000);
+      while (await page.getByRole("dialog").count()) {
+        await page.keyboard.press("Escape");
+        await page.waitForTimeout(300);
+      }
+      await navItem(page, "Rankings").click(wait);
+      const row = page
+        .locator(".stand-table tbody tr")
+        .filter({ hasText: champion.school })
+        .first();
+      await row.locator("td").first().click(wait); // beside the school's link, which opens its page
+      const eyebrow = page.locator(".standings-band .eyebrow");
+      await page.waitForFunction(
+        (school) =>
+          document.querySelector(".standings-band .band-school")?.textContent.includes(school),
+        champion.school,
+        wait,
+      );
+      assert.match(await eyebrow.innerText(), /· National Champion$/i);
+      assert.doesNotMatch(await eyebrow.innerText(), /Clinched a berth/i);
+      assert.deepEqual(await layoutAt(page, "rankings-champion"), []);
+    });
+
+    await t.test("Promotion & Relegation shows the RPI the places were set on", async () => {
+      const moves = await invoke("promotions", { programId: state.user_program_id });
+      const mover = moves.tiers.flatMap((tier) => tier.promoted)[0];
+      await navItem(page, "Promotion & Relegation").click(wait);
+      const board = page.getByRole("table", { name: "Promotion and relegation" });
+      await board.waitFor(wait);
+      const line = board.locator("li").filter({ hasText: mover.school }).first();
+      assert.match(await line.innerText(), new RegExp(`RPI ${mover.regular_rpi_rank}$`));
+      assert.match(
+        await page.locator(".view-promotion").innerText(),
+        /Conference record, then regular-season RPI\./,
+      );
+      assert.deepEqual(await layoutAt(page, "promotion"), []);
+    });
+    await page.close();
+  },
+);

@@ -1,0 +1,52 @@
+// Every item of the navigation and every tab on it, in a season of "The Fifty" with every name and
+// title at its bound, at 1280×800 and 1024×680 with the navigation on the left and across the top,
+// at three stops of the year's second half: the postseason once the regionals are under way, a
+// recruiting week with the suggested targets starred and one of them scouted, and Development.
+// Each view fails on text cut with no "…" and, at 1280, on the page or a table scrolling sideways
+// (tabWalk.mjs).
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { serverAndBrowser } from "./harness.mjs";
+import { advanceTo, fiftyRules, invoker, newBoundsLeague, strongest } from "./league.mjs";
+import { walkSave } from "./tabWalk.mjs";
+
+const shared = serverAndBrowser(["--seed", "37"]);
+const invoke = invoker(shared);
+
+// Plays the postseason day by day until a regional has played a game and has no champion yet, so
+// its row lists the schools still alive.
+async function regionalsUnderWay(state) {
+  const underWay = (brackets) =>
+    brackets.some(
+      (b) => b.stage === "regional" && b.champion_id === null && b.teams.some((t) => t.w + t.l > 0),
+    );
+  while (!underWay(await invoke("brackets"))) state = await invoke("sim", { scope: "day" });
+  return state;
+}
+
+test("every tab of the year's second half fits", { timeout: 590000 }, async () => {
+  let state = await newBoundsLeague(invoke, "Every Tab", fiftyRules(), strongest);
+  const walks = [];
+  const walk = async (stop) => walks.push(await walkSave(shared, stop));
+
+  state = await advanceTo(invoke, state, "postseason");
+  state = await regionalsUnderWay(state);
+  await walk("regionals under way");
+
+  state = await advanceTo(invoke, state, "recruiting");
+  for (const id of await invoke("suggest_targets"))
+    await invoke("target_recruit", { recruitId: id, on: true });
+  const [first] = (await invoke("recruits")).filter((r) => r.target);
+  if (first) await invoke("scout", { recruitId: first.id });
+  await walk("recruiting");
+
+  state = await advanceTo(invoke, state, "development");
+  await walk("development");
+
+  const views = walks.flatMap((w) => w.views);
+  console.log(`${views.length} views walked:\n${views.join("\n")}`);
+  assert.deepEqual(
+    walks.flatMap((w) => w.found),
+    [],
+  );
+});
