@@ -56,12 +56,42 @@ MainWindow::MainWindow(const ApplicationContext& context, app::AppContext& app_c
     g_object_unref(icon);
     g_bytes_unref(pixels);
   }
+  g_signal_connect(window_, "configure-event", G_CALLBACK(&MainWindow::on_configure), this);
   // Closing the window ends the loop. The window is also destroyed after the loop has ended
   // (quit_app, then this object's destructor): there is no loop left to quit then.
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
                      if (gtk_main_level() > 0) gtk_main_quit();
                    }),
                    nullptr);
+}
+
+void MainWindow::fit_to_screen(std::optional<WindowSize> kept) {
+  GdkDisplay* display = gdk_display_get_default();
+  GdkMonitor* monitor = display != nullptr ? gdk_display_get_primary_monitor(display) : nullptr;
+  if (monitor == nullptr && display != nullptr && gdk_display_get_n_monitors(display) > 0)
+    monitor = gdk_display_get_monitor(display, 0);
+  std::optional<WindowSize> work_area;
+  if (monitor != nullptr) {
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    work_area = WindowSize{area.width, area.height};
+  }
+  const WindowSize size =
+      first_window_size({context_.window.width, context_.window.height},
+                        {context_.window.min_width, context_.window.min_height}, kept, work_area);
+  gtk_window_set_default_size(window_, size.width, size.height);
+}
+
+gboolean MainWindow::on_configure(GtkWidget* widget, GdkEvent*, gpointer self) {
+  constexpr int kNotKept =
+      GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN | GDK_WINDOW_STATE_TILED;
+  GdkWindow* surface = gtk_widget_get_window(widget);
+  if (surface != nullptr && (gdk_window_get_state(surface) & kNotKept) == 0) {
+    WindowSize size;
+    gtk_window_get_size(GTK_WINDOW(widget), &size.width, &size.height);
+    static_cast<MainWindow*>(self)->size_to_keep_ = size;
+  }
+  return FALSE;
 }
 
 MainWindow::~MainWindow() {

@@ -11,6 +11,7 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
 #include "shell/application_context.hpp"
+#include "shell/core/window_size.hpp"
 
 namespace shell {
 
@@ -32,10 +33,19 @@ class MainWindow {
   // only while the data folder does not exist yet.
   void open_page(const std::optional<std::filesystem::path>& web_data);
 
+  // Sizes the window, before it shows, to `kept` (the size the player left it at) or the
+  // preferred size, fitted to the work area of the screen it opens on.
+  void fit_to_screen(std::optional<WindowSize> kept);
+
+  // The window's last size while neither maximized, tiled nor fullscreen: the one to keep for
+  // the next start. None before it has shown.
+  std::optional<WindowSize> size_to_keep() const { return size_to_keep_; }
+
  private:
   static void serve_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_message(WebKitUserContentManager* manager, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean on_configure(GtkWidget* widget, GdkEvent* event, gpointer self);
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
 
@@ -44,6 +54,7 @@ class MainWindow {
   app::dispatch::TaskRuntime& runtime_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
+  std::optional<WindowSize> size_to_keep_;
 };
 
 }  // namespace shell

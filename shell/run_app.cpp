@@ -13,6 +13,7 @@
 #include "app/app_context.hpp"
 #include "app/dispatch/task_runtime.hpp"
 #include "app/platform/data_folder_lock.hpp"
+#include "app/platform/window_size_file.hpp"
 #include "shell/application_context.hpp"
 #include "shell/gtk_platform.hpp"
 #include "shell/main_window.hpp"
@@ -71,10 +72,16 @@ ApplicationContext build_context() {
 }
 
 // A second start on the same data folder says so in a dialog of its own; the window never shows.
-void tell_already_running() {
+// The game's window is another process's, so the dialog is kept above every window, in the
+// middle of the screen, under the game's title and icon.
+void tell_already_running(const ApplicationContext& context, GtkWindow* unshown) {
   const std::string message(app::platform::kDataFolderInUse);
   GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
                                              GTK_BUTTONS_OK, "%s", message.c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), std::string(context.window.title).c_str());
+  gtk_window_set_icon(GTK_WINDOW(dialog), gtk_window_get_icon(unshown));
+  gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+  gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
   gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
 }
@@ -104,13 +111,18 @@ int run_app(int argc, char** argv) {
     // Before the page exists, so no command is served before it; it may make the window fullscreen.
     if (!app::platform::setup_holding_data_folder(app_context, data_folder)) {
       platform->detach();
-      tell_already_running();
+      tell_already_running(context, window.window());
       return 1;
     }
+    const auto kept = app::platform::load_window_size();
+    window.fit_to_screen(kept ? std::optional(WindowSize{kept->width, kept->height})
+                              : std::nullopt);
     window.open_page(web_data_folder());
     platform->attach_view(window.view());
     platform->set_loop_running(true);
     gtk_main();
+    if (auto size = window.size_to_keep())
+      app::platform::store_window_size({size->width, size->height});
     platform->set_loop_running(false);
     platform->detach();
     status = platform->exit_status();

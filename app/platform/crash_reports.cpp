@@ -48,9 +48,48 @@ std::optional<std::uint64_t> parse_written_number(std::string_view digits) {
   return parse_u64(digits);
 }
 
-// Creates the first free report name for these seconds; never replaces an existing file.
+// A report's place in writing order: its seconds, then the counter that a later report of the
+// same second takes (none reads as 0).
+struct ReportName {
+  std::uint64_t time = 0;
+  std::uint64_t counter = 0;
+  auto operator<=>(const ReportName&) const = default;
+};
+
+std::optional<ReportName> crash_report_name(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::string_view stem = name;
+  constexpr std::string_view kPrefix = "crash-";
+  constexpr std::string_view kExtension = ".txt";
+  if (!stem.starts_with(kPrefix) || !stem.ends_with(kExtension)) return std::nullopt;
+  stem = stem.substr(kPrefix.size(), stem.size() - kPrefix.size() - kExtension.size());
+  const auto dash = stem.find('-');
+  std::uint64_t counter = 0;
+  if (dash != std::string_view::npos) {
+    const auto written = parse_written_number(stem.substr(dash + 1));
+    if (!written || *written == 0) return std::nullopt;
+    counter = *written;
+  }
+  const auto time = parse_written_number(stem.substr(0, dash));
+  if (!time) return std::nullopt;
+  return ReportName{*time, counter};
+}
+
+// The counter after every report name of these seconds in `logs` (0 when there is none): a name
+// freed by pruning is not taken again, or the new report would sort before the ones it follows.
+std::uint64_t next_counter(const fs::path& logs, std::uint64_t secs) {
+  std::uint64_t next = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(logs, error), end; !error && it != end; it.increment(error))
+    if (auto name = crash_report_name(it->path()); name && name->time == secs)
+      next = std::max(next, name->counter + 1);
+  return next;
+}
+
+// Creates a report name for these seconds after every one already there; never replaces an
+// existing file.
 std::pair<int, fs::path> create_report_file(const fs::path& logs, std::uint64_t secs) {
-  for (std::uint64_t n = 0;; ++n) {
+  for (std::uint64_t n = next_counter(logs, secs);; ++n) {
     const std::string suffix = n == 0 ? std::string() : engine::join_text("-", std::to_string(n));
     const std::string name = engine::join_text("crash-", std::to_string(secs), suffix, ".txt");
     fs::path path = logs / name;
@@ -120,33 +159,25 @@ fs::path write_crash_report(const std::string& text) {
 }
 
 std::optional<std::uint64_t> crash_report_time(const fs::path& file) {
-  const std::string name = file.filename().string();
-  std::string_view stem = name;
-  constexpr std::string_view kPrefix = "crash-";
-  constexpr std::string_view kExtension = ".txt";
-  if (!stem.starts_with(kPrefix) || !stem.ends_with(kExtension)) return std::nullopt;
-  stem = stem.substr(kPrefix.size(), stem.size() - kPrefix.size() - kExtension.size());
-  const auto dash = stem.find('-');
-  if (dash != std::string_view::npos) {
-    const auto counter = parse_written_number(stem.substr(dash + 1));
-    if (!counter || *counter == 0) return std::nullopt;
-  }
-  return parse_written_number(stem.substr(0, dash));
+  if (auto name = crash_report_name(file)) return name->time;
+  return std::nullopt;
 }
 
 std::vector<std::pair<std::uint64_t, fs::path>> list_crash_reports(const fs::path& logs) {
-  std::vector<std::pair<std::uint64_t, fs::path>> reports;
+  std::vector<std::pair<ReportName, fs::path>> named;
   std::error_code error;
   for (fs::directory_iterator it(logs, error), end; !error && it != end; it.increment(error)) {
     // Only files the game wrote: a folder or a link of that name is the player's.
     std::error_code status_error;
     if (it->symlink_status(status_error).type() != fs::file_type::regular) continue;
-    if (auto time = crash_report_time(it->path())) reports.emplace_back(*time, it->path());
+    if (auto name = crash_report_name(it->path())) named.emplace_back(*name, it->path());
   }
-  std::sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return a.second.compare(b.second) < 0;
-  });
+  // Names are unique, so the order is total; "-10" is written after "-9", and "-1" after none.
+  std::sort(named.begin(), named.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<std::uint64_t, fs::path>> reports;
+  reports.reserve(named.size());
+  for (auto& [name, path] : named) reports.emplace_back(name.time, std::move(path));
   return reports;
 }
 

@@ -26,8 +26,9 @@ std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail);
 
 // Writes the text as a new report file and prunes all but the newest ten. The file is created
-// exclusively: when "crash-{secs}.txt" exists, "crash-{secs}-{n}.txt" for n = 1, 2, ... is
-// tried, so reports of the same second never overwrite each other. Returns the new file's path.
+// exclusively as "crash-{secs}.txt", or, when a report of that second is there, as
+// "crash-{secs}-{n}.txt" with n past the highest counter of that second, so reports of the same
+// second never overwrite each other and each sorts after those before it. Returns the new path.
 // Throws AppError: "logs aren't available yet" without a fixed data folder, "file error: ...".
 std::filesystem::path write_crash_report(const std::string& text);
 
@@ -36,8 +37,9 @@ std::filesystem::path write_crash_report(const std::string& text);
 // "crash-1.bak", "crash-4", "crash-2-notes.txt" or "crash-017.txt" are the player's own.
 std::optional<std::uint64_t> crash_report_time(const std::filesystem::path& file);
 
-// The reports in `logs` as (time, path), oldest first (time, then path byte order): regular
-// files named as crash_report_time accepts. A missing or unreadable folder gives an empty list.
+// The reports in `logs` as (time, path), oldest first (time, then the counter of the name:
+// "crash-T.txt", "crash-T-1.txt", ..., "crash-T-10.txt"): regular files named as
+// crash_report_time accepts. A missing or unreadable folder gives an empty list.
 std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(
     const std::filesystem::path& logs);
 

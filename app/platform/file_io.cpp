@@ -1,6 +1,7 @@
 #include "app/platform/file_io.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -155,6 +156,19 @@ void replace_file_atomically(const fs::path& target, std::string_view text) {
     throw AppError::io(std::strerror(saved_errno));
   }
   sync_folder(target.parent_path());
+}
+
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (errno != EINVAL && errno != ENOSYS) throw AppError::io(std::strerror(errno));
+  // A file system without that flag: a hard link is just as exclusive.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    throw AppError::io(std::strerror(errno));
+  }
+  ::unlink(from.c_str());
+  return true;
 }
 
 }  // namespace app::platform

@@ -56,6 +56,10 @@ int open_new_file(const std::filesystem::path& path);
 // on failure nothing is left at `path`.
 void write_new_synced_file(const std::filesystem::path& path, std::string_view text);
 
+// Gives `from` the name `to` unless something holds it; false when something does. Throws
+// AppError::io on any other failure.
+bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Syncs an existing file's contents to disk. Throws AppError::io.
 void sync_file(const std::filesystem::path& path);
 

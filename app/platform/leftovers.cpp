@@ -22,7 +22,7 @@ namespace {
 bool is_running(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 bool is_data_file(std::string_view name) {
-  return name == kSettingsFileName || name == kAchievementsFileName;
+  return name == kSettingsFileName || name == kAchievementsFileName || name == kWindowFileName;
 }
 
 bool is_logs_file(std::string_view name) { return name == kAcknowledgedFileName; }

@@ -1,7 +1,7 @@
 #pragma once
 // What a write of this app leaves behind when the process is killed in the middle of it, named
-// by temporary_name: the temporary siblings of settings.json and achievements.json in the data
-// folder and of logs/acknowledged; a new save not yet renamed into place in saves/
+// by temporary_name: the temporary siblings of settings.json, achievements.json and window.json in
+// the data folder and of logs/acknowledged; a new save not yet renamed into place in saves/
 // ("<id>.sqlite.tmp-…") with its -wal, -shm and -journal files; the -wal, -shm and -journal
 // files of a save ("<id>.sqlite-wal") whose file is gone; a universe folder being written
 // in universes/ (".tmp-…"); and, from earlier versions that wrote a universe file by file, the

@@ -18,6 +18,7 @@ inline constexpr std::array<std::string_view, 2> kEarlierIdentifiers = {
 // Files the app keeps in the data folder, its `logs` folder and its `saves` folder.
 inline constexpr std::string_view kSettingsFileName = "settings.json";
 inline constexpr std::string_view kAchievementsFileName = "achievements.json";
+inline constexpr std::string_view kWindowFileName = "window.json";         // the window's kept size
 inline constexpr std::string_view kAcknowledgedFileName = "acknowledged";  // in logs
 inline constexpr std::string_view kSaveFileEnding = ".sqlite";             // after the save's id
 // What SQLite keeps beside a save file ("<id>.sqlite-wal"): they belong to that file alone.

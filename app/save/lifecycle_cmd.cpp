@@ -1,5 +1,5 @@
 // open_save, close_save, delete_save and game_state: the commands that fill and empty the Session.
-// They handle the Session themselves and log nothing.
+// They handle the Session themselves; only a companion file set aside is logged.
 #include <filesystem>
 #include <mutex>
 
@@ -8,6 +8,7 @@
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
+#include "app/save/save_companions.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_state.hpp"
 #include "app/save/upgrade_save.hpp"
@@ -31,11 +32,20 @@ Json open_save(AppContext& context, const std::string& id) {
   if (error) throw AppError::io(error.message());
   if (!found) throw no_such_save();
 
+  // The open save's -wal is its connection's own, in use; any other save's companions are judged
+  // before SQLite replays them.
+  bool reopening = false;
+  {
+    std::lock_guard lock(context.session.mutex);
+    reopening = context.session.open && context.session.open->save_id == id;
+  }
+  if (!reopening) set_aside_foreign_companions(path);
   db::Connection connection = db::open_save_db(path.string());
   upgrade_save(connection);
   // A save always has its current year's schedule and preseason poll once it is open.
   season::generate_schedule(connection);
   season::write_preseason_rankings(connection);
+  stamp_save_identity(connection);
   SaveState state = load_save_state(id, connection);
 
   std::optional<OpenSave> previous;

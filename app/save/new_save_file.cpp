@@ -1,7 +1,5 @@
 #include "app/save/new_save_file.hpp"
 
-#include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,20 +20,6 @@ namespace fs = std::filesystem;
 void checkpoint(db::Connection& connection) {
   if (connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)") != 0)
     throw AppError::db("the new save's log could not be checkpointed");
-}
-
-// Gives `from` the name `to` unless a file holds it; false when one does.
-bool rename_without_replacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EEXIST) return false;
-  if (errno != EINVAL && errno != ENOSYS) throw AppError::io(std::strerror(errno));
-  // A file system without that flag: a hard link is just as exclusive.
-  if (::link(from.c_str(), to.c_str()) != 0) {
-    if (errno == EEXIST) return false;
-    throw AppError::io(std::strerror(errno));
-  }
-  ::unlink(from.c_str());
-  return true;
 }
 
 // An empty file under a temporary name no file of ours holds yet: SQLite would read a leftover
@@ -73,7 +57,7 @@ std::optional<db::Connection> build_save_file(const fs::path& path,
     // a delete cut short) as the new file's own; none may outlive that file.
     std::error_code error;
     if (fs::symlink_status(path, error).type() == fs::file_type::not_found) remove_companions(path);
-    if (!rename_without_replacing(temporary, path)) {
+    if (!platform::rename_without_replacing(temporary, path)) {
       discard_save_file(temporary);
       return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
 #include "app/save/pennant_tenures.hpp"
+#include "app/save/save_companions.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_naming.hpp"
 #include "app/season/conference_title_sql.hpp"
@@ -172,13 +173,13 @@ Json optional_text(const std::optional<std::string>& text) {
   return text ? Json(*text) : Json(nullptr);
 }
 
-Json career_pennants(AppContext&) {
+Json career_pennants(AppContext& context) {
   std::vector<Pennant> pennants;
   {
     std::lock_guard files(save_files_mutex());
     for (const auto& file : list_save_files(platform::saves_dir())) {
       try {
-        auto found = save_pennants(file);
+        auto found = read_setting_aside(context, file, [&] { return save_pennants(file); });
         pennants.insert(pennants.end(), std::make_move_iterator(found.begin()),
                         std::make_move_iterator(found.end()));
       } catch (const AppError& error) {

@@ -12,6 +12,7 @@
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
 #include "app/save/game_row_store.hpp"
+#include "app/save/save_companions.hpp"
 #include "app/save/save_files.hpp"
 
 namespace app::save {
@@ -82,14 +83,14 @@ Json optional_text(const std::optional<std::string>& text) {
   return text ? Json(*text) : Json(nullptr);
 }
 
-Json list_saves(AppContext&) {
+Json list_saves(AppContext& context) {
   std::vector<SaveSummary> summaries;
   {
     std::lock_guard files(save_files_mutex());
     for (const auto& file : list_save_files(platform::saves_dir())) {
       // One unreadable file must not hide every other save from the menu.
       try {
-        summaries.push_back(read_summary(file));
+        summaries.push_back(read_setting_aside(context, file, [&] { return read_summary(file); }));
       } catch (const AppError& error) {
         platform::append_log("list_saves skipped " + file.path.string() + ": " + error.message());
       }

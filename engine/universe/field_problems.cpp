@@ -14,11 +14,14 @@ namespace {
 // Values every rule takes, put in place of a field that is already reported or not yet probed.
 constexpr const char* kFineText = "x";
 constexpr const char* kFineColor = "#000000";
+// Each is put in as a whole string: GCC 12 at -O3 reads copying one into a field's old text as
+// an overflow (-Wstringop-overflow).
 
 // A text no record of the universe uses, ASCII case ignored, so a stand-in collides with nothing.
 std::string unused_text(std::string_view stem, const std::vector<std::string>& used) {
   for (size_t n = 1;; ++n) {
-    std::string candidate = std::string(stem) + std::to_string(n);
+    std::string candidate(stem);
+    candidate += std::to_string(n);
     if (std::none_of(used.begin(), used.end(),
                      [&](const std::string& u) { return ascii_iequals(u, candidate); }))
       return candidate;
@@ -28,15 +31,15 @@ std::string unused_text(std::string_view stem, const std::vector<std::string>& u
 // The program's fields in the order of its JSON form, each set to a fine value.
 using ProgramField = void (*)(Program& program);
 constexpr std::array<std::pair<const char*, ProgramField>, 9> kProgramFields = {{
-    {"school", [](Program& p) { p.school = kFineText; }},
-    {"nickname", [](Program& p) { p.nickname = kFineText; }},
-    {"city", [](Program& p) { p.city = kFineText; }},
-    {"state", [](Program& p) { p.state = kFineText; }},
+    {"school", [](Program& p) { p.school = std::string(kFineText); }},
+    {"nickname", [](Program& p) { p.nickname = std::string(kFineText); }},
+    {"city", [](Program& p) { p.city = std::string(kFineText); }},
+    {"state", [](Program& p) { p.state = std::string(kFineText); }},
     {"lat", [](Program& p) { p.lat = 0.0; }},
     {"lon", [](Program& p) { p.lon = 0.0; }},
     {"prestige", [](Program& p) { p.prestige = 0; }},
-    {"primary", [](Program& p) { p.primary = kFineColor; }},
-    {"secondary", [](Program& p) { p.secondary = kFineColor; }},
+    {"primary", [](Program& p) { p.primary = std::string(kFineColor); }},
+    {"secondary", [](Program& p) { p.secondary = std::string(kFineColor); }},
 }};
 
 // The first field, in form order, that breaks the program's rules with every later field fine,
@@ -71,7 +74,7 @@ FieldProblems find_field_problems(const Universe& universe) {
     found.fields.push_back(
         {ProblemRecord::Conference, i, abbrev_fails ? "abbrev" : "name", std::move(*message)});
     Conference& stand_in = rest.conferences[i];
-    stand_in.name = kFineText;
+    stand_in.name = std::string(kFineText);
     if (abbrev_fails) {
       stand_in.abbrev = unused_text("C", abbrevs);
       abbrevs.push_back(stand_in.abbrev);
@@ -102,7 +105,7 @@ FieldProblems find_field_problems(const Universe& universe) {
   if (found.rest) {
     // The name is the one rule left that sits at a field: the name the universe is saved under.
     Universe renamed = rest;
-    renamed.name = kFineText;
+    renamed.name = std::string(kFineText);
     auto without_name = validate_universe(renamed);
     if (without_name != found.rest) {
       found.fields.push_back({ProblemRecord::Universe, 0, "name", found.rest->message});

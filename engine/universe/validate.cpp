@@ -50,7 +50,9 @@ bool is_hex_color(std::string_view text) {
 std::string kept_color(std::string_view text, std::string_view default_color) {
   const std::string_view trimmed = trim_unicode(text);
   if (trimmed.empty()) return std::string(default_color);
-  std::string color = trimmed.starts_with('#') ? std::string(trimmed) : "#" + std::string(trimmed);
+  // Built in place: GCC 12 at -O3 reads "#" + text as an overflow (-Wstringop-overflow).
+  std::string color(trimmed.starts_with('#') ? 0 : 1, '#');
+  color += trimmed;
   if (!is_hex_color(color)) return color;
   for (char& c : color)
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');

@@ -10,8 +10,24 @@ export XDG_DATA_HOME="$work/data" HOME="$work/home"
 mkdir -p "$HOME"
 failures=0
 
+# A display number no server holds: no lock file, no socket in the folder and none abstract.
+free_display() {
+  local n
+  for n in $(seq 93 999); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] &&
+      ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+      echo ":$n"
+      return
+    fi
+  done
+  echo "FAIL: no free display number" >&2
+  exit 1
+}
+
+spare=$(free_display) || exit 1
+
 # What the environment names as the display: nothing, or a display no server answers.
-for display in "" ":93"; do
+for display in "" "$spare"; do
   if [ -z "$display" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY "$corvane" >"$work/out" 2>"$work/err" </dev/null
   else

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Window smoke test: the real game under a virtual display with a fresh data folder.
-# The window must appear with its title, the page must render, and pressing the page's
+# Window smoke test: the real game under a virtual display of 1366 x 768 with a fresh data folder.
+# The window must appear with its title and fit the screen, the page must render, and pressing the page's
 # Quit button (which calls quit_app) must end the process with status 0 and without any
 # critical message from GTK or GLib. A data folder left by an earlier release must have been
 # moved into place by then (the web view, which keeps its storage inside the data folder, must
-# not create that folder first).
+# not create that folder first), and the window's size kept for the next start.
 # Usage: window_smoke.sh PATH/TO/corvane   (needs xvfb-run, xdotool and ImageMagick)
 set -euo pipefail
 
@@ -28,6 +28,15 @@ inner() {
   done
   [ -n "$window" ] || fail "no window titled \"$title\""
   echo "window $window titled \"$title\""
+
+  # The screen is the most common laptop size: the whole window, the Main Menu's last controls
+  # included, is on it.
+  local WIDTH=0 HEIGHT=0 X=0 Y=0 SCREEN=0
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ $((X + WIDTH)) -gt "$screen_width" ] || [ $((Y + HEIGHT)) -gt "$screen_height" ]; then
+    fail "the window (${WIDTH}x${HEIGHT} at $X,$Y) is not within the ${screen_width}x${screen_height} screen"
+  fi
+  echo "window ${WIDTH}x${HEIGHT} at $X,$Y fits the ${screen_width}x${screen_height} screen"
 
   # Rendered when the window shows more than a flat fill: text is drawn anti-aliased.
   local colours=0
@@ -63,6 +72,7 @@ inner() {
   if grep -q -e "-CRITICAL" "$work/corvane.log"; then fail "a critical message was printed"; fi
   echo "quit with status 0, no critical message printed"
 }
+screen_width=1366 screen_height=768
 if [ "${1:-}" = "--inside-display" ]; then
   corvane=$2 work=$3
   inner
@@ -76,7 +86,7 @@ export XDG_DATA_HOME="$work/data" HOME="$work/home"
 mkdir -p "$HOME" "$XDG_DATA_HOME/com.corvane.college-rizadode/saves"
 echo earlier >"$XDG_DATA_HOME/com.corvane.college-rizadode/saves/marker.txt"
 unset DISPLAY WAYLAND_DISPLAY
-xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside-display "$corvane" "$work"
+xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" --inside-display "$corvane" "$work"
 
 if [ ! -f "$XDG_DATA_HOME/com.corvane.rizadode/saves/marker.txt" ] || [ -e "$XDG_DATA_HOME/com.corvane.college-rizadode" ]; then
   echo "FAIL: the earlier data folder was not moved into place"
@@ -84,3 +94,11 @@ if [ ! -f "$XDG_DATA_HOME/com.corvane.rizadode/saves/marker.txt" ] || [ -e "$XDG
   exit 1
 fi
 echo "earlier data folder moved into place"
+
+# The size the window was left at is kept for the next start.
+kept="$XDG_DATA_HOME/com.corvane.rizadode/window.json"
+if ! grep -q '"width": [0-9]' "$kept" 2>/dev/null; then
+  echo "FAIL: the window's size was not kept in $kept"
+  exit 1
+fi
+echo "window size kept: $(tr -d ' \n' <"$kept")"

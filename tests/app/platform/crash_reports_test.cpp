@@ -130,6 +130,30 @@ TEST_F(CrashReports, ReportsOfOneSecondNeverOverwriteEachOther) {
   FAIL() << "the clock never held still for a second";
 }
 
+// A page that fails in a loop writes many reports in one second: the one offered next start is
+// the last written, and pruning keeps the newest ten of them.
+TEST_F(CrashReports, TwelveReportsInOneSecondKeepTheNewestTenAndOfferTheLast) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    fs::remove_all(dir.logs());
+    const std::uint64_t second = platform::unix_seconds_now();
+    for (int i = 0; i < 12; ++i)
+      ASSERT_TRUE(
+          call("report_crash", {{"message", "report " + std::to_string(i)}, {"detail", ""}}).ok);
+    if (platform::unix_seconds_now() != second) continue;
+    const std::string stem = "crash-" + std::to_string(second);
+    std::vector<std::string> kept;
+    for (const auto& [time, path] : platform::list_crash_reports(dir.logs()))
+      kept.push_back(path.filename().string());
+    std::vector<std::string> newest;
+    for (int n = 2; n < 12; ++n) newest.push_back(stem + "-" + std::to_string(n) + ".txt");
+    EXPECT_EQ(kept, newest);
+    const std::string shown = call("last_crash").value["report"].get<std::string>();
+    EXPECT_NE(shown.find("\nUI error: report 11\n"), std::string::npos) << shown;
+    return;
+  }
+  FAIL() << "the clock never held still for a second";
+}
+
 // The logs folder is one the player opens: only names of the exact form the game writes are
 // reports; anything else there, however close, is the player's and is neither listed nor pruned.
 const char* const kPlayersFiles[] = {
@@ -152,10 +176,10 @@ TEST_F(CrashReports, OnlyTheGamesOwnNamesAreListedInReportOrder) {
   for (const auto& [time, path] : reports) seen.emplace_back(time, path.filename());
   EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, std::string>>{
                       {0, "crash-0.txt"},
-                      {5, "crash-5-1.txt"},
-                      {5, "crash-5-10.txt"},
-                      {5, "crash-5-2.txt"},
                       {5, "crash-5.txt"},
+                      {5, "crash-5-1.txt"},
+                      {5, "crash-5-2.txt"},
+                      {5, "crash-5-10.txt"},
                       {18446744073709551615u, "crash-18446744073709551615.txt"}}));
   EXPECT_TRUE(platform::list_crash_reports(dir.root() / "missing").empty());
 }

@@ -1,0 +1,65 @@
+#pragma once
+// The -wal and -journal files found beside a closed save, judged before SQLite replays them:
+// a save restored from a copy, files moved by hand or another save's crash can leave one that
+// doesn't belong to the save, and replaying it would write another save's pages into it.
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/app_context.hpp"
+#include "app/db/connection.hpp"
+#include "app/error.hpp"
+#include "app/save/save_files.hpp"
+
+namespace app::save {
+
+// A companion moved out of SQLite's way: its old and new names and why.
+struct SetAside {
+  std::filesystem::path from;
+  std::filesystem::path to;
+  std::string reason;
+};
+
+// Sets aside, under the first free name "<companion>.set-aside", "<companion>.set-aside-2", ...
+// (never deleting it), each companion of the save file `path` that is not its own, and logs a
+// line for each:
+// - a non-empty -journal: the game writes only in WAL mode, so a rollback journal is never its
+//   own, and SQLite would roll it back into the save;
+// - a -wal holding frames whose header is not a WAL header of the save's page size;
+// - a -wal whose replay, tried on a read-only connection, fails, leaves a save that fails
+//   `integrity_check`, or changes what marks the save as itself: the application id that
+//   stamp_save_identity gives it and its game row's seed and creation time, read from the file
+//   alone (as last checkpointed) and from the replay. A log holds only the pages it changed, so
+//   a foreign one that touches none of those and leaves a whole save can't be told apart.
+// The game's own -wal left by a kill passes and is replayed by the real open. The save must be
+// closed (no connection of this process open on it); a file that isn't a database is left for
+// the real open to refuse. Returns what was set aside; AppError::io when a rename fails.
+std::vector<SetAside> set_aside_foreign_companions(const std::filesystem::path& path);
+
+// Gives a save that has none its identity (a random non-zero application id) and checkpoints
+// it into the file, so that a -wal of another save no longer reads as its own. Runs on the
+// open save's connection; AppError::db on failure.
+void stamp_save_identity(db::Connection& connection);
+
+// `read` on a save of the saves folder that may be closed (the menu's list, the career pennants):
+// when it fails, that save's foreign companions are set aside and, if any went, it is read once
+// more. The open save's own -wal is never judged, and neither is any while the Session is busy
+// (a command may be writing the open save): its failure then stands. Call with
+// save_files_mutex held, so no other save can be opened in between.
+template <class Read>
+auto read_setting_aside(AppContext& context, const SaveFile& file, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const AppError&) {
+    {
+      std::unique_lock lock(context.session.mutex, std::try_to_lock);
+      if (!lock.owns_lock() || (context.session.open && context.session.open->save_id == file.id))
+        throw;
+    }
+    if (set_aside_foreign_companions(file.path).empty()) throw;
+  }
+  return read();
+}
+
+}  // namespace app::save

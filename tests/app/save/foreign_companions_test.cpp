@@ -1,0 +1,174 @@
+// A -wal or -journal beside a save that isn't its own is set aside before the save opens; the
+// save's own -wal left by a kill is replayed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/db/open_save_db.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/platform/file_io.hpp"
+#include "tests/support/fixture_saves.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/table_text.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Four hundred rows of 500 bytes: enough pages to reach past a small save's end.
+constexpr const char* kFill =
+    "CREATE TABLE filler(x BLOB);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+    " INSERT INTO filler SELECT randomblob(500) FROM n";
+
+class ForeignCompanions : public ::testing::Test {
+ protected:
+  fs::path saves() const { return data.data() / "saves"; }
+  fs::path save(const std::string& id) const { return saves() / (id + ".sqlite"); }
+  // A save as the player has it: made from a seed of its own, then opened and closed once by the
+  // game.
+  void make_played_save(const std::string& id, const std::string& name) {
+    const std::string seed = std::to_string(++seeds);
+    test::make_fixture_save(save(id), "preseason", 10, name)
+        .exec("UPDATE game SET seed = " + seed + ", created_at = '2027-01-01 00:00:" + seed + "'");
+    ASSERT_TRUE(run("open_save", {{"id", id}}).ok);
+    ASSERT_TRUE(run("close_save").ok);
+  }
+  dispatch::Reply run(const char* command, Json args = Json::object()) {
+    return dispatch::invoke(context, command, args);
+  }
+  std::string log() const {
+    return platform::read_text_file(data.data() / "logs" / "app.log").value_or("");
+  }
+  // The open save's name and its integrity check.
+  std::string open_save_text() {
+    std::lock_guard lock(context.session.mutex);
+    db::Connection& connection = context.session.open->connection;
+    return test::table_text(connection, "SELECT name FROM game") +
+           test::table_text(connection, "PRAGMA integrity_check");
+  }
+  // Each save's name as the menu lists it.
+  std::map<std::string, std::string> listed() {
+    std::map<std::string, std::string> names;
+    for (const Json& row : run("list_saves").value) names[row["id"]] = row["name"];
+    return names;
+  }
+
+  test::ScopedDataDir data;
+  AppContext context;
+  int seeds = 0;
+};
+
+// The other save's log, copied while its connection still held it (nothing checkpointed).
+TEST_F(ForeignCompanions, AnotherSavesLogIsSetAsideAndTheSaveOpensAsItWas) {
+  struct Case {
+    const char* earlier;  // what the other save already holds in its file
+    const char* write;    // what its log holds
+  } cases[] = {
+      {"", "UPDATE game SET year = year + 1"},
+      {"", kFill},
+      // A larger save's freed pages: replayed here, they leave a save that fails its check.
+      {kFill, "DELETE FROM filler; UPDATE game SET year = year + 1"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.write);
+    const std::string mine = "mine-" + std::to_string(++n), other = "other-" + std::to_string(n);
+    make_played_save(mine, "Mine");
+    make_played_save(other, "Other");
+    db::open_save_db(save(other).string()).exec(c.earlier);
+    {
+      db::Connection connection = db::open_save_db(save(other).string());
+      connection.exec("PRAGMA wal_autocheckpoint = 0");
+      connection.exec(c.write);
+      fs::copy_file(save(other).string() + "-wal", save(mine).string() + "-wal");
+    }
+    const auto foreign = platform::read_text_file(save(mine).string() + "-wal");
+
+    EXPECT_TRUE(listed().contains(mine)) << "the menu still offers the save";
+    dispatch::Reply opened = run("open_save", {{"id", mine}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.value["name"], "Mine");
+    EXPECT_EQ(open_save_text(), "Mine\nok\n");
+    EXPECT_TRUE(platform::read_text_file(save(mine).string() + "-wal.set-aside") == foreign)
+        << "kept under another name";
+    EXPECT_NE(log().find("set aside " + save(mine).string() + "-wal as " + save(mine).string() +
+                         "-wal.set-aside: "),
+              std::string::npos)
+        << log();
+    ASSERT_TRUE(run("close_save").ok);
+    EXPECT_EQ(listed()[mine], "Mine");
+    EXPECT_EQ(listed()[other], "Other");
+  }
+}
+
+// A journal the other save's transaction had written when its pages spilled to the file.
+TEST_F(ForeignCompanions, AHotJournalIsSetAsideAndTheSaveOpensAsItWas) {
+  make_played_save("mine", "Mine");
+  test::make_fixture_save(saves() / "other.sqlite", "preseason", 20, "Other");
+  {
+    auto connection = db::Connection::open((saves() / "other.sqlite").string());
+    connection.exec("PRAGMA journal_mode = DELETE");
+    connection.exec(kFill);
+    connection.exec("PRAGMA cache_size = 5");
+    connection.exec("BEGIN");
+    connection.exec("UPDATE filler SET x = randomblob(500); UPDATE game SET name = 'Spilled'");
+    fs::copy_file(saves() / "other.sqlite-journal", save("mine").string() + "-journal");
+    connection.exec("ROLLBACK");
+  }
+  const auto foreign = platform::read_text_file(save("mine").string() + "-journal");
+  ASSERT_GT(foreign->size(), 512u);
+
+  dispatch::Reply opened = run("open_save", {{"id", "mine"}});
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_EQ(opened.value["name"], "Mine");
+  EXPECT_EQ(open_save_text(), "Mine\nok\n");
+  EXPECT_TRUE(platform::read_text_file(save("mine").string() + "-journal.set-aside") == foreign);
+  EXPECT_NE(log().find("-journal as "), std::string::npos) << log();
+}
+
+// The game killed in play: what it wrote is still only in the save's -wal, and is replayed.
+TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
+  struct Case {
+    const char* id;
+    bool opened_before;  // a save opened by the game before carries its identity already
+  } cases[] = {{"new-save", false}, {"played-save", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    if (c.opened_before)
+      make_played_save(c.id, "Before");
+    else
+      test::make_fixture_save(save(c.id), "preseason", 10, "Before");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      AppContext game;
+      if (!dispatch::invoke(game, "open_save", {{"id", c.id}}).ok) ::_exit(1);
+      {
+        std::lock_guard lock(game.session.mutex);
+        game.session.open->connection.exec("UPDATE game SET name = 'Renamed in play'");
+      }
+      ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_GT(fs::file_size(save(c.id).string() + "-wal"), 32u);
+
+    dispatch::Reply opened = run("open_save", {{"id", c.id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.value["name"], "Renamed in play");
+    EXPECT_EQ(open_save_text(), "Renamed in play\nok\n");
+    EXPECT_FALSE(fs::exists(save(c.id).string() + "-wal.set-aside"));
+    EXPECT_EQ(log().find("set aside"), std::string::npos) << log();
+    ASSERT_TRUE(run("close_save").ok);
+  }
+}
+
+}  // namespace
+}  // namespace app
