@@ -110,11 +110,10 @@ struct SeasonMaps {
   std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
 };
 
-// The regular season's RPI and its places, and its records unless every place is stored
-// (`records`): what the season's places were taken from. Before any postseason game they are the
-// whole year's.
-void keep_regular_season(SeasonMaps& maps, db::Connection& connection, std::int64_t year,
-                         const std::vector<YearGame>& played, bool records) {
+// The regular season's RPI and its places over the played games in id order, and its records
+// unless every place is stored (`records`): what the season's places were taken from. Before any
+// postseason game they are the whole year's.
+void keep_regular_season(SeasonMaps& maps, const std::vector<YearGame>& played, bool records) {
   if (std::all_of(played.begin(), played.end(),
                   [](const YearGame& game) { return game.regular; })) {
     for (const auto& [id, parts] : maps.rpi)
@@ -124,7 +123,12 @@ void keep_regular_season(SeasonMaps& maps, db::Connection& connection, std::int6
       maps.regular_records.emplace(maps.season.records.begin(), maps.season.records.end());
     return;
   }
-  season::RegularSeason regular = season::load_regular_season(connection, year);
+  season::SeasonResults results;
+  for (const YearGame& game : played)
+    if (game.regular)
+      season::add_played_game(results, game.home_id, game.away_id, game.home_runs > game.away_runs,
+                              game.conference);
+  season::RegularSeason regular = season::regular_season(std::move(results));
   maps.regular_rpi = std::move(regular.rpi);
   maps.regular_ranks = std::move(regular.rpi_ranks);
   if (records)
@@ -195,7 +199,7 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year, bool regul
                     : maps.vs_top50[result.program_id].second);
   }
   maps.regular_season_over = !running && !maps.pass.dated.empty();
-  if (maps.regular_season_over) keep_regular_season(maps, connection, year, played, regular_order);
+  if (maps.regular_season_over) keep_regular_season(maps, played, regular_order);
   maps.power = power_rows(maps.pass, maps.season);
   return maps;
 }
