@@ -6,9 +6,8 @@
 #include "app/promotion/tiers_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/rules_store.hpp"
-#include "app/season/season_results_store.hpp"
+#include "app/season/regular_season_rpi.hpp"
 #include "app/season/seasons_store.hpp"
-#include "engine/season/rpi_ranks.hpp"
 
 namespace app::promotion {
 namespace {
@@ -39,9 +38,7 @@ Json promotions(OpenSave& save, const std::int64_t& program_id) {
   std::vector<Json> relegated(tiers.size(), Json::array());
   const std::vector<ListedMove> moves = load_listed_moves(connection, year);
   const RankMap regular_ranks =
-      moves.empty()
-          ? RankMap{}
-          : engine::season::rpi_ranks(season::load_regular_season_results(connection, year).played);
+      moves.empty() ? RankMap{} : season::load_regular_season(connection, year).rpi_ranks;
   for (const ListedMove& move : moves) {
     std::size_t slot = 0;
     while (slot < tiers.size() && tiers[slot].id != move.from_conference_id) ++slot;

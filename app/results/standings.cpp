@@ -12,6 +12,7 @@
 #include "app/results/standings_store.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/season/preseason_rankings_store.hpp"
+#include "app/season/regular_season_rpi.hpp"
 #include "app/season/season_results_store.hpp"
 #include "app/stats/league_days_store.hpp"
 #include "engine/numeric.hpp"
@@ -102,28 +103,36 @@ struct SeasonMaps {
   std::unordered_map<std::int64_t, stats::ProgramBatting> batting;
   std::map<std::int64_t, PowerRow> power;
   bool regular_season_over = false;  // played and none left to play
-  // Then, unless every place is stored: the records and RPI of those games alone.
-  std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
+  // Then the RPI of those games alone and its places, and unless every place is stored their
+  // records.
   engine::season::ValueMap regular_rpi;
+  RankMap regular_ranks;
+  std::optional<std::map<std::int64_t, engine::season::TeamRecord>> regular_records;
 };
 
-// The regular season's records and RPI over the played games in id order, as the season's
-// places were taken from them. Before any postseason game they are the whole year's.
-void keep_regular_season(SeasonMaps& maps, const std::vector<YearGame>& played) {
+// The regular season's RPI and its places over the played games in id order, and its records
+// unless every place is stored (`records`): what the season's places were taken from. Before any
+// postseason game they are the whole year's.
+void keep_regular_season(SeasonMaps& maps, const std::vector<YearGame>& played, bool records) {
   if (std::all_of(played.begin(), played.end(),
                   [](const YearGame& game) { return game.regular; })) {
     for (const auto& [id, parts] : maps.rpi)
       maps.regular_rpi.emplace_hint(maps.regular_rpi.end(), id, parts.rpi);
-    maps.regular_records.emplace(maps.season.records.begin(), maps.season.records.end());
+    maps.regular_ranks = maps.ranks;
+    if (records)
+      maps.regular_records.emplace(maps.season.records.begin(), maps.season.records.end());
     return;
   }
-  season::SeasonResults regular;
+  season::SeasonResults results;
   for (const YearGame& game : played)
     if (game.regular)
-      season::add_played_game(regular, game.home_id, game.away_id, game.home_runs > game.away_runs,
+      season::add_played_game(results, game.home_id, game.away_id, game.home_runs > game.away_runs,
                               game.conference);
-  maps.regular_rpi = engine::season::rpi_values(regular.played);
-  maps.regular_records.emplace(regular.records.begin(), regular.records.end());
+  season::RegularSeason regular = season::regular_season(std::move(results));
+  maps.regular_rpi = std::move(regular.rpi);
+  maps.regular_ranks = std::move(regular.rpi_ranks);
+  if (records)
+    maps.regular_records.emplace(regular.results.records.begin(), regular.results.records.end());
 }
 
 std::map<std::int64_t, PowerRow> power_rows(const GamePass& pass,
@@ -190,7 +199,7 @@ SeasonMaps season_maps(db::Connection& connection, std::int64_t year, bool regul
                     : maps.vs_top50[result.program_id].second);
   }
   maps.regular_season_over = !running && !maps.pass.dated.empty();
-  if (!running && regular_order) keep_regular_season(maps, played);
+  if (maps.regular_season_over) keep_regular_season(maps, played, regular_order);
   maps.power = power_rows(maps.pass, maps.season);
   return maps;
 }
@@ -222,6 +231,7 @@ StandingsRow build_row(const ProgramEntry& program, const SeasonMaps& maps) {
   }
   if (const auto* rank = find_in(maps.ranks, id)) row.rpi_rank = *rank;
   if (const auto* rank = find_in(maps.prior, id)) row.rpi_prior = *rank;
+  if (const auto* rank = find_in(maps.regular_ranks, id)) row.regular_rpi_rank = *rank;
   if (const auto* parts = find_in(maps.rpi, id)) row.rpi = parts->rpi;
   if (const auto* rank = find_in(maps.sos_ranks, id)) row.sos_rank = *rank;
   if (const auto* record = find_in(maps.vs_top50, id)) row.vs_top50 = *record;

@@ -27,8 +27,10 @@ struct StandingsRow {
   std::int64_t program_id = 0;
   std::string school;
   std::uint32_t conf_w = 0, conf_l = 0, w = 0, l = 0;
-  std::optional<std::uint32_t> rpi_rank, rpi_prior;
+  std::optional<std::uint32_t> rpi_rank, rpi_prior;  // the year's, every stage
   std::optional<double> rpi;
+  // Once the regular season is over, the rank in its RPI alone, on which the places were set.
+  std::optional<std::uint32_t> regular_rpi_rank;
   std::optional<std::uint32_t> sos_rank;
   WonLost vs_top50{0, 0};
   std::uint32_t runs_for = 0, runs_against = 0;

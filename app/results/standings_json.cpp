@@ -40,6 +40,7 @@ Json standings_row_json(const StandingsRow& row) {
               {"rpi_rank", optional_json(row.rpi_rank)},
               {"rpi_prior", optional_json(row.rpi_prior)},
               {"rpi", optional_json(row.rpi)},
+              {"regular_rpi_rank", optional_json(row.regular_rpi_rank)},
               {"sos_rank", optional_json(row.sos_rank)},
               {"vs_top50", won_lost_json(row.vs_top50)},
               {"runs_for", row.runs_for},

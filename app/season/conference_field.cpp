@@ -5,7 +5,7 @@
 
 #include "app/db/rows.hpp"
 #include "app/save/rules_store.hpp"
-#include "engine/season/rpi.hpp"
+#include "app/season/regular_season_rpi.hpp"
 #include "engine/season/standings_order.hpp"
 
 namespace app::season {
@@ -53,8 +53,8 @@ std::vector<ConferenceMembers> conference_members(db::Connection& connection,
 }
 
 std::vector<ConferenceMembers> regular_season_order(db::Connection& connection, std::int64_t year) {
-  const SeasonResults results = load_regular_season_results(connection, year);
-  return conference_members(connection, results, engine::season::rpi_values(results.played));
+  const RegularSeason regular = load_regular_season(connection, year);
+  return conference_members(connection, regular.results, regular.rpi);
 }
 
 std::optional<std::vector<std::int64_t>> conference_qualifiers(db::Connection& connection,

@@ -40,7 +40,8 @@ TEST_F(Standings, ANewSeasonShowsEmptyRowsByProgramId) {
   EXPECT_EQ(
       reply[0]["rows"][0].dump(),
       R"({"program_id":101,"school":"School 101","conf_w":0,"conf_l":0,"w":0,"l":0,)"
-      R"("rpi_rank":null,"rpi_prior":null,"rpi":null,"sos_rank":null,"vs_top50":[0,0],)"
+      R"("rpi_rank":null,"rpi_prior":null,"rpi":null,"regular_rpi_rank":null,"sos_rank":null,)"
+      R"("vs_top50":[0,0],)"
       R"("runs_for":0,"runs_against":0,"hits":0,"home_runs":0,"stolen_bases":0,)"
       R"("conf_rem":1,"last10":[0,0],"streak":0,"berth":"alive","finish":null,"power":null})");
   for (const Json& row : reply[0]["rows"]) EXPECT_EQ(row["berth"], "alive");

@@ -3,6 +3,8 @@
 // left, whatever the postseason adds to the records.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/app/results/results_save.hpp"
 
 namespace app::results {
@@ -107,6 +109,50 @@ TEST_F(AfterTheRegularSeason, StoredPlacesAreShownOnceTheSeasonIsClosed) {
         league::Season{.program_id = program, .conf_rank = place, .conference_id = program / 100});
   EXPECT_EQ(order(table(1)), (Ids{102, 101, 104, 103}));
   EXPECT_EQ(order(table(2)), (Ids{201, 202, 203, 204}));
+}
+
+// Beside the places stands the RPI that set them: the regular season's, however far the
+// postseason has gone and once the places are stored; the year's RPI stays the national figure.
+TEST_F(AfterTheRegularSeason, TheRowsShowTheRegularSeasonRpiThatSetThePlaces) {
+  set_rules(R"({"promotion":1})");
+  const Json regular = table(1);
+  std::map<std::int64_t, Json> regular_ranks;
+  for (const Json& row : regular["rows"]) {
+    EXPECT_EQ(row.at("regular_rpi_rank"), row["rpi_rank"]) << "no postseason game yet";
+    regular_ranks[row["program_id"].get<std::int64_t>()] = row["rpi_rank"];
+  }
+  ASSERT_LT(regular_ranks[101], regular_ranks[102]) << "the tie-break of the level pair";
+
+  play_postseason();
+  const auto expect_regular_ranks = [&](const Json& shown) {
+    ASSERT_EQ(order(shown), (Ids{101, 102, 103, 104}));
+    for (const Json& row : shown["rows"])
+      EXPECT_EQ(row.at("regular_rpi_rank"), regular_ranks[row["program_id"].get<std::int64_t>()])
+          << row["program_id"];
+    EXPECT_GT(row_of(shown, 101)["rpi_rank"], row_of(shown, 102)["rpi_rank"])
+        << "the year's RPI, postseason included";
+  };
+  {
+    SCOPED_TRACE("in the postseason");
+    expect_regular_ranks(table(1));
+  }
+  db().exec("UPDATE game SET phase = 'postseason_wrap'");
+  for (std::int64_t place = 1; std::int64_t program : {101, 102, 103, 104})
+    build().add(league::Season{.program_id = program, .conf_rank = place++, .conference_id = 1});
+  {
+    SCOPED_TRACE("with the places stored");
+    expect_regular_ranks(table(1));
+  }
+}
+
+TEST_F(AfterTheRegularSeason, WhileTheRegularSeasonRunsItsRpiIsTheYearsAlone) {
+  add_game(30, 6, 103, 104, {}, {}, true);
+  const Json running = table(1);
+  ASSERT_EQ(running["rows"].size(), 4u);
+  for (const Json& row : running["rows"]) {
+    EXPECT_FALSE(row["rpi_rank"].is_null());
+    EXPECT_TRUE(row.at("regular_rpi_rank").is_null()) << row["program_id"];
+  }
 }
 
 TEST_F(AfterTheRegularSeason, ATableFollowsTheConferenceItWasPlayedIn) {

@@ -19,6 +19,7 @@ export function standingsRow(id: number, change: Partial<StandingsRow> = {}): St
     rpi_rank: null,
     rpi_prior: null,
     rpi: null,
+    regular_rpi_rank: null,
     sos_rank: null,
     vs_top50: [0, 0],
     runs_for: 0,

@@ -57,6 +57,8 @@ export interface StandingsRow {
   rpi_rank: number | null;
   rpi_prior: number | null;
   rpi: number | null;
+  /** Once the regular season is over, the rank in its RPI alone, on which the places were set. */
+  regular_rpi_rank: number | null;
   sos_rank: number | null;
   vs_top50: WonLost;
   runs_for: number;

@@ -142,4 +142,24 @@ describe("ConferencePage", () => {
     expect(within(second).queryByTitle("Clinched a tournament berth")).toBeNull();
     expect(second.classList.contains("out")).toBe(true);
   });
+
+  it("shows beside the places the regular season's RPI that set them, as Standings does", async () => {
+    // Level in conference play, placed by the regular season; the postseason put 2 ahead.
+    const rows = [
+      standingsRow(1, { conf_w: 3, rpi_rank: 20, regular_rpi_rank: 9 }),
+      standingsRow(2, { conf_w: 3, rpi_rank: 15, regular_rpi_rank: 10 }),
+    ];
+    installBridge({
+      ...answers,
+      standings: [standingsTable(1, "A", rows, { name: "Alpha Conference" })],
+    });
+    renderPage("A", "standings");
+    const table = await screen.findByRole("table", { name: "Alpha Conference standings" });
+    const [head, ...body] = within(table).getAllByRole("row");
+    expect(body.map((r) => within(r).getAllByRole("cell").at(-1)?.textContent)).toEqual([
+      "9",
+      "10",
+    ]);
+    expect(within(head).getByTitle("Regular-season RPI rank, which set the places")).toBeTruthy();
+  });
 });

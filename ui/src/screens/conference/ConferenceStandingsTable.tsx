@@ -5,9 +5,10 @@ import { formatRate } from "../../format/numbers";
 import { ProgramLink } from "../../links/links";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { clinchMark } from "../standings/ClinchMark";
-import { gamesBehind } from "../standings/standingsMath";
+import { gamesBehind, placeRpi, placeRpiTitle } from "../standings/standingsMath";
 
-function columns(leader: StandingsRow | undefined): Column<StandingsRow>[] {
+function columns(rows: readonly StandingsRow[]): Column<StandingsRow>[] {
+  const leader = rows[0];
   return [
     {
       key: "school",
@@ -52,9 +53,9 @@ function columns(leader: StandingsRow | undefined): Column<StandingsRow>[] {
     {
       key: "rpi",
       label: "RPI",
-      title: "National RPI rank",
+      title: placeRpiTitle(rows, "National RPI rank"),
       align: "right",
-      render: (r) => r.rpi_rank ?? "—",
+      render: (r) => placeRpi(r) ?? "—",
     },
   ];
 }
@@ -72,7 +73,7 @@ export function ConferenceStandingsTable({
     <DataTable
       compact
       label={`${table.name} standings`}
-      columns={columns(table.rows[0])}
+      columns={columns(table.rows)}
       rows={table.rows}
       rowKey={(r) => r.program_id}
       selectedKey={programId}

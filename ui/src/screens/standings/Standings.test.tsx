@@ -95,6 +95,42 @@ describe("Standings", () => {
   });
 
   it.each([
+    [
+      "while the regular season runs",
+      [null, null],
+      ["14", "12"],
+      "National RPI rank and this week's move",
+      false,
+    ],
+    [
+      "after the postseason moved them",
+      [11, 13],
+      ["11", "13"],
+      "Regular-season RPI rank, which set the places",
+      true,
+    ],
+  ] as const)("the RPI beside the places %s", async (_, regular, shown, title, noted) => {
+    // 5 and 6 are level in conference play; the year's RPI, postseason included, has 6 ahead.
+    const { container } = show([
+      standingsTable(2, "B", [
+        standingsRow(5, { conf_w: 2, rpi_rank: 14, regular_rpi_rank: regular[0] }),
+        standingsRow(6, { conf_w: 2, rpi_rank: 12, regular_rpi_rank: regular[1] }),
+      ]),
+    ]);
+    const table = await screen.findByRole("table");
+    const [head, ...rows] = within(table).getAllByRole("row");
+    const rpi = within(head)
+      .getAllByRole("columnheader")
+      .findIndex((h) => h.textContent === "RPI");
+    expect(rows.map((r) => within(r).getAllByRole("cell")[rpi].textContent)).toEqual(shown);
+    expect(within(head).getByTitle(title)).toBeTruthy();
+    // The pane keeps the national rank and names the regular season's where it differs.
+    expect(container.querySelector(".standings-band .band-line")?.textContent).toContain("RPI 14");
+    const resume = screen.getByText("Résumé").closest("section")?.textContent ?? "";
+    expect(resume.includes("Regular-season RPI11th")).toBe(noted);
+  });
+
+  it.each([
     ["in the race", { berth: "clinched", finish: null }, "1st in the B · Clinched a berth"],
     [
       "the champion after the season",

@@ -17,6 +17,8 @@ import { StandingsDetail } from "./StandingsDetail";
 import {
   cutPlace,
   gamesBehind,
+  placeRpi,
+  placeRpiTitle,
   rpiMove,
   runDiff,
   programTable,
@@ -115,15 +117,16 @@ function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
     {
       key: "rpi",
       label: "RPI",
-      title: "National RPI rank and this week's move",
+      title: placeRpiTitle(table.rows, "National RPI rank and this week's move"),
       width: 72,
       align: "right",
       render: (r) => {
-        if (r.rpi_rank === null) return <span className="faint">—</span>;
+        const rank = placeRpi(r);
+        if (rank === null) return <span className="faint">—</span>;
         const move = rpiMove(r);
         return (
           <>
-            {r.rpi_rank}
+            {rank}
             {move && <span className={`rpi-move ${move.tone}`}>{move.text}</span>}
           </>
         );

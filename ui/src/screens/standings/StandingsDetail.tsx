@@ -137,6 +137,10 @@ export function StandingsDetail({
           <KeyValueList
             pairs={[
               ["RPI", `${rpiValue(row.rpi)} · ${ordinal(row.rpi_rank)}`],
+              // The postseason moved the rank from the one the places were set on.
+              ...(row.regular_rpi_rank !== null && row.regular_rpi_rank !== row.rpi_rank
+                ? [["Regular-season RPI", ordinal(row.regular_rpi_rank)] as const]
+                : []),
               ["Schedule strength", row.sos_rank !== null ? ordinal(row.sos_rank) : "—"],
               ["vs RPI top 50", `${row.vs_top50[0]}-${row.vs_top50[1]}`],
               ...(row.power

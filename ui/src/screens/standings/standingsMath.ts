@@ -84,6 +84,21 @@ export function rpiValue(rpi: number | null): string {
   return rpi === null ? "—" : rpi.toFixed(4).replace(/^0\./, ".");
 }
 
+type PlaceRpi = Pick<StandingsRow, "rpi_rank" | "regular_rpi_rank">;
+
+/**
+ * The RPI rank a conference table shows beside its places: once the regular season is over the
+ * one that set them, over its games alone; until then the rank now, which is that one.
+ */
+export const placeRpi = (row: PlaceRpi): number | null => row.regular_rpi_rank ?? row.rpi_rank;
+
+/** The title of a table's RPI column: `running` while the regular season runs. */
+export function placeRpiTitle(rows: readonly PlaceRpi[], running: string): string {
+  return rows.some((r) => r.regular_rpi_rank !== null)
+    ? "Regular-season RPI rank, which set the places"
+    : running;
+}
+
 /** The week's move of an RPI rank: "↑3", "↓2", or nothing. */
 export function rpiMove(row: Pick<StandingsRow, "rpi_rank" | "rpi_prior">) {
   if (row.rpi_rank === null || row.rpi_prior === null) return null;
