@@ -17,7 +17,9 @@ function appIcons(): Plugin {
 
 export default defineConfig({
   plugins: [react(), appIcons()],
-  // The files sit at the site root: the embedded store keys them by "/name".
-  build: { assetsDir: "", outDir: "dist", emptyOutDir: true },
+  // The files sit at the site root: the embedded store keys them by "/name". The bundle is read
+  // from the executable, never downloaded, so one large chunk costs nothing; the limit (in kB)
+  // only flags a bundle grown well past today's 1 MB.
+  build: { assetsDir: "", outDir: "dist", emptyOutDir: true, chunkSizeWarningLimit: 2048 },
   server: { port: 1420, strictPort: true },
 });
