@@ -76,9 +76,16 @@ void MainWindow::fit_to_screen(std::optional<WindowSize> kept) {
     gdk_monitor_get_workarea(monitor, &area);
     work_area = WindowSize{area.width, area.height};
   }
+  const WindowSize minimum{context_.window.min_width, context_.window.min_height};
   const WindowSize size =
-      first_window_size({context_.window.width, context_.window.height},
-                        {context_.window.min_width, context_.window.min_height}, kept, work_area);
+      first_window_size({context_.window.width, context_.window.height}, minimum, kept, work_area);
+  // On a screen smaller than the minimum and a frame, the window manager would hold the window
+  // to the minimum and push its frame off the screen.
+  const WindowSize least = fitted_minimum(minimum, work_area);
+  GdkGeometry limits{};
+  limits.min_width = least.width;
+  limits.min_height = least.height;
+  gtk_window_set_geometry_hints(window_, nullptr, &limits, GDK_HINT_MIN_SIZE);
   gtk_window_set_default_size(window_, size.width, size.height);
 }
 

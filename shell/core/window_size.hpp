@@ -15,10 +15,14 @@ struct WindowSize {
 // window manager adds outside the size asked for.
 inline constexpr WindowSize kFrameAllowance = {16, 48};
 
+// The smallest size the window may take on this screen: `minimum`, each side cut to the work
+// area less the frame allowance, so that a screen narrower than the minimum plus a frame still
+// holds the whole frame. Without a work area, `minimum`.
+WindowSize fitted_minimum(WindowSize minimum, std::optional<WindowSize> work_area);
+
 // The kept size when there is one (a kept size below the minimum counts as none), else
 // `preferred`; each side then cut to the work area less the frame allowance, but never below
-// the minimum (a screen smaller than that shows what it can). Without a work area the size is
-// left as it is.
+// the fitted minimum. Without a work area the size is left as it is.
 WindowSize first_window_size(WindowSize preferred, WindowSize minimum,
                              std::optional<WindowSize> kept, std::optional<WindowSize> work_area);
 

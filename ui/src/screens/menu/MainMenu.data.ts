@@ -1,5 +1,6 @@
 // The Main Menu's commands and the reply shapes it reads.
 import { api } from "../../api";
+import { forgetOlderBuildsFinish } from "../recruiting/olderBuildsFinish";
 import type { Achievement, SaveState } from "../shell/GameShell.data";
 
 export interface SaveSummary {
@@ -33,7 +34,10 @@ export const menuData = {
   listSaves: () => api.listSaves() as Promise<SaveSummary[]>,
   careerPennants: () => api.careerPennants() as Promise<Pennant[]>,
   openSave: (id: string) => api.openSave(id) as Promise<SaveState>,
-  deleteSave: (id: string) => api.deleteSave(id),
+  deleteSave: async (id: string) => {
+    await api.deleteSave(id);
+    forgetOlderBuildsFinish(id);
+  },
   quitApp: () => api.quitApp(),
   lastCrash: () => api.lastCrash() as Promise<LastCrash | null>,
   dismissCrash: () => api.dismissCrash(),

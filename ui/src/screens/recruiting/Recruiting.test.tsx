@@ -124,6 +124,27 @@ describe("Recruiting", () => {
     await waitFor(() => expect(finish()).toHaveProperty("disabled", false));
   });
 
+  it("keeps a week finished as an older build recorded it in the page's storage, for that save and week only", async () => {
+    localStorage.setItem("recruiting-primer-seen", "1");
+    const finish = () => screen.getByRole("button", { name: "CPU Finish Week", hidden: true });
+    // What the build before the save kept the week: the save itself says nothing.
+    localStorage.setItem("staff-finished-week.older", "2030|2");
+    const cases = [
+      { saveId: "older", week: 2, finished: true },
+      { saveId: "older", week: 3, finished: false },
+      { saveId: "other", week: 2, finished: false },
+    ];
+    for (const c of cases) {
+      const { onUnused } = mount(c.week, [], vi.fn(), false, { saveId: c.saveId });
+      await screen.findByText("Leading 0 of 1 target");
+      await waitFor(() => expect(finish()).toHaveProperty("disabled", c.finished));
+      expect(onUnused).toHaveBeenLastCalledWith(
+        c.finished ? { pitches: 0, scouts: 0 } : { pitches: 3, scouts: 2 },
+      );
+      cleanup();
+    }
+  });
+
   it("takes the staff's finished week from the save, whatever the page's storage holds", async () => {
     localStorage.setItem("recruiting-primer-seen", "1");
     const finish = () => screen.getByRole("button", { name: "CPU Finish Week", hidden: true });

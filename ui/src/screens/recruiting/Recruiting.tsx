@@ -55,6 +55,7 @@ import {
   type BoardTab,
   type Unused,
 } from "./recruitingMath";
+import { withOlderBuildsFinish } from "./olderBuildsFinish";
 import "./recruiting.css";
 
 // Why "Add Suggested" added no one: the staff plans only for open roster spots.
@@ -205,13 +206,13 @@ export function Recruiting(props: RecruitingProps) {
       (e: unknown) => live && setError(String(e)),
     );
     recruitingData.state().then(
-      (s) => live && setRec(s),
+      (s) => live && setRec(withOlderBuildsFinish(s, game.save_id, game.year)),
       (e: unknown) => live && setError(String(e)),
     );
     return () => {
       live = false;
     };
-  }, [version, refresh]);
+  }, [version, refresh, game.save_id, game.year]);
 
   useEffect(() => {
     if (w > 5) return;
