@@ -53,12 +53,7 @@ import { ProgramPage } from "../program/ProgramPage";
 import { ConferencePage } from "../conference/ConferencePage";
 import { recordsApi } from "../records/records.data";
 import { RosterPage } from "../roster/RosterPage";
-import {
-  isSeasonEndView,
-  SeasonEndView,
-  seasonEndViews,
-  tellsSeasonPlayed,
-} from "./SeasonEndViews";
+import { isSeasonEndView, SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { TeamView, teamScreen } from "./TeamViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
@@ -371,16 +366,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
-  // Season Review tells the season of the program he led, after he takes a new job too; the
-  // screens of the program he holds carry its own record.
+  // Season Review tells the season of the program he led, after he takes a new job too, and
+  // names that school where it would say "your"; every heading carries the program he holds.
   const review = useReviewProgram(
     game,
     { programId, conference: roster?.program.conference ?? "" },
     version,
   );
-  const heading = tellsSeasonPlayed(shown, game)
-    ? eyebrow(game, review ? programRow(tables, review.programId) : null)
-    : eyebrow(game, programRow(tables, programId));
+  const heading = eyebrow(game, programRow(tables, programId));
   const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
   const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-${
     shown === "conference" ? (conferenceTarget ?? "") : ""
@@ -477,6 +470,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                         state: game,
                         programId: review.programId,
                         conference: review.conference,
+                        former: review.former,
                         eyebrow: heading,
                         plainEyebrow: eyebrow(game, null),
                         actions: bar,
