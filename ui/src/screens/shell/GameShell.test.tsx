@@ -1,4 +1,5 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { StrictMode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { ToastHost } from "../../components/Toasts";
 import { installBridge } from "../../testBridge";
@@ -236,6 +237,58 @@ describe("the shell's postseason actions", () => {
   it("offers Play Next Game to a program still live in its bracket", async () => {
     renderPostseason([bracket("conference", 20, { records: [[4, 1, 1]] })]);
     expect(await screen.findByRole("button", { name: "Play Next Game" })).toBeTruthy();
+  });
+});
+
+// A phase's hint stays up while its phase lasts: the next phase and leaving the save take it down.
+describe("the shell's phase hints", () => {
+  const hintTitles = () => [...document.querySelectorAll(".toast-title")].map((t) => t.textContent);
+  function renderPreseason(strict = false) {
+    installBridge({
+      roster,
+      list_programs: [],
+      take_unlocks: [],
+      standings: [],
+      training: { max: 0, used: 0 },
+      lineup: { custom: false },
+      home_week: { games: [], rpi: [] },
+      schedule: [],
+      advance: testState({ year: 2027, user_program_id: 4, phase: "regular_season", week: 1 }),
+    });
+    const shell = (open: boolean) => (
+      <ToastHost>
+        {open && (
+          <GameShell
+            state={testState({ year: 2027, user_program_id: 4, phase: "preseason", week: null })}
+            onExit={() => {}}
+          />
+        )}
+      </ToastHost>
+    );
+    const view = render(strict ? <StrictMode>{shell(true)}</StrictMode> : shell(true));
+    return { leave: () => view.rerender(shell(false)) };
+  }
+
+  it("takes the preseason's hint down when the season starts", async () => {
+    renderPreseason();
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Preseason"]));
+    // The staff's lineup asks once more.
+    fireEvent.click(await screen.findByRole("button", { name: "Start Season" }));
+    fireEvent.click(await screen.findByRole("button", { name: /^Start With/ }));
+    await screen.findByRole("heading", { name: "Home" });
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Regular season"]));
+  });
+
+  it("takes the hint down when the player leaves the save", async () => {
+    const { leave } = renderPreseason();
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Preseason"]));
+    leave();
+    expect(hintTitles()).toEqual([]);
+  });
+
+  it("keeps the hint up when its effect runs twice on the first draw", async () => {
+    renderPreseason(true);
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Preseason"]));
   });
 });
 

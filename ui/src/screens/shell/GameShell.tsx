@@ -3,7 +3,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { Button } from "../../components/Button";
 import { Icon } from "../../components/Icon";
 import { ScaleControl } from "../../components/ScaleControl";
-import { useToast } from "../../components/Toasts";
+import { useToast, type ToastInput } from "../../components/Toasts";
 import {
   Frame,
   FrameBody,
@@ -221,10 +221,16 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     setSeenTasks(parseSeenTasks(readStored(seenTasksKey(game.save_id, game.year))));
   }, [game.save_id, game.year]);
 
-  // A phase's hint shows once, the first time the phase opens.
+  // A phase's hint shows once, the first time the phase opens, and only while that phase lasts:
+  // a new phase or leaving the save takes it down. The hint taken is kept so that an effect run
+  // again for the same phase shows it again rather than losing it.
+  const hintShown = useRef<{ phase: string; hint: ToastInput } | null>(null);
   useEffect(() => {
-    const hint = takeHint(phase);
-    if (hint) showToast(hint);
+    const taken = takeHint(phase);
+    const hint = taken ?? (hintShown.current?.phase === phase ? hintShown.current.hint : null);
+    if (!hint) return;
+    hintShown.current = { phase, hint };
+    return showToast(hint);
   }, [phase, showToast]);
 
   const shown = shownView(view, game);
