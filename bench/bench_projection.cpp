@@ -1,7 +1,8 @@
 // The season projection on a 310-program league (8,680 games, field 64): the engine's 1,000
-// runs before the season, at mid-season and after the regular season, and on a save the standings
-// odds (cold: opening line and current odds projected and stored; warm: read from the cache) and
-// the season preview.
+// runs on one thread before the season, at mid-season and after the regular season, and on a
+// save the standings odds (cold: opening line and current odds projected and stored; after a
+// day: the current odds projected on 1, 2, 4 or all of the machine's threads; warm: read from the
+// cache) and the season preview.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app/app_context.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/parallel.hpp"
 #include "bench/full_league.hpp"
 #include "engine/season/schedule.hpp"
 #include "tests/app/db/save_file_fixture.hpp"
@@ -32,11 +34,9 @@ engine::projection::test::League engine_league(std::int64_t played_halves) {
 void BM_ProjectSeason(benchmark::State& state) {
   const auto league = engine_league(state.range(0));
   if (league.games.size() != 8680) state.SkipWithError("not a full season");
-  for (auto _ : state) {
-    engine::Rng rng = engine::rng_from_seed(44);
+  for (auto _ : state)
     benchmark::DoNotOptimize(
-        engine::projection::project_season(league.teams, league.games, engine::Rules{}, rng));
-  }
+        engine::projection::project_season(league.teams, league.games, engine::Rules{}, 44, 2027));
 }
 BENCHMARK(BM_ProjectSeason)
     ->ArgName("played_halves")
@@ -107,6 +107,32 @@ void BM_StandingsOddsCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StandingsOddsCold)->Unit(benchmark::kMillisecond);
+
+// The first call after a game day: the opening line is cached, and one more result is in. The
+// projection runs on `threads` threads (0: the machine's count).
+void BM_StandingsOddsAfterDay(benchmark::State& state) {
+  app::platform::set_parallel_threads(static_cast<std::size_t>(state.range(0)));
+  ProjectionSave& save = projection_save();
+  app::db::Connection& connection = save.context.session.open->connection;
+  save.call("standings_odds");
+  for (auto _ : state) {
+    state.PauseTiming();
+    connection.exec(
+        "UPDATE games SET home_runs = 5, away_runs = 4 "
+        "WHERE id = (SELECT MIN(id) FROM games WHERE home_runs IS NULL)");
+    state.ResumeTiming();
+    if (save.call("standings_odds").size() != kPrograms) state.SkipWithError("no odds");
+  }
+  app::platform::set_parallel_threads(0);
+}
+BENCHMARK(BM_StandingsOddsAfterDay)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_StandingsOddsWarm(benchmark::State& state) {
   ProjectionSave& save = projection_save();

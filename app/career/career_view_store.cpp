@@ -101,8 +101,8 @@ MandateInputs load_mandate_inputs(db::Connection& connection, const UserCoach& u
 
 std::optional<CoachRecord> find_coach(db::Connection& connection, std::int64_t coach_id) {
   auto statement = connection.cached(
-      "SELECT first_name || ' ' || last_name, program_id, hired_year, retired FROM coaches "
-      "WHERE id = ?1");
+      "SELECT first_name || ' ' || last_name, program_id, hired_year, retired, role = 'head' "
+      "FROM coaches WHERE id = ?1");
   statement->bind(1, coach_id);
   if (!statement->step()) return std::nullopt;
   const db::Statement& row = *statement;
@@ -111,6 +111,7 @@ std::optional<CoachRecord> find_coach(db::Connection& connection, std::int64_t c
       .program_id = row.is_null(1) ? std::nullopt : std::optional(db::strict_int(row, 1)),
       .hired_year = row.is_null(2) ? std::nullopt : std::optional(db::strict_int(row, 2)),
       .retired = db::strict_int(row, 3) != 0,
+      .head = db::strict_int(row, 4) != 0,
   };
 }
 

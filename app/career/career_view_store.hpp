@@ -59,10 +59,14 @@ MandateInputs load_mandate_inputs(db::Connection& connection, const UserCoach& u
 
 // A coach's row as the career views need it.
 struct CoachRecord {
-  std::string name;  // first and last name
-  std::optional<std::int64_t> program_id;
+  std::string name;                        // first and last name
+  std::optional<std::int64_t> program_id;  // his staff, as head coach or assistant
   std::optional<std::int64_t> hired_year;
   bool retired = false;
+  bool head = false;  // he leads the staff of `program_id`
+
+  // The program he is head coach of, if any: the one stop he holds now.
+  std::optional<std::int64_t> head_of() const { return head ? program_id : std::nullopt; }
 };
 // None when there is no such coach.
 std::optional<CoachRecord> find_coach(db::Connection& connection, std::int64_t coach_id);

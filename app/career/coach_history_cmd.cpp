@@ -17,7 +17,7 @@ Json coach_history(OpenSave& save, const std::int64_t& coach_id) {
   if (!coach) throw AppError::fixed("no such coach");
 
   const auto seasons = load_career_seasons(connection, coach_id);
-  const auto stops = build_coach_stops(connection, game, coach_id, seasons, coach->program_id);
+  const auto stops = build_coach_stops(connection, game, coach_id, seasons, coach->head_of());
   const auto user = find_user_coach(connection, game);
 
   Json reply;

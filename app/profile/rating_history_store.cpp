@@ -1,9 +1,11 @@
 #include "app/profile/rating_history_store.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "app/season/seasons_store.hpp"
 #include "app/training/training_store.hpp"
 #include "engine/class_label.hpp"
 
@@ -48,6 +50,23 @@ std::vector<std::optional<std::int32_t>> known(const std::optional<engine::Ratin
   return out;
 }
 
+// A departed player's last season on a roster. He grew after every season he stayed on for and
+// left before that season's growth, so it is the season after his last growth; without growth
+// he had one season: that of his season line, else his first as a freshman or the league's
+// first, whichever is later. Never after his senior season.
+std::int64_t last_roster_season(db::Connection& connection, const RatingHistoryInput& input,
+                                const std::vector<DevelopmentRow>& rows,
+                                const std::vector<PlayerSeasonLine>& seasons) {
+  std::optional<std::int64_t> last;
+  if (!rows.empty()) last = rows.back().year + 1;
+  if (!seasons.empty()) last = std::max(last.value_or(seasons.back().year), seasons.back().year);
+  // Held to the current year, so an extreme stored class cannot overflow.
+  if (!last)
+    last = std::max(std::min(input.hs_class, input.year - 1) + 1,
+                    season::first_season_year(connection, input.year));
+  return input.hs_class < *last - 4 ? input.hs_class + 4 : *last;
+}
+
 }  // namespace
 
 std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
@@ -76,15 +95,13 @@ std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
   else
     add(rows.back().year + 1, rows.back().ovr_after,
         engine::parse_rating_list(rows.back().ratings_after, pitcher));
-  if (input.departed && !seasons.empty()) {
-    const std::int64_t last_season = seasons.back().year;
+  if (input.departed) {
+    const std::int64_t last_season = last_roster_season(connection, input, rows, seasons);
     while (history.size() > 1 && history.back().year > last_season) history.pop_back();
-    // What is left after his last season is how he ended it.
-    RatingHistoryEntry& last = history.back();
-    if (last.year > last_season) {
-      last.year = last_season;
-      last.class_label = label(last_season);
-    }
+    if (history.back().year < last_season) history.push_back({});
+    // He no longer changes: his last entry is how he left, in his last season, as his profile
+    // shows him.
+    history.back() = {last_season, label(last_season), input.ovr, known(input.ratings, count)};
   }
   return history;
 }

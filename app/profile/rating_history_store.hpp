@@ -35,9 +35,9 @@ struct RatingHistoryInput {
 };
 
 // Without development rows, one entry for now. Otherwise an entry per row (its year, ovr_before
-// and the ratings carried into it), then the year after the last row with its ovr_after; for a
-// departed player entries after his last season line are dropped while more than one is left,
-// and one still later is dated his last season.
+// and the ratings carried into it), then the year after the last row with its ovr_after. For a
+// departed player entries after his last season on a roster (played or not) are dropped while
+// more than one is left, and the last entry is that season with his overall and ratings now.
 // A failure reading the training gains, like any database failure, is AppError::db.
 std::vector<RatingHistoryEntry> load_rating_history(db::Connection& connection,
                                                     const RatingHistoryInput& input,

@@ -4,6 +4,7 @@
 
 #include "app/db/rows.hpp"
 #include "app/error.hpp"
+#include "app/platform/parallel.hpp"
 #include "app/projection/regular_games.hpp"
 #include "app/save/rules_store.hpp"
 
@@ -72,10 +73,9 @@ ProjectionMap project_standings(db::Connection& connection, const save::GameRow&
   std::map<std::int64_t, std::uint32_t> positions;
   const std::vector<ProjectionTeam> teams = load_teams(connection, strengths, positions);
   const std::vector<ProjectionGame> games = load_games(connection, game.year, positions, cutoff);
-  engine::Rng rng =
-      engine::derive_stream(static_cast<std::uint64_t>(game.seed), engine::kTagProjection,
-                            {static_cast<std::uint64_t>(game.year)});
-  const auto projections = engine::projection::project_season(teams, games, rules, rng);
+  const auto projections = engine::projection::project_season(
+      teams, games, rules, static_cast<std::uint64_t>(game.seed),
+      static_cast<std::uint64_t>(game.year), platform::run_parallel);
   ProjectionMap result;
   for (std::size_t k = 0; k < teams.size(); ++k)
     result.emplace_hint(result.end(), teams[k].program_id, projections[k]);

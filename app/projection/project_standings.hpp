@@ -1,6 +1,7 @@
 #pragma once
 // The season projection of a save: the programs and the year's regular-season games read from
-// the database, run by the engine with the generator of the save seed and the year. Reads only.
+// the database, run by the engine with the generators of the save seed and the year, its chunks
+// spread over the machine's cores (platform::run_parallel). Reads only.
 #include <cstdint>
 #include <map>
 #include <optional>

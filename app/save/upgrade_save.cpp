@@ -5,6 +5,7 @@
 #include "app/achievements/class_ranks_store.hpp"
 #include "app/budget/ensure_facilities.hpp"
 #include "app/history/rushmore_sums_store.hpp"
+#include "app/projection/opening_strengths_step.hpp"
 #include "app/recruiting/class_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/history_backfills.hpp"
@@ -75,6 +76,7 @@ void upgrade_save(db::Connection& connection) {
   stats::ensure_player_careers(connection);
   achievements::ensure_class_ranks(connection);
   history::ensure_rushmore_sums(connection);
+  projection::ensure_opening_strengths(connection);
 }
 
 }  // namespace app::save

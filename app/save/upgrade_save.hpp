@@ -8,8 +8,9 @@ namespace app::save {
 
 // In order: a world (the shipped "builtin" universe) when the save has no program, else default
 // colours; facilities, boosters and salaries; head coaches' hire years; the current recruit
-// class's ranks; the mountains, then the rivalries, of saves that lack them. Stops at the first
-// failure (AppError); steps already done stay committed.
+// class's ranks; the mountains, then the rivalries, of saves that lack them; the strengths the
+// regular season in play opened with. Stops at the first failure (AppError); steps already done
+// stay committed.
 void upgrade_save(db::Connection& connection);
 
 // Ranks the current year's recruit class when it has stars but no national ranks.

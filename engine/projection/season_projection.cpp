@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "engine/numeric.hpp"
 #include "engine/projection/bracket_play.hpp"
@@ -235,6 +237,21 @@ struct Tallies {
         super_regional(league.team_count),
         cws(league.team_count),
         champion(league.team_count) {}
+
+  // Adds the counts of other runs: sums of whole numbers, so the order they come in is no matter.
+  Tallies& operator+=(const Tallies& other) {
+    auto add = [](auto& into, const auto& from) {
+      for (std::size_t i = 0; i < into.size(); ++i) into[i] += from[i];
+    };
+    for (auto member :
+         {&Tallies::wins, &Tallies::conf_wins, &Tallies::conf_losses, &Tallies::conf_place})
+      add(this->*member, other.*member);
+    for (auto member :
+         {&Tallies::win_counts, &Tallies::conf_title, &Tallies::conf_tournament, &Tallies::field,
+          &Tallies::national_seed, &Tallies::super_regional, &Tallies::cws, &Tallies::champion})
+      add(this->*member, other.*member);
+    return *this;
+  }
 };
 
 // One simulated season at a time; every buffer is sized once, so a run allocates nothing.
@@ -280,7 +297,7 @@ class Runner {
     if (league_.team_count >= rules_.field) play_postseason();
   }
 
-  const Tallies& tallies() const { return tallies_; }
+  Tallies take_tallies() && { return std::move(tallies_); }
 
  private:
   // The postseason meets the same pairs run after run: each pair's chance is worked out once.
@@ -533,13 +550,30 @@ double first_team_win_chance(double strength_a, double strength_b) {
   return 1.0 / (1.0 + std::exp(-((strength_a - strength_b) * 0.226 + 0.149)));
 }
 
+Rng projection_stream(std::uint64_t seed, std::uint64_t year, std::uint32_t chunk) {
+  return derive_stream(seed, kTagProjection, {year, chunk});
+}
+
+void run_chunks_in_order(std::uint32_t count, const std::function<void(std::uint32_t)>& chunk) {
+  for (std::uint32_t c = 0; c < count; ++c) chunk(c);
+}
+
 std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> teams,
                                              std::span<const ProjectionGame> games,
-                                             const Rules& rules, Rng& rng) {
+                                             const Rules& rules, std::uint64_t seed,
+                                             std::uint64_t year, const ChunkExecutor& execute) {
   const League league = build_league(teams, games, rules);
-  Runner runner(league, teams, rules, rng);
-  for (std::uint32_t run = 0; run < kProjectionRuns; ++run) runner.run();
-  return averages(league, runner.tallies());
+  // Each chunk writes only its own slot and reads the league, the teams and the rules.
+  std::vector<std::optional<Tallies>> chunks(kProjectionChunks);
+  execute(kProjectionChunks, [&](std::uint32_t c) {
+    Rng rng = projection_stream(seed, year, c);
+    Runner runner(league, teams, rules, rng);
+    for (std::uint32_t run = 0; run < kChunkRuns; ++run) runner.run();
+    chunks[c].emplace(std::move(runner).take_tallies());
+  });
+  Tallies total(league);
+  for (const std::optional<Tallies>& chunk : chunks) total += chunk.value();
+  return averages(league, total);
 }
 
 }  // namespace engine::projection

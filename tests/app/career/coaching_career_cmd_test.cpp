@@ -278,6 +278,42 @@ TEST(CoachHistory, AnOlderHiresStopKeepsItsFirstYearOnceGraded) {
   }
 }
 
+// A head coach who goes on to a staff as an assistant, at his old school or another: his stops
+// are his head jobs, the last one ended as it ended, while he is shown where he is now.
+TEST(CoachHistory, AnAssistantsPostIsNoStop) {
+  struct Case {
+    std::string outcome;
+    Id staff;
+    std::string ended;
+  };
+  const Case cases[] = {
+      {"fired", 2, "fired"}, {"fired", 3, "fired"}, {"kept", 2, "left"}, {"kept", 3, "left"}};
+  for (const Case& c : cases) {
+    test::ScopedDataDir dir;
+    AppContext context;
+    db::Connection& connection = league(context);
+    graded(connection, 2, 2, 2029);
+    graded(connection, 2, 2, kCareerYear, {.seasons = 2, .outcome = c.outcome});
+    connection.exec("UPDATE coaches SET program_id = " + std::to_string(c.staff) +
+                    ", role = 'assistant', hired_year = NULL WHERE id = 2");
+    const std::string label = c.outcome + " " + std::to_string(c.staff);
+    const Json reply = history(context, 2);
+    EXPECT_EQ(reply["program_id"], c.staff) << label;
+    EXPECT_EQ(reply["school"], c.staff == 2 ? "Birch" : "Cedar") << label;
+    ASSERT_EQ(reply["stops"].size(), 1u) << label;
+    EXPECT_EQ(reply["stops"][0]["school"], "Birch") << label;
+    EXPECT_EQ(reply["stops"][0]["first"], 2029) << label;
+    EXPECT_EQ(reply["stops"][0]["last"], kCareerYear) << label;
+    EXPECT_EQ(reply["stops"][0]["ended"], c.ended) << label;
+  }
+  // An assistant who never led a program has no stop.
+  test::ScopedDataDir dir;
+  AppContext context;
+  db::Connection& connection = league(context);
+  connection.exec("UPDATE coaches SET program_id = 3 WHERE id = 3");
+  EXPECT_EQ(history(context, 3)["stops"], Json::array());
+}
+
 TEST(CoachHistory, YoursOnlyForThePlayersHeadCoach) {
   test::ScopedDataDir dir;
   AppContext context;

@@ -146,6 +146,57 @@ TEST(RatingHistory, AGraduatesLastRatingsAreDatedHisLastSeason) {
   }
 }
 
+// A departed player no longer changes: his history ends with his last season on a roster, played
+// or not, with its class, and shows him there as his profile does. Class of 2027, two years
+// after his senior season; `first` is the league's first season.
+TEST(RatingHistory, ADepartedPlayersLastEntryIsHisLastSeasonOnARoster) {
+  struct Case {
+    const char* who;
+    std::vector<std::int64_t> lines;
+    std::vector<std::int64_t> growth;
+    std::int64_t first;
+    std::vector<std::int64_t> history_years;
+    std::string last_class;
+  };
+  const Case cases[] = {
+      {"a senior in the first season, no game", {}, {}, 2031, {2031}, "SR"},
+      {"a freshman who never played", {}, {}, 2026, {2028}, "FR"},
+      {"gone after one season played", {2028}, {}, 2026, {2028}, "FR"},
+      {"no game as a senior",
+       {2028, 2029},
+       {2028, 2029, 2030},
+       2026,
+       {2028, 2029, 2030, 2031},
+       "SR"},
+      {"played through",
+       {2028, 2029, 2030, 2031},
+       {2028, 2029, 2030},
+       2026,
+       {2028, 2029, 2030, 2031},
+       "SR"},
+  };
+  for (const Case& c : cases) {
+    AppContext context;
+    db::Connection& connection = test::open_program_save(context);
+    connection.exec("UPDATE game SET year = 2033");
+    Player player = rated(1, 1, "SS", 500);
+    player.hs_class = 2027;
+    player.status = "departed";
+    test::LeagueBuilder builder(connection);
+    builder.add(player).add(Season{.year = c.first});
+    for (std::int64_t year : c.lines) builder.add(PlayerSeason{.year = year});
+    // Each growth ends at 52 while he trained to 50 in every rating since.
+    for (std::int64_t year : c.growth)
+      test::league::add_growth(connection, Development{.year = year});
+    const Json profile = profile_of(context, 1);
+    const Json& history = profile["rating_history"];
+    EXPECT_EQ(column(history, "year"), c.history_years) << c.who;
+    EXPECT_EQ(history.back()["class"], c.last_class) << c.who;
+    EXPECT_EQ(history.back()["ovr"], profile["ovr"]) << c.who;
+    EXPECT_EQ(history.back()["ratings"], profile["ratings"]) << c.who;
+  }
+}
+
 TEST(GameLog, OneEntryPerPlayedGameByDay) {
   AppContext context;
   db::Connection& connection = test::open_program_save(context);

@@ -1,9 +1,12 @@
-// project_standings over a small save: what counts as played, and the inputs it refuses.
+// project_standings over a small save: what counts as played, the inputs it refuses, and the
+// same projection on any number of threads.
 #include "app/projection/project_standings.hpp"
 
 #include <gtest/gtest.h>
 
 #include "app/error.hpp"
+#include "app/platform/parallel.hpp"
+#include "app/projection/projection_json.hpp"
 #include "app/projection/team_strengths.hpp"
 #include "tests/app/projection/projection_save.hpp"
 
@@ -59,6 +62,29 @@ TEST_F(ProjectStandings, SameSaveGivesTheSameProjection) {
     EXPECT_EQ(p.win_counts, again.at(program).win_counts);
     EXPECT_EQ(p.champion, again.at(program).champion);
   }
+}
+
+// The runs are split the same way on any machine, each chunk drawing from its own generator: the
+// odds and every other figure are the same on one thread as on several.
+TEST_F(ProjectStandings, TheSameProjectionOnOneTwoOrEightThreads) {
+  add_league();
+  set_rules(R"({"field":8})");  // the ten programs play a postseason too
+  play(1, 2, 7);
+  struct Restore {
+    ~Restore() { platform::set_parallel_threads(0); }
+  } restore;
+  std::vector<Json> projections;
+  for (const std::size_t threads : {1, 2, 8}) {
+    platform::set_parallel_threads(threads);
+    Json all = Json::object();
+    for (const auto& [program, p] : project(std::nullopt))
+      all[std::to_string(program)] = season_projection_json(p);
+    projections.push_back(std::move(all));
+  }
+  ASSERT_EQ(projections[0].size(), 10u);
+  EXPECT_GT(projections[0]["101"]["cws"].get<double>(), 0.0);
+  EXPECT_EQ(projections[1], projections[0]) << "two threads";
+  EXPECT_EQ(projections[2], projections[0]) << "eight threads";
 }
 
 TEST_F(ProjectStandings, RefusesInconsistentInputBeforeAnyRun) {

@@ -4,6 +4,7 @@
 #include "app/db/open_save_db.hpp"
 #include "app/projection/projection_json.hpp"
 #include "app/projection/standings_odds_store.hpp"
+#include "app/save/upgrade_save.hpp"
 #include "tests/app/projection/projection_save.hpp"
 
 namespace app::projection {
@@ -192,6 +193,35 @@ TEST_F(StandingsOddsReads, TheOpeningLineIsTheTeamsAsTheSeasonOpened) {
   for (std::size_t i = 0; i < opened.size(); ++i)
     EXPECT_EQ(opened[i]["opening"], preseason[i]["now"]) << opened[i]["program_id"];
   EXPECT_NE(opened[0]["now"], opened[0]["opening"]) << "today's line has the weaker lineup";
+}
+
+// A save from before the season's opening strengths were kept, in the regular season with no
+// odds read: once opened, its opening line is the same whether the odds are read before or
+// after a weaker lineup is saved, and the week report goes by that line.
+TEST_F(StandingsOddsReads, AnOlderSaveOpensOnOneLineWhateverIsReadFirst) {
+  auto open_and_play = [&](bool look) {
+    context.session.open.reset();
+    SetUp();
+    add_league("regular_season", 101);
+    db().exec(
+        "UPDATE players SET contact = 200, power = 200, eye = 200, speed = 200 "
+        "WHERE id BETWEEN 10110 AND 10113");
+    for (league::Id game : {1, 2, 11, 12}) play(game, 4, 3);
+    save::upgrade_save(db());
+    if (look) call("standings_odds");
+    save_weak_lineup();
+    OddsSeen seen;
+    seen.odds = call("standings_odds");
+    seen.week = call("season_week_report", {{"fromWeek", 1}, {"toWeek", 1}});
+    return seen;
+  };
+  const OddsSeen read = open_and_play(true);
+  const OddsSeen unread = open_and_play(false);
+  ASSERT_EQ(read.odds.size(), 10u);
+  for (std::size_t i = 0; i < read.odds.size(); ++i)
+    EXPECT_EQ(read.odds[i]["opening"], unread.odds[i]["opening"]) << read.odds[i]["program_id"];
+  EXPECT_EQ(read.week["odds"], unread.week["odds"]);
+  EXPECT_EQ(read.week["odds"]["before"], read.odds[0]["opening"]);
 }
 
 // A save from before the odds named their strengths keeps its opening line; its current lines,

@@ -16,8 +16,7 @@ constexpr double kEps = 1e-9;
 
 std::vector<SeasonProjection> project(const League& league, const Rules& rules = {},
                                       std::uint64_t seed = 7) {
-  Rng rng = rng_from_seed(seed);
-  return project_season(league.teams, league.games, rules, rng);
+  return project_season(league.teams, league.games, rules, seed, 2027);
 }
 
 double total(const std::vector<SeasonProjection>& result, double SeasonProjection::*field) {
@@ -202,10 +201,10 @@ TEST(SeasonProjection, SameInputsGiveTheSameDrawsAndAPlayedGameShiftsThem) {
     EXPECT_EQ(first[k].champion, again[k].champion);
   }
   // Golden values pin the order of the draws.
-  EXPECT_EQ(first[0].wins, 7.408);
-  EXPECT_EQ(first[0].conf_place, 9.335);
-  EXPECT_EQ(first[7].field, 0.001);
-  EXPECT_EQ(first[13].champion, 0.14);
+  EXPECT_EQ(first[0].wins, 7.342);
+  EXPECT_EQ(first[0].conf_place, 9.382);
+  EXPECT_EQ(first[7].field, 0.002);
+  EXPECT_EQ(first[13].champion, 0.156);
   league.games[0].result = ProjectedResult::HomeWon;
   const auto shifted = project(league, rules);
   EXPECT_NE(shifted[39].wins, first[39].wins);
@@ -238,11 +237,11 @@ TEST(SeasonProjection, FullLeaguesMatchTheirGoldenFingerprints) {
     std::uint64_t golden;
   };
   for (const Case& c :
-       {Case{0, 64, true, ConferenceTournaments::Standard, 15911543895054710924u},
-        Case{1, 64, true, ConferenceTournaments::Standard, 5550532907153408059u},
-        Case{1, 16, false, ConferenceTournaments::FourTeam, 16388508033824685335u},
-        Case{2, 64, true, ConferenceTournaments::Standard, 1746996971542662196u},
-        Case{2, 16, false, ConferenceTournaments::FourTeam, 9269767143612327493u}}) {
+       {Case{0, 64, true, ConferenceTournaments::Standard, 66143553718395040u},
+        Case{1, 64, true, ConferenceTournaments::Standard, 18047307961088167907u},
+        Case{1, 16, false, ConferenceTournaments::FourTeam, 10314745616147234248u},
+        Case{2, 64, true, ConferenceTournaments::Standard, 16916204118116347302u},
+        Case{2, 16, false, ConferenceTournaments::FourTeam, 1335200841658164001u}}) {
     League league = test::drawn_league(31, 10, 310);
     Rng draw = rng_from_seed(1);
     for (std::size_t g = 0; g < league.games.size() * c.played_halves / 2; ++g)
@@ -254,6 +253,31 @@ TEST(SeasonProjection, FullLeaguesMatchTheirGoldenFingerprints) {
     rules.conference_tournaments = c.tournaments;
     EXPECT_EQ(fingerprint(project(league, rules, 44)), c.golden)
         << c.played_halves << " " << c.field << " " << c.bids;
+  }
+}
+
+// Each chunk draws from a generator of its own and keeps nothing of another: run backwards, as a
+// pool of threads may take them, and then once more, the chunks give the projection they give in
+// order; also when every game is played and each chunk works out the standings afresh.
+TEST(SeasonProjection, EachChunkHangsOnlyOnItsOwnGenerator) {
+  for (const bool played : {false, true}) {
+    League league = test::drawn_league(4, 10, 11);
+    if (played)
+      for (std::size_t g = 0; g < league.games.size(); ++g)
+        league.games[g].result = g % 3 == 0 ? ProjectedResult::AwayWon : ProjectedResult::HomeWon;
+    Rules rules;
+    rules.field = 16;
+    std::uint32_t asked = 0;
+    const ChunkExecutor backwards_then_again =
+        [&](std::uint32_t count, const std::function<void(std::uint32_t)>& chunk) {
+          asked = count;
+          for (std::uint32_t c = count; c-- > 0;) chunk(c);
+          for (std::uint32_t c = 0; c < count; ++c) chunk(c);
+        };
+    const auto shuffled =
+        project_season(league.teams, league.games, rules, 7, 2027, backwards_then_again);
+    EXPECT_EQ(asked, kProjectionChunks);
+    EXPECT_EQ(fingerprint(shuffled), fingerprint(project(league, rules))) << played;
   }
 }
 

@@ -17,6 +17,7 @@ export function riskLabel(chance: number): string {
   return `${Math.round(chance * 100)}%`;
 }
 
+/** A range of figures, one figure when its ends meet. */
 export function costText(min: number, max: number): string {
   return min === max ? `${min}` : `${min}\u2013${max}`;
 }
@@ -60,9 +61,9 @@ export function budgetPreviewText(
       text:
         o > remaining
           ? "busts"
-          : `${Math.max(0, remaining - s)}\u2013${remaining - o} left, or bust`,
+          : `${costText(Math.max(0, remaining - s), remaining - o)} left, or bust`,
       tone: "bad",
     };
   }
-  return { text: `${remaining - s}\u2013${remaining - o} left`, tone: "muted" };
+  return { text: `${costText(remaining - s, remaining - o)} left`, tone: "muted" };
 }

@@ -14,9 +14,10 @@ import { Icon } from "./Icon";
 import { pushToast, type Toast, type ToastInput } from "./controlMath";
 
 export type { ToastInput };
-export type ShowToast = (toast: ToastInput) => void;
+/** Shows a toast; the returned function takes it down again (nothing once it is gone). */
+export type ShowToast = (toast: ToastInput) => () => void;
 
-const ToastContext = createContext<ShowToast>(() => {});
+const ToastContext = createContext<ShowToast>(() => () => {});
 
 /** The `showToast` of the nearest host. */
 export function useToast(): ShowToast {
@@ -85,13 +86,17 @@ function useToastRoom(host: RefObject<HTMLDivElement | null>, count: number) {
 export function ToastHost({ children }: { children: ReactNode }) {
   const [toasts, setToasts] = useState<Toast[]>([]);
   const nextId = useRef(1);
-  const showToast = useCallback<ShowToast>((toast) => {
-    const id = nextId.current++;
-    setToasts((list) => pushToast(list, { ...toast, id }));
-  }, []);
   const dismiss = useCallback(
     (id: number) => setToasts((list) => list.filter((t) => t.id !== id)),
     [],
+  );
+  const showToast = useCallback<ShowToast>(
+    (toast) => {
+      const id = nextId.current++;
+      setToasts((list) => pushToast(list, { ...toast, id }));
+      return () => dismiss(id);
+    },
+    [dismiss],
   );
   // With the navigation on top there is no sidebar to keep clear of.
   const position = useNavigationPosition();

@@ -12,6 +12,7 @@ import { StatTile, Tiles } from "../../charts/tiles";
 import { ConferenceLink, PlayerLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { AwardTeams } from "./AwardCards";
+import { whoseLabel } from "../../format/possessive";
 import { CoachCard, PlayerCard } from "./CeremonyCards";
 import { recordsApi, type AwardCeremonyReply, type AwardRow } from "./records.data";
 import {
@@ -143,10 +144,12 @@ function Summary({
   reply,
   abbrev,
   programId,
+  former,
 }: {
   reply: AwardCeremonyReply;
   abbrev: string;
   programId: number;
+  former: string | null;
 }) {
   const mine = reply.awards.filter((a) => a.program_id === programId);
   const coachWins = reply.coach_finalists.filter((c) => c.rank === 1 && c.program_id === programId);
@@ -173,7 +176,7 @@ function Summary({
     reply.awards.filter((a) => a.kind === kind && a.conference_id === scope);
   return (
     <div className="ceremony-summary">
-      <Section label="Your program" count={total}>
+      <Section label={former ?? "Your program"} count={total}>
         <Tiles columns={3}>
           <StatTile label="Honors" value={total} tone={total > 0 ? "team" : undefined} />
           <StatTile
@@ -257,6 +260,7 @@ function SidePane({
   revealed,
   abbrev,
   programId,
+  former,
   onJump,
 }: {
   steps: CeremonyStep[];
@@ -265,6 +269,7 @@ function SidePane({
   revealed: ReadonlySet<string>;
   abbrev: string;
   programId: number;
+  former: string | null;
   onJump: (index: number) => void;
 }) {
   const group = (label: string, from: number) => (
@@ -332,7 +337,7 @@ function SidePane({
       {group("National", 0)}
       {group(abbrev, 7)}
       {current < SUMMARY && (
-        <Section label="Your honors" count={honors.length}>
+        <Section label={`${whoseLabel(former)} honors`} count={honors.length}>
           {honors.length === 0 ? (
             <p className="faint">None yet</p>
           ) : (
@@ -346,6 +351,7 @@ function SidePane({
 
 export function AwardCeremony({
   programId,
+  former = null,
   saveId,
   year,
   eyebrow,
@@ -353,6 +359,8 @@ export function AwardCeremony({
   version,
 }: {
   programId: number;
+  /** The school's name when the coach has since left it: named where "your" would stand. */
+  former?: string | null;
   saveId: string;
   year: number;
   eyebrow: ReactNode;
@@ -469,6 +477,7 @@ export function AwardCeremony({
           revealed={revealed}
           abbrev={abbrev}
           programId={programId}
+          former={former}
           onJump={setCurrent}
         />
       }
@@ -486,7 +495,7 @@ export function AwardCeremony({
             programId={programId}
           />
         ) : (
-          <Summary reply={reply} abbrev={abbrev} programId={programId} />
+          <Summary reply={reply} abbrev={abbrev} programId={programId} former={former} />
         )}
       </Page>
     </FrameBody>

@@ -86,4 +86,30 @@ describe("PitchDialog", () => {
     fireEvent.keyDown(document, { key: "Escape" });
     expect(onClose).toHaveBeenCalledTimes(2);
   });
+
+  // What the budget would hold after the card under the pointer: one figure when both ends of
+  // the card's cost leave the same amount.
+  it.each([
+    ["a fixed cost", 32, 30, { min: 13, max: 13 }, "Budget 30 / 32 → 17 left"],
+    ["a cost range", 12, 12, { min: 2, max: 4 }, "Budget 12 / 12 → 8–10 left"],
+    [
+      "a cheap end that spends it all",
+      12,
+      3,
+      { min: 3, max: 5 },
+      "Budget 3 / 12 → 0 left, or bust",
+    ],
+    [
+      "a cheap end that leaves some",
+      12,
+      4,
+      { min: 3, max: 5 },
+      "Budget 4 / 12 → 0–1 left, or bust",
+    ],
+  ])("previews the budget after %s", (_, budget, remaining, cost, text) => {
+    const dealt = { cost, effect: { min: 3, max: 6 } };
+    show(pitch({ budget, remaining, hand: [dealt, card, card] }));
+    fireEvent.focus(document.querySelector(".pitch-card")!);
+    expect(document.querySelector(".pitch-budget .meter-head")!.textContent).toContain(text);
+  });
 });

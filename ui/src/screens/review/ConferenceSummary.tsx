@@ -7,6 +7,7 @@ import { InfoTip } from "../../components/InfoTip";
 import { LoadRetry, useLoad } from "../../components/useLoad";
 import { formatMoney, formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
+import { whoseLabel } from "../../format/possessive";
 import { ConferenceLink } from "../../links/links";
 import { useSchoolStyle } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
@@ -59,22 +60,21 @@ function YourConference({
   ranked,
   year,
   programId,
+  former,
 }: {
   row: ConferenceSummaryRow;
   review: RevenueReview | null;
   ranked: number;
   year: number;
   programId: number;
+  former: string | null;
 }) {
   const styleOf = useSchoolStyle();
+  const label = `${whoseLabel(former)} conference`;
   return (
-    <section
-      className="review-band school-band"
-      style={styleOf(programId)}
-      aria-label="Your conference"
-    >
+    <section className="review-band school-band" style={styleOf(programId)} aria-label={label}>
       <div className="review-band-main">
-        <span className="eyebrow">Your conference</span>
+        <span className="eyebrow">{label}</span>
         <span className="band-school">
           <ConferenceLink id={row.conference_id} abbrev={row.conference}>
             {row.name}
@@ -99,7 +99,7 @@ function YourConference({
         <span className="eyebrow">Next payout</span>
         <strong className="num">{row.payout !== null ? formatMoney(row.payout) : "—"}</strong>
         <span className="faint">
-          {payoutNote(row.payout, review?.previous_payout ?? null, year)}
+          {payoutNote(row.payout, review?.previous_payout ?? null, year, former)}
         </span>
       </div>
       <div className="review-figure">
@@ -228,7 +228,14 @@ function SeasonCellView({ row }: { row: ConferenceSummaryRow }) {
   );
 }
 
-export function ConferenceSummary({ programId, year, eyebrow, actions, version }: ReviewInputs) {
+export function ConferenceSummary({
+  programId,
+  former = null,
+  year,
+  eyebrow,
+  actions,
+  version,
+}: ReviewInputs) {
   const loaded = useLoad(
     () => Promise.all([reviewData.summary(), reviewData.revenue(programId)]),
     `${programId}|${year}|${version}`,
@@ -252,6 +259,7 @@ export function ConferenceSummary({ programId, year, eyebrow, actions, version }
               ranked={ranked}
               year={year}
               programId={programId}
+              former={former}
             />
           )}
           <div className="tiles review-spots">

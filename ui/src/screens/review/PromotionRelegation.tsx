@@ -38,10 +38,12 @@ function Movers({ movers, up, programId }: { movers: Mover[]; up: boolean; progr
 function Hero({
   view,
   programId,
+  former,
   year,
 }: {
   view: PromotionsView;
   programId: number;
+  former: string | null;
   year: number;
 }) {
   const styleOf = useSchoolStyle();
@@ -52,11 +54,12 @@ function Hero({
     <section
       className={`review-band school-band${hero.direction ? ` moved-${hero.direction}` : ""}`}
       style={styleOf(programId)}
-      aria-label="Your program"
+      aria-label={former ?? "Your program"}
     >
       <div className="review-band-main">
         <span className="eyebrow">
-          {year} · {home.name}
+          {year} · {former && `${former} · `}
+          {home.name}
         </span>
         <span className="band-school">{hero.title}</span>
         {hero.line && <span className="band-line num">{hero.line}</span>}
@@ -65,7 +68,14 @@ function Hero({
   );
 }
 
-export function PromotionRelegation({ programId, year, eyebrow, actions, version }: ReviewInputs) {
+export function PromotionRelegation({
+  programId,
+  former = null,
+  year,
+  eyebrow,
+  actions,
+  version,
+}: ReviewInputs) {
   const loaded = useLoad(() => reviewData.promotions(programId), `${programId}|${year}|${version}`);
   const view = loaded.data;
   const columns: Column<TierMoves>[] = [
@@ -98,7 +108,7 @@ export function PromotionRelegation({ programId, year, eyebrow, actions, version
         <LoadRetry error={loaded.error} retry={loaded.retry} />
       ) : (
         <div className="review">
-          <Hero view={view} programId={programId} year={year} />
+          <Hero view={view} programId={programId} former={former} year={year} />
           <Section label="Moves" count={movesCount(view)}>
             <p className="faint">{movesNote(view.moving)}</p>
             <DataTable

@@ -12,7 +12,14 @@ import { loadTeamReview } from "./teamReview.data";
 import { AgainstTheField, Hero, SeasonTiles, Standouts } from "./TeamReviewParts";
 import { standouts } from "./teamReviewMath";
 
-export function TeamReview({ programId, year, eyebrow, actions, version }: ReviewInputs) {
+export function TeamReview({
+  programId,
+  former = null,
+  year,
+  eyebrow,
+  actions,
+  version,
+}: ReviewInputs) {
   const loaded = useLoad(() => loadTeamReview(programId), `${programId}|${year}|${version}`);
   const [group, setGroup] = useState<StatGroup>("batting");
   const [detail, setDetail] = useState<StatDetail>("standard");
@@ -39,7 +46,13 @@ export function TeamReview({ programId, year, eyebrow, actions, version }: Revie
     <Page className="view-team-review">
       {header}
       <div className="review team-review">
-        <Hero row={row} evaluation={data.evaluation} roster={data.roster} year={year} />
+        <Hero
+          row={row}
+          evaluation={data.evaluation}
+          roster={data.roster}
+          year={year}
+          former={former}
+        />
         <SeasonTiles row={row} ranks={data.ranks} />
         {!played ? (
           <EmptyState title="No games played" />

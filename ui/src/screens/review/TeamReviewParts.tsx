@@ -20,11 +20,13 @@ export function Hero({
   evaluation,
   roster,
   year,
+  former,
 }: {
   row: SeasonRow;
   evaluation: EvaluationView;
   roster: Roster;
   year: number;
+  former: string | null;
 }) {
   const met = mandateMet(evaluation.verdict);
   const change = row.prestige_after - row.prestige_before;
@@ -35,7 +37,9 @@ export function Hero({
       aria-label="Season"
     >
       <div className="review-band-main">
-        <span className="eyebrow">{year} season</span>
+        <span className="eyebrow">
+          {year} season{former && ` at ${former}`}
+        </span>
         <span className="hero-title">{finishTitle(row.finish)}</span>
         <span className="band-line">
           {row.w}-{row.l} · {row.conf_w}-{row.conf_l} in <ConferenceLink abbrev={row.conference} />{" "}

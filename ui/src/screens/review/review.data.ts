@@ -62,6 +62,8 @@ export interface PromotionsView {
 /** What the shell hands each review screen. */
 export interface ReviewInputs {
   programId: number;
+  /** The school's name when the coach has since left it: the screen names it for "your". */
+  former?: string | null;
   year: number;
   eyebrow: ReactNode;
   actions: ReactNode;

@@ -1,5 +1,6 @@
 // The rules of the Conference Summary and Promotion & Relegation screens: rank moves, the three
 // spotlights, the season cell, the hero line and the mover line.
+import { whose } from "../../format/possessive";
 import { formatMoney, formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
 import { finishLabels } from "../../naming/labels";
@@ -96,9 +97,14 @@ export const payoutWidth = (payout: number | null, scale: number) =>
   payout === null ? 0 : Math.max(0, Math.min(100, (payout / scale) * 100));
 
 /** Under "Next payout": against the program's own last books, or where the number comes from. */
-export function payoutNote(payout: number | null, previous: number | null, year: number): string {
+export function payoutNote(
+  payout: number | null,
+  previous: number | null,
+  year: number,
+  former: string | null = null,
+): string {
   if (previous === null || payout === null) return "Per school, at Budget";
-  return `${formatMoney(payout - previous, true)} vs. your ${year - 1} books`;
+  return `${formatMoney(payout - previous, true)} vs. ${whose(former)} ${year - 1} books`;
 }
 
 export function prestigeNote(now: number | null, before: number | null): string {

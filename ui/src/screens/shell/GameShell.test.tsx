@@ -1,4 +1,5 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { StrictMode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { ToastHost } from "../../components/Toasts";
 import { installBridge } from "../../testBridge";
@@ -239,9 +240,61 @@ describe("the shell's postseason actions", () => {
   });
 });
 
-// After accepting an offer he holds program 2 until the year turns; the review, the heading's
-// record and the postseason run stay with program 1, whose season he coached and whose title
-// the standing reports. The screens of the program he holds carry its own record.
+// A phase's hint stays up while its phase lasts: the next phase and leaving the save take it down.
+describe("the shell's phase hints", () => {
+  const hintTitles = () => [...document.querySelectorAll(".toast-title")].map((t) => t.textContent);
+  function renderPreseason(strict = false) {
+    installBridge({
+      roster,
+      list_programs: [],
+      take_unlocks: [],
+      standings: [],
+      training: { max: 0, used: 0 },
+      lineup: { custom: false },
+      home_week: { games: [], rpi: [] },
+      schedule: [],
+      advance: testState({ year: 2027, user_program_id: 4, phase: "regular_season", week: 1 }),
+    });
+    const shell = (open: boolean) => (
+      <ToastHost>
+        {open && (
+          <GameShell
+            state={testState({ year: 2027, user_program_id: 4, phase: "preseason", week: null })}
+            onExit={() => {}}
+          />
+        )}
+      </ToastHost>
+    );
+    const view = render(strict ? <StrictMode>{shell(true)}</StrictMode> : shell(true));
+    return { leave: () => view.rerender(shell(false)) };
+  }
+
+  it("takes the preseason's hint down when the season starts", async () => {
+    renderPreseason();
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Preseason"]));
+    // The staff's lineup asks once more.
+    fireEvent.click(await screen.findByRole("button", { name: "Start Season" }));
+    fireEvent.click(await screen.findByRole("button", { name: /^Start With/ }));
+    await screen.findByRole("heading", { name: "Home" });
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Regular season"]));
+  });
+
+  it("takes the hint down when the player leaves the save", async () => {
+    const { leave } = renderPreseason();
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Preseason"]));
+    leave();
+    expect(hintTitles()).toEqual([]);
+  });
+
+  it("keeps the hint up when its effect runs twice on the first draw", async () => {
+    renderPreseason(true);
+    await vi.waitFor(() => expect(hintTitles()).toEqual(["Preseason"]));
+  });
+});
+
+// After accepting an offer he holds program 2 until the year turns. The review stays with
+// program 1, whose season he coached and whose title the standing reports, and names it where it
+// would say "your"; every heading carries the record of the program he holds.
 describe("Season Review after taking a new job", () => {
   const tier = (id: number, abbrev: string, moves: Partial<TierMoves> = {}): TierMoves => ({
     conference_id: id,
@@ -271,7 +324,8 @@ describe("Season Review after taking a new job", () => {
   // Program 1 played in C1 and goes down to C2; program 2 played in C2 and stays there.
   const conferenceOf = (a: Record<string, unknown>) => (a.programId === 1 ? 1 : 2);
 
-  function renderAfterMove() {
+  /** The save in Season Review of 2027 held by `held`; `moved` when he left program 1 for 2. */
+  function renderReview(held: number, moved: boolean) {
     const final = bracket("final", 1, {
       name: "Finals",
       champion_id: 1,
@@ -288,11 +342,24 @@ describe("Season Review after taking a new job", () => {
         [6, 3, 0],
       ],
     });
+    const school = `S${held}`;
     installBridge({
-      roster: { ...roster, program: { ...roster.program, school: "S2", conference: "C2" } },
+      roster: { ...roster, program: { ...roster.program, school, conference: `C${held}` } },
       list_programs: [],
       take_unlocks: [],
-      coaching_career: { coach: { points: 0 } },
+      coaching_career: {
+        name: "Dana Reyes",
+        seasons: [],
+        stops: [],
+        turned_down: [],
+        honors: [],
+        reputation: 50,
+        firing: true,
+        coach: { recruiting: 50, scouting: 50, development: 50, points: 0 },
+      },
+      mandate: () => {
+        throw "no mandate";
+      },
       standings: [
         standingsTable(1, "C1", [standingsRow(1, { w: 40, l: 16, conf_w: 20, conf_l: 4 })]),
         standingsTable(2, "C2", [standingsRow(2, { w: 5, l: 51, conf_w: 1, conf_l: 23 })]),
@@ -301,7 +368,7 @@ describe("Season Review after taking a new job", () => {
         season(2027, { program_id: 1, school: "S1", conference: "C1", w: 40, l: 16 }),
         season(2027, { program_id: 2, school: "S2", conference: "C2", w: 5, l: 51 }),
       ],
-      evaluation: evaluation({ school: "S1", moved_to: "S2" }),
+      evaluation: evaluation({ school: "S1", moved_to: moved ? "S2" : null }),
       team_stats: { batting: [], pitching: [], fielding: [] },
       team_ranks: [],
       rushmore_carvings: [],
@@ -319,7 +386,7 @@ describe("Season Review after taking a new job", () => {
         average_prestige: 50,
         starting_average_prestige: null,
         projected_payout: 500000,
-        previous_payout: null,
+        previous_payout: 450000,
       }),
       promotions: (a: Record<string, unknown>) => ({
         moving: 1,
@@ -349,7 +416,7 @@ describe("Season Review after taking a new job", () => {
           state={testState({
             year: 2027,
             phase: "postseason_wrap",
-            user_program_id: 2,
+            user_program_id: held,
             week: null,
             standing: "champion",
             promotion: 1,
@@ -359,17 +426,41 @@ describe("Season Review after taking a new job", () => {
       </ToastHost>,
     );
   }
+  const renderAfterMove = () => renderReview(2, true);
   const headingLine = () => document.querySelector(".page-header .eyebrow")?.textContent;
 
-  it("tells the coached program's season in the heading and the postseason run", async () => {
+  it("tells the coached program's season in the postseason run", async () => {
     renderAfterMove();
-    await vi.waitFor(() => expect(headingLine()).toBe("2027 · Season Review · 40-16 (20-4)"));
+    await vi.waitFor(() => expect(headingLine()).toBe("2027 · Season Review · 5-51 (1-23)"));
     fireEvent.click(screen.getByRole("button", { name: "Postseason" }));
     const run = await screen.findByRole("group", { name: "Your run" });
     const section = run.closest("section")!;
     expect(section.textContent).toContain("S1");
     expect(section.textContent).toContain("National Champions");
     expect(section.textContent).not.toContain("S2");
+  });
+
+  it("carries the held program's record in the heading of every screen", async () => {
+    localStorage.setItem(awardsShownKey("s1", 2027), "1");
+    renderAfterMove();
+    const views = [
+      "Team Review",
+      "Postseason",
+      "National Review",
+      "Conference Summary",
+      "Promotion & Relegation",
+      "Awards",
+      "Evaluation",
+      "Career",
+      "Home",
+      "Roster",
+      "Team Review",
+    ];
+    const nav = () => within(document.querySelector<HTMLElement>(".shell-nav")!);
+    for (const view of views) {
+      fireEvent.click(await nav().findByRole("button", { name: new RegExp(`^${view}(,|$)`) }));
+      await vi.waitFor(() => expect(headingLine()).toBe("2027 · Season Review · 5-51 (1-23)"));
+    }
   });
 
   const region = (name: string) => () => screen.findByRole("region", { name });
@@ -380,18 +471,40 @@ describe("Season Review after taking a new job", () => {
       if (!summary) throw new Error("no summary yet");
       return summary;
     });
+  const teamHero = () => region("Season")();
+  // The bodies tell program 1's season and name it; without a move they say "your".
   it.each([
-    ["Conference Summary", "40-16 (20-4)", region("Your conference"), "C1 Conference"],
-    ["Promotion & Relegation", "40-16 (20-4)", region("Your program"), "Relegated to C2"],
-    ["Awards", "40-16 (20-4)", honors, "Cy Cole"],
-    ["Home", "5-51 (1-23)", null, null],
-    ["Roster", "5-51 (1-23)", null, null],
-  ])("draws %s's heading and body of one program", async (view, record, body, told) => {
+    ["Team Review", true, teamHero, ["2027 season at S1"]],
+    ["Team Review", false, teamHero, ["2027 season"]],
+    [
+      "Conference Summary",
+      true,
+      region("S1's conference"),
+      ["C1 Conference", "vs. S1's 2026 books"],
+    ],
+    [
+      "Conference Summary",
+      false,
+      region("Your conference"),
+      ["C1 Conference", "vs. your 2026 books"],
+    ],
+    [
+      "Promotion & Relegation",
+      true,
+      region("S1"),
+      ["2027 · S1 · C1 Conference", "Relegated to C2"],
+    ],
+    ["Promotion & Relegation", false, region("Your program"), ["2027 · C1 Conference"]],
+    ["Awards", true, honors, ["S1", "Cy Cole"]],
+    ["Awards", false, honors, ["Your program", "Cy Cole"]],
+  ])("names the school in %s after a move (%s)", async (view, moved, body, told) => {
     localStorage.setItem(awardsShownKey("s1", 2027), "1");
-    renderAfterMove();
-    await vi.waitFor(() => expect(headingLine()).toContain("Season Review"));
-    fireEvent.click(screen.getByRole("button", { name: view }));
+    renderReview(moved ? 2 : 1, moved);
+    const record = moved ? "5-51 (1-23)" : "40-16 (20-4)";
+    fireEvent.click(await screen.findByRole("button", { name: view }));
     await vi.waitFor(() => expect(headingLine()).toBe(`2027 · Season Review · ${record}`));
-    if (body) expect((await body()).textContent).toContain(told);
+    const text = (await body()).textContent;
+    for (const t of told) expect(text).toContain(t);
+    if (!moved) expect(text).not.toContain("S1's");
   });
 });

@@ -3,7 +3,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { Button } from "../../components/Button";
 import { Icon } from "../../components/Icon";
 import { ScaleControl } from "../../components/ScaleControl";
-import { useToast } from "../../components/Toasts";
+import { useToast, type ToastInput } from "../../components/Toasts";
 import {
   Frame,
   FrameBody,
@@ -53,12 +53,7 @@ import { ProgramPage } from "../program/ProgramPage";
 import { ConferencePage } from "../conference/ConferencePage";
 import { recordsApi } from "../records/records.data";
 import { RosterPage } from "../roster/RosterPage";
-import {
-  isSeasonEndView,
-  SeasonEndView,
-  seasonEndViews,
-  tellsSeasonPlayed,
-} from "./SeasonEndViews";
+import { isSeasonEndView, SeasonEndView, seasonEndViews } from "./SeasonEndViews";
 import { SeasonView, seasonViews } from "./SeasonViews";
 import { TeamView, teamScreen } from "./TeamViews";
 import { PhaseStrip, ShellNav } from "./ShellNav";
@@ -226,10 +221,16 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     setSeenTasks(parseSeenTasks(readStored(seenTasksKey(game.save_id, game.year))));
   }, [game.save_id, game.year]);
 
-  // A phase's hint shows once, the first time the phase opens.
+  // A phase's hint shows once, the first time the phase opens, and only while that phase lasts:
+  // a new phase or leaving the save takes it down. The hint taken is kept so that an effect run
+  // again for the same phase shows it again rather than losing it.
+  const hintShown = useRef<{ phase: string; hint: ToastInput } | null>(null);
   useEffect(() => {
-    const hint = takeHint(phase);
-    if (hint) showToast(hint);
+    const taken = takeHint(phase);
+    const hint = taken ?? (hintShown.current?.phase === phase ? hintShown.current.hint : null);
+    if (!hint) return;
+    hintShown.current = { phase, hint };
+    return showToast(hint);
   }, [phase, showToast]);
 
   const shown = shownView(view, game);
@@ -371,16 +372,14 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
     lineupSet,
     coachPoints,
   }).filter((i) => inNavigation(i, phase));
-  // Season Review tells the season of the program he led, after he takes a new job too; the
-  // screens of the program he holds carry its own record.
+  // Season Review tells the season of the program he led, after he takes a new job too, and
+  // names that school where it would say "your"; every heading carries the program he holds.
   const review = useReviewProgram(
     game,
     { programId, conference: roster?.program.conference ?? "" },
     version,
   );
-  const heading = tellsSeasonPlayed(shown, game)
-    ? eyebrow(game, review ? programRow(tables, review.programId) : null)
-    : eyebrow(game, programRow(tables, programId));
+  const heading = eyebrow(game, programRow(tables, programId));
   const nav = <ShellNav items={items} current={shown} position={position} onPick={pick} />;
   const navigationKey = `${shown}-${shown === "program" ? (programTarget ?? "") : ""}-${
     shown === "conference" ? (conferenceTarget ?? "") : ""
@@ -477,6 +476,7 @@ export function GameShell({ state, onExit }: { state: SaveState; onExit: () => v
                         state: game,
                         programId: review.programId,
                         conference: review.conference,
+                        former: review.former,
                         eyebrow: heading,
                         plainEyebrow: eyebrow(game, null),
                         actions: bar,

@@ -17,6 +17,8 @@ export interface SeasonEndInputs {
   /** The program whose season it was: in Season Review the one the coach led. */
   programId: number;
   conference: string;
+  /** That school's name when the coach has since left it; null for the program he holds. */
+  former: string | null;
   eyebrow: ReactNode;
   /** The heading line without the player's record. */
   plainEyebrow: ReactNode;
@@ -38,13 +40,8 @@ export const seasonEndViews: readonly ViewKey[] = [
 export const isSeasonEndView = (view: ViewKey, state: Pick<SaveState, "phase">) =>
   seasonEndViews.includes(view) || (view === "phase" && state.phase === "postseason_wrap");
 
-/** Whether the view tells the season just played, whose heading carries the record of the
- * program the coach led: after a move in Season Review it is not the program he holds. */
-export const tellsSeasonPlayed = (view: ViewKey, state: Pick<SaveState, "phase">) =>
-  isSeasonEndView(view, state) || view === "evaluation" || view === "career";
-
 export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonEndInputs }) {
-  const { programId, conference, eyebrow, actions, version } = inputs;
+  const { programId, conference, former, eyebrow, actions, version } = inputs;
   switch (view) {
     case "postseason":
       return (
@@ -83,6 +80,7 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
         <FrameBody>
           <ConferenceSummary
             programId={programId}
+            former={former}
             year={inputs.state.year}
             eyebrow={eyebrow}
             actions={actions}
@@ -95,6 +93,7 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
         <FrameBody>
           <PromotionRelegation
             programId={programId}
+            former={former}
             year={inputs.state.year}
             eyebrow={eyebrow}
             actions={actions}
@@ -106,6 +105,7 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
       return (
         <AwardCeremony
           programId={programId}
+          former={former}
           saveId={inputs.state.save_id}
           year={inputs.state.year}
           eyebrow={eyebrow}
@@ -118,6 +118,7 @@ export function SeasonEndView({ view, inputs }: { view: ViewKey; inputs: SeasonE
         <FrameBody>
           <TeamReview
             programId={programId}
+            former={former}
             year={inputs.state.year}
             eyebrow={eyebrow}
             actions={actions}
