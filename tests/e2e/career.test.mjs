@@ -184,9 +184,11 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
   // The review screens tell the season he coached; Home is the program he holds, heading and all.
   const left = await invoke("conference_revenue_review", { programId: first.user_program_id });
   await nav(page2, "Conference Summary").click();
-  const yours = page2.getByRole("region", { name: "Your conference" });
+  // Not "your" conference any more: the school he left is named.
+  const whose = `${view.school}${view.school.endsWith("s") ? "'" : "'s"} conference`;
+  const yours = page2.getByRole("region", { name: whose });
   await yours.waitFor(wait);
-  assert.match(await yours.textContent(), new RegExp(`^Your conference${left.name}`));
+  assert.ok((await yours.textContent()).startsWith(`${whose}${left.name}`));
   const tables = await invoke("standings");
   const row = tables.flatMap((t) => t.rows).find((r) => r.program_id === offer.program_id);
   await nav(page2, "Home").click();
