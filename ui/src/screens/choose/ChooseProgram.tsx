@@ -2,6 +2,7 @@
 import { useEffect, useRef, useState } from "react";
 import { Level, Pips, StatTile, Tiles } from "../../charts/tiles";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { Select } from "../../components/Select";
 import { Slider } from "../../components/Slider";
@@ -265,7 +266,7 @@ export function ChooseProgram({
               </Field>
             </div>
             <Button type="submit" variant="primary" size="lg" busy={busy} disabled={!ready}>
-              Take Over {selected.school}
+              <CutText text={`Take Over ${selected.school}`} />
             </Button>
             <ProblemList problems={coachNameProblems(first, last)} />
             <ErrorText error={error} />

@@ -229,7 +229,10 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
     {
       key: "today",
       label: "Today",
-      render: (r) => todayBatting(team.batting.filter((l) => l.player_id === r.id).at(-1)),
+      render: (r) => {
+        const line = todayBatting(team.batting.filter((l) => l.player_id === r.id).at(-1));
+        return line && <CutText className="gd-today" text={line} />;
+      },
     },
   ];
 
@@ -254,7 +257,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
         title={batting ? "Change pitchers when you take the field" : undefined}
         onClick={() => onAct({ kind: "pitcher", id: chosen })}
       >
-        Bring In {last(chosen)}
+        <CutText text={`Bring In ${last(chosen)}`} />
       </Button>
     );
   } else if (tab === "bench" && chosen !== null && live) {
@@ -271,7 +274,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
               disabled={busy}
               onClick={() => onAct({ kind: "pinch_hit", id: chosen })}
             >
-              Pinch Hit for {last(batter.id)}
+              <CutText text={`Pinch Hit for ${last(batter.id)}`} />
             </Button>
           )}
           {focus?.kind !== "batter" &&
@@ -281,7 +284,8 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
                 disabled={busy}
                 onClick={() => onAct({ kind: "pinch_run", base: r.base, id: chosen })}
               >
-                Run for {last(r.id!)} ({baseTags[r.base]})
+                {/* The base stays in view beside a long surname: only the name is cut. */}
+                Run for <CutText text={last(r.id!)} /> ({baseTags[r.base]})
               </Button>
             ))}
           {batter && !dh && (
@@ -303,7 +307,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
             `Glove ${gloveAt(view.players[f.id], f.position) ?? "—"} → ${gloveAt(view.players[chosen], f.position) ?? "—"}`
           }
           busy={busy}
-          action={`Put In ${last(chosen)}`}
+          action={<CutText text={`Put In ${last(chosen)}`} />}
           onAct={(out) => onAct({ kind: "defense", id: chosen, out })}
         />
       );
@@ -406,6 +410,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
       {tab === "lineup" && (
         <DataTable
           compact
+          className="gd-lineup"
           columns={lineupColumns}
           rows={team.lineup.map((e, spot) => ({ ...e, spot }))}
           rowKey={(r) => r.id}
@@ -429,7 +434,7 @@ function FielderChoice(props: {
   name: (id: number) => string;
   sub: (f: Fielder) => string;
   busy: boolean;
-  action: string;
+  action: ReactNode;
   onAct: (chosen: number) => void;
 }) {
   const { fielders, wanted } = props;
@@ -438,7 +443,7 @@ function FielderChoice(props: {
     <div className="gd-foot-stack">
       <Select
         label={props.label}
-        width={320}
+        width="min(320px, 100%)"
         value={chosen}
         options={fielders.map((f) => ({
           value: f.id as number | null,

@@ -2,6 +2,7 @@
 import { useState } from "react";
 import { Level } from "../../charts/tiles";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { Select } from "../../components/Select";
 import { Field } from "../../components/inputs";
@@ -120,17 +121,19 @@ export function ConferenceEditor({
       sort: (m) => m.school,
       render: (m) => {
         const problems = memberProblems?.get(m.key);
+        // The school and its nickname a line each, cut with "…" and whole on hover.
         const name = (
-          <>
-            <strong>{m.school}</strong> <span className="muted">{m.nickname}</span>
-          </>
+          <span className="cell-name">
+            <CutText as="strong" text={m.school} />
+            <CutText text={m.nickname} />
+          </span>
         );
         return (
           <span className="swatch-name">
             <SchoolSwatch colors={{ primary: m.primary, secondary: m.secondary }} />
             {problems ? (
               <span className="member-mend">
-                <span>{name}</span>
+                {name}
                 {problems.map((p) => (
                   <span key={p.message} className="error">
                     {p.message}
