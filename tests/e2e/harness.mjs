@@ -47,10 +47,13 @@ export async function startServer(extraArgs = []) {
   };
 }
 
-export function launchBrowser() {
+// With `scrollbars`, a box that scrolls draws its scrollbar in its own width, as the game's window
+// does, where a headless browser by default draws none.
+export function launchBrowser({ scrollbars = false } = {}) {
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
+    ignoreDefaultArgs: scrollbars ? ["--hide-scrollbars"] : undefined,
     args: [
       "--no-sandbox",
       "--disable-gpu",
@@ -64,11 +67,11 @@ export function launchBrowser() {
 }
 
 // One server and one browser for a test file: started before its tests, stopped after them.
-export function serverAndBrowser(serverArgs = []) {
+export function serverAndBrowser(serverArgs = [], browserOptions = {}) {
   const shared = { server: null, browser: null };
   before(async () => {
     shared.server = await startServer(serverArgs);
-    shared.browser = await launchBrowser();
+    shared.browser = await launchBrowser(browserOptions);
     // A page's uncaught errors and console errors go to stderr, so a failed wait in a run
     // elsewhere says what the page went through.
     const newPage = shared.browser.newPage.bind(shared.browser);

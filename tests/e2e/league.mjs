@@ -198,8 +198,15 @@ export function atBound(text, length) {
 
 // A league of "The Fifty" whose every school, nickname, city, state and conference name is at its
 // bound, as are its 13 titles (boundNaming); the coach's names are at theirs too. Otherwise as
-// newFiftyLeague.
-export async function newBoundsLeague(invoke, name, rules, pick) {
+// newFiftyLeague. `school` (program, index) may give a school's name at its bound in another
+// script.
+export async function newBoundsLeague(
+  invoke,
+  name,
+  rules,
+  pick,
+  school = (p) => atBound(p.school, nameBounds.school),
+) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
   const detail = await invoke("universe_detail", { id: fifty.id });
   let universe = detail.universe ?? detail;
@@ -211,9 +218,9 @@ export async function newBoundsLeague(invoke, name, rules, pick) {
       ...c,
       name: atBound(c.name, nameBounds.conference),
     })),
-    programs: universe.programs.map((p) => ({
+    programs: universe.programs.map((p, i) => ({
       ...p,
-      school: atBound(p.school, nameBounds.school),
+      school: school(p, i),
       nickname: atBound(p.nickname, nameBounds.nickname),
       city: atBound(p.city, nameBounds.city),
       state: atBound(p.state, nameBounds.state),

@@ -7,7 +7,8 @@ import { CutText } from "../../components/CutText";
 import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { formatInnings } from "../../format/numbers";
-import { PlayerLink, ProgramLink } from "../../links/links";
+import { ProgramLink } from "../../links/links";
+import { PlayerLine } from "../../links/PlayerLine";
 import { SchoolDot } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { gamesData } from "./games.data";
@@ -26,10 +27,12 @@ const battingColumns: Column<BoxBattingLine>[] = [
     key: "name",
     label: "Batter",
     render: (l) => (
-      <span className={l.entered ? "box-batter sub" : "box-batter"}>
-        <PlayerLink id={l.player_id}>{l.name}</PlayerLink>{" "}
-        <span className="faint">{batterNote(l)}</span>
-      </span>
+      <PlayerLine
+        id={l.player_id}
+        name={l.name}
+        className={l.entered ? "box-batter sub" : "box-batter"}
+        after={<span className="faint">{batterNote(l)}</span>}
+      />
     ),
   },
   { key: "ab", label: "AB", title: "At bats", align: "right" },
@@ -45,10 +48,11 @@ const pitchingColumns: Column<BoxPitchingLine>[] = [
     key: "name",
     label: "Pitcher",
     render: (l) => (
-      <>
-        <PlayerLink id={l.player_id}>{l.name}</PlayerLink>{" "}
-        {l.decision && <span className="faint">{l.decision}</span>}
-      </>
+      <PlayerLine
+        id={l.player_id}
+        name={l.name}
+        after={l.decision && <span className="faint">{l.decision}</span>}
+      />
     ),
   },
   {

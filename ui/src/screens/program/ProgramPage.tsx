@@ -157,6 +157,7 @@ export function ProgramPage({
           rows={group === "hitters" ? hitters : pitchers}
           rowKey={(p) => p.id}
           defaultSort={{ key: "ovr", desc: true }}
+          className="all-required"
         />
       </>
     );

@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 import { GradeBadge, PosTag, Rating } from "../../components/badges";
 import { formatInnings, formatPer9, formatRate } from "../../format/numbers";
-import { PlayerLink } from "../../links/links";
+import { PlayerLine } from "../../links/PlayerLine";
 import { hitterRatings, pitcherRatings } from "../../naming/labels";
 import { positionOrder } from "../../naming/playerTables";
 import type { Column } from "../../tables/DataTable";
@@ -29,11 +29,7 @@ export function programRosterColumns(pitchers: boolean): Column<RosterLine>[] {
       label: "Name",
       sort: (p) => p.last_name,
       render: (p) => (
-        <strong>
-          <PlayerLink id={p.id}>
-            {p.first_name} {p.last_name}
-          </PlayerLink>
-        </strong>
+        <PlayerLine id={p.id} name={`${p.first_name} ${p.last_name}`} last={p.last_name} />
       ),
     },
     { key: "yr", label: "Yr", sort: (p) => p.class, render: (p) => p.class },

@@ -355,7 +355,7 @@ export function RecruitDetail(props: RecruitDetailProps) {
             {detail.pitches.map((p, i) => (
               <li key={i}>
                 <span className="faint">Wk {p.week}</span>
-                <span>{p.coach}</span>
+                <CutText text={p.coach} />
                 <span className="gain-track">
                   <span
                     className="gain-fill"

@@ -123,6 +123,7 @@ export function RosterPage({
           selectedKey={shown?.id ?? null}
           onSelect={(p) => setSelected(p.id)}
           defaultSort={{ key: "pos", desc: false }}
+          className="all-required"
         />
       </>
     );

@@ -2,7 +2,8 @@
 // and every rating of the group's kind.
 import type { RosterPlayer } from "../../api/replies/programs";
 import { GradeBadge, PosTag, Rating } from "../../components/badges";
-import { PlayerLink } from "../../links/links";
+import { CutText } from "../../components/CutText";
+import { PlayerLine } from "../../links/PlayerLine";
 import { hitterRatings, pitcherRatings } from "../../naming/labels";
 import {
   gradeScore,
@@ -30,12 +31,8 @@ export function rosterColumns(pitchers: boolean): Column<RosterPlayer>[] {
       sort: (p) => p.last_name,
       render: (p) => (
         <div className="name-cell">
-          <strong>
-            <PlayerLink id={p.id}>
-              {p.first_name} {p.last_name}
-            </PlayerLink>
-          </strong>
-          <span className="muted">{[p.hometown, p.home_state].filter(Boolean).join(", ")}</span>
+          <PlayerLine id={p.id} name={`${p.first_name} ${p.last_name}`} last={p.last_name} />
+          <CutText className="muted" text={[p.hometown, p.home_state].filter(Boolean).join(", ")} />
         </div>
       ),
     },

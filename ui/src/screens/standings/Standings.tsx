@@ -5,7 +5,8 @@ import type { ProgramOdds, StandingsRow, StandingsTable } from "../../api/replie
 import { FrameBody, Page, PageHeader } from "../../components/frame";
 import { Select } from "../../components/Select";
 import { ErrorText, Skeleton } from "../../components/states";
-import { ConferenceLink, ProgramLink } from "../../links/links";
+import { ConferenceLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
@@ -54,15 +55,8 @@ function columns(table: StandingsTable, odds: OddsState): Column<Row>[] {
     {
       key: "school",
       label: "Team",
-      render: (r) => (
-        <>
-          <b>
-            <ProgramLink id={r.program_id} mark={clinchMark(r.berth)}>
-              {r.school}
-            </ProgramLink>
-          </b>
-        </>
-      ),
+      // One line, cut with "…": a school stacked down the row would push the numbers out of it.
+      render: (r) => <SchoolLine id={r.program_id} school={r.school} after={clinchMark(r.berth)} />,
     },
     {
       key: "conf",

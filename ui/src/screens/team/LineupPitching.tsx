@@ -6,6 +6,7 @@ import { PosTag, Rating, Signed } from "../../components/badges";
 import { DetailPane, Section } from "../../components/frame";
 import { heatClass } from "../../format/numbers";
 import { PlayerLink } from "../../links/links";
+import { PlayerLine } from "../../links/PlayerLine";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { Pitcher } from "./lineup.data";
 import { pitcherById, type LineupEdit, type LineupPick } from "./lineupEdit";
@@ -84,7 +85,7 @@ const readinessColumns = (edit: LineupEdit): Column<Pitcher>[] => [
     key: "name",
     label: "Pitcher",
     sort: (p) => p.name,
-    render: (p) => <PlayerLink id={p.player_id}>{p.name}</PlayerLink>,
+    render: (p) => <PlayerLine id={p.player_id} name={p.name} />,
   },
   { key: "role", label: "Role", render: (p) => pitcherRole(edit.card, p.player_id) ?? "Relief" },
   {
@@ -206,6 +207,7 @@ export function PitchingTab({ edit }: { edit: LineupEdit }) {
           rows={view.pitchers}
           rowKey={(p) => p.player_id}
           compact
+          className="all-required"
         />
       </Section>
     </div>
