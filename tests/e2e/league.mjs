@@ -196,22 +196,18 @@ export function atBound(text, length) {
   return full;
 }
 
-// A league of "The Fifty" whose every school, nickname, city, state and conference name is at its
-// bound, as are its 13 titles (boundNaming); the coach's names are at theirs too. Otherwise as
-// newFiftyLeague. `school` (program, index) may give a school's name at its bound in another
-// script.
-export async function newBoundsLeague(
+// "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
+// its 13 titles (boundNaming); tiered when `promotion` is on. `school` (program, index) may give
+// a school's name at its bound in another script.
+export async function boundsUniverse(
   invoke,
-  name,
-  rules,
-  pick,
-  school = (p) => atBound(p.school, nameBounds.school),
+  { promotion = 0, school = (p) => atBound(p.school, nameBounds.school) } = {},
 ) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
   const detail = await invoke("universe_detail", { id: fifty.id });
   let universe = detail.universe ?? detail;
-  if (rules.promotion > 0) universe = await invoke("tier_universe", { universe });
-  universe = {
+  if (promotion > 0) universe = await invoke("tier_universe", { universe });
+  return {
     ...universe,
     naming: boundNaming,
     conferences: universe.conferences.map((c) => ({
@@ -226,6 +222,12 @@ export async function newBoundsLeague(
       state: atBound(p.state, nameBounds.state),
     })),
   };
+}
+
+// A league of boundsUniverse; the coach's names are at their bounds too. Otherwise as
+// newFiftyLeague.
+export async function newBoundsLeague(invoke, name, rules, pick, school) {
+  const universe = await boundsUniverse(invoke, { promotion: rules.promotion, school });
   await invoke("create_save", { name, universe, rules });
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {

@@ -10,7 +10,7 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   atBound,
-  boundNaming,
+  boundsUniverse,
   eachPlace,
   fiftyRules,
   invoker,
@@ -37,31 +37,16 @@ const oneWordSchool = (i) =>
 
 // "The Fifty" with every name at its bound, as the editor saves it; every third school in Chinese
 // and every sixth one word.
-async function boundsUniverse() {
-  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
-  const detail = await invoke("universe_detail", { id: fifty.id });
-  const universe = detail.universe ?? detail;
-  return {
-    ...universe,
-    name: universeName,
-    naming: boundNaming,
-    conferences: universe.conferences.map((c) => ({
-      ...c,
-      name: atBound(c.name, nameBounds.conference),
-    })),
-    programs: universe.programs.map((p, i) => ({
-      ...p,
-      school:
-        i % 3 === 0
-          ? chineseSchool(i)
-          : i % 6 === 1
-            ? oneWordSchool(i)
-            : atBound(p.school, nameBounds.school),
-      nickname: atBound(p.nickname, nameBounds.nickname),
-      city: atBound(p.city, nameBounds.city),
-      state: atBound(p.state, nameBounds.state),
-    })),
-  };
+async function everyScriptUniverse() {
+  const universe = await boundsUniverse(invoke, {
+    school: (p, i) =>
+      i % 3 === 0
+        ? chineseSchool(i)
+        : i % 6 === 1
+          ? oneWordSchool(i)
+          : atBound(p.school, nameBounds.school),
+  });
+  return { ...universe, name: universeName };
 }
 
 // A member's cell whose school and nickname take more than two lines.
@@ -97,7 +82,7 @@ test(
   "League Setup and Choose a Program hold names at their bounds",
   { timeout: 300000 },
   async (t) => {
-    const universe = await boundsUniverse();
+    const universe = await everyScriptUniverse();
     await invoke("save_universe", { universe });
 
     await t.test("the conference editor's member table", async () => {
