@@ -53,14 +53,25 @@ std::uintmax_t size_of(const fs::path& path) {
   return error ? 0 : size;
 }
 
-// What marks a save as itself and never changes in play: the identity stamp_save_identity gives
-// it and the seed and creation time of its game row.
-std::string identity(db::Connection& connection) {
+// What marks a save as itself and never changes in play once given: the identity
+// stamp_save_identity gives it and the seed and creation time of its game row.
+struct Identity {
+  std::int64_t stamp = 0;  // 0 while none is given
+  std::optional<std::string> game;
+
+  // Whether a replay that reads `replayed` keeps every mark this one has. A mark this one lacks
+  // may come from the log: the save's own log holds the stamp until a checkpoint copies it into
+  // the file, and another process reading the save can hold that checkpoint off.
+  bool kept_by(const Identity& replayed) const {
+    return (stamp == 0 || stamp == replayed.stamp) && (!game || game == replayed.game);
+  }
+};
+
+Identity identity(db::Connection& connection) {
   auto game = connection.prepare("SELECT seed, created_at FROM game WHERE id = 1");
-  const std::string row = game.step()
-                              ? std::to_string(game.column_int(0)) + " " + game.column_text(1)
-                              : std::string("no game row");
-  return std::to_string(connection.query_int("PRAGMA application_id")) + " " + row;
+  Identity found{connection.query_int("PRAGMA application_id"), std::nullopt};
+  if (game.step()) found.game = std::to_string(game.column_int(0)) + " " + game.column_text(1);
+  return found;
 }
 
 // The save file alone, as last checkpointed: an immutable file is read without its -wal.
@@ -86,7 +97,7 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
   if (bytes.size() < kWalHeaderBytes || (big_endian(bytes, 0, 4) | 1) != (kWalMagic | 1) ||
       big_endian(bytes, 4, 4) != kWalVersion || big_endian(bytes, 8, 4) != page_size)
     return "it is not a log of this save's page size";
-  std::string own;
+  Identity own;
   try {
     db::Connection file = open_without_companions(path);
     own = identity(file);
@@ -99,7 +110,7 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
     auto check = trial.prepare("PRAGMA integrity_check");
     if (!check.step() || check.column_text(0) != "ok")
       return "the save it leaves fails the integrity check";
-    if (identity(trial) != own) return "it belongs to another save";
+    if (!own.kept_by(identity(trial))) return "it belongs to another save";
   } catch (const AppError& error) {
     return "replaying it fails: " + error.message();
   }

@@ -133,18 +133,46 @@ TEST_F(ForeignCompanions, AHotJournalIsSetAsideAndTheSaveOpensAsItWas) {
   EXPECT_NE(log().find("-journal as "), std::string::npos) << log();
 }
 
+// Another process reading the save (a backup tool, a file indexer): it holds a read snapshot of
+// the file until it is killed, so no checkpoint can copy the log into the file meanwhile.
+pid_t hold_read_snapshot(const fs::path& path) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    auto connection = db::Connection::open(path.string(), SQLITE_OPEN_READONLY);
+    connection.exec("BEGIN");
+    connection.query_int("SELECT count(*) FROM game");
+    if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char byte = 0;
+  if (::read(ready[0], &byte, 1) != 1) return -1;
+  ::close(ready[0]);
+  ::close(ready[1]);
+  return reader;
+}
+
 // The game killed in play: what it wrote is still only in the save's -wal, and is replayed.
 TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
   struct Case {
     const char* id;
     bool opened_before;  // a save opened by the game before carries its identity already
-  } cases[] = {{"new-save", false}, {"played-save", true}};
+    bool reader;         // another process holds a read snapshot while the game opens the save
+  } cases[] = {
+      {"new-save", false, false},
+      {"played-save", true, false},
+      // The identity given at the open stays only in the log.
+      {"read-save", false, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     if (c.opened_before)
       make_played_save(c.id, "Before");
     else
       test::make_fixture_save(save(c.id), "preseason", 10, "Before");
+    const pid_t reader = c.reader ? hold_read_snapshot(save(c.id)) : 0;
+    ASSERT_GE(reader, 0);
     const pid_t child = ::fork();
     if (child == 0) {
       AppContext game;
@@ -157,6 +185,10 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (reader > 0) {
+      ::kill(reader, SIGKILL);
+      ::waitpid(reader, nullptr, 0);
+    }
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     ASSERT_GT(fs::file_size(save(c.id).string() + "-wal"), 32u);
 
