@@ -35,9 +35,12 @@ struct SetAside {
 //   copies it into the file; a mark the file has must read the same after the replay. A log
 //   holds only the pages it changed, so a foreign one that touches none of those marks the file
 //   has and leaves a whole save can't be told apart.
-// The game's own -wal left by a kill passes and is replayed by the real open. The save must be
-// closed (no connection of this process open on it); a file that isn't a database is left for
-// the real open to refuse. Returns what was set aside; AppError::io when a rename fails.
+// The game's own -wal left by a kill passes and is replayed by the real open. When a frame of it
+// fails its check (a damaged byte), SQLite replays nothing from that frame on: a copy of the whole
+// log is then kept under that first free name and logged, and the open replays what it can.
+// The save must be closed (no connection of this process open on it); a file that isn't a
+// database is left for the real open to refuse. Returns what was set aside; AppError::io when a
+// rename or the copy fails.
 std::vector<SetAside> set_aside_foreign_companions(const std::filesystem::path& path);
 
 // Gives a save that has none its identity (a random non-zero application id) and checkpoints
