@@ -35,12 +35,14 @@ Json last_crash(AppContext&) {
   auto folder = data_dir();
   if (!folder) return nullptr;
   const fs::path logs = *folder / "logs";
-  const Dismissed dismissed =
-      parse_dismissed(read_text_file(logs / kAcknowledgedFileName).value_or(""));
+  const Dismissed dismissed = parse_dismissed(
+      read_text_file(logs / kAcknowledgedFileName, nullptr, kMaxKeptFileBytes).value_or(""));
   const auto reports = list_crash_reports(logs);
   for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
     if (dismissed.covers(report->first, report->second)) continue;
-    return Json{{"time", report->first}, {"report", read_text_file(report->second).value_or("")}};
+    // One that can't be read (past the bound: the game writes none such) is passed over.
+    if (auto text = read_text_file(report->second, nullptr, kMaxKeptFileBytes))
+      return Json{{"time", report->first}, {"report", std::move(*text)}};
   }
   return nullptr;
 }

@@ -296,6 +296,22 @@ TEST_F(CrashReports, TheNewestReportNotYetDismissedIsOffered) {
   EXPECT_EQ(offered(restarted), "UI error: after the one ahead");
 }
 
+// A report or a dismissal past the bound the game reads is passed over unread: the newest report
+// that can be read is offered, and a dismissal that can't be read covers nothing.
+TEST_F(CrashReports, FilesPastTheBoundArePassedOver) {
+  const std::string padding(platform::kMaxKeptFileBytes, ' ');
+  write_file(dir.logs() / "crash-100.txt", "older");
+  write_file(dir.logs() / "crash-200.txt", "newest" + padding);
+  EXPECT_EQ(call("last_crash").value, (Json{{"time", 100}, {"report", "older"}}));
+  write_file(dir.logs() / "acknowledged", "300" + padding);
+  EXPECT_EQ(call("last_crash").value, (Json{{"time", 100}, {"report", "older"}}));
+  const auto log = platform::read_text_file(dir.logs() / "app.log").value_or("");
+  for (const char* name : {"crash-200.txt", "acknowledged"})
+    EXPECT_NE(log.find("passed over " + (dir.logs() / name).string() + ": larger than "),
+              std::string::npos)
+        << log;
+}
+
 TEST(CrashReportsWithoutDataFolder, RefuseOrAnswerNull) {
   test::ScopedDataDir dir(test::ScopedDataDir::Fix::No);
   AppContext context;
