@@ -72,7 +72,7 @@ AchievementsFile read_achievements_file() {
   auto folder = platform::data_dir();
   if (!folder) return {};
   const fs::path file = *folder / kFileName;
-  auto text = platform::read_text_file(file);
+  auto text = platform::read_text_file(file, nullptr, platform::kMaxKeptFileBytes);
   if (!text) return {{}, path_exists(file)};
   auto earned = parse_earned(*text);
   if (!earned) return {{}, true};

@@ -183,10 +183,40 @@ std::vector<std::pair<std::uint64_t, fs::path>> list_crash_reports(const fs::pat
 
 std::uint64_t parse_acknowledged(std::string_view text) {
   constexpr std::string_view kSpace = " \t\n\r\f\v";
+  if (const auto line_end = text.find('\n', text.find_first_not_of(kSpace));
+      line_end != std::string_view::npos)
+    text = text.substr(0, line_end);
   const auto first = text.find_first_not_of(kSpace);
   if (first == std::string_view::npos) return 0;
   text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
   return parse_u64(text).value_or(0);
+}
+
+bool Dismissed::covers(std::uint64_t time, const fs::path& report) const {
+  return time <= through ||
+         std::find(names.begin(), names.end(), report.filename().string()) != names.end();
+}
+
+Dismissed parse_dismissed(std::string_view text) {
+  Dismissed dismissed{parse_acknowledged(text), {}};
+  const auto first_line_end = text.find('\n', text.find_first_not_of(" \t\n\r\f\v"));
+  if (first_line_end == std::string_view::npos) return dismissed;
+  for (std::size_t start = first_line_end + 1; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (end > start) dismissed.names.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return dismissed;
+}
+
+std::string dismissal_text(std::uint64_t now,
+                           const std::vector<std::pair<std::uint64_t, fs::path>>& reports) {
+  // The seconds before this one are over: no report of them can still be written.
+  const std::uint64_t through = now == 0 ? 0 : now - 1;
+  std::string text = std::to_string(through);
+  for (const auto& [time, path] : reports)
+    if (time > through) text.append("\n").append(path.filename().string());
+  return text;
 }
 
 }  // namespace app::platform

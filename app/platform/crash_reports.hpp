@@ -43,8 +43,26 @@ std::optional<std::uint64_t> crash_report_time(const std::filesystem::path& file
 std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(
     const std::filesystem::path& logs);
 
-// Parses the `acknowledged` text: optional "+" and decimal digits between white space; anything
-// else, or an overflow, is 0.
+// Parses the seconds of an `acknowledged` text (its first line): optional "+" and decimal digits
+// between white space; anything else, or an overflow, is 0.
 std::uint64_t parse_acknowledged(std::string_view text);
+
+// What the player has dismissed, as `acknowledged` keeps it: every report of a time up to its
+// seconds, and the reports named on its further lines, one file name a line. A dismissal names
+// the reports of its own second and of later ones (a report from a machine whose clock ran
+// ahead), so that a report written after it in the same second is not taken as seen. A mark of
+// digits alone, as earlier versions wrote it, covers its seconds.
+struct Dismissed {
+  std::uint64_t through = 0;
+  std::vector<std::string> names;
+
+  bool covers(std::uint64_t time, const std::filesystem::path& report) const;
+};
+
+Dismissed parse_dismissed(std::string_view text);
+
+// The `acknowledged` text of a dismissal at `now` of the given reports (list_crash_reports).
+std::string dismissal_text(
+    std::uint64_t now, const std::vector<std::pair<std::uint64_t, std::filesystem::path>>& reports);
 
 }  // namespace app::platform

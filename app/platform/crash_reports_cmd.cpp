@@ -35,12 +35,16 @@ Json last_crash(AppContext&) {
   auto folder = data_dir();
   if (!folder) return nullptr;
   const fs::path logs = *folder / "logs";
-  const std::uint64_t acknowledged =
-      parse_acknowledged(read_text_file(logs / kAcknowledgedFileName).value_or(""));
-  auto reports = list_crash_reports(logs);
-  if (reports.empty() || reports.back().first <= acknowledged) return nullptr;
-  return Json{{"time", reports.back().first},
-              {"report", read_text_file(reports.back().second).value_or("")}};
+  const Dismissed dismissed = parse_dismissed(
+      read_text_file(logs / kAcknowledgedFileName, nullptr, kMaxKeptFileBytes).value_or(""));
+  const auto reports = list_crash_reports(logs);
+  for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
+    if (dismissed.covers(report->first, report->second)) continue;
+    // One that can't be read (past the bound: the game writes none such) is passed over.
+    if (auto text = read_text_file(report->second, nullptr, kMaxKeptFileBytes))
+      return Json{{"time", report->first}, {"report", std::move(*text)}};
+  }
+  return nullptr;
 }
 
 Json dismiss_crash(AppContext&) {
@@ -48,7 +52,8 @@ Json dismiss_crash(AppContext&) {
   std::error_code error;
   fs::create_directories(logs, error);
   if (error) throw AppError::io(error.message());
-  replace_file_atomically(logs / kAcknowledgedFileName, std::to_string(unix_seconds_now()));
+  replace_file_atomically(logs / kAcknowledgedFileName,
+                          dismissal_text(unix_seconds_now(), list_crash_reports(logs)));
   return nullptr;
 }
 

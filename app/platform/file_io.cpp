@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,30 +12,63 @@
 #include <cstring>
 
 #include "app/error.hpp"
+#include "app/platform/log.hpp"
 
 namespace app::platform {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> read_text_file(const fs::path& path, std::string* error) {
-  auto fail = [&]() -> std::optional<std::string> {
-    if (error) *error = std::strerror(errno);
+std::optional<std::string> read_text_file(const fs::path& path, std::string* error,
+                                          std::size_t limit) {
+  auto fail = [&](std::string why) -> std::optional<std::string> {
+    if (error) *error = std::move(why);
     return std::nullopt;
   };
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail();
+  auto pass_over = [&](std::string why) {
+    append_log("passed over " + path.string() + ": " + why);
+    return fail(std::move(why));
+  };
+  const std::string not_regular = "not a regular file";
+  const std::string too_large = "larger than " + std::to_string(limit) + " bytes";
+  // Asked first, so that no device is opened; asked again of what was opened, as the name may
+  // have been taken meanwhile. A FIFO opened without O_NONBLOCK would wait for a writer.
+  std::error_code status_error;
+  const fs::file_status status = fs::status(path, status_error);
+  if (!status_error && status.type() != fs::file_type::regular) return pass_over(not_regular);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    auto failure = fail(std::strerror(errno));
+    ::close(fd);
+    return failure;
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    return pass_over(not_regular);
+  }
+  if (static_cast<std::uintmax_t>(opened.st_size) > limit) {
+    ::close(fd);
+    return pass_over(too_large);
+  }
   std::string text;
   char buffer[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    // At the limit, one byte more tells a file that grew since fstat.
+    const std::size_t room = limit - text.size();
+    ssize_t n = ::read(fd, buffer, room == 0 ? 1 : std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      auto failure = fail();
+      auto failure = fail(std::strerror(errno));
       ::close(fd);
       return failure;
     }
     if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > limit) {
+      ::close(fd);
+      return pass_over(too_large);
+    }
   }
   ::close(fd);
   return text;

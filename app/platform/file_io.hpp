@@ -4,16 +4,26 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace app::platform {
 
+// A bound for the small files the game keeps in its data folder and reads back at start:
+// settings.json, window.json, achievements.json, a crash report and logs/acknowledged are each far
+// smaller.
+inline constexpr std::size_t kMaxKeptFileBytes = 1024 * 1024;
+
 // The whole file as bytes, or none when it can't be opened or read; `error`, when given,
-// then receives the system's text for the failure.
-std::optional<std::string> read_text_file(const std::filesystem::path& path,
-                                          std::string* error = nullptr);
+// then receives why (the system's text for a failure). Only a regular file, or a link to one, of
+// at most `limit` bytes is read: a FIFO, a device, a folder or a link to one of those is passed
+// over without waiting on it, and a file past the limit without reading more than the limit of
+// it; each is logged as "passed over {path}: {why}", as the game writes no such file.
+std::optional<std::string> read_text_file(
+    const std::filesystem::path& path, std::string* error = nullptr,
+    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Writes all of `text` to an open descriptor, retrying short writes; false on error (errno set).
 bool write_all(int fd, std::string_view text);

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "app/platform/set_aside.hpp"
 #include "app/slug.hpp"
 #include "engine/universe/universe_files.hpp"
 
@@ -75,8 +77,8 @@ void remove_files(const fs::path& folder, const Written& written) {
     fs::remove(entry.path(), error);
 }
 
-// A save's companion file whose save is gone (removed by hand, or a delete cut short) would be
-// read into a new save of that name.
+// A save's companion file whose save is gone (removed or moved by hand, or a delete cut short)
+// would be read into a new save of that name.
 bool is_orphan_companion(const fs::directory_entry& entry) {
   const std::string name = entry.path().filename().string();
   const std::string_view owner = without_companion(name);
@@ -113,7 +115,17 @@ void sweep_leftovers(const fs::path& data_folder) {
   const fs::path saves = data_folder / "saves";
   remove_files(saves, {is_save_file, fs::file_type::regular, true});
   std::error_code error;
-  for (const auto& entry : entries(saves, is_orphan_companion)) fs::remove(entry.path(), error);
+  for (const auto& entry : entries(saves, is_orphan_companion)) {
+    // The save may only be away (moved out for a backup): its last writes are kept.
+    if (!companion_holds_writes(entry.path())) {
+      fs::remove(entry.path(), error);
+      continue;
+    }
+    try {
+      set_aside_file(entry.path(), "its save file is gone");
+    } catch (const AppError&) {
+    }
+  }
 
   const fs::path universes = data_folder / "universes";
   const Written universe_temporary{is_universe_folder, fs::file_type::directory};

@@ -3,9 +3,10 @@
 // by temporary_name: the temporary siblings of settings.json, achievements.json and window.json in
 // the data folder and of logs/acknowledged; a new save not yet renamed into place in saves/
 // ("<id>.sqlite.tmp-…") with its -wal, -shm and -journal files; the -wal, -shm and -journal
-// files of a save ("<id>.sqlite-wal") whose file is gone; a universe folder being written
-// in universes/ (".tmp-…"); and, from earlier versions that wrote a universe file by file, the
-// temporary siblings of the three universe files inside a universe folder.
+// files of a save ("<id>.sqlite-wal") whose file is gone, but for a -wal or -journal holding
+// writes (companion_holds_writes), which is set aside and logged instead; a universe folder being
+// written in universes/ (".tmp-…"); and, from earlier versions that wrote a universe file by file,
+// the temporary siblings of the three universe files inside a universe folder.
 #include <filesystem>
 
 namespace app::platform {

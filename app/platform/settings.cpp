@@ -45,7 +45,7 @@ std::optional<Settings> settings_from_json(const Json& value, std::string* compl
 Settings load_settings() {
   auto folder = data_dir();
   if (!folder) return {};
-  auto text = read_text_file(*folder / kSettingsFileName);
+  auto text = read_text_file(*folder / kSettingsFileName, nullptr, kMaxKeptFileBytes);
   if (!text) return {};
   try {
     return read_settings(engine::parse_json_value(*text));

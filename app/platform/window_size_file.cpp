@@ -25,7 +25,7 @@ std::optional<int> side(const Json& value, const char* key) {
 std::optional<KeptWindowSize> load_window_size() {
   const auto folder = data_dir();
   if (!folder) return std::nullopt;
-  const auto text = read_text_file(*folder / kWindowFileName);
+  const auto text = read_text_file(*folder / kWindowFileName, nullptr, kMaxKeptFileBytes);
   if (!text) return std::nullopt;
   const Json value = Json::parse(*text, nullptr, false);
   if (!value.is_object()) return std::nullopt;

@@ -8,7 +8,7 @@
 
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
-#include "app/platform/log.hpp"
+#include "app/platform/set_aside.hpp"
 #include "app/save/save_files.hpp"
 
 namespace app::save {
@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kDatabaseHeaderBytes = 100;
 constexpr std::size_t kWalHeaderBytes = 32;
+constexpr std::size_t kWalFrameHeaderBytes = 24;
 constexpr std::uint32_t kWalMagic = 0x377f0682;  // the low bit tells the checksum's byte order
 constexpr std::uint32_t kWalVersion = 3007000;
 
@@ -46,21 +47,25 @@ std::optional<std::uint32_t> file_page_size(const fs::path& path) {
   return page_size == 1 ? 65536 : page_size;
 }
 
-std::uintmax_t size_of(const fs::path& path) {
-  std::error_code error;
-  if (fs::symlink_status(path, error).type() != fs::file_type::regular) return 0;
-  const std::uintmax_t size = fs::file_size(path, error);
-  return error ? 0 : size;
-}
+// What marks a save as itself and never changes in play once given: the identity
+// stamp_save_identity gives it and the seed and creation time of its game row.
+struct Identity {
+  std::int64_t stamp = 0;  // 0 while none is given
+  std::optional<std::string> game;
 
-// What marks a save as itself and never changes in play: the identity stamp_save_identity gives
-// it and the seed and creation time of its game row.
-std::string identity(db::Connection& connection) {
+  // Whether a replay that reads `replayed` keeps every mark this one has. A mark this one lacks
+  // may come from the log: the save's own log holds the stamp until a checkpoint copies it into
+  // the file, and another process reading the save can hold that checkpoint off.
+  bool kept_by(const Identity& replayed) const {
+    return (stamp == 0 || stamp == replayed.stamp) && (!game || game == replayed.game);
+  }
+};
+
+Identity identity(db::Connection& connection) {
   auto game = connection.prepare("SELECT seed, created_at FROM game WHERE id = 1");
-  const std::string row = game.step()
-                              ? std::to_string(game.column_int(0)) + " " + game.column_text(1)
-                              : std::string("no game row");
-  return std::to_string(connection.query_int("PRAGMA application_id")) + " " + row;
+  Identity found{connection.query_int("PRAGMA application_id"), std::nullopt};
+  if (game.step()) found.game = std::to_string(game.column_int(0)) + " " + game.column_text(1);
+  return found;
 }
 
 // The save file alone, as last checkpointed: an immutable file is read without its -wal.
@@ -86,7 +91,7 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
   if (bytes.size() < kWalHeaderBytes || (big_endian(bytes, 0, 4) | 1) != (kWalMagic | 1) ||
       big_endian(bytes, 4, 4) != kWalVersion || big_endian(bytes, 8, 4) != page_size)
     return "it is not a log of this save's page size";
-  std::string own;
+  Identity own;
   try {
     db::Connection file = open_without_companions(path);
     own = identity(file);
@@ -99,27 +104,79 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
     auto check = trial.prepare("PRAGMA integrity_check");
     if (!check.step() || check.column_text(0) != "ok")
       return "the save it leaves fails the integrity check";
-    if (identity(trial) != own) return "it belongs to another save";
+    if (!own.kept_by(identity(trial))) return "it belongs to another save";
   } catch (const AppError& error) {
     return "replaying it fails: " + error.message();
   }
   return std::nullopt;
 }
 
-fs::path set_aside(const fs::path& companion) {
-  for (int n = 1;; ++n) {
-    fs::path to = companion;
-    to += n == 1 ? ".set-aside" : ".set-aside-" + std::to_string(n);
-    if (platform::rename_without_replacing(companion, to)) return to;
+// A WAL checksum: pairs of 32-bit words, in the byte order the log's magic number gives, summed
+// on from the sum before.
+struct WalSum {
+  std::uint32_t first = 0;
+  std::uint32_t second = 0;
+  bool operator==(const WalSum&) const = default;
+};
+
+std::uint32_t word(std::string_view bytes, std::size_t at, bool big) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (big ? 24 - 8 * i : 8 * i);
+  return value;
+}
+
+WalSum wal_sum(WalSum sum, std::string_view bytes, bool big) {
+  for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+    sum.first += word(bytes, i, big) + sum.second;
+    sum.second += word(bytes, i + 4, big) + sum.first;
   }
+  return sum;
+}
+
+WalSum stored_sum(std::string_view bytes, std::size_t at) {
+  return {big_endian(bytes, at, 4), big_endian(bytes, at + 4, 4)};
+}
+
+// Why SQLite replays only part of the save's own log, or none when it reads all of it: SQLite
+// stops at the first frame that fails its check (its salts, its page number, its checksum chained
+// from the frame before) and replays nothing from there on, so a byte damaged in one frame drops
+// every later one. A frame there that still carries the log's salts was written for this log;
+// frames of the log's earlier rounds, which a restart left behind, carry other salts.
+std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size) {
+  std::ifstream file(wal, std::ios::binary);
+  std::string header(kWalHeaderBytes, '\0');
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return std::nullopt;
+  const bool big = (big_endian(header, 0, 4) & 1) != 0;
+  const std::string_view salts = std::string_view(header).substr(16, 8);
+  WalSum chain = stored_sum(header, 24);
+  std::optional<std::size_t> stop;
+  if (wal_sum({}, std::string_view(header).substr(0, 24), big) != chain) stop = 0;
+  std::size_t frames = 0, carrying_salts = 0;
+  std::string frame(kWalFrameHeaderBytes + page_size, '\0');
+  while (file.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
+    const std::string_view bytes = frame;
+    const WalSum stored = stored_sum(bytes, 16);
+    const bool own = bytes.substr(8, 8) == salts;
+    const bool sound = own && big_endian(bytes, 0, 4) != 0 &&
+                       wal_sum(wal_sum(chain, bytes.substr(0, 8), big),
+                               bytes.substr(kWalFrameHeaderBytes), big) == stored;
+    if (!stop && !sound) stop = frames;
+    if (stop && own) ++carrying_salts;
+    chain = stored;
+    ++frames;
+  }
+  if (!stop || carrying_salts == 0) return std::nullopt;
+  return *stop == 0 ? "the log's header fails its check, so none of its " + std::to_string(frames) +
+                          " frames is replayed"
+                    : "frame " + std::to_string(*stop + 1) + " of " + std::to_string(frames) +
+                          " fails its check, so it and the frames after it are not replayed";
 }
 
 // Moves `companion` aside and logs why.
 SetAside move_aside(const fs::path& companion, std::string reason) {
-  SetAside moved{companion, set_aside(companion), std::move(reason)};
-  platform::append_log("set aside " + moved.from.string() + " as " + moved.to.string() + ": " +
-                       moved.reason);
-  return moved;
+  fs::path to = platform::set_aside_file(companion, reason);
+  return SetAside{companion, std::move(to), std::move(reason)};
 }
 
 }  // namespace
@@ -130,11 +187,15 @@ std::vector<SetAside> set_aside_foreign_companions(const fs::path& path) {
   std::vector<SetAside> moved;
   // First, as SQLite rolls a journal back before it reads the log.
   const fs::path journal = path.string() + "-journal";
-  if (size_of(journal) > 0)
+  if (platform::companion_holds_writes(journal))
     moved.push_back(move_aside(journal, "the game keeps no rollback journal"));
   const fs::path wal = path.string() + "-wal";
-  if (size_of(wal) > kWalHeaderBytes)  // a header alone replays nothing
-    if (auto reason = judge_wal(path, wal, *page_size)) moved.push_back(move_aside(wal, *reason));
+  if (platform::companion_holds_writes(wal)) {
+    if (auto reason = judge_wal(path, wal, *page_size))
+      moved.push_back(move_aside(wal, *reason));
+    else if (auto unreached = unreplayed_frames(wal, *page_size))
+      platform::keep_copy_aside(wal, *unreached);
+  }
   if (!moved.empty()) platform::sync_folder(path.parent_path());
   return moved;
 }

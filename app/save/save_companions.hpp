@@ -30,11 +30,17 @@ struct SetAside {
 // - a -wal whose replay, tried on a read-only connection, fails, leaves a save that fails
 //   `integrity_check`, or changes what marks the save as itself: the application id that
 //   stamp_save_identity gives it and its game row's seed and creation time, read from the file
-//   alone (as last checkpointed) and from the replay. A log holds only the pages it changed, so
-//   a foreign one that touches none of those and leaves a whole save can't be told apart.
-// The game's own -wal left by a kill passes and is replayed by the real open. The save must be
-// closed (no connection of this process open on it); a file that isn't a database is left for
-// the real open to refuse. Returns what was set aside; AppError::io when a rename fails.
+//   alone (as last checkpointed) and from the replay. A mark the file alone lacks (no id yet,
+//   no game row yet) may be given by the log, as the save's own log gives it until a checkpoint
+//   copies it into the file; a mark the file has must read the same after the replay. A log
+//   holds only the pages it changed, so a foreign one that touches none of those marks the file
+//   has and leaves a whole save can't be told apart.
+// The game's own -wal left by a kill passes and is replayed by the real open. When a frame of it
+// fails its check (a damaged byte), SQLite replays nothing from that frame on: a copy of the whole
+// log is then kept under that first free name and logged, and the open replays what it can.
+// The save must be closed (no connection of this process open on it); a file that isn't a
+// database is left for the real open to refuse. Returns what was set aside; AppError::io when a
+// rename or the copy fails.
 std::vector<SetAside> set_aside_foreign_companions(const std::filesystem::path& path);
 
 // Gives a save that has none its identity (a random non-zero application id) and checkpoints

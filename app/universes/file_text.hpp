@@ -1,15 +1,21 @@
 #pragma once
 // Reading a universe file whole as UTF-8 text, keeping the reason when it can't be read.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <variant>
 
 namespace app::universes {
 
+// The most any of the three universe files may hold, uploaded or in the library: a universe at
+// its largest writes each in under 1 MiB.
+inline constexpr std::size_t kMaxUniverseFileBytes = 4 * 1024 * 1024;
+
 struct FileFailure {
   std::string message;  // the system's text, or the complaint that the text isn't UTF-8
 };
 
+// Only a regular file of at most kMaxUniverseFileBytes is read (platform::read_text_file).
 std::variant<std::string, FileFailure> read_utf8_file(const std::filesystem::path& path);
 
 }  // namespace app::universes

@@ -8,6 +8,7 @@
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
+#include "app/universes/file_text.hpp"
 #include "app/universes/write_universe.hpp"
 #include "engine/caller_text.hpp"
 #include "engine/json_read.hpp"
@@ -20,8 +21,6 @@
 namespace app::universes {
 
 namespace {
-
-constexpr size_t kMaxImportBytes = 4 * 1024 * 1024;
 
 struct ImportFile {
   std::string name;
@@ -77,7 +76,7 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::string* programs = nullptr;
   const std::string* conferences = nullptr;
   for (const ImportFile& file : files) {
-    if (file.text.size() > kMaxImportBytes)
+    if (file.text.size() > kMaxUniverseFileBytes)
       throw AppError::message(engine::quoted_caller_text(file.name) + " is too large");
     if (engine::ascii_iequals(file.name, engine::universe::kUniverseJsonFile)) {
       if (meta) throw AppError::message("pick at most one universe.json");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/achievements/achievement_table.hpp"
+#include "app/achievements/achievements_file.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/clock.hpp"
 #include "app/platform/file_io.hpp"
@@ -137,6 +138,16 @@ TEST_F(EvaluateAchievements, DamagedFileIsMovedAsideNotOverwritten) {
   EXPECT_NE(log().find("achievements: achievements.json was damaged; kept as " +
                        aside[0].filename().string()),
             std::string::npos)
+      << log();
+}
+
+// A record past the bound the game reads is passed over unread, as a damaged one would be.
+TEST_F(EvaluateAchievements, ARecordPastTheBoundIsPassedOver) {
+  write_file("{\"first_win\": 1700000000" + std::string(platform::kMaxKeptFileBytes, ' ') + "}");
+  const achievements::AchievementsFile read = achievements::read_achievements_file();
+  EXPECT_TRUE(read.earned.empty());
+  EXPECT_TRUE(read.damaged);
+  EXPECT_NE(log().find("passed over " + file().string() + ": larger than "), std::string::npos)
       << log();
 }
 

@@ -230,6 +230,10 @@ TEST_F(CrashReports, LastCrashShowsTheNewestUnacknowledgedReport) {
       {"150", {{"time", 200}, {"report", "newest"}}},
       {"300", nullptr},  // an older unseen report is not offered once the newest is seen
       {"garbage", {{"time", 200}, {"report", "newest"}}},
+      // A dismissal in the newest report's second names the reports it saw.
+      {"199\ncrash-200.txt", nullptr},
+      {"199\ncrash-300.txt", {{"time", 200}, {"report", "newest"}}},
+      {"50\ncrash-200.txt", {{"time", 100}, {"report", "older"}}},
   };
   for (const auto& c : cases) {
     fs::remove(dir.logs() / "acknowledged");
@@ -249,8 +253,63 @@ TEST_F(CrashReports, DismissAcknowledgesEverythingWrittenSoFar) {
   EXPECT_EQ(call("last_crash").value, nullptr);
   auto mark = platform::read_text_file(dir.logs() / "acknowledged");
   ASSERT_TRUE(mark);
-  EXPECT_TRUE(std::regex_match(*mark, std::regex("\\d+"))) << *mark;
+  // The seconds it covers, then the reports of later seconds it saw by name.
+  EXPECT_TRUE(std::regex_match(*mark, std::regex("\\d+(\ncrash-\\d+(-\\d+)?\\.txt)*"))) << *mark;
   EXPECT_EQ(platform::list_crash_reports(dir.logs()).size(), 1u) << "dismissing deletes nothing";
+}
+
+// A dismissal covers the reports there when it is made, whatever their times: one written in the
+// same second after it, and one written after a report whose time is ahead of the clock (a file
+// from a machine with a wrong clock), are offered, then and after a restart.
+TEST_F(CrashReports, TheNewestReportNotYetDismissedIsOffered) {
+  const auto report = [&](const char* message) {
+    ASSERT_TRUE(call("report_crash", {{"message", message}, {"detail", ""}}).ok);
+  };
+  const auto offered = [](AppContext& game) {
+    const Json last = dispatch::invoke(game, "last_crash", Json::object()).value;
+    if (last.is_null()) return std::string("nothing");
+    const std::string text = last["report"];  // its second line: the kind and the message
+    const std::size_t from = text.find('\n') + 1;
+    return text.substr(from, text.find('\n', from) - from);
+  };
+  // Within one second: tried again when the clock turns between the first and the last call.
+  for (int attempt = 0;; ++attempt) {
+    for (const auto& [time, file] : platform::list_crash_reports(dir.logs())) fs::remove(file);
+    const std::uint64_t before = platform::unix_seconds_now();
+    report("dismissed");
+    ASSERT_TRUE(call("dismiss_crash").ok);
+    report("after the dismissal");
+    if (platform::unix_seconds_now() == before || attempt == 5) break;
+  }
+  EXPECT_EQ(offered(context), "UI error: after the dismissal");
+  AppContext restarted;
+  EXPECT_EQ(offered(restarted), "UI error: after the dismissal");
+
+  write_file(
+      dir.logs() / ("crash-" + std::to_string(platform::unix_seconds_now() + 100000) + ".txt"),
+      "Product\nUI error: ahead of the clock\n");
+  EXPECT_EQ(offered(context), "UI error: ahead of the clock") << "not yet dismissed";
+  ASSERT_TRUE(call("dismiss_crash").ok);
+  EXPECT_EQ(offered(context), "nothing");
+  report("after the one ahead");
+  EXPECT_EQ(offered(context), "UI error: after the one ahead");
+  EXPECT_EQ(offered(restarted), "UI error: after the one ahead");
+}
+
+// A report or a dismissal past the bound the game reads is passed over unread: the newest report
+// that can be read is offered, and a dismissal that can't be read covers nothing.
+TEST_F(CrashReports, FilesPastTheBoundArePassedOver) {
+  const std::string padding(platform::kMaxKeptFileBytes, ' ');
+  write_file(dir.logs() / "crash-100.txt", "older");
+  write_file(dir.logs() / "crash-200.txt", "newest" + padding);
+  EXPECT_EQ(call("last_crash").value, (Json{{"time", 100}, {"report", "older"}}));
+  write_file(dir.logs() / "acknowledged", "300" + padding);
+  EXPECT_EQ(call("last_crash").value, (Json{{"time", 100}, {"report", "older"}}));
+  const auto log = platform::read_text_file(dir.logs() / "app.log").value_or("");
+  for (const char* name : {"crash-200.txt", "acknowledged"})
+    EXPECT_NE(log.find("passed over " + (dir.logs() / name).string() + ": larger than "),
+              std::string::npos)
+        << log;
 }
 
 TEST(CrashReportsWithoutDataFolder, RefuseOrAnswerNull) {

@@ -1,8 +1,13 @@
 #include "app/platform/file_io.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/error.hpp"
@@ -59,6 +64,63 @@ TEST(ReplaceFileAtomically, LeavesOnlyTheNewFile) {
   EXPECT_THROW(write_new_synced_file(dir.data() / "settings.json", "again"), AppError)
       << "an existing file is never replaced";
   EXPECT_EQ(read_text_file(dir.data() / "settings.json"), "new");
+}
+
+// Only a regular file, or a link to one, is read, and only up to the bound: a link to an endless
+// device, a FIFO nobody writes, a folder or a file past the bound is passed over and logged,
+// without waiting on it or reading past the bound.
+TEST(ReadTextFile, ReadsOnlyARegularFileWithinItsBound) {
+  test::ScopedDataDir dir;
+  const fs::path folder = dir.data();
+  constexpr std::size_t kLimit = 16;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::optional<std::string> text;  // none: passed over for the reason below
+    const char* why = nullptr;
+  } cases[] = {
+      {"normal", [](const fs::path& p) { test::write_file(p, "a small file"); }, "a small file"},
+      {"at-the-bound", [](const fs::path& p) { test::write_file(p, std::string(kLimit, 'x')); },
+       std::string(kLimit, 'x')},
+      {"empty", [](const fs::path& p) { test::write_file(p, ""); }, ""},
+      {"link-to-a-file",
+       [&](const fs::path& p) {
+         test::write_file(folder / "target", "linked");
+         fs::create_symlink(folder / "target", p);
+       },
+       "linked"},
+      {"oversized", [](const fs::path& p) { test::write_file(p, std::string(kLimit + 1, 'x')); },
+       std::nullopt, "larger than 16 bytes"},
+      {"link-to-dev-zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       std::nullopt, "not a regular file"},
+      {"dev-null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, std::nullopt,
+       "not a regular file"},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, std::nullopt,
+       "not a regular file"},
+      {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, std::nullopt,
+       "not a regular file"},
+  };
+  fs::create_directories(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = folder / c.name;
+    c.make(path);
+    std::string error;
+    EXPECT_EQ(read_text_file(path, &error, kLimit), c.text);
+    const auto log = read_text_file(dir.logs() / "app.log").value_or("");
+    const std::string line = "passed over " + path.string() + ": ";
+    if (c.text) {
+      EXPECT_EQ(log.find(line), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(error, c.why);
+      EXPECT_NE(log.find(line + c.why + "\n"), std::string::npos) << log;
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(read_text_file(folder / "missing", &error, kLimit));
+  EXPECT_EQ(error, std::strerror(ENOENT)) << "a missing file is no news";
+  EXPECT_EQ(read_text_file(folder / "oversized"), std::string(kLimit + 1, 'x'))
+      << "unbounded unless a bound is given";
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ TEST_F(SettingsCommands, FileContentsReadAsThePartsSay) {
   }
 }
 
+// A file past the bound the game reads is passed over unread: the settings are the defaults.
+TEST_F(SettingsCommands, AFilePastTheBoundIsPassedOver) {
+  write_file(file(), "{\"fullscreen\": true" + std::string(platform::kMaxKeptFileBytes, ' ') + "}");
+  EXPECT_EQ(call("get_settings").value, (Json{{"fullscreen", false}, {"reduce_motion", false}}));
+  const auto log = platform::read_text_file(dir.logs() / "app.log").value_or("");
+  EXPECT_NE(log.find("passed over " + file().string() + ": larger than "), std::string::npos)
+      << log;
+}
+
 TEST_F(SettingsCommands, SetThenGetRoundTripsAndWritesTheFileForm) {
   dispatch::Reply set =
       call("set_settings", {{"settings", {{"fullscreen", true}, {"reduce_motion", true}}}});

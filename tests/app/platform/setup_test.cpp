@@ -120,6 +120,43 @@ TEST(EarlierDataFolder, FailedCopyKeepsTheEarlierFolder) {
       << "the next start tries nothing";
 }
 
+// The player moved a save out (to back it up) and left what SQLite kept beside it: a -wal or
+// -journal holding writes is set aside under a name nothing reads, never deleted; a -shm, an
+// empty journal and a log of a header alone hold nothing and go.
+TEST_F(Setup, KeepsTheWritesBesideASaveWhoseFileIsGone) {
+  const fs::path saves = dir.data() / "saves";
+  const std::string log_page(32 + 24 + 4096, 'w'), journal_page(512, 'j');
+  struct Entry {
+    const char* name;
+    const std::string& text;
+    const char* kept_as;  // none: removed
+  } entries[] = {
+      {"beta.sqlite-wal", log_page, "beta.sqlite-wal.set-aside-2"},
+      {"beta.sqlite-journal", journal_page, "beta.sqlite-journal.set-aside"},
+      {"beta.sqlite-shm", journal_page, nullptr},
+      {"gamma.sqlite-wal", std::string(32, 'h'), nullptr},
+      {"gamma.sqlite-journal", std::string(), nullptr},
+  };
+  for (const Entry& entry : entries) write_file(saves / entry.name, entry.text);
+  write_file(saves / "beta.sqlite-wal.set-aside", "an earlier one");
+
+  platform::setup_app(context);
+
+  const std::string log = log_after_stamp(dir);
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_FALSE(fs::exists(saves / entry.name));
+    if (!entry.kept_as) continue;
+    EXPECT_EQ(platform::read_text_file(saves / entry.kept_as), entry.text);
+    EXPECT_NE(log.find("set aside " + (saves / entry.name).string() + " as " +
+                       (saves / entry.kept_as).string() + ": its save file is gone"),
+              std::string::npos)
+        << log;
+  }
+  EXPECT_EQ(platform::read_text_file(saves / "beta.sqlite-wal.set-aside"), "an earlier one");
+  EXPECT_EQ(log.find("gamma"), std::string::npos) << log;
+}
+
 // Each entry is a path in the data folder ("/" at the end: a folder, made with a file in it);
 // {ended} is a process that is over, {running} this one.
 TEST_F(Setup, SweepsOnlyTheAppsOwnLeftoversOfRunsThatAreOver) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -133,18 +134,46 @@ TEST_F(ForeignCompanions, AHotJournalIsSetAsideAndTheSaveOpensAsItWas) {
   EXPECT_NE(log().find("-journal as "), std::string::npos) << log();
 }
 
+// Another process reading the save (a backup tool, a file indexer): it holds a read snapshot of
+// the file until it is killed, so no checkpoint can copy the log into the file meanwhile.
+pid_t hold_read_snapshot(const fs::path& path) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t reader = ::fork();
+  if (reader == 0) {
+    auto connection = db::Connection::open(path.string(), SQLITE_OPEN_READONLY);
+    connection.exec("BEGIN");
+    connection.query_int("SELECT count(*) FROM game");
+    if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char byte = 0;
+  if (::read(ready[0], &byte, 1) != 1) return -1;
+  ::close(ready[0]);
+  ::close(ready[1]);
+  return reader;
+}
+
 // The game killed in play: what it wrote is still only in the save's -wal, and is replayed.
 TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
   struct Case {
     const char* id;
     bool opened_before;  // a save opened by the game before carries its identity already
-  } cases[] = {{"new-save", false}, {"played-save", true}};
+    bool reader;         // another process holds a read snapshot while the game opens the save
+  } cases[] = {
+      {"new-save", false, false},
+      {"played-save", true, false},
+      // The identity given at the open stays only in the log.
+      {"read-save", false, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     if (c.opened_before)
       make_played_save(c.id, "Before");
     else
       test::make_fixture_save(save(c.id), "preseason", 10, "Before");
+    const pid_t reader = c.reader ? hold_read_snapshot(save(c.id)) : 0;
+    ASSERT_GE(reader, 0);
     const pid_t child = ::fork();
     if (child == 0) {
       AppContext game;
@@ -157,6 +186,10 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (reader > 0) {
+      ::kill(reader, SIGKILL);
+      ::waitpid(reader, nullptr, 0);
+    }
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     ASSERT_GT(fs::file_size(save(c.id).string() + "-wal"), 32u);
 
@@ -166,6 +199,70 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     EXPECT_EQ(open_save_text(), "Renamed in play\nok\n");
     EXPECT_FALSE(fs::exists(save(c.id).string() + "-wal.set-aside"));
     EXPECT_EQ(log().find("set aside"), std::string::npos) << log();
+    ASSERT_TRUE(run("close_save").ok);
+  }
+}
+
+// A byte damaged in the save's own log: SQLite stops replaying at the frame it spoils, so the
+// log is kept aside whole before the open drops what follows. Frames that an earlier round of the
+// log left behind are never replayed, and damage there costs nothing.
+TEST_F(ForeignCompanions, ADamagedFrameOfTheSavesOwnLogIsKeptAside) {
+  struct Case {
+    const char* what;
+    int frame;             // 0 for the log's header, else the frame's number
+    const char* replayed;  // the name the open save reads
+    bool kept;
+  } cases[] = {
+      {"the second of the last round's frames", 2, "b1", true},
+      {"the log's header", 0, "a5", true},
+      {"a frame of the round before", 4, "b2", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = "damaged-" + std::to_string(++n);
+    test::make_fixture_save(save(id), "preseason", 10, "Before");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      AppContext game;
+      if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
+      {
+        std::lock_guard lock(game.session.mutex);
+        db::Connection& connection = game.session.open->connection;
+        connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
+        // Five frames, copied into the file; then the log starts over with two.
+        for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
+          connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+        connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+        for (const char* name : {"b1", "b2"})
+          connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+      }
+      ::raise(SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+    const fs::path wal = save(id).string() + "-wal";
+    std::string bytes = *platform::read_text_file(wal);
+    const std::size_t frame_bytes = 24 + 4096;
+    ASSERT_EQ(bytes.size(), 32 + 5 * frame_bytes) << "one frame a change";
+    bytes[c.frame == 0 ? 24 : 32 + (c.frame - 1) * frame_bytes + 24 + 100] ^= 0x10;
+    {
+      std::ofstream damaged(wal, std::ios::binary | std::ios::trunc);
+      damaged << bytes;
+    }
+
+    dispatch::Reply opened = run("open_save", {{"id", id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(open_save_text(), std::string(c.replayed) + "\nok\n");
+    if (c.kept) {
+      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
+      EXPECT_NE(
+          log().find("kept a copy of " + wal.string() + " as " + wal.string() + ".set-aside: "),
+          std::string::npos)
+          << log();
+    } else {
+      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
+      EXPECT_EQ(log().find(id), std::string::npos) << log();
+    }
     ASSERT_TRUE(run("close_save").ok);
   }
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/file_io.hpp"
+#include "app/universes/file_text.hpp"
 #include "app/universes/sample_universe.hpp"
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
@@ -565,6 +567,22 @@ TEST_F(UniverseCommands, ShowOpensTheFolderInTheFileBrowser) {
   EXPECT_EQ(platform_->calls(),
             (std::vector<std::string>{"show_folder " + universes().string(),
                                       "show_folder " + (universes() / "mine").string()}));
+}
+
+// A universe file past the bound the game reads is passed over unread, and the universe lists
+// with that as its problem.
+TEST_F(UniverseCommands, AUniverseFilePastTheBoundIsPassedOver) {
+  make_library_universe("huge", "Huge");
+  const std::filesystem::path meta = universes() / "huge" / "universe.json";
+  write(meta, R"({"name": "Huge"})" + std::string(universes::kMaxUniverseFileBytes, ' '));
+  const Json rows = ok("list_universes");
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r["id"] == "huge"; });
+  ASSERT_NE(row, rows.end()) << rows.dump();
+  EXPECT_EQ((*row)["error"],
+            "larger than " + std::to_string(universes::kMaxUniverseFileBytes) + " bytes");
+  const auto log = platform::read_text_file(data_.logs() / "app.log").value_or("");
+  EXPECT_NE(log.find("passed over " + meta.string() + ": larger than "), std::string::npos) << log;
 }
 
 TEST_F(UniverseCommands, ListingShowsBrokenUniversesAndSortsByName) {

@@ -1,0 +1,91 @@
+#include "app/platform/set_aside.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "app/error.hpp"
+#include "app/platform/file_io.hpp"
+#include "app/platform/log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app::platform {
+
+namespace {
+
+constexpr std::uintmax_t kWalHeaderBytes = 32;
+
+// Tries the names in turn until `take` claims one (false: something holds it).
+template <class Take>
+fs::path first_free_name(const fs::path& file, Take take) {
+  for (int n = 1;; ++n) {
+    fs::path to = file;
+    to += n == 1 ? ".set-aside" : ".set-aside-" + std::to_string(n);
+    if (take(to)) return to;
+  }
+}
+
+// Copies what is left to read of `from` into `to`, then syncs it; false with errno set on failure.
+bool copy_contents(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return ::fsync(to) == 0;
+    if (!write_all(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+  }
+}
+
+}  // namespace
+
+fs::path set_aside_file(const fs::path& file, std::string_view reason) {
+  const fs::path to = first_free_name(
+      file, [&](const fs::path& name) { return rename_without_replacing(file, name); });
+  append_log("set aside " + file.string() + " as " + to.string() + ": " + std::string(reason));
+  return to;
+}
+
+fs::path keep_copy_aside(const fs::path& file, std::string_view reason) {
+  const int from = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) throw AppError::io(std::strerror(errno));
+  int to_fd = -1;
+  const fs::path to = first_free_name(file, [&](const fs::path& name) {
+    to_fd = open_new_file(name);
+    if (to_fd >= 0) return true;
+    if (errno == EEXIST) return false;
+    const int saved_errno = errno;
+    ::close(from);
+    throw AppError::io(std::strerror(saved_errno));
+  });
+  bool ok = copy_contents(from, to_fd);
+  int saved_errno = errno;
+  ::close(from);
+  if (::close(to_fd) != 0 && ok) {
+    ok = false;
+    saved_errno = errno;
+  }
+  if (!ok) {
+    ::unlink(to.c_str());
+    throw AppError::io(std::strerror(saved_errno));
+  }
+  sync_folder(to.parent_path());
+  append_log("kept a copy of " + file.string() + " as " + to.string() + ": " + std::string(reason));
+  return to;
+}
+
+bool companion_holds_writes(const fs::path& companion) {
+  std::error_code error;
+  if (fs::symlink_status(companion, error).type() != fs::file_type::regular) return false;
+  const std::uintmax_t size = fs::file_size(companion, error);
+  if (error) return false;
+  return companion.string().ends_with("-wal")
+             ? size > kWalHeaderBytes
+             : companion.string().ends_with("-journal") && size > 0;
+}
+
+}  // namespace app::platform

@@ -1,0 +1,23 @@
+#pragma once
+// Files the game won't use but must not lose (a save's companion that isn't its own or whose save
+// is gone, a log SQLite replays only in part) are kept beside the original under a name nothing
+// reads: the first free of "<file>.set-aside", "<file>.set-aside-2", ...
+#include <filesystem>
+#include <string_view>
+
+namespace app::platform {
+
+// Renames `file` to the first free such name, never replacing anything, logs "set aside FROM as
+// TO: REASON" and returns the new name. Throws AppError::io when the rename fails.
+std::filesystem::path set_aside_file(const std::filesystem::path& file, std::string_view reason);
+
+// Copies `file`, which stays, to the first free such name (synced), logs "kept a copy of FROM as
+// TO: REASON" and returns the copy's name. Throws AppError::io; a copy cut short is removed.
+std::filesystem::path keep_copy_aside(const std::filesystem::path& file, std::string_view reason);
+
+// Whether a save's companion holds writes that SQLite would replay or roll back into a save: a
+// -journal of any bytes, a -wal past its 32-byte header (a header alone replays nothing). Only a
+// regular file does; a -shm never does.
+bool companion_holds_writes(const std::filesystem::path& companion);
+
+}  // namespace app::platform
