@@ -13,7 +13,6 @@
 #include "app/universes/sample_universe.hpp"
 #include "app/universes/universe_arg.hpp"
 #include "app/universes/write_universe.hpp"
-#include "engine/text.hpp"
 #include "engine/universe/field_problems.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
@@ -77,8 +76,7 @@ Json add_sample_universe(AppContext&) {
   // A sample folder that no longer loads (edited by hand, or cut short) is not an answer: a
   // new one is written beside it.
   for (const UniverseSummary& row : list_library(universes))
-    if (!row.builtin && !row.error && engine::ascii_iequals(row.name, meta.name))
-      return summary_json(row);
+    if (!row.builtin && !row.error && bears_name(row, meta.name)) return summary_json(row);
 
   const std::string id = place_universe_folder(universes, *slugify(meta.name), SAMPLE_UNIVERSE);
   const fs::path folder = universes / id;

@@ -10,7 +10,6 @@
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/slug.hpp"
-#include "engine/text.hpp"
 #include "engine/universe/kept_universe.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
@@ -106,7 +105,7 @@ UniverseSummary write_universe_files(const fs::path& universes,
   const auto base = name_identifier(stored.name, "universe");
   if (!base) throw AppError::message(std::string(engine::universe::kUniverseNameNeedsLetter));
   for (const UniverseSummary& row : list_library(universes))
-    if (engine::ascii_iequals(row.name, stored.name))
+    if (bears_name(row, stored.name))
       throw AppError::message("a universe named \"" + stored.name + "\" already exists");
 
   const std::string meta = engine::universe::write_meta({stored.name, stored.naming});

@@ -25,10 +25,10 @@ struct UniverseTexts {
 engine::universe::Universe checked_universe(engine::universe::Universe universe);
 
 // Takes the checked_universe, validates it again as the library will read its files back (cells
-// and name trimmed), makes its identifier from the name (name_identifier), refuses a name that any
-// listed universe has, ASCII case ignored ("a universe named
-// \"{}\" already exists"), and places the folder of universe.json, conferences.csv and
-// programs.csv under the slug or the first free slug-2, slug-3, ... (place_universe_folder).
+// and name trimmed), makes its identifier from the name (name_identifier), refuses a name that
+// reads like a listed universe's (bears_name; "a universe named \"{}\" already exists"), and
+// places the folder of universe.json, conferences.csv and programs.csv under the slug or the
+// first free slug-2, slug-3, ... (place_universe_folder).
 // Throws AppError (message or io); a refusal creates nothing.
 UniverseSummary write_universe_files(const std::filesystem::path& universes,
                                      engine::universe::Universe universe);

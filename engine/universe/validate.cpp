@@ -76,8 +76,14 @@ std::optional<std::string> universe_name_problem(std::string_view name) {
 }
 
 std::optional<std::string> repeated_school(const Program& program, std::set<std::string>& schools) {
-  if (schools.insert(unicode_lower(program.school)).second) return std::nullopt;
+  if (schools.insert(same_name_key(program.school)).second) return std::nullopt;
   return program.school + " is listed twice";
+}
+
+std::optional<std::string> repeated_abbrev(const Conference& conference,
+                                           std::set<std::string>& abbrevs) {
+  if (abbrevs.insert(same_name_key(conference.abbrev)).second) return std::nullopt;
+  return "two conferences use " + conference.abbrev;
 }
 
 std::optional<std::string> validate_conference_abbrev(const Conference& conference) {
@@ -137,8 +143,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
   std::set<std::string> abbrevs;
   for (const Conference& conference : universe.conferences) {
     if (auto message = validate_conference_abbrev(conference)) return problem(*message);
-    if (!abbrevs.insert(ascii_lower(conference.abbrev)).second)
-      return problem("two conferences use " + conference.abbrev);
+    if (auto message = repeated_abbrev(conference, abbrevs)) return problem(*message);
   }
 
   std::set<std::string> schools;

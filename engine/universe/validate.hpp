@@ -57,8 +57,13 @@ inline constexpr std::string_view kUniverseNameNeedsLetter =
 // way a universe arrives.
 std::optional<std::string> universe_name_problem(std::string_view name);
 
-// "{school} is listed twice" when the program's school, in the full lower-case mapping, is
-// already in `schools`; else none, and the school is added. validate_universe's duplicate rule.
+// "{school} is listed twice" when the program's school reads like one already in `schools` (its
+// same_name_key is there); else none, and the key is added. validate_universe's duplicate rule.
 std::optional<std::string> repeated_school(const Program& program, std::set<std::string>& schools);
+
+// "two conferences use {abbrev}" when the conference's abbreviation reads like one already in
+// `abbrevs`; else none, and its key is added. validate_universe's rule for abbreviations.
+std::optional<std::string> repeated_abbrev(const Conference& conference,
+                                           std::set<std::string>& abbrevs);
 
 }  // namespace engine::universe

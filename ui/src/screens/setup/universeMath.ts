@@ -101,9 +101,9 @@ export function conferenceProblems(
   return problems;
 }
 
-/** "NEW", else "NEW2", "NEW3", … : the first whose lower-case form no entry uses. */
+/** "NEW", else "NEW2", "NEW3", … : the first that reads like no entry's. */
 export function newConferenceAbbrev(conferences: readonly ConferenceEntry[]): string {
-  const used = new Set(conferences.map((c) => c.abbrev.toLowerCase()));
+  const used = new Set(conferences.map((c) => sameTextKey(c.abbrev)));
   if (!used.has("new")) return "NEW";
   for (let n = 2; ; n++) if (!used.has(`new${n}`)) return `NEW${n}`;
 }
