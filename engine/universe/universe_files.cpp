@@ -11,6 +11,7 @@
 #include "engine/json_read.hpp"
 #include "engine/numeric.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/validate.hpp"
 
 namespace engine::universe {
@@ -165,7 +166,7 @@ Meta read_meta(std::string_view text) {
       meta.naming = read_naming(member);
   });
   for (std::string Naming::*title : kNamingFields)
-    meta.naming.*title = normal_form_c(meta.naming.*title);
+    meta.naming.*title = kept_name(meta.naming.*title);
   return meta;
 }
 
