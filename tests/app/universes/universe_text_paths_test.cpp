@@ -99,6 +99,10 @@ const TextCase kCases[] = {
     // One message for one fault.
     {"a blank school", [](Universe& u) { u.programs[1].school = "   "; },
      "a program: missing school", kLine3},
+    {"a blank program conference", [](Universe& u) { u.programs[1].conference = " "; },
+     "School 2: missing conference", kLine3},
+    {"a blank abbreviation", [](Universe& u) { rename_first_conference(u, " "); },
+     "Conference 1: missing abbreviation", "conferences.csv, line 2: "},
     {"a school of a zero-width space", [](Universe& u) { u.programs[1].school = "\u200b"; },
      "school can't hold control or invisible characters", kLine3},
     {"a look-alike school", [](Universe& u) { u.programs[1].school = "School 1\u034f"; },
