@@ -158,6 +158,37 @@ std::string normal_form_c(std::string_view text) {
   return out;
 }
 
+namespace {
+
+void append_folded(const icu::Normalizer2& fold, std::string_view run, std::string& out) {
+  if (run.empty()) return;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::StringByteSink<std::string> sink(&out, static_cast<int32_t>(run.size()));
+  fold.normalizeUTF8(0, icu::StringPiece(run.data(), static_cast<int32_t>(run.size())), sink,
+                     nullptr, status);
+  if (U_FAILURE(status)) internal_error("folding a text succeeds");
+}
+
+}  // namespace
+
+std::string fold_for_comparison(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  if (U_FAILURE(status)) internal_error("the case folding data loads");
+  std::string out;
+  int32_t run = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    const int32_t start = i;
+    if (next_code_point(text, i) >= 0) continue;
+    append_folded(*fold, text.substr(static_cast<size_t>(run), static_cast<size_t>(start - run)),
+                  out);
+    out.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+    run = i;
+  }
+  append_folded(*fold, text.substr(static_cast<size_t>(run)), out);
+  return out;
+}
+
 std::string unicode_lower(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(

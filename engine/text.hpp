@@ -47,6 +47,12 @@ std::string normal_form_c(std::string_view text);
 // The full Unicode lower-case mapping, context included (a final capital sigma becomes ς).
 std::string unicode_lower(std::string_view text);
 
+// The text in the Unicode form for comparing without case (NFKC_Casefold, through ICU): full case
+// folding ("Straße" and "STRASSE", "ς" and "Σ" share one), compatibility forms in their plain
+// letters (full-width "Ａ" is "a", "ﬁ" is "fi"), default-ignorable code points removed. Accents
+// are kept. A malformed byte is kept as it is, and the text around it folded.
+std::string fold_for_comparison(std::string_view text);
+
 // Only A-Z are lowered; every other byte is kept.
 std::string ascii_lower(std::string_view text);
 bool ascii_iequals(std::string_view a, std::string_view b);

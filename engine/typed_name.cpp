@@ -26,10 +26,11 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
   return std::nullopt;
 }
 
-std::string same_name_key(std::string_view kept) {
-  std::string kept_part;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(kept.data());
-  const auto size = static_cast<int32_t>(kept.size());
+std::string same_name_key(std::string_view name) {
+  const std::string folded = fold_for_comparison(name);
+  std::string key;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(folded.data());
+  const auto size = static_cast<int32_t>(folded.size());
   for (int32_t i = 0; i < size;) {
     const int32_t start = i;
     UChar32 c;
@@ -39,9 +40,9 @@ std::string same_name_key(std::string_view kept) {
                                      (U_GET_GC_MASK(c) & U_GC_P_MASK) != 0 ||
                                      is_invisible_code_point(static_cast<char32_t>(c)));
     if (!spelling)
-      kept_part.append(kept.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+      key.append(folded.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
   }
-  return unicode_lower(kept_part);
+  return key;
 }
 
 }  // namespace engine

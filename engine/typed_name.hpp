@@ -22,10 +22,13 @@ std::string kept_name(std::string_view typed_name);
 // "{field} is 80 characters at most".
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept);
 
-// What of a kept name tells it from another, for a rule that holds spellings of one name as one:
-// its code points but white space, punctuation (general category P) and invisible ones, in the
-// full lower-case mapping. "Spring League" and "spring league!" share one; "Team
-// 👨‍👩‍👧" and "Team 👍🏽" do not, nor do "Über" and "Öber".
-std::string same_name_key(std::string_view kept);
+// What of a name tells it from another: the one rule for names that read alike, kept for saves,
+// universes, the schools of a universe and its conference abbreviations. Its code points in
+// fold_for_comparison form but white space, punctuation (general category P) and invisible ones.
+// "Spring League", "spring  league!" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
+// "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ". Only compares: the name is kept as
+// written. "Über" and "Öber" are two, and so are "Team
+// 👨‍👩‍👧" and "Team 👍🏽".
+std::string same_name_key(std::string_view name);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "app/save/save_identifier.hpp"
 
-#include <algorithm>
 #include <optional>
 
 #include "app/error.hpp"
@@ -13,14 +12,6 @@ namespace app::save {
 namespace {
 
 namespace fs = std::filesystem;
-
-// base itself or base followed by "-" and digits: where a save made from a name of that slug is.
-bool holds_slug(std::string_view id, std::string_view base) {
-  if (id == base) return true;
-  if (!id.starts_with(base) || id.size() < base.size() + 2 || id[base.size()] != '-') return false;
-  const std::string_view number = id.substr(base.size() + 1);
-  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::optional<std::string> save_name(const fs::path& path) {
   try {
@@ -39,8 +30,9 @@ std::string new_save_id(const fs::path& saves, std::string_view name) {
   const std::optional<std::string> base = name_identifier(name, "save");
   if (!base) throw AppError::bad_save_name();
   const std::string key = engine::same_name_key(name);
+  // Every save is asked, not only those of the name's slug: names that read alike may be spelt
+  // with other letters ("Straße", "STRASSE").
   for (const SaveFile& file : list_save_files(saves)) {
-    if (!holds_slug(file.id, *base)) continue;
     const auto other = save_name(file.path);
     if (other && engine::same_name_key(*other) == key)
       throw AppError::save_exists(std::string(name));

@@ -6,6 +6,7 @@
 #include "app/slug.hpp"
 #include "app/universes/file_text.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
@@ -109,6 +110,13 @@ UniverseSummary summarize_universe(std::string id, const engine::universe::Unive
   return {
       std::move(id), universe.name, false, universe.programs.size(), universe.conferences.size(),
       std::nullopt};
+}
+
+bool bears_name(const UniverseSummary& row, std::string_view name) {
+  // A folder whose universe.json can't be read lists under its identifier, which is no name typed:
+  // "conference-play" doesn't read like "Conference Play".
+  if (row.error && row.name == row.id) return engine::ascii_iequals(row.name, name);
+  return engine::same_name_key(row.name) == engine::same_name_key(name);
 }
 
 std::vector<UniverseSummary> list_library(const fs::path& universes) {

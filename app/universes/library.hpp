@@ -53,6 +53,12 @@ std::variant<engine::universe::Universe, std::string> read_library_universe(
 
 UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe);
 
+// True when the listed universe bears a name that reads like `name` (engine::same_name_key): the
+// one rule for names that read alike. A universe that lists with an error under its folder's
+// name (no name of its own read from universe.json) bears that identifier, compared with ASCII
+// case ignored: "conference-play" is not "Conference Play".
+bool bears_name(const UniverseSummary& row, std::string_view name);
+
 // The four shipped universes, then the library's, sorted by lower-cased name (stable). A
 // missing universes folder lists only the shipped ones; a folder that can't be listed is
 // AppError::io. Entries that are not folders, not their own slug or a shipped id are skipped.

@@ -13,7 +13,6 @@
 #include "app/universes/sample_universe.hpp"
 #include "app/universes/universe_arg.hpp"
 #include "app/universes/write_universe.hpp"
-#include "engine/text.hpp"
 #include "engine/universe/field_problems.hpp"
 #include "engine/universe/shipped.hpp"
 #include "engine/universe/universe_files.hpp"
@@ -59,10 +58,19 @@ Json universe_detail(AppContext&, const std::string& id) {
   return mendable_universe_json(folder, std::get<std::string>(loaded));
 }
 
-Json save_universe(AppContext&, const engine::universe::Universe& universe) {
+struct SaveUniverseArgs {
+  engine::universe::Universe universe;
+  std::optional<std::string> replaces;  // the library universe being mended
+};
+
+SaveUniverseArgs read_save_universe(const dispatch::Args& args) {
+  return {read_universe_arg(args), args.get_optional<std::string>("replaces")};
+}
+
+Json save_universe(AppContext&, const SaveUniverseArgs& args) {
   const fs::path universes = platform::universes_dir();
   std::lock_guard lock(library_write_mutex());
-  return summary_json(write_universe_files(universes, std::move(universe)));
+  return summary_json(write_universe_files(universes, args.universe, args.replaces));
 }
 
 Json add_sample_universe(AppContext&) {
@@ -77,24 +85,13 @@ Json add_sample_universe(AppContext&) {
   // A sample folder that no longer loads (edited by hand, or cut short) is not an answer: a
   // new one is written beside it.
   for (const UniverseSummary& row : list_library(universes))
-    if (!row.builtin && !row.error && engine::ascii_iequals(row.name, meta.name))
-      return summary_json(row);
+    if (!row.builtin && !row.error && bears_name(row, meta.name)) return summary_json(row);
 
   const std::string id = place_universe_folder(universes, *slugify(meta.name), SAMPLE_UNIVERSE);
   const fs::path folder = universes / id;
   auto loaded = load_universe(folder);
   if (auto* failure = std::get_if<std::string>(&loaded)) throw AppError::message(*failure);
   return summary_json(summarize_universe(id, std::get<engine::universe::Universe>(loaded)));
-}
-
-// The three universe files, and the app's own temporary leftovers of them.
-bool is_universe_file(const fs::directory_entry& entry) {
-  const std::string file_name = entry.path().filename().string();
-  std::string_view name = file_name;
-  if (auto temporary = platform::parse_temporary_name(name)) name = temporary->target;
-  if (!engine::universe::is_universe_file_name(name)) return false;
-  std::error_code error;
-  return fs::is_regular_file(entry.path(), error);
 }
 
 Json delete_universe(AppContext&, const std::string& id) {
@@ -128,7 +125,7 @@ Json show_universe_files(AppContext& context, const std::string& id) {
 const auto id_argument = dispatch::argument<std::string>("id");
 const dispatch::Command<"list_universes"> list_universes_cmd(list_universes);
 const dispatch::Command<"universe_detail"> universe_detail_cmd(id_argument, universe_detail);
-const dispatch::Command<"save_universe"> save_universe_cmd(read_universe_arg, save_universe);
+const dispatch::Command<"save_universe"> save_universe_cmd(read_save_universe, save_universe);
 const dispatch::Command<"add_sample_universe"> add_sample_universe_cmd(add_sample_universe);
 const dispatch::Command<"delete_universe"> delete_universe_cmd(id_argument, delete_universe);
 const dispatch::Command<"show_universe_files"> show_universe_files_cmd(id_argument,

@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-#include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/validate.hpp"
 
 namespace engine::universe {
@@ -17,13 +17,14 @@ constexpr const char* kFineColor = "#000000";
 // Each is put in as a whole string: GCC 12 at -O3 reads copying one into a field's old text as
 // an overflow (-Wstringop-overflow).
 
-// A text no record of the universe uses, ASCII case ignored, so a stand-in collides with nothing.
+// A text that reads like none a record of the universe uses, so a stand-in collides with nothing.
 std::string unused_text(std::string_view stem, const std::vector<std::string>& used) {
   for (size_t n = 1;; ++n) {
     std::string candidate(stem);
     candidate += std::to_string(n);
-    if (std::none_of(used.begin(), used.end(),
-                     [&](const std::string& u) { return ascii_iequals(u, candidate); }))
+    if (std::none_of(used.begin(), used.end(), [&](const std::string& u) {
+          return same_name_key(u) == same_name_key(candidate);
+        }))
       return candidate;
   }
 }
@@ -65,12 +66,20 @@ FieldProblems find_field_problems(const Universe& universe) {
 
   std::vector<std::string> abbrevs;
   for (const Conference& c : universe.conferences) abbrevs.push_back(c.abbrev);
+  std::set<std::string> kept_abbrevs;
   for (size_t i = 0; i < universe.conferences.size(); ++i) {
     const Conference& conference = universe.conferences[i];
     auto message = validate_conference_abbrev(conference);
+    bool abbrev_fails =
+        message && validate_conference_abbrev({conference.abbrev, kFineText}).has_value();
+    // An abbreviation that reads like an earlier one (older files kept "ÄBC" beside "äbc") sits
+    // at the later one.
+    if (!abbrev_fails)
+      if (auto twice = repeated_abbrev(conference, kept_abbrevs)) {
+        message = std::move(twice);
+        abbrev_fails = true;
+      }
     if (!message) continue;
-    const bool abbrev_fails =
-        validate_conference_abbrev({conference.abbrev, kFineText}).has_value();
     found.fields.push_back(
         {ProblemRecord::Conference, i, abbrev_fails ? "abbrev" : "name", std::move(*message)});
     Conference& stand_in = rest.conferences[i];

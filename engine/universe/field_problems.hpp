@@ -24,12 +24,12 @@ struct FieldProblem {
 
 struct FieldProblems {
   // One problem per conference or program that breaks its own rules (the first of its fields in
-  // the order of its JSON form) or whose school an earlier program has (at its school), then the
-  // universe's name.
+  // the order of its JSON form), or whose abbreviation or school reads like an earlier one's (at
+  // that field), then the universe's name.
   std::vector<FieldProblem> fields;
   // The first rule broken once every field above is set aside: the titles, the number of
-  // programs, two conferences alike, a conference no program names or too small. None of them sits
-  // at one field an editor offers.
+  // programs, a conference no program names or too small. None of them sits at one field an
+  // editor offers.
   std::optional<Problem> rest;
 };
 

@@ -22,8 +22,7 @@ Universe in_kept_form(Universe universe) {
     program.primary = kept_color(program.primary, DEFAULT_PRIMARY_COLOR);
     program.secondary = kept_color(program.secondary, DEFAULT_SECONDARY_COLOR);
   }
-  for (std::string Naming::*title : kNamingFields)
-    universe.naming.*title = normal_form_c(universe.naming.*title);
+  for (std::string Naming::*title : kNamingFields) keep(universe.naming.*title);
   return universe;
 }
 

@@ -10,7 +10,7 @@ namespace engine::universe {
 
 // The name without a leading byte-order mark; the name and every conference and program text
 // trimmed and in normal form C (kept_name); the colours as kept_color keeps them, a blank one
-// taking its default; the titles in normal form C, kept as written otherwise.
+// taking its default; the titles kept_name too.
 Universe in_kept_form(Universe universe);
 
 // The universe in_kept_form checked by validate_universe, then its name by universe_name_problem:

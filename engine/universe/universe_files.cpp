@@ -11,6 +11,7 @@
 #include "engine/json_read.hpp"
 #include "engine/numeric.hpp"
 #include "engine/text.hpp"
+#include "engine/typed_name.hpp"
 #include "engine/universe/validate.hpp"
 
 namespace engine::universe {
@@ -103,7 +104,8 @@ std::vector<Program> read_programs(std::string_view text, RowRules rules) {
     program.lon = take(read_number_cell(row, columns[6], "longitude"));
     program.primary = take(read_color_cell(row, primary, DEFAULT_PRIMARY_COLOR));
     program.secondary = take(read_color_cell(row, secondary, DEFAULT_SECONDARY_COLOR));
-    if (program.conference.empty()) fail(kProgramsFile, row.line, "missing conference");
+    if (program.conference.empty())
+      fail(kProgramsFile, row.line, missing_field(program, "conference"));
     if (rules == RowRules::Apply)
       if (auto message = validate_program_fields(program)) fail(kProgramsFile, row.line, *message);
     programs.push_back(std::move(program));
@@ -135,11 +137,13 @@ std::variant<Universe, Problem> read_files(std::string_view name, std::string_vi
                                            RowRules rules) {
   Universe universe;
   try {
-    // Whole texts may be put in normal form at once: no delimiter composes with a mark.
+    // Whole texts may be put in normal form at once: no delimiter composes with a mark. The
+    // conferences are read first, so a conference's own fault is answered before the rows that
+    // name it, as validate_universe answers it.
+    if (conferences_csv)
+      universe.conferences = read_conferences(normal_form_c(*conferences_csv), rules);
     universe.programs = read_programs(normal_form_c(programs_csv), rules);
-    universe.conferences = conferences_csv
-                               ? read_conferences(normal_form_c(*conferences_csv), rules)
-                               : conferences_of_programs(universe.programs);
+    if (!conferences_csv) universe.conferences = conferences_of_programs(universe.programs);
   } catch (FileFault& fault) {
     return std::move(fault.problem);
   }
@@ -165,7 +169,7 @@ Meta read_meta(std::string_view text) {
       meta.naming = read_naming(member);
   });
   for (std::string Naming::*title : kNamingFields)
-    meta.naming.*title = normal_form_c(meta.naming.*title);
+    meta.naming.*title = kept_name(meta.naming.*title);
   return meta;
 }
 

@@ -35,8 +35,8 @@ struct Meta {
 };
 
 // "name" is required, "naming" optional (missing titles take the defaults), other members
-// are skipped; the name and titles in normal form C. Throws JsonReadError (positioned) on bad JSON
-// or a wrong shape; wrong shapes expect "struct Meta".
+// are skipped; the name in normal form C, the titles kept_name. Throws JsonReadError (positioned)
+// on bad JSON or a wrong shape; wrong shapes expect "struct Meta".
 Meta read_meta(std::string_view text);
 
 // Two-space-indented JSON of the name and the thirteen titles, ending with a line feed.

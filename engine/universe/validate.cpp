@@ -76,13 +76,24 @@ std::optional<std::string> universe_name_problem(std::string_view name) {
 }
 
 std::optional<std::string> repeated_school(const Program& program, std::set<std::string>& schools) {
-  if (schools.insert(unicode_lower(program.school)).second) return std::nullopt;
+  if (schools.insert(same_name_key(program.school)).second) return std::nullopt;
   return program.school + " is listed twice";
 }
 
+std::optional<std::string> repeated_abbrev(const Conference& conference,
+                                           std::set<std::string>& abbrevs) {
+  if (abbrevs.insert(same_name_key(conference.abbrev)).second) return std::nullopt;
+  return "two conferences use " + conference.abbrev;
+}
+
 std::optional<std::string> validate_conference_abbrev(const Conference& conference) {
-  if (is_blank(conference.abbrev) || is_blank(conference.name))
-    return "every conference needs an abbreviation and a name";
+  // Named as a program with a blank field is: by what it has, quoted, as nothing is checked yet.
+  if (is_blank(conference.abbrev))
+    return (is_blank(conference.name) ? std::string("a conference")
+                                      : quoted_caller_text(conference.name)) +
+           ": missing abbreviation";
+  if (is_blank(conference.name))
+    return quoted_caller_text(conference.abbrev) + ": missing conference name";
   if (has_invisible_character(conference.abbrev))
     return "abbreviation can't hold control or invisible characters";
   if (code_point_count(conference.abbrev) > kMaxAbbrevLength)
@@ -92,16 +103,20 @@ std::optional<std::string> validate_conference_abbrev(const Conference& conferen
                       kMaxConferenceNameLength);
 }
 
-std::optional<std::string> validate_program_fields(const Program& program) {
+std::string missing_field(const Program& program, std::string_view key) {
   // Texts not yet checked are quoted by their start only, escaped: they may be of any length.
   const std::string label =
       program.school.empty() ? "a program" : quoted_caller_text(program.school);
+  return label + ": missing " + std::string(key);
+}
+
+std::optional<std::string> validate_program_fields(const Program& program) {
   const std::pair<const char*, const std::string*> texts[] = {{"school", &program.school},
                                                               {"nickname", &program.nickname},
                                                               {"city", &program.city},
                                                               {"state", &program.state}};
   for (const auto& [key, text] : texts)
-    if (is_blank(*text)) return label + ": missing " + key;
+    if (is_blank(*text)) return missing_field(program, key);
   // The school is checked first and plain, so the others can name their program by it.
   if (auto problem = text_problem("", "school", program.school, kMaxSchoolLength)) return problem;
   const std::string prefix = program.school + ": ";
@@ -137,8 +152,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
   std::set<std::string> abbrevs;
   for (const Conference& conference : universe.conferences) {
     if (auto message = validate_conference_abbrev(conference)) return problem(*message);
-    if (!abbrevs.insert(ascii_lower(conference.abbrev)).second)
-      return problem("two conferences use " + conference.abbrev);
+    if (auto message = repeated_abbrev(conference, abbrevs)) return problem(*message);
   }
 
   std::set<std::string> schools;
@@ -146,6 +160,7 @@ std::optional<Problem> validate_universe(const Universe& universe) {
   for (const Program& program : universe.programs) {
     if (auto message = validate_program_fields(program)) return problem(*message);
     if (auto message = repeated_school(program, schools)) return problem(*message);
+    if (is_blank(program.conference)) return problem(missing_field(program, "conference"));
     size_t index = 0;
     while (index < universe.conferences.size() &&
            universe.conferences[index].abbrev != program.conference)

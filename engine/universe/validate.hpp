@@ -22,16 +22,17 @@ inline constexpr size_t kMaxStateLength = 24;
 inline constexpr size_t kMaxConferenceNameLength = 40;
 
 // Titles, name (typed_name_problem of the trimmed name as the "universe name"), size, each
-// conference (abbrev rule, duplicates by ASCII case), each program (field rules, duplicate
-// schools by Unicode case, conference reference), then conference sizes. The problem has no file
-// and no line. A text a message holds before its own rule has passed (an abbreviation past its
-// bound, a conference that isn't one, a colour, the school a missing field is named by) is
-// quoted_caller_text.
+// conference (abbrev rule, two abbreviations that read alike: repeated_abbrev), each program
+// (field rules, two schools that read alike: repeated_school, a blank conference: missing_field,
+// conference reference), then conference sizes. The problem has no file and no line. A text a
+// message holds before its own rule has passed (an abbreviation past its bound, a conference that
+// isn't one, a colour, the school a missing field is named by) is quoted_caller_text.
 std::optional<Problem> validate_universe(const Universe& universe);
 
-// The rule for one conference: abbrev and name not blank, no invisible character in the abbrev
-// (has_invisible_character), abbrev at most 10 code points, then the name's text rule (see
-// validate_program_fields) with the key "conference name", after "{abbrev}: ".
+// The rule for one conference: abbrev and name not blank ("{name}: missing abbreviation", "a
+// conference" for a blank name; "{abbrev}: missing conference name"), no invisible character in
+// the abbrev (has_invisible_character), abbrev at most 10 code points, then the name's text rule
+// (see validate_program_fields) with the key "conference name", after "{abbrev}: ".
 std::optional<std::string> validate_conference_abbrev(const Conference& conference);
 
 // The rules for one program's own fields: school, nickname, city and state not blank; then
@@ -40,6 +41,10 @@ std::optional<std::string> validate_conference_abbrev(const Conference& conferen
 // characters at most"), after "{school}: " for every key but school; then a location on the
 // map, prestige 0-99 and two #rrggbb colours.
 std::optional<std::string> validate_program_fields(const Program& program);
+
+// "{label}: missing {key}": the label is the program's school (quoted_caller_text), or "a program"
+// when the school is empty. The message of a blank field on every path.
+std::string missing_field(const Program& program, std::string_view key);
 
 // True for "#" followed by exactly six hexadecimal digits of either case.
 bool is_hex_color(std::string_view text);
@@ -57,8 +62,13 @@ inline constexpr std::string_view kUniverseNameNeedsLetter =
 // way a universe arrives.
 std::optional<std::string> universe_name_problem(std::string_view name);
 
-// "{school} is listed twice" when the program's school, in the full lower-case mapping, is
-// already in `schools`; else none, and the school is added. validate_universe's duplicate rule.
+// "{school} is listed twice" when the program's school reads like one already in `schools` (its
+// same_name_key is there); else none, and the key is added. validate_universe's duplicate rule.
 std::optional<std::string> repeated_school(const Program& program, std::set<std::string>& schools);
+
+// "two conferences use {abbrev}" when the conference's abbreviation reads like one already in
+// `abbrevs`; else none, and its key is added. validate_universe's rule for abbreviations.
+std::optional<std::string> repeated_abbrev(const Conference& conference,
+                                           std::set<std::string>& abbrevs);
 
 }  // namespace engine::universe

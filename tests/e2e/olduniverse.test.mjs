@@ -214,4 +214,34 @@ describe("an older universe", () => {
     assert.equal(await start.isDisabled(), false);
     await page.close();
   });
+
+  test("mended and saved under its own name, takes the older one's place", async () => {
+    plant("old-lax", {
+      "universe.json": JSON.stringify({ name: "Old lax" }),
+      "programs.csv": programsCsv({ 1: { school: longSchool } }),
+    });
+    const page = await shared.browser.newPage({ viewport: { width: 1280, height: 800 } });
+    await page.goto(shared.server.url + "/");
+    await page.getByRole("button", { name: "New Game" }).click(wait);
+    await universeRow(page, "Old lax").click();
+    await page.locator(".kv").getByText("Old lax", { exact: true }).waitFor(wait);
+    await page.getByRole("button", { name: "Next: Rules" }).click();
+    await page.getByRole("button", { name: "Next: Conferences" }).click();
+    await mend(page, memberRow(page, longSchool), "School", "Northern Hills A&M");
+
+    await page.getByRole("button", { name: "Save as Universe" }).click();
+    const save = page.getByRole("dialog", { name: "Save universe" });
+    await save.getByLabel("Name").fill("Old lax");
+    await save.getByRole("button", { name: "Save" }).click();
+    await toast(page, "Universe saved");
+    await page
+      .getByRole("group", { name: "Setup" })
+      .getByRole("button", { name: "Universe" })
+      .click();
+    const row = universeRow(page, "Old lax");
+    await row.getByText("Your files").waitFor(wait);
+    assert.equal(await row.count(), 1, "one universe of the name");
+    assert.equal(await row.locator(".bad").count(), 0);
+    await page.close();
+  });
 });

@@ -66,6 +66,24 @@ TEST(TypedName, NamesShareAKeyOnlyWhenTheyDifferInSpelling) {
       {"\u00DCber Liga", "\u00D6ber Liga", false},
       {"Ivan", "\u0418\u0432\u0430\u043D", false},
       {"A+B", "A B", false},
+      // Every space, every script's case, and letters in their compatibility forms.
+      {"Ring\u00A0League", "ring\u3000league", true},
+      {"Ring\u2003League", "Ring\u2009League", true},
+      {"Stra\u00DFe", "STRASSE", true},
+      {"\u00C9COLE", "\u00E9cole", true},
+      {"\u0418\u0412\u0410\u041D", "\u0438\u0432\u0430\u043D", true},
+      {"\u03A9\u03BC\u03AD\u03B3\u03B1", "\u03A9\u039C\u0388\u0393\u0391", true},
+      {"\u039F\u0394\u03A5\u03A3\u03A3\u0395\u03A5\u03A3",
+       "\u03BF\u03B4\u03C5\u03C3\u03C3\u03B5\u03C5\u03C3", true},
+      {"\uFF32ing", "Ring", true},
+      {"STRA\u1E9EE", "strasse", true},
+      {"\u0130STANBUL", "i\u0307stanbul", true},
+      {"\u0131rmak", "irmak", false},
+      {"\uFB01eld", "Field", true},
+      {"Cafe\u0301", "CAF\u00C9", true},
+      {"\u00C9cole", "Ecole", false},
+      {"Ring\xFF", "ring\xFF", true},
+      {"Ring\xFF", "Ring", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(same_name_key(c.a) == same_name_key(c.b), c.same) << c.a << " / " << c.b;

@@ -3,7 +3,12 @@
 // can be mended and saved clean. A universe whose files can't be read is still refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <vector>
 
 #include "engine/typed_name.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
@@ -101,6 +106,25 @@ TEST_F(OlderUniverse, DetailPutsEachProblemAtItsField) {
         {6, "WEST,Caf\u00e9 State,Hawks,Town,IL,40,-89,50"}},
        "",
        Json::array({problem("program", 6, "school", "Caf\u00e9 State is listed twice")})},
+      // Earlier builds kept texts that read alike as two: the later one is to be mended.
+      {"spaced-twice",
+       "Spaced",
+       {{2, "EAST,New Hampshire,Hawks,Town,IL,40,-89,50"},
+        {6, "WEST,New\u00a0Hampshire,Hawks,Town,IL,40,-89,50"}},
+       "",
+       Json::array({problem("program", 6, "school", "New\u00a0Hampshire is listed twice")})},
+      {"abbrev-case",
+       "Cased",
+       {{0, "\u00c4BC,School 0,Hawks,Town,IL,40,-89,50"},
+        {1, "\u00c4BC,School 1,Hawks,Town,IL,40,-89,50"},
+        {2, "\u00c4BC,School 2,Hawks,Town,IL,40,-89,50"},
+        {3, "\u00c4BC,School 3,Hawks,Town,IL,40,-89,50"},
+        {4, "\u00e4bc,School 4,Hawks,Town,IL,40,-89,50"},
+        {5, "\u00e4bc,School 5,Hawks,Town,IL,40,-89,50"},
+        {6, "\u00e4bc,School 6,Hawks,Town,IL,40,-89,50"},
+        {7, "\u00e4bc,School 7,Hawks,Town,IL,40,-89,50"}},
+       "abbrev,name\n\u00c4BC,East\n\u00e4bc,West\n",
+       Json::array({problem("conference", 1, "abbrev", "two conferences use \u00e4bc")})},
       // A look-alike made with a character that shows nothing.
       {"look-alike",
        "Alike",
@@ -226,6 +250,54 @@ TEST_F(OlderUniverse, AMendedUniverseSavesCleanAndStartsASave) {
       "create_save", {{"name", "From Older"}, {"universe", detail}, {"rules", {{"field", 8}}}});
   EXPECT_TRUE(created.ok) << created.error;
   EXPECT_EQ(ok("universe_detail", {{"id", "older"}})["problems"].size(), 3u);
+}
+
+// Mended under its own name, with the id of the universe it mends, a universe takes the older
+// one's place: the same id, its other files kept. Nothing else gives way to it: a universe that
+// loads, another universe of that name, or the older one without its id.
+TEST_F(OlderUniverse, AMendedUniverseSavedUnderItsOwnNameReplacesTheOlderOne) {
+  const std::string long_row = "EAST," + std::string(60, 's') + ",Hawks,Town,IL,40,-89,50";
+  write(universes() / "old-lax" / "universe.json", R"({"name": "Old lax"})");
+  write(universes() / "old-lax" / "programs.csv", programs_with({{1, long_row}}));
+  write(universes() / "old-lax" / "notes.txt", "my notes");
+  make_library_universe("ring", "Ring");
+  Json universe = ok("universe_detail", {{"id", "old-lax"}});
+  universe.erase("problems");
+  universe["programs"][1]["school"] = "School 1";
+  const std::string taken = "a universe named \"Old lax\" already exists";
+  const std::string elsewhere = "that universe isn't in the library";
+
+  EXPECT_EQ(error("save_universe", {{"universe", universe}}), taken);
+  for (const char* id : {"ring", "builtin", "nowhere", "../old-lax"})
+    EXPECT_EQ(error("save_universe", {{"universe", universe}, {"replaces", id}}),
+              std::string(id) == "ring" ? taken : elsewhere)
+        << id;
+  Json ring = universe;
+  ring["name"] = "RING";
+  EXPECT_EQ(error("save_universe", {{"universe", ring}, {"replaces", "old-lax"}}),
+            "a universe named \"RING\" already exists");
+  EXPECT_EQ(error("save_universe",
+                  {{"universe", ok("universe_detail", {{"id", "ring"}})}, {"replaces", "ring"}}),
+            "a universe named \"Ring\" already exists");
+
+  const Json saved = ok("save_universe", {{"universe", universe}, {"replaces", "old-lax"}});
+  EXPECT_EQ(saved["id"], "old-lax");
+  EXPECT_EQ(saved["name"], "Old lax");
+  EXPECT_TRUE(saved["error"].is_null());
+  const Json detail = ok("universe_detail", {{"id", "old-lax"}});
+  EXPECT_FALSE(detail.contains("problems"));
+  EXPECT_EQ(detail["programs"][1]["school"], "School 1");
+  EXPECT_EQ(ids().size(), 6u) << "the shipped universes, Ring and Old lax";
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(universes()))
+    entries.push_back(entry.path().filename().string());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"old-lax", "ring"})) << "no folder is left over";
+  std::ifstream notes(universes() / "old-lax" / "notes.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
+
+  // Mended, it loads, and is never replaced again.
+  EXPECT_EQ(error("save_universe", {{"universe", universe}, {"replaces", "old-lax"}}), taken);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ const char* const kSchool = "SELECT school FROM programs WHERE id = 2";
 const char* const kPrimary = "SELECT primary_color FROM programs WHERE id = 2";
 const char* const kLine3 = "programs.csv, line 3: ";
 
+const char* const kPlayoff = "SELECT json_extract(naming, '$.playoff') FROM game";
+const char* const kPlayoffKey = "/naming/playoff";
+
 const char* const kSchoolKey = "/programs/1/school";
 const char* const kPrimaryKey = "/programs/1/primary";
 
@@ -69,6 +72,21 @@ const TextCase kCases[] = {
     {"an abbreviation of ten letters in spaces",
      [](Universe& u) { rename_first_conference(u, " ABCDEFGHIJ "); }, "", "",
      "SELECT abbrev FROM conferences ORDER BY id LIMIT 1", "/conferences/0/abbrev", "ABCDEFGHIJ"},
+    // A title is trimmed as every other text is.
+    {"a title in spaces", [](Universe& u) { u.naming.playoff = " National Tournament "; }, "", "",
+     kPlayoff, kPlayoffKey, "National Tournament"},
+    {"a title in no-break spaces",
+     [](Universe& u) { u.naming.playoff = "\u00a0National Tournament\u00a0"; }, "", "", kPlayoff,
+     kPlayoffKey, "National Tournament"},
+    {"a title in ideographic spaces",
+     [](Universe& u) { u.naming.playoff = "\u3000National Tournament\u3000"; }, "", "", kPlayoff,
+     kPlayoffKey, "National Tournament"},
+    {"a title between an em and a thin space",
+     [](Universe& u) { u.naming.playoff = "\u2003National Tournament\u2009"; }, "", "", kPlayoff,
+     kPlayoffKey, "National Tournament"},
+    {"a title between a tab and a line break",
+     [](Universe& u) { u.naming.playoff = "\tNational Tournament\n"; }, "", "", kPlayoff,
+     kPlayoffKey, "National Tournament"},
     // Colours in one form.
     {"a colour in spaces", [](Universe& u) { u.programs[1].primary = " #6F263D "; }, "", "",
      kPrimary, kPrimaryKey, "#6F263D"},
@@ -81,6 +99,10 @@ const TextCase kCases[] = {
     // One message for one fault.
     {"a blank school", [](Universe& u) { u.programs[1].school = "   "; },
      "a program: missing school", kLine3},
+    {"a blank program conference", [](Universe& u) { u.programs[1].conference = " "; },
+     "School 2: missing conference", kLine3},
+    {"a blank abbreviation", [](Universe& u) { rename_first_conference(u, " "); },
+     "Conference 1: missing abbreviation", "conferences.csv, line 2: "},
     {"a school of a zero-width space", [](Universe& u) { u.programs[1].school = "\u200b"; },
      "school can't hold control or invisible characters", kLine3},
     {"a look-alike school", [](Universe& u) { u.programs[1].school = "School 1\u034f"; },

@@ -90,10 +90,10 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
        "ABCDEFGHIJK: abbreviations are 10 characters at most"},
       {"abbreviation of one space",
        [](universe::Universe& u) { u.conferences[0].abbrev.assign(1, ' '); },
-       "every conference needs an abbreviation and a name"},
+       "East Conference: missing abbreviation"},
       {"blank conference name",
        [](universe::Universe& u) { u.conferences[1].name.assign(1, '\t'); },
-       "every conference needs an abbreviation and a name"},
+       "WEST: missing conference name"},
       {"abbreviations differing in case",
        [](universe::Universe& u) {
          u.conferences.push_back({"east", "Other"});

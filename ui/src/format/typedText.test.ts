@@ -83,6 +83,24 @@ describe("typed texts", () => {
     expect(sameTextKey("CAFE\u0301")).toBe(sameTextKey("caf\u00e9"));
   });
 
+  it.each([
+    ["New Hampshire", "New\u00a0Hampshire", true],
+    ["New Hampshire", "NEW\u3000HAMPSHIRE", true],
+    ["Ring League", "ring\u2003league!", true],
+    ["Stra\u00dfe", "STRASSE", true],
+    ["\u00c9COLE", "\u00e9cole", true],
+    ["\u03a9\u03bc\u03ad\u03b3\u03b1", "\u03a9\u039c\u0388\u0393\u0391", true],
+    ["\u03a3\u0391\u03a3", "\u03c3\u03b1\u03c3", true],
+    ["\uff32ing", "Ring", true],
+    ["STRA\u1e9eE", "strasse", true],
+    ["\u0130STANBUL", "i\u0307stanbul", true],
+    ["\u0131rmak", "irmak", false],
+    ["\u00c4BC", "ABC", false],
+    ["A+B", "A B", false],
+  ])("%s and %s read alike: %s", (a, b, alike) => {
+    expect(sameTextKey(a) === sameTextKey(b)).toBe(alike);
+  });
+
   it("counts characters, not UTF-16 units, after trimming Unicode white space", () => {
     expect(charCount("\u{1f3c6}é")).toBe(2);
     expect(trimText("\u00a0 x \u3000")).toBe("x");

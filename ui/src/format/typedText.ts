@@ -69,8 +69,25 @@ export function invisiblePieces(text: string): TextPiece[] {
   return pieces;
 }
 
-/** The key two texts share when they read alike, case ignored (duplicate checks). */
-export const sameTextKey = (text: string) => normalText(text).toLowerCase();
+const spelling =
+  /[\p{White_Space}\p{P}\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Default_Ignorable_Code_Point}\u{2800}]/gu;
+
+// Full case folding from the case mappings: lower of upper, twice, so that "ẞ" (upper itself,
+// lower "ß") ends as "ss"; a final "ς" as "σ". Folding keeps the dotless "ı" apart from "i".
+const foldCase = (text: string) =>
+  text
+    .split("\u0131")
+    .map((part) => part.toUpperCase().toLowerCase().toUpperCase().toLowerCase())
+    .join("\u0131")
+    .replace(/\u03c2/gu, "\u03c3");
+
+/**
+ * The key two texts share when they read alike, the back end's one rule for saves, universes,
+ * schools and abbreviations: compatibility forms in their plain letters, case folded ("Straße"
+ * and "STRASSE", "ς" and "σ"), without white space, punctuation or what shows nothing.
+ */
+export const sameTextKey = (text: string) =>
+  foldCase(text.normalize("NFKC").replace(spelling, "")).normalize("NFKC");
 
 /**
  * Why a typed text can't be kept, naming the field, or null. The screens send `text.trim()`, so

@@ -11,7 +11,8 @@ export const savesCommands = {
   universeDetail: (id: string) => call("universe_detail", { id }),
   tierUniverse: (universe: Universe) => call("tier_universe", { universe }),
   importUniverse: (name: string, files: UniverseFile[]) => call("import_universe", { name, files }),
-  saveUniverse: (universe: Universe) => call("save_universe", { universe }),
+  saveUniverse: (universe: Universe, replaces?: string | null) =>
+    call("save_universe", { universe, replaces: replaces ?? null }),
   addSampleUniverse: () => call("add_sample_universe"),
   deleteUniverse: (id: string) => call("delete_universe", { id }),
   showUniverseFiles: (id: string) => call("show_universe_files", { id }),

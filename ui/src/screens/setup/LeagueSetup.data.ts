@@ -64,8 +64,9 @@ export const setupData = {
     api.tierUniverse(universe as unknown as Universe) as Promise<UniverseDetail>,
   importUniverse: (name: string, files: { name: string; text: string }[]) =>
     api.importUniverse(name, files) as Promise<AddedUniverse>,
-  saveUniverse: (universe: UniverseDetail) =>
-    api.saveUniverse(universe as unknown as Universe) as Promise<AddedUniverse>,
+  /** `replaces`: the library universe being mended, which a universe of its own name replaces. */
+  saveUniverse: (universe: UniverseDetail, replaces: string | null = null) =>
+    api.saveUniverse(universe as unknown as Universe, replaces) as Promise<AddedUniverse>,
   addSampleUniverse: () => api.addSampleUniverse() as Promise<AddedUniverse>,
   deleteUniverse: (id: string) => api.deleteUniverse(id),
   showUniverseFiles: (id: string) => api.showUniverseFiles(id),

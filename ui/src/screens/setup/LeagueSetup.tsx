@@ -523,6 +523,7 @@ function Setup({
       {dialog?.kind === "save" && detail && (
         <SaveUniverseDialog
           startName={`${detail.name} ${change === "realigned" ? "Realigned" : "Edited"}`}
+          replaces={(detail.problems?.length ?? 0) > 0 ? selectedId : null}
           universe={(name) => assembleUniverse(detail, conferences, members, edits, name)}
           onSaved={(row) => {
             setDialog(null);

@@ -61,17 +61,20 @@ export function DialogForm({
 export function SaveUniverseDialog({
   universe,
   startName,
+  replaces,
   onSaved,
   onClose,
 }: {
   universe: (name: string) => UniverseDetail;
   startName: string;
+  /** The library universe being mended: saved under its own name, the mended one takes its place. */
+  replaces: string | null;
   onSaved: (row: AddedUniverse) => void;
   onClose: () => void;
 }) {
   const [name, setName] = useState(startName);
   const { busy, error, submit } = useSubmit();
-  const save = () => submit(() => setupData.saveUniverse(universe(name.trim())), onSaved);
+  const save = () => submit(() => setupData.saveUniverse(universe(name.trim()), replaces), onSaved);
   const nameProblem = universeNameProblem(name);
   const ready = name.trim() !== "" && nameProblem === null;
   return (

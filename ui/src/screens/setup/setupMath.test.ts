@@ -127,9 +127,10 @@ describe("conference checks", () => {
     expect(conferenceProblems(conferences, members)).toEqual([
       "A has 3; the minimum is 4",
       "Two conferences use abc",
-      "Every conference needs an abbreviation and a name",
+      "D Conf: missing abbreviation",
       "A conference has 1; the minimum is 4",
       "ELEVENCHARS: 10 characters at most",
+      "F Conf: missing abbreviation",
       "Two conferences use ",
     ]);
   });
@@ -161,9 +162,15 @@ describe("conference checks", () => {
       "Conférences name is 40 characters at most",
     ]);
     expect(conferenceTextProblems({ key: "A", abbrev: "", name: "" })).toEqual({
-      abbrev: "Every conference needs an abbreviation and a name",
-      name: "Every conference needs an abbreviation and a name",
+      abbrev: "A conference: missing abbreviation",
+      name: "A conference: missing conference name",
     });
+    expect(conferenceTextProblems({ key: "A", abbrev: " ", name: "East" }).abbrev).toBe(
+      "East: missing abbreviation",
+    );
+    expect(conferenceTextProblems({ key: "A", abbrev: "EAST", name: "\t" }).name).toBe(
+      "EAST: missing conference name",
+    );
     expect(conferenceTextProblems({ key: "A", abbrev: "", name: "n".repeat(41) }).name).toBe(
       "Name is 40 characters at most",
     );

@@ -59,16 +59,17 @@ export function conferenceTextProblems(
   c: ConferenceEntry,
 ): Record<"abbrev" | "name", string | null> {
   const abbrev = c.abbrev.trim();
-  const blank = "Every conference needs an abbreviation and a name";
+  // Named by what it has, as the back end names it.
+  const label = (text: string) => (text === "" ? "A conference" : text);
   let abbrevProblem: string | null = null;
-  if (abbrev === "") abbrevProblem = blank;
+  if (abbrev === "") abbrevProblem = `${label(c.name.trim())}: missing abbreviation`;
   else if (hasInvisible(abbrev))
     abbrevProblem = "Abbreviation can't hold control or invisible characters";
   else if (charCount(abbrev) > maxAbbrevLength)
     abbrevProblem = `${abbrev}: ${maxAbbrevLength} characters at most`;
   const name =
     c.name.trim() === ""
-      ? blank
+      ? `${label(abbrev)}: missing conference name`
       : textProblem(abbrev === "" ? "Name" : `${abbrev} name`, c.name, textBounds.conferenceName);
   return { abbrev: abbrevProblem, name };
 }
@@ -101,9 +102,9 @@ export function conferenceProblems(
   return problems;
 }
 
-/** "NEW", else "NEW2", "NEW3", … : the first whose lower-case form no entry uses. */
+/** "NEW", else "NEW2", "NEW3", … : the first that reads like no entry's. */
 export function newConferenceAbbrev(conferences: readonly ConferenceEntry[]): string {
-  const used = new Set(conferences.map((c) => c.abbrev.toLowerCase()));
+  const used = new Set(conferences.map((c) => sameTextKey(c.abbrev)));
   if (!used.has("new")) return "NEW";
   for (let n = 2; ; n++) if (!used.has(`new${n}`)) return `NEW${n}`;
 }

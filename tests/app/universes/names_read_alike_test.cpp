@@ -1,0 +1,143 @@
+// Names that read alike are one name in every duplicate rule and on every path: a save, a
+// library universe, a school of a universe and a conference abbreviation, whatever the script,
+// the spaces or the case they are written in. The name is kept as written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/universe/universe_json.hpp"
+#include "tests/app/universes/universe_library_fixture.hpp"
+#include "tests/support/test_universe.hpp"
+
+namespace app::test {
+namespace {
+
+using engine::universe::Universe;
+
+struct Pair {
+  const char* first;
+  const char* second;
+  bool alike;
+};
+
+const Pair kNames[] = {
+    {"Ring League", "Ring  League", true},
+    {"Ring League", "Ring\u00a0League", true},
+    {"Ring League", "Ring\u3000League", true},
+    {"Ring League", "Ring\u2003League", true},
+    {"Ring League", "ring\u2009league", true},
+    {"\u00c9COLE", "\u00e9cole", true},
+    {"\u0418\u0412\u0410\u041d", "\u0438\u0432\u0430\u043d", true},
+    {"\u03a9\u03bc\u03ad\u03b3\u03b1", "\u03a9\u039c\u0388\u0393\u0391", true},
+    {"Stra\u00dfe", "STRASSE", true},
+    {"\uff32\uff49\uff4e\uff47", "Ring", true},  // full-width letters
+    {"Ring League", "Ring Leagues", false},
+    {"\u00dcber", "Uber", false},
+};
+
+const Json kRules = {{"field", 8}};
+
+class NamesReadAlike : public UniverseLibraryTest {
+ protected:
+  static Json named(const std::string& name) {
+    Universe universe = test_universe(8, 2);
+    universe.name = name;
+    return engine::universe::universe_json(universe);
+  }
+  // The refusal of a universe with the two texts on each path that takes a whole universe, or
+  // "" where every path keeps both.
+  void expect_on_every_path(const Universe& universe, const std::string& refusal) {
+    const Json sent = engine::universe::universe_json(universe);
+    const Json import = {{"name", universe.name}, {"files", universe_files(universe)}};
+    const Json create = {{"name", universe.name}, {"universe", sent}, {"rules", kRules}};
+    if (!refusal.empty()) {
+      EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
+      EXPECT_EQ(error("import_universe", import), refusal);
+      EXPECT_EQ(error("create_save", create), refusal);
+      return;
+    }
+    const Json saved = ok("save_universe", {{"universe", sent}});
+    ASSERT_TRUE(call("delete_universe", {{"id", saved["id"]}}).ok);
+    ok("import_universe", import);
+    ok("create_save", create);
+  }
+};
+
+TEST_F(NamesReadAlike, AUniverseOrSaveNamedAlikeIsRefused) {
+  for (const Pair& pair : kNames) {
+    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    const std::string id = ok("save_universe", {{"universe", named(pair.first)}})["id"];
+    ASSERT_TRUE(
+        call("create_save", {{"name", pair.first}, {"universe", named("A")}, {"rules", kRules}})
+            .ok);
+    const Json save_second = {{"name", pair.second}, {"universe", named("A")}, {"rules", kRules}};
+    const Json import_second = {{"name", pair.second},
+                                {"files", universe_files(test_universe(8, 2))}};
+    if (pair.alike) {
+      const std::string taken =
+          "a universe named \"" + std::string(pair.second) + "\" already exists";
+      EXPECT_EQ(error("save_universe", {{"universe", named(pair.second)}}), taken);
+      EXPECT_EQ(error("import_universe", import_second), taken);
+      EXPECT_EQ(error("create_save", save_second),
+                "a save named \"" + std::string(pair.second) + "\" already exists");
+      EXPECT_EQ(ids().size(), 5u) << "the shipped universes and the first";
+    } else {
+      const std::string saved = ok("save_universe", {{"universe", named(pair.second)}})["id"];
+      ASSERT_TRUE(call("delete_universe", {{"id", saved}}).ok);
+      const std::string imported = ok("import_universe", import_second)["id"];
+      ASSERT_TRUE(call("delete_universe", {{"id", imported}}).ok);
+      ok("create_save", save_second);
+    }
+    EXPECT_EQ(ok("universe_detail", {{"id", id}})["name"], pair.first);
+    ASSERT_TRUE(call("delete_universe", {{"id", id}}).ok);
+    ASSERT_TRUE(call("close_save").ok);
+    for (const Json& row : ok("list_saves"))
+      ASSERT_TRUE(call("delete_save", {{"id", row["id"]}}).ok);
+  }
+}
+
+TEST_F(NamesReadAlike, TwoSchoolsThatReadAlikeAreListedTwiceOnEveryPath) {
+  const Pair schools[] = {
+      {"New Hampshire", "New\u00a0Hampshire", true},
+      {"New Hampshire", "New  Hampshire", true},
+      {"New Hampshire", "NEW HAMPSHIRE", true},
+      {"Stra\u00dfe", "STRASSE", true},
+      {"\u00c9cole", "\u00c9COLE", true},
+      {"\u041c\u0413\u0423", "\u043c\u0433\u0443", true},
+      {"\u00dcber", "\u00d6ber", false},
+  };
+  int n = 0;
+  for (const Pair& pair : schools) {
+    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    Universe universe = test_universe(8, 2);
+    universe.name = "Schools " + std::to_string(++n);
+    universe.programs[0].school = pair.first;
+    universe.programs[1].school = pair.second;
+    expect_on_every_path(universe, pair.alike ? std::string(pair.second) + " is listed twice" : "");
+  }
+}
+
+TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
+  const Pair abbrevs[] = {
+      {"LIB", "lib", true},
+      {"\u00c4BC", "\u00e4bc", true},
+      {"\u03a3\u0391\u03a3", "\u03c3\u03b1\u03c3", true},
+      {"A\u00a0B", "A B", true},
+      {"\u00c4BC", "ABC", false},
+  };
+  int n = 0;
+  for (const Pair& pair : abbrevs) {
+    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    Universe universe = test_universe(8, 2);
+    universe.name = "Abbreviations " + std::to_string(++n);
+    for (auto& program : universe.programs)
+      program.conference = program.conference == "C1" ? pair.first : pair.second;
+    universe.conferences[0].abbrev = pair.first;
+    universe.conferences[1].abbrev = pair.second;
+    expect_on_every_path(universe,
+                         pair.alike ? "two conferences use " + std::string(pair.second) : "");
+  }
+}
+
+}  // namespace
+}  // namespace app::test
