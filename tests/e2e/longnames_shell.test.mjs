@@ -64,7 +64,8 @@ function cutWithoutEllipsis(within) {
     const block = /^(block|inline-block|flow-root|list-item|table-cell)$/.test(s.display);
     if ((!lineClamped && (s.textOverflow !== "ellipsis" || !block)) || atomic)
       found.push(`cut without "…": ${label}`);
-    else if (!box.closest("[title]") && !el.closest("[title]"))
+    // A player's link shows his whole name in the card that hovering opens.
+    else if (!box.closest("[title]") && !el.closest("[title]") && !el.closest(".player-link"))
       found.push(`cut with no way to see it whole: ${label}`);
   }
   return [...new Set(found)];
