@@ -1,9 +1,10 @@
 // Every item of the navigation and every tab on it, in a season of "The Fifty" with every name and
 // title at its bound, at 1280×800 and 1024×680 with the navigation on the left and across the top,
-// at three stops of the year's second half: the postseason once the regionals are under way, a
+// at two stops of the year's second half: the postseason once the regionals are under way, and a
 // recruiting week with the suggested targets starred and one of them scouted and pitched by the
-// head coach (his pitches in the recruit's pane), and Development. Each view fails on text cut
-// with no "…" or run past its box, and on the page or a table scrolling sideways (tabWalk.mjs).
+// head coach (his pitches in the recruit's pane); Development has a file of its own, walked beside
+// this one. Each view fails on text cut with no "…" or run past its box, and on the page or a
+// table scrolling sideways (tabWalk.mjs).
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -42,7 +43,7 @@ const pitched = (recruit) => async (page) => {
   await log.scrollIntoViewIfNeeded();
 };
 
-test("every tab of the year's second half fits", { timeout: 590000 }, async () => {
+test("every tab of the postseason and recruiting fits", { timeout: 590000 }, async () => {
   let state = await newBoundsLeague(invoke, "Every Tab", fiftyRules(), strongest);
   const walks = [];
   const walk = async (stop, options) => walks.push(await walkSave(shared, stop, options));
@@ -64,9 +65,6 @@ test("every tab of the year's second half fits", { timeout: 590000 }, async () =
       { name: "Recruiting › Board, the pitched recruit", item: "Recruiting", show: pitched(first) },
     ],
   });
-
-  state = await advanceTo(invoke, state, "development");
-  await walk("development");
 
   const views = walks.flatMap((w) => w.views);
   console.log(`${views.length} views walked:\n${views.join("\n")}`);
