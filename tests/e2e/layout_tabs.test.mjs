@@ -2,9 +2,10 @@
 // title at its bound, at 1280×800 and 1024×680 with the navigation on the left and across the top:
 // a week into the regular season with a live game after a pitching change and a pinch hitter, the
 // player's side in the field (Game Day's dugout tabs among them, and the Bench with a player
-// picked), and that game's final. On the way to the save, League Setup's conference editor with
-// the league's universe and Choose a Program. Each view fails on text cut with no "…" or run past
-// its box, and on the page or a table scrolling sideways (tabWalk.mjs).
+// picked; the Scoreboard and the Schedule with a box score in the pane), and that game's final.
+// On the way to the save, League Setup's conference editor with the league's universe and Choose
+// a Program. Each view fails on text cut with no "…" or run past its box, and on the page or a
+// table scrolling sideways (tabWalk.mjs).
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -114,6 +115,9 @@ async function benchPicked(page) {
   await page.getByRole("button", { name: "Replace", exact: true }).waitFor(wait);
 }
 
+// A played game's box score in the pane, as the Scoreboard and the Schedule open with one.
+const boxScore = (page) => page.locator(".detail .line-score").first().waitFor(wait);
+
 test("every tab of a season's screens fits", { timeout: 590000 }, async () => {
   const walks = [];
   let state = await boundsLeagueWalked(walks);
@@ -122,7 +126,11 @@ test("every tab of a season's screens fits", { timeout: 590000 }, async () => {
   await liveGameWithChanges();
   walks.push(
     await walkSave(shared, "live game", {
-      extra: [{ name: "Game Day › Bench, a player picked", item: "Game Day", show: benchPicked }],
+      extra: [
+        { name: "Game Day › Bench, a player picked", item: "Game Day", show: benchPicked },
+        { name: "Scoreboard's box score", item: "Scoreboard", show: boxScore },
+        { name: "Schedule's box score", item: "Schedule", show: boxScore },
+      ],
     }),
   );
   walks.push(await walkSave(shared, "final", { only: ["Game Day"], start: staffFinishes }));
