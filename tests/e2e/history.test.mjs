@@ -368,7 +368,7 @@ test("the History page", { timeout: 900000 }, async (t) => {
     await table.locator("tbody tr").first().waitFor(wait);
     const schools = hot.rivals.map((r) => r.school);
     assert.deepEqual(
-      await settled(() => texts(table.locator("tbody tr td:first-child strong")), schools),
+      await settled(() => texts(table.locator("tbody tr td:first-child .cut-text")), schools),
       schools,
     );
     assert.equal(await table.locator("tbody tr").first().getAttribute("aria-selected"), "true");

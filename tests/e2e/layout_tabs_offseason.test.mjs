@@ -1,13 +1,14 @@
 // Every item of the navigation and every tab on it, in a season of "The Fifty" with every name and
 // title at its bound, at 1280×800 and 1024×680 with the navigation on the left and across the top,
-// at three stops of the year's second half: the postseason once the regionals are under way, a
-// recruiting week with the suggested targets starred and one of them scouted, and Development.
-// Each view fails on text cut with no "…" and, at 1280, on the page or a table scrolling sideways
-// (tabWalk.mjs).
+// at two stops of the year's second half: the postseason once the regionals are under way, and a
+// recruiting week with the suggested targets starred and one of them scouted and pitched by the
+// head coach (his pitches in the recruit's pane); Development has a file of its own, walked beside
+// this one. Each view fails on text cut with no "…" or run past its box, and on the page or a
+// table scrolling sideways (tabWalk.mjs).
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { advanceTo, fiftyRules, invoker, newBoundsLeague, strongest } from "./league.mjs";
+import { advanceTo, fiftyRules, invoker, newBoundsLeague, strongest, wait } from "./league.mjs";
 import { walkSave } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "37"]);
@@ -24,10 +25,28 @@ async function regionalsUnderWay(state) {
   return state;
 }
 
-test("every tab of the year's second half fits", { timeout: 590000 }, async () => {
+// The recruit's pane on the Board, scrolled to the head coach's pitches.
+const pitched = (recruit) => async (page) => {
+  await page
+    .locator('.frame-body [role=group][aria-label="Recruiting view"]')
+    .getByRole("button", { name: "Board", exact: true })
+    .click(wait);
+  await page.getByRole("searchbox", { name: "Search" }).fill(recruit.last_name);
+  await page
+    .getByRole("table", { name: "Recruits" })
+    .locator("tbody tr")
+    .filter({ hasText: recruit.first_name })
+    .first()
+    .click(wait);
+  const log = page.locator(".detail .pitch-log");
+  await log.waitFor(wait);
+  await log.scrollIntoViewIfNeeded();
+};
+
+test("every tab of the postseason and recruiting fits", { timeout: 590000 }, async () => {
   let state = await newBoundsLeague(invoke, "Every Tab", fiftyRules(), strongest);
   const walks = [];
-  const walk = async (stop) => walks.push(await walkSave(shared, stop));
+  const walk = async (stop, options) => walks.push(await walkSave(shared, stop, options));
 
   state = await advanceTo(invoke, state, "postseason");
   state = await regionalsUnderWay(state);
@@ -37,11 +56,15 @@ test("every tab of the year's second half fits", { timeout: 590000 }, async () =
   for (const id of await invoke("suggest_targets"))
     await invoke("target_recruit", { recruitId: id, on: true });
   const [first] = (await invoke("recruits")).filter((r) => r.target);
-  if (first) await invoke("scout", { recruitId: first.id });
-  await walk("recruiting");
-
-  state = await advanceTo(invoke, state, "development");
-  await walk("development");
+  assert.ok(first, "no suggested target");
+  await invoke("scout", { recruitId: first.id });
+  const head = (await invoke("recruiting_state")).coaches.find((c) => c.role === "head");
+  await invoke("pitch_auto", { recruitId: first.id, coachId: head.coach_id });
+  await walk("recruiting", {
+    extra: [
+      { name: "Recruiting › Board, the pitched recruit", item: "Recruiting", show: pitched(first) },
+    ],
+  });
 
   const views = walks.flatMap((w) => w.views);
   console.log(`${views.length} views walked:\n${views.join("\n")}`);

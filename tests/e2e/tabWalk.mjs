@@ -1,12 +1,18 @@
 // A walk through every item of the navigation and every tab of each screen, each view read at both
-// sizes with the navigation on the left and across the top (league.mjs eachPlace). A view fails on
-// text cut with no "…" and, at 1280 px, on the page or a table scrolling sideways.
+// sizes with the navigation on the left and across the top (league.mjs eachPlace), and of the views
+// a walk of tabs does not reach (a row picked, a screen before the save has a program). A view
+// fails on text cut with no "…" or run past its box, and on the page or a table scrolling sideways
+// where the layout does not mean it to (at 1024 px too: there a table narrowed to its required
+// columns, which layoutFaults leaves as a note, counts as well).
 import { eachPlace, openSave, wait, windowSizes } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 
 // The groups of buttons that switch a screen's views, by their names; the other groups of buttons
-// filter or sort what a view shows.
-const tabGroup = /view$|^Stage$|^Dugout$|^Lineup card$|^Leaderboard$/;
+// filter or sort what a view shows. A scope (national, a conference, a program) draws other rows
+// in other tables: the views after it are walked again under each of its choices.
+const tabGroup =
+  /view$|^Stage$|^Dugout$|^Lineup card$|^Leaderboard$|^Stat group$|^Scope$|^Champions scope$/;
+const scopeGroup = /^Scope$|^Champions scope$/;
 
 // Counts the page's commands in flight, so a view is read once its replies have come and drawn.
 export function settler(page, timeout = wait.timeout) {
@@ -33,14 +39,20 @@ export function settler(page, timeout = wait.timeout) {
   };
 }
 
-// The faults of the walk in what layoutFaults finds on the screen and its pane.
-async function viewFaults(page, { width }) {
-  const { faults } = await page.evaluate(layoutFaults, ".frame-body");
+// The faults of the walk in what layoutFaults finds on the screen and its pane: text cut without
+// "…", run past its box or out of its frame, and any box that scrolls a table sideways. A box that
+// holds no letter or figure (a grip's dots) draws an ornament, no text to be cut.
+const ornament = /^overflows: \S+ "[^\p{L}\p{N}]*"$/u;
+async function viewFaults(page) {
+  const { faults, notes } = await page.evaluate(layoutFaults, ".frame-body");
   const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
   const kept = faults.filter(
-    (f) => f.startsWith("cut without …") || (width >= 1280 && f.startsWith("scrolls sideways")),
+    (f) =>
+      /^(cut without …|overflows|spills out of its box|scrolls sideways)/.test(f) &&
+      !ornament.test(f),
   );
-  if (width >= 1280 && wide > 0) kept.push(`the page scrolls sideways by ${wide}px`);
+  kept.push(...notes);
+  if (wide > 0) kept.push(`the page scrolls sideways by ${wide}px`);
   return kept;
 }
 
@@ -67,7 +79,8 @@ export async function dismissDialogs(page, quiet) {
 }
 
 // Reads the view at every place and size, then each tab of each group of tabs it shows, and the
-// tabs those show in turn; each group is walked once per screen. Leaves each group on its first tab.
+// tabs those show in turn; each group is walked once per screen, but under each choice of a scope
+// the groups that follow it are walked again. Leaves each group on its first tab.
 async function walkTabs(page, quiet, name, found, walked, views) {
   for (const label of await tabGroups(page)) {
     if (walked.has(label)) continue;
@@ -87,8 +100,9 @@ async function walkTabs(page, quiet, name, found, walked, views) {
       await quiet();
       const view = `${name} › ${tab}`;
       views.push(view);
-      found.push(...(await eachPlace(page, view, (at) => viewFaults(page, at), "tabs-")));
-      await walkTabs(page, quiet, view, found, walked, views);
+      found.push(...(await eachPlace(page, view, () => viewFaults(page), "tabs-")));
+      const under = scopeGroup.test(label) ? new Set(walked) : walked;
+      await walkTabs(page, quiet, view, found, under, views);
     }
     if (first >= 0 && names.length > 1) {
       await tabs.nth(first).click(wait);
@@ -97,39 +111,94 @@ async function walkTabs(page, quiet, name, found, walked, views) {
   }
 }
 
-// Every item of the navigation (as the sidebar lists them) and every tab on it, read at `stop`;
-// returns the views walked and the faults found, one line each, named by stop, item and tab.
-export async function walkEveryItem(page, quiet, stop) {
+// Opens the item of the navigation (unless it is open) and closes what dialogs it opens.
+async function goTo(page, quiet, item) {
+  const entry = page.locator(`.sidebar .nav-item[aria-label="${item}"]`);
+  if ((await entry.getAttribute("aria-current")) !== "page") await entry.click(wait);
+  await page.locator(`.sidebar .nav-item[aria-current=page][aria-label="${item}"]`).waitFor(wait);
+  await dismissDialogs(page, quiet);
+}
+
+// Every item of the navigation (as the sidebar lists them, or those of them named in `only`) and
+// every tab on it, read at `stop`; returns the views walked and the faults found, one line each,
+// named by stop, item and tab.
+export async function walkEveryItem(page, quiet, stop, only = null) {
   const found = [];
   const views = [];
   await page.locator(".sidebar .nav-item").first().waitFor(wait);
   const items = await page
     .locator(".sidebar .nav-item[aria-label]")
     .evaluateAll((els) => els.map((el) => el.getAttribute("aria-label")));
-  for (const item of items) {
-    const entry = page.locator(`.sidebar .nav-item[aria-label="${item}"]`);
-    if ((await entry.getAttribute("aria-current")) !== "page") await entry.click(wait);
-    await page.locator(`.sidebar .nav-item[aria-current=page][aria-label="${item}"]`).waitFor(wait);
-    await dismissDialogs(page, quiet);
+  for (const item of items.filter((i) => !only || only.includes(i))) {
+    await goTo(page, quiet, item);
     const name = `${stop} › ${item}`;
     views.push(name);
-    found.push(...(await eachPlace(page, name, (at) => viewFaults(page, at), "tabs-")));
+    found.push(...(await eachPlace(page, name, () => viewFaults(page), "tabs-")));
     await walkTabs(page, quiet, name, found, new Set(), views);
   }
   return { views, found };
 }
 
-// Opens the save of the file's server on a page of its own and walks it at `stop` (walkEveryItem).
-export async function walkSave(shared, stop) {
+// Reads views that no tab shows (a row picked, a pane scrolled to its foot), each at every place
+// and size: each one's item of the navigation, if it names one, is opened, and `show(page, quiet)`
+// brings the view onto the screen, again before each look, for a change of the navigation's place
+// may draw the screen anew. Returns as walkEveryItem.
+export async function readViews(page, quiet, stop, views) {
+  const found = [];
+  const names = [];
+  for (const { name, item, show } of views) {
+    const view = `${stop} › ${name}`;
+    names.push(view);
+    if (item) await goTo(page, quiet, item);
+    const look = async () => {
+      await show(page, quiet);
+      await quiet();
+      return viewFaults(page);
+    };
+    found.push(...(await eachPlace(page, view, look, "tabs-")));
+  }
+  return { views: names, found };
+}
+
+// A page of its own on the file's server, at the usual size, with reduced motion and no toasts
+// (they come and go on their own clock; what they cover is not these screens' fault), opened by
+// `open(page, quiet)` and walked by `walk(page, quiet)`, whose reply it returns.
+async function onPage(shared, open, walk) {
   const page = await shared.browser.newPage({
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
   const quiet = settler(page);
-  await openSave(shared, page);
-  // Toasts come and go on their own clock; what they cover is not these screens' fault.
+  await open(page, quiet);
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-  const walked = await walkEveryItem(page, quiet, stop);
+  const walked = await walk(page, quiet);
   await page.close();
   return walked;
 }
+
+// Opens the save of the file's server on a page of its own and walks it at `stop`: every item of
+// the navigation (those in `only`, if given) and every tab on it (walkEveryItem), then the views
+// in `extra` (readViews). `start(page, quiet)`, if given, acts on the screen before the walk.
+export async function walkSave(shared, stop, { only = null, start = null, extra = [] } = {}) {
+  return onPage(
+    shared,
+    async (page, quiet) => {
+      await openSave(shared, page);
+      await dismissDialogs(page, quiet);
+      if (start) await start(page, quiet);
+    },
+    async (page, quiet) => {
+      const items = await walkEveryItem(page, quiet, stop, only);
+      const more = await readViews(page, quiet, stop, extra);
+      return { views: [...items.views, ...more.views], found: [...items.found, ...more.found] };
+    },
+  );
+}
+
+// Reads `views` (readViews) on a page of its own opened at the Main Menu, before a save is open.
+export const walkMenus = (shared, stop, views) =>
+  onPage(
+    shared,
+    (page) => page.goto(shared.server.url + "/"),
+    (page, quiet) => readViews(page, quiet, stop, views),
+  );

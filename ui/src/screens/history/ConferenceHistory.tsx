@@ -102,7 +102,13 @@ export function ConferenceHistory({
           />
         </Tiles>
       )}
-      <DataTable compact columns={columns(programId)} rows={data} rowKey={(y) => y.year} />
+      <DataTable
+        compact
+        className="conference-history-table"
+        columns={columns(programId)}
+        rows={data}
+        rowKey={(y) => y.year}
+      />
     </>
   );
 }

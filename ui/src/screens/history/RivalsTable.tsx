@@ -13,13 +13,14 @@ const columns: Column<Rival>[] = [
   {
     key: "rival",
     label: "Rival",
+    // The school gives way, cut with "…", so the meetings' columns keep in the page.
     render: (r) => (
-      <>
-        <strong>
-          <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-        </strong>
-        <span className="faint"> · {r.conference}</span>
-      </>
+      <span className="name-line">
+        <ProgramLink id={r.program_id} cut>
+          {r.school}
+        </ProgramLink>
+        <span className="faint">· {r.conference}</span>
+      </span>
     ),
   },
   {

@@ -69,12 +69,20 @@ const columns: Column<RatedPlayer>[] = [
     key: "school",
     label: "School",
     sort: (p) => p.school,
-    render: (p) => <ProgramLink id={p.program_id}>{p.school}</ProgramLink>,
+    // The school gives way, cut with "…", so the table keeps its ratings in its page.
+    render: (p) => (
+      <span className="name-line">
+        <ProgramLink id={p.program_id} cut>
+          {p.school}
+        </ProgramLink>
+      </span>
+    ),
   },
   {
     key: "conference",
     label: "Conf",
     title: "Conference",
+    hide: 1,
     sort: (p) => p.conference,
     render: (p) => <span className="muted">{p.conference}</span>,
   },
@@ -89,6 +97,7 @@ const columns: Column<RatedPlayer>[] = [
     key: "class",
     label: "Yr",
     title: "Class year",
+    hide: 1,
     sort: (p) => classOrder.indexOf(p.class),
     render: (p) => <span className="muted">{p.class}</span>,
   },

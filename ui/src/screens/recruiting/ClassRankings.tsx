@@ -37,6 +37,8 @@ const classColumns: Column<ClassRow>[] = [
   {
     key: "conference",
     label: "Conference",
+    // A narrow page gives up the conference before the class's counts and its top signee.
+    hide: 2,
     sort: (c) => c.conference,
     render: (c) => <ConferenceLink abbrev={c.conference} />,
   },

@@ -1,6 +1,7 @@
 // The player's games of the season with results and the running record; a played game's box
 // score beside it, a coming game's preview on a click.
 import { useState } from "react";
+import { CutText } from "../../components/CutText";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { DataTable, type Column } from "../../tables/DataTable";
@@ -20,7 +21,8 @@ export const scheduleColumns: Column<ScheduleRow>[] = [
     label: "Wk",
     title: "Week",
     width: 120,
-    render: (g) => weekOrStage(g.stage, g.week, ""),
+    // A stage's name is the universe's title, up to 100 characters: cut, whole on hover.
+    render: (g) => <CutText text={weekOrStage(g.stage, g.week, "")} className="stage-name" />,
   },
   { key: "weekday", label: "Day", width: 56 },
   {

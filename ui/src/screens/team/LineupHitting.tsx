@@ -336,6 +336,7 @@ export function HittingTab({ edit }: { edit: LineupEdit }) {
             onSelect={(h) => edit.apply(putIntoSlot(card, h.player_id, slotIndex))}
             defaultSort={{ key: "at", desc: true }}
             compact
+            className="lineup-bench"
           />
         )}
       </Section>
