@@ -426,7 +426,8 @@ export function layoutFaults(within = null) {
 // Names cut with "…" that hovering does not show whole: a box that ends its text in "…" and
 // holds more than it shows, where neither it nor a box around it has a title with the whole text.
 // Runs inside the page; looks inside the element a selector names, else the open dialog or the
-// whole interface. Returns one line per fault.
+// whole interface. A player's name cut in his link without a title shows whole in the card that
+// hovering opens (tests that hover it check the card). Returns one line per fault.
 export function cutNotWhole(within = null) {
   const scope = within
     ? document.querySelector(within)
@@ -439,6 +440,7 @@ export function cutNotWhole(within = null) {
     if (el.scrollWidth <= el.clientWidth + 1 || !el.checkVisibility()) continue;
     const text = el.textContent.trim().replace(/\s+/g, " ");
     const titled = el.closest("[title]");
+    if (!titled && el.closest(".player-link")) continue;
     if (text && !titled?.title.replace(/\s+/g, " ").includes(text))
       faults.push(`cut, not whole on hover: ${el.tagName.toLowerCase()} "${text.slice(0, 48)}"`);
   }

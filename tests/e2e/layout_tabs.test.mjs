@@ -20,7 +20,8 @@ import {
 } from "./league.mjs";
 import { walkMenus, walkSave } from "./tabWalk.mjs";
 
-const shared = serverAndBrowser(["--seed", "37"]);
+// Scrollbars drawn as in the game's window, so a pane that scrolls has the room it has there.
+const shared = serverAndBrowser(["--seed", "37"], { scrollbars: true });
 const invoke = invoker(shared);
 
 const bats = (view) => (view.state.top ? 0 : 1) === view.user_side;

@@ -51,18 +51,7 @@ function schoolInScript(program, i) {
 // and CJK, which breaks between any two characters, breaks no word where it wraps.
 async function lookFaults(page, within) {
   const { faults, notes } = await page.evaluate(layoutFaults, within);
-  const carded = new Set(
-    await page.evaluate(
-      (scope) =>
-        [...document.querySelectorAll(`${scope} .player-link .cut-text:not([title])`)].map((el) =>
-          el.textContent.trim().replace(/\s+/g, " ").slice(0, 48),
-        ),
-      within,
-    ),
-  );
-  const cut = (await page.evaluate(cutNotWhole, within)).filter(
-    (f) => !carded.has(/"(.*)"$/.exec(f)?.[1]),
-  );
+  const cut = await page.evaluate(cutNotWhole, within);
   const runOn = await page.evaluate((scope) => {
     const found = [];
     const names = document.querySelectorAll(
