@@ -17,6 +17,7 @@ import {
   invoker,
   newBoundsLeague,
   quietPage,
+  staffFinishes,
   strongest,
   wait,
 } from "./league.mjs";
@@ -176,12 +177,7 @@ test("Game Day's dugout tables fit", { timeout: 300000 }, async (t) => {
   });
 
   await t.test("the Lineup of the final", async () => {
-    await page
-      .locator(".page-header-actions")
-      .getByRole("button", { name: "Sim to End", exact: true })
-      .click(wait);
-    await page.getByRole("button", { name: "Staff Finishes It" }).click(wait);
-    await page.locator(".page-header h1").filter({ hasText: "Final" }).waitFor(wait);
+    await staffFinishes(page);
     assert.deepEqual(await lookAt("lineup final", "Lineup"), []);
   });
   await page?.close();

@@ -15,6 +15,7 @@ import {
   fiftyRules,
   invoker,
   newBoundsLeague,
+  staffFinishes,
   strongest,
   wait,
 } from "./league.mjs";
@@ -92,16 +93,6 @@ async function boundsLeagueWalked(walks) {
     return invoke(cmd, args);
   };
   return newBoundsLeague(onTheWay, "Every Tab", fiftyRules(), strongest);
-}
-
-// Lets the staff finish the game from Game Day's buttons, which then shows the final.
-async function staffFinishes(page) {
-  await page
-    .locator(".page-header-actions")
-    .getByRole("button", { name: "Sim to End", exact: true })
-    .click(wait);
-  await page.getByRole("button", { name: "Staff Finishes It" }).click(wait);
-  await page.locator(".page-header h1").filter({ hasText: "Final" }).waitFor(wait);
 }
 
 // Game Day's Bench with a bench player picked, while the player's side fields: the pane's foot

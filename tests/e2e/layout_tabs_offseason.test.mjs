@@ -8,7 +8,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import { advanceTo, fiftyRules, invoker, newBoundsLeague, strongest, wait } from "./league.mjs";
+import {
+  advanceTo,
+  fiftyRules,
+  invoker,
+  newBoundsLeague,
+  openRecruitPane,
+  strongest,
+  wait,
+} from "./league.mjs";
 import { walkSave } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "37"]);
@@ -31,15 +39,7 @@ const pitched = (recruit) => async (page) => {
     .locator('.frame-body [role=group][aria-label="Recruiting view"]')
     .getByRole("button", { name: "Board", exact: true })
     .click(wait);
-  await page.getByRole("searchbox", { name: "Search" }).fill(recruit.last_name);
-  await page
-    .getByRole("table", { name: "Recruits" })
-    .locator("tbody tr")
-    .filter({ hasText: recruit.first_name })
-    .first()
-    .click(wait);
-  const log = page.locator(".detail .pitch-log");
-  await log.waitFor(wait);
+  const log = await openRecruitPane(page, recruit);
   await log.scrollIntoViewIfNeeded();
 };
 

@@ -307,6 +307,30 @@ export async function sidebarTo(page, label) {
   await page.waitForTimeout(500);
 }
 
+// Lets the staff finish the game from Game Day's buttons, which then shows the final.
+export async function staffFinishes(page) {
+  await page
+    .locator(".page-header-actions")
+    .getByRole("button", { name: "Sim to End", exact: true })
+    .click(wait);
+  await page.getByRole("button", { name: "Staff Finishes It" }).click(wait);
+  await page.locator(".page-header h1").filter({ hasText: "Final" }).waitFor(wait);
+}
+
+// On Recruiting's Board, opens the recruit's pane and returns his pitch log in it.
+export async function openRecruitPane(page, recruit) {
+  await page.getByRole("searchbox", { name: "Search" }).fill(recruit.last_name);
+  await page
+    .getByRole("table", { name: "Recruits" })
+    .locator("tbody tr")
+    .filter({ hasText: recruit.first_name })
+    .first()
+    .click(wait);
+  const log = page.locator(".detail .pitch-log");
+  await log.waitFor(wait);
+  return log;
+}
+
 // A new page on the save at the usual size, with reduced motion, toasts hidden, Game Day at its
 // instant speed and the dialogs a phase opens by itself closed; `route`, if given, sees every
 // command on its way.

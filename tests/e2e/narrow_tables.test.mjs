@@ -18,6 +18,7 @@ import {
   changedReplies,
   nameBounds,
   newBoundsLeague,
+  openRecruitPane,
   quietPage,
   sidebarTo,
   strongest,
@@ -223,15 +224,7 @@ test(
     await explained(page, async () => {
       await sidebarTo(page, "Recruiting");
       await pressTab(page, "Recruiting view", "Board");
-      await page.getByRole("searchbox", { name: "Search" }).fill(recruit.last_name);
-      await page
-        .getByRole("table", { name: "Recruits" })
-        .locator("tbody tr")
-        .filter({ hasText: recruit.first_name })
-        .first()
-        .click(wait);
-      const log = page.locator(".detail .pitch-log");
-      await log.waitFor(wait);
+      const log = await openRecruitPane(page, recruit);
       assert.equal(await log.locator("li .cut-text").first().getAttribute("title"), head.name);
       found.push(
         ...(await eachPlace(
