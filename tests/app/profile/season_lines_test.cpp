@@ -114,6 +114,17 @@ TEST(RatingHistory, ConsecutiveRowsGiveOneEntryMoreThanRows) {
   EXPECT_EQ(column(history, "ovr"), (std::vector<std::int64_t>{48, 51, 54}));
 }
 
+// A save two years after the senior season of player 1, class of 2027, who has left.
+db::Connection& add_departed_of_2027(AppContext& context) {
+  db::Connection& connection = test::open_program_save(context);
+  connection.exec("UPDATE game SET year = 2033");
+  Player player = rated(1, 1, "SS", 500);
+  player.hs_class = 2027;
+  player.status = "departed";
+  test::LeagueBuilder(connection).add(player);
+  return connection;
+}
+
 // A graduate's history ends with his last season: later entries go, and his last ratings are
 // dated that season, with its class, when nothing earlier is left to show them.
 TEST(RatingHistory, AGraduatesLastRatingsAreDatedHisLastSeason) {
@@ -129,14 +140,8 @@ TEST(RatingHistory, AGraduatesLastRatingsAreDatedHisLastSeason) {
   };
   for (const Case& c : cases) {
     AppContext context;
-    db::Connection& connection = test::open_program_save(context);
-    // Two years after his senior season.
-    connection.exec("UPDATE game SET year = 2033");
-    Player player = rated(1, 1, "SS", 500);
-    player.hs_class = 2027;
-    player.status = "departed";
-    test::LeagueBuilder builder(connection);
-    builder.add(player).add({PlayerSeason{.year = 2030}, PlayerSeason{.year = 2031}});
+    db::Connection& connection = add_departed_of_2027(context);
+    test::LeagueBuilder(connection).add({PlayerSeason{.year = 2030}, PlayerSeason{.year = 2031}});
     for (std::int64_t year : c.development_years)
       test::league::add_growth(connection, Development{.year = year});
     const Json history = profile_of(context, 1)["rating_history"];
@@ -177,13 +182,9 @@ TEST(RatingHistory, ADepartedPlayersLastEntryIsHisLastSeasonOnARoster) {
   };
   for (const Case& c : cases) {
     AppContext context;
-    db::Connection& connection = test::open_program_save(context);
-    connection.exec("UPDATE game SET year = 2033");
-    Player player = rated(1, 1, "SS", 500);
-    player.hs_class = 2027;
-    player.status = "departed";
+    db::Connection& connection = add_departed_of_2027(context);
     test::LeagueBuilder builder(connection);
-    builder.add(player).add(Season{.year = c.first});
+    builder.add(Season{.year = c.first});
     for (std::int64_t year : c.lines) builder.add(PlayerSeason{.year = year});
     // Each growth ends at 52 while he trained to 50 in every rating since.
     for (std::int64_t year : c.growth)
