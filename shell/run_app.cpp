@@ -1,7 +1,9 @@
 #include "shell/run_app.hpp"
 
+#include <glib-unix.h>
 #include <pthread.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +78,8 @@ ApplicationContext build_context() {
 // middle of the screen, under the game's title and icon.
 void tell_already_running(const ApplicationContext& context, GtkWindow* unshown) {
   const std::string message(app::platform::kDataFolderInUse);
+  // Started from a terminal, the player reads why there too.
+  std::fprintf(stderr, "%s\n", message.c_str());
   GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_INFO,
                                              GTK_BUTTONS_OK, "%s", message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), std::string(context.window.title).c_str());
@@ -84,6 +88,21 @@ void tell_already_running(const ApplicationContext& context, GtkWindow* unshown)
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
   gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
+}
+
+// Runs the main loop until Quit, the window's close, SIGTERM (a session's log-out) or SIGINT
+// (Ctrl-C): a signal ends the game as Quit does, so the size is kept and the save closes cleanly.
+// Once the loop has ended a second signal acts as it normally does.
+void run_main_loop() {
+  const auto quit = [](gpointer) -> gboolean {
+    gtk_main_quit();
+    return G_SOURCE_CONTINUE;
+  };
+  const guint terminate = g_unix_signal_add(SIGTERM, quit, nullptr);
+  const guint interrupt = g_unix_signal_add(SIGINT, quit, nullptr);
+  gtk_main();
+  g_source_remove(terminate);
+  g_source_remove(interrupt);
 }
 
 }  // namespace
@@ -120,7 +139,7 @@ int run_app(int argc, char** argv) {
     window.open_page(web_data_folder());
     platform->attach_view(window.view());
     platform->set_loop_running(true);
-    gtk_main();
+    run_main_loop();
     if (auto size = window.size_to_keep())
       app::platform::store_window_size({size->width, size->height});
     platform->set_loop_running(false);

@@ -7,6 +7,7 @@
 # not create that folder first), and the window's size kept for the next start.
 # Usage: window_smoke.sh PATH/TO/corvane   (needs xvfb-run, xdotool and ImageMagick)
 set -euo pipefail
+source "$(dirname "$0")/window_lib.sh"
 
 inner() {
   local title="Corvane: College Rizadode"
@@ -19,13 +20,8 @@ inner() {
     exit 1
   }
 
-  # Each wait is bounded by time, not by tries: on a loaded machine each step can take a minute,
-  # and every try then costs more. CTest's timeout bounds the whole.
-  local window="" deadline=$((SECONDS + 90))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.2
-  done
+  local window
+  window=$(wait_for_window "$title")
   [ -n "$window" ] || fail "no window titled \"$title\""
   echo "window $window titled \"$title\""
 
@@ -38,15 +34,8 @@ inner() {
   fi
   echo "window ${WIDTH}x${HEIGHT} at $X,$Y fits the ${screen_width}x${screen_height} screen"
 
-  # Rendered when the window shows more than a flat fill: text is drawn anti-aliased.
-  local colours=0
-  deadline=$((SECONDS + 90))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    import -window "$window" "$work/shot.png" 2>/dev/null || true
-    colours=$(identify -format '%k' "$work/shot.png" 2>/dev/null || echo 0)
-    [ "$colours" -gt 20 ] && break
-    sleep 0.2
-  done
+  local colours
+  colours=$(wait_for_render "$window" "$work/shot.png")
   [ "$colours" -gt 20 ] || fail "the page did not render (a screenshot with $colours colours)"
   echo "page rendered ($colours colours)"
 
