@@ -1,6 +1,7 @@
 #include "app/platform/parallel.hpp"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,12 +17,20 @@ namespace {
 
 std::atomic<std::size_t> chosen_threads{0};
 
+// The cores this thread may run on (taskset, cgroup cpusets); the machine's when unknown.
+std::size_t allowed_cores() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+    return static_cast<std::size_t>(CPU_COUNT(&allowed));
+  return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 std::size_t parallel_threads() {
   const std::size_t chosen = chosen_threads.load(std::memory_order_relaxed);
   if (chosen != 0) return chosen;
-  return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+  return std::max<std::size_t>(allowed_cores(), 1);
 }
 
 void set_parallel_threads(std::size_t threads) {

@@ -1,16 +1,16 @@
 #pragma once
-// Work spread over the machine's cores, for computations whose result does not hang on how the
-// work is split among threads (the season projection's fixed chunks).
+// Work spread over the cores the process may run on, for computations whose result does not hang on
+// how the work is split among threads (the season projection's fixed chunks).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
 namespace app::platform {
 
-// The threads such work uses: the machine's hardware threads (at least 1), unless set.
+// The threads such work uses: the cores the calling thread may run on (at least 1), unless set.
 std::size_t parallel_threads();
 
-// Sets that count for the whole process; 0 goes back to the machine's. For tests and
+// Sets that count for the whole process; 0 goes back to the allowed cores. For tests and
 // benchmarks.
 void set_parallel_threads(std::size_t threads);
 

@@ -2,6 +2,7 @@
 #include "app/platform/parallel.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +36,41 @@ TEST(RunParallel, AFailingTaskIsThrownToTheCaller) {
                               if (i == 5) throw std::runtime_error("chunk 5");
                             }),
                std::runtime_error);
+}
+
+// Narrows the calling thread's cores (sched_getaffinity(0) reads this thread's mask) and puts
+// the old mask back afterwards.
+class NarrowedCores {
+ public:
+  NarrowedCores() { sched_getaffinity(0, sizeof(saved_), &saved_); }
+  ~NarrowedCores() { sched_setaffinity(0, sizeof(saved_), &saved_); }
+  const cpu_set_t& saved() const { return saved_; }
+  bool keep(int cores) {
+    cpu_set_t narrowed;
+    CPU_ZERO(&narrowed);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < cores; ++cpu)
+      if (CPU_ISSET(cpu, &saved_)) {
+        CPU_SET(cpu, &narrowed);
+        ++kept;
+      }
+    return CPU_COUNT(&narrowed) == cores && sched_setaffinity(0, sizeof(narrowed), &narrowed) == 0;
+  }
+
+ private:
+  cpu_set_t saved_;
+};
+
+// Under a narrowed mask (taskset) the work keeps to the cores it may run on, not the machine's.
+TEST(RunParallel, UsesTheCoresTheProcessMayRunOn) {
+  NarrowedCores cores;
+  ASSERT_TRUE(cores.keep(1));
+  EXPECT_EQ(parallel_threads(), 1u);
+  const std::thread::id caller = std::this_thread::get_id();
+  run_parallel(8, [&](std::uint32_t i) { EXPECT_EQ(std::this_thread::get_id(), caller) << i; });
+  if (CPU_COUNT(&cores.saved()) >= 2) {
+    ASSERT_TRUE(cores.keep(2));
+    EXPECT_EQ(parallel_threads(), 2u);
+  }
 }
 
 // One thread is the caller's own; three run three tasks at once (each waits, at most a few

@@ -64,6 +64,17 @@ TEST_F(SeasonWeekReport, RefusesWithoutProgramOutsideTheSeasonAndBeforeAnyGame) 
             "no games played yet");
 }
 
+TEST_F(SeasonWeekReport, ARefusedSpanWritesNothing) {
+  const std::int64_t changes = count("SELECT total_changes()");
+  EXPECT_EQ(refusal("season_week_report", {{"fromWeek", 1}, {"toWeek", -1}}),
+            "the week report starts at week 1");
+  EXPECT_EQ(refusal("season_week_report", {{"fromWeek", std::int64_t{1} << 53}, {"toWeek", 2}}),
+            "invalid args `fromWeek` for command `season_week_report`: invalid value: integer "
+            "`9007199254740992`, expected i32");
+  EXPECT_EQ(count("SELECT total_changes()"), changes);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM standings_odds"), 0);
+}
+
 TEST_F(SeasonWeekReport, OneWeekReportSections) {
   build().add(league::Coach{.id = 1, .program_id = 101});
   const Json week = report(1, 1);
@@ -117,6 +128,7 @@ TEST_F(SeasonWeekReport, SpanClampsToThePlayedWeeks) {
   EXPECT_EQ(clamped["title"], "Went 3-4");
   EXPECT_EQ(clamped["streak"], -3);
   EXPECT_TRUE(clamped["honor_hitter"].is_null() && clamped["honor_pitcher"].is_null());
+  EXPECT_EQ(report(-1, 999999999), clamped);
   const Json idle = report(5, 9);
   EXPECT_EQ((std::array{idle["from_week"], idle["to_week"]}), (std::array<Json, 2>{3, 3}));
   EXPECT_EQ(idle["title"], "Idle week");
