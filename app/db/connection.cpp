@@ -1,5 +1,6 @@
 #include "app/db/connection.hpp"
 
+#include "app/db/commit_mark.hpp"
 #include "app/db/kept_value.hpp"
 #include "app/db/table_writes.hpp"
 #include "app/error.hpp"
@@ -194,7 +195,8 @@ std::int64_t Connection::query_int(std::string_view sql) {
   return *value;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
+Transaction::Transaction(Connection& connection)
+    : connection_(connection), changes_at_begin_(sqlite3_total_changes64(connection.handle())) {
   connection_.exec("BEGIN");
 }
 
@@ -203,6 +205,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+  detail::raise_commit_mark(connection_, changes_at_begin_);
   connection_.exec("COMMIT");
   open_ = false;
 }

@@ -150,7 +150,8 @@ class Connection {
 // A deferred transaction that rolls back unless committed. Only a command and the upgrade pass
 // open one; a writer that must run inside its caller's transaction takes it as a parameter
 // (`db::Transaction&`) and reaches the connection through it, so it can neither be called
-// outside a transaction nor BEGIN one of its own.
+// outside a transaction nor BEGIN one of its own. On a connection that keeps the commit mark
+// (commit_mark.hpp), a commit that changed rows raises it first.
 class Transaction {
  public:
   explicit Transaction(Connection& connection);
@@ -163,6 +164,7 @@ class Transaction {
 
  private:
   Connection& connection_;
+  std::int64_t changes_at_begin_;  // for the commit mark (commit_mark.hpp)
   bool open_ = true;
 };
 

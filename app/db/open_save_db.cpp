@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/db/commit_mark.hpp"
 #include "app/db/migration_files.hpp"
 #include "app/error.hpp"
 #include "engine/internal_error.hpp"
@@ -71,6 +72,7 @@ int apply_migrations(Connection& connection, int up_to) {
 Connection open_save_db(const std::string& path) {
   Connection connection = open_save_connection(path);
   apply_migrations(connection);
+  keep_commit_mark(connection);
   return connection;
 }
 

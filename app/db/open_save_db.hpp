@@ -8,12 +8,13 @@
 namespace app::db {
 
 // The schema version a fully migrated save reads in PRAGMA user_version.
-inline constexpr int kSaveSchemaVersion = 57;
+inline constexpr int kSaveSchemaVersion = 58;
 
 // Opens the save file at `path` (created when missing) with the save connection
-// settings and applies every migration it has not had. A file already at or above
-// kSaveSchemaVersion is returned without change. Throws AppError::db with SQLite's
-// message; migrations that committed before a failure stay committed.
+// settings and applies every migration it has not had; the connection then keeps the commit
+// mark (commit_mark.hpp). A file already at or above kSaveSchemaVersion is returned without
+// change. Throws AppError::db with SQLite's message; migrations that committed before a failure
+// stay committed.
 Connection open_save_db(const std::string& path);
 
 // Opens the file at `path` with the save connection settings only: read-write,

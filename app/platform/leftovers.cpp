@@ -114,15 +114,9 @@ void sweep_leftovers(const fs::path& data_folder) {
   remove_files(data_folder / "logs", {is_logs_file, fs::file_type::regular});
   const fs::path saves = data_folder / "saves";
   remove_files(saves, {is_save_file, fs::file_type::regular, true});
-  std::error_code error;
   for (const auto& entry : entries(saves, is_orphan_companion)) {
-    // The save may only be away (moved out for a backup): its last writes are kept.
-    if (!companion_holds_writes(entry.path())) {
-      fs::remove(entry.path(), error);
-      continue;
-    }
     try {
-      set_aside_file(entry.path(), "its save file is gone");
+      set_aside_orphan_companion(entry.path());
     } catch (const AppError&) {
     }
   }

@@ -88,4 +88,16 @@ bool companion_holds_writes(const fs::path& companion) {
              : companion.string().ends_with("-journal") && size > 0;
 }
 
+void set_aside_orphan_companion(const fs::path& companion) {
+  std::error_code error;
+  // The save may only be away (moved out for a backup): its last writes are kept.
+  if (fs::symlink_status(companion, error).type() == fs::file_type::regular &&
+      !companion_holds_writes(companion)) {
+    fs::remove(companion, error);
+    if (error) throw AppError::io(error.message());
+    return;
+  }
+  set_aside_file(companion, "its save file is gone");
+}
+
 }  // namespace app::platform

@@ -20,4 +20,10 @@ std::filesystem::path keep_copy_aside(const std::filesystem::path& file, std::st
 // regular file does; a -shm never does.
 bool companion_holds_writes(const std::filesystem::path& companion);
 
+// Clears the way for a new save of its name, keeping what a gone save left: a companion of a save
+// whose file is gone (kSaveCompanionEndings) is removed when it is a regular file holding no
+// writes (companion_holds_writes), else set aside with "its save file is gone". Throws AppError::io
+// when the removal or the rename fails.
+void set_aside_orphan_companion(const std::filesystem::path& companion);
+
 }  // namespace app::platform

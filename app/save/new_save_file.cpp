@@ -9,6 +9,7 @@
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "app/platform/set_aside.hpp"
 #include "app/save/save_files.hpp"
 
 namespace app::save {
@@ -54,9 +55,15 @@ std::optional<db::Connection> build_save_file(const fs::path& path,
     }  // closing the last connection removes the empty log
     platform::sync_file(temporary);
     // SQLite would take a -wal or -journal left by an earlier file of this name (a killed game,
-    // a delete cut short) as the new file's own; none may outlive that file.
+    // a delete cut short, a save moved out) as the new file's own.
     std::error_code error;
-    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) remove_companions(path);
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) {
+      for (std::string_view ending : platform::kSaveCompanionEndings) {
+        const fs::path companion = path.string() + std::string(ending);
+        if (fs::symlink_status(companion, error).type() != fs::file_type::not_found)
+          platform::set_aside_orphan_companion(companion);
+      }
+    }
     if (!platform::rename_without_replacing(temporary, path)) {
       discard_save_file(temporary);
       return std::nullopt;

@@ -6,6 +6,7 @@
 #include <random>
 #include <string_view>
 
+#include "app/db/commit_mark.hpp"
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/set_aside.hpp"
@@ -92,9 +93,11 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
       big_endian(bytes, 4, 4) != kWalVersion || big_endian(bytes, 8, 4) != page_size)
     return "it is not a log of this save's page size";
   Identity own;
+  std::int64_t own_commits = 0;
   try {
     db::Connection file = open_without_companions(path);
     own = identity(file);
+    own_commits = db::commit_mark(file);
   } catch (const AppError&) {
     return std::nullopt;  // the file alone is unreadable: the real open reports it
   }
@@ -105,6 +108,10 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
     if (!check.step() || check.column_text(0) != "ok")
       return "the save it leaves fails the integrity check";
     if (!own.kept_by(identity(trial))) return "it belongs to another save";
+    // The mark only grows, and each commit's round of the log holds it.
+    if (db::commit_mark(trial) < own_commits)
+      return "it is an older log of this save, and replaying it would take the save back to an "
+             "earlier state";
   } catch (const AppError& error) {
     return "replaying it fails: " + error.message();
   }

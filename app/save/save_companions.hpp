@@ -34,7 +34,11 @@ struct SetAside {
 //   no game row yet) may be given by the log, as the save's own log gives it until a checkpoint
 //   copies it into the file; a mark the file has must read the same after the replay. A log
 //   holds only the pages it changed, so a foreign one that touches none of those marks the file
-//   has and leaves a whole save can't be told apart.
+//   has and leaves a whole save can't be told apart;
+// - a -wal whose replay reads a lower commit mark (db::commit_mark) than the file alone: an older
+//   log of this save (a copy put back), whose replay would undo the commits made since. The
+//   save's own log, read whole, never reads lower: the file holds only what checkpoints copied
+//   from it.
 // The game's own -wal left by a kill passes and is replayed by the real open. When a frame of it
 // fails its check (a damaged byte), SQLite replays nothing from that frame on: a copy of the whole
 // log is then kept under that first free name and logged, and the open replays what it can.

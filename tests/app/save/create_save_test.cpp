@@ -304,9 +304,12 @@ TEST_F(CreateSave, TheSameSeedBuildsTheSameSave) {
 }
 
 // A game killed with its save open leaves the save's -wal and -shm; the player then removes the
-// save file by hand. A new save of that name must not read that log as its own, whatever its seed.
+// save file by hand (or moves it out for a backup). A new save of that name must not read that log
+// as its own, whatever its seed, and the log's writes are kept aside as the start-up sweep keeps
+// them.
 TEST_F(CreateSave, ANewSaveTakesInNoCompanionAnEarlierFileOfItsNameLeft) {
   const fs::path file = saves() / "kill.sqlite";
+  std::vector<std::string> kept;
   for (const std::uint64_t seed : {kSeed, kSeed + 1}) {
     SCOPED_TRACE(seed);
     context.seed_source = [] { return kSeed; };
@@ -335,10 +338,18 @@ TEST_F(CreateSave, ANewSaveTakesInNoCompanionAnEarlierFileOfItsNameLeft) {
     EXPECT_EQ(state.value, created.value);
     EXPECT_EQ(open_text("PRAGMA integrity_check"), "ok\n");
     EXPECT_EQ(open_text("SELECT count(*) FROM players WHERE last_name = 'Removed'"), "0\n");
+    kept.push_back(kept.empty() ? "kill.sqlite-wal.set-aside" : "kill.sqlite-wal.set-aside-2");
+    EXPECT_TRUE(platform::read_text_file(saves() / kept.back()) == left[0]) << kept.back();
+    const std::string log = platform::read_text_file(data.data() / "logs" / "app.log").value_or("");
+    EXPECT_NE(log.find("set aside " + file.string() + "-wal as " +
+                       (saves() / kept.back()).string() + ": its save file is gone"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("-shm"), std::string::npos) << "a -shm holds no writes and goes: " << log;
 
     ASSERT_TRUE(dispatch::invoke(context, "close_save", Json::object()).ok);
     ASSERT_TRUE(dispatch::invoke(context, "delete_save", {{"id", "kill"}}).ok);
-    EXPECT_TRUE(files().empty()) << files().size() << " files outlive the deleted save";
+    EXPECT_EQ(files(), kept) << "only what was set aside outlives the deleted save";
   }
 }
 

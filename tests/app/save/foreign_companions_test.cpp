@@ -1,5 +1,5 @@
-// A -wal or -journal beside a save that isn't its own is set aside before the save opens; the
-// save's own -wal left by a kill is replayed.
+// A -wal or -journal beside a save that isn't its own, or an older log of its own, is set aside
+// before the save opens; the save's own -wal left by a kill is replayed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -134,6 +134,13 @@ TEST_F(ForeignCompanions, AHotJournalIsSetAsideAndTheSaveOpensAsItWas) {
   EXPECT_NE(log().find("-journal as "), std::string::npos) << log();
 }
 
+// A write as a command makes it: one committed transaction.
+void commit(db::Connection& connection, const std::string& sql) {
+  db::Transaction transaction(connection);
+  connection.exec(sql);
+  transaction.commit();
+}
+
 // Another process reading the save (a backup tool, a file indexer): it holds a read snapshot of
 // the file until it is killed, so no checkpoint can copy the log into the file meanwhile.
 pid_t hold_read_snapshot(const fs::path& path) {
@@ -160,11 +167,18 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     const char* id;
     bool opened_before;  // a save opened by the game before carries its identity already
     bool reader;         // another process holds a read snapshot while the game opens the save
+    bool committed;      // the last write is a command's commit, not a bare statement
+    bool checkpointed;   // a checkpoint copied an earlier commit into the file first
   } cases[] = {
-      {"new-save", false, false},
-      {"played-save", true, false},
+      {"new-save", false, false, false, false},
+      {"played-save", true, false, false, false},
       // The identity given at the open stays only in the log.
-      {"read-save", false, true},
+      {"read-save", false, true, false, false},
+      {"committed-new-save", false, false, true, false},
+      {"committed-played-save", true, false, true, false},
+      {"committed-read-save", false, true, true, false},
+      {"checkpointed-save", true, false, true, true},
+      {"checkpointed-read-save", true, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -180,7 +194,16 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
       if (!dispatch::invoke(game, "open_save", {{"id", c.id}}).ok) ::_exit(1);
       {
         std::lock_guard lock(game.session.mutex);
-        game.session.open->connection.exec("UPDATE game SET name = 'Renamed in play'");
+        db::Connection& connection = game.session.open->connection;
+        if (c.checkpointed) {
+          commit(connection, "UPDATE game SET year = year + 1");
+          connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+        }
+        const char* rename = "UPDATE game SET name = 'Renamed in play'";
+        if (c.committed)
+          commit(connection, rename);
+        else
+          connection.exec(rename);
       }
       ::raise(SIGKILL);
     }
@@ -200,6 +223,65 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     EXPECT_FALSE(fs::exists(save(c.id).string() + "-wal.set-aside"));
     EXPECT_EQ(log().find("set aside"), std::string::npos) << log();
     ASSERT_TRUE(run("close_save").ok);
+  }
+}
+
+// A copy of the save's log (a backup, a sync tool) put back once the save has moved on and been
+// closed cleanly: replaying it would take the save back and lose the commits made since.
+TEST_F(ForeignCompanions, AnOlderLogOfTheSaveIsSetAsideAndTheSaveOpensAsItWas) {
+  struct Case {
+    const char* id;
+    bool killed;  // the copy is the log a kill left, else one taken while the game played
+  } cases[] = {{"killed", true}, {"in-play", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    make_played_save(c.id, "Mine");
+    const fs::path wal = save(c.id).string() + "-wal", copy = save(c.id).string() + ".copy";
+    if (c.killed) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        AppContext game;
+        if (!dispatch::invoke(game, "open_save", {{"id", c.id}}).ok) ::_exit(1);
+        {
+          std::lock_guard lock(game.session.mutex);
+          commit(game.session.open->connection, "UPDATE game SET name = 'One pick'");
+        }
+        ::raise(SIGKILL);
+      }
+      ::waitpid(child, nullptr, 0);
+      fs::copy_file(wal, copy);
+      ASSERT_TRUE(run("open_save", {{"id", c.id}}).ok);
+    } else {
+      ASSERT_TRUE(run("open_save", {{"id", c.id}}).ok);
+      std::lock_guard lock(context.session.mutex);
+      commit(context.session.open->connection, "UPDATE game SET name = 'One pick'");
+      fs::copy_file(wal, copy);
+    }
+    ASSERT_GT(fs::file_size(copy), 32u);
+    {
+      std::lock_guard lock(context.session.mutex);
+      ASSERT_EQ(test::table_text(context.session.open->connection, "SELECT name FROM game"),
+                "One pick\n");
+      commit(context.session.open->connection, "UPDATE game SET name = 'Two picks'");
+      commit(context.session.open->connection, "UPDATE game SET name = 'Three picks'");
+    }
+    ASSERT_TRUE(run("close_save").ok);
+    ASSERT_FALSE(fs::exists(wal)) << "a clean close leaves no log";
+    fs::rename(copy, wal);
+    const auto older = platform::read_text_file(wal);
+
+    dispatch::Reply opened = run("open_save", {{"id", c.id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(opened.value["name"], "Three picks");
+    EXPECT_EQ(open_save_text(), "Three picks\nok\n");
+    EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == older)
+        << "kept under another name";
+    EXPECT_NE(log().find("set aside " + wal.string() + " as " + wal.string() +
+                         ".set-aside: it is an older log of this save"),
+              std::string::npos)
+        << log();
+    ASSERT_TRUE(run("close_save").ok);
+    EXPECT_EQ(listed()[c.id], "Three picks");
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/platform/file_io.hpp"
 #include "app/save/save_files.hpp"
 #include "engine/universe/universe_json.hpp"
 #include "tests/support/fixture_saves.hpp"
@@ -66,6 +67,21 @@ TEST_F(LifecycleTest, OpenSaveOfAMissingFileKeepsTheOpenSave) {
   EXPECT_EQ(reply.error, "no such save");
   EXPECT_FALSE(fs::exists(saves() / "missing.sqlite"));  // nothing was created on the way
   EXPECT_EQ(open_id(), "kept");
+}
+
+// The save was moved out by hand: what SQLite kept beside it stays for the save's return (or the
+// start-up sweep), whatever a command on its id does.
+TEST_F(LifecycleTest, CommandsOnAGoneSaveLeaveWhatItLeftBesideIt) {
+  const std::string log(32 + 24 + 4096, 'w');
+  for (const char* ending : {"-wal", "-shm", "-journal"})
+    test::write_file(saves() / (std::string("gone.sqlite") + ending), log);
+  for (const char* command : {"open_save", "delete_save"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(run(command, {{"id", "gone"}}).error, "no such save");
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+      EXPECT_EQ(platform::read_text_file(saves() / (std::string("gone.sqlite") + ending)), log)
+          << ending;
+  }
 }
 
 // An id names a file: only slugs reach the file system, so no id leaves the saves folder.
