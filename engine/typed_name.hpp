@@ -24,11 +24,13 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
 
 // What of a name tells it from another: the one rule for names that read alike, kept for saves,
 // universes, the schools of a universe and its conference abbreviations. Its code points in
-// fold_for_comparison form but white space, punctuation (general category P) and invisible ones.
-// "Spring League", "spring  league!" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
-// "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ". Only compares: the name is kept as
-// written. "Über" and "Öber" are two, and so are "Team
-// 👨‍👩‍👧" and "Team 👍🏽".
+// fold_for_comparison form without invisible ones, each run of white space one space and none at
+// either end: names that read alike differ only in case, width, compatibility forms, normal form,
+// invisible characters and the kind or run of spaces. "Spring League", "spring  league" and
+// "SPRING\u00a0LEAGUE" share one, as do "Straße" and "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and
+// "ΩΜΈΓΑ", "１．５" and "1.5". Punctuation, digits and the place of a space tell names apart:
+// "Season 1.5", "Season 15" and "Season 1 5" are three, and so are "Über" and "Öber", "Team
+// 👨‍👩‍👧" and "Team 👍🏽". Only compares: the name is kept as written.
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // Names that read alike are one name in every duplicate rule and on every path: a save, a
 // library universe, a school of a universe and a conference abbreviation, whatever the script,
-// the spaces or the case they are written in. The name is kept as written.
+// the spaces, the width or the case they are written in; punctuation and digits tell names apart.
+// The name is kept as written; a program's conference reference reads as abbreviations do and is
+// kept in its abbreviation's form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
@@ -33,6 +37,10 @@ const Pair kNames[] = {
     {"\uff32\uff49\uff4e\uff47", "Ring", true},  // full-width letters
     {"Ring League", "Ring Leagues", false},
     {"\u00dcber", "Uber", false},
+    {"Season 1.5", "Season 15", false},
+    {"Score 2-1", "Score 21", false},
+    {"Key of C#", "Key of C", false},
+    {"Season 1 5", "Season 15", false},
 };
 
 const Json kRules = {{"field", 8}};
@@ -44,12 +52,29 @@ class NamesReadAlike : public UniverseLibraryTest {
     universe.name = name;
     return engine::universe::universe_json(universe);
   }
+  // The library's row of the universe laid out by hand in `folder` as its files, and the
+  // folder's detail when it loads; the folder is gone afterwards.
+  std::pair<Json, Json> loaded_from_library(const Universe& universe, const std::string& folder) {
+    for (const Json& file : universe_files(universe))
+      write(universes() / folder / file["name"].get<std::string>(),
+            file["text"].get<std::string>());
+    Json row;
+    for (const Json& listed : ok("list_universes"))
+      if (listed["id"] == folder) row = listed;
+    Json detail;
+    if (row["error"].is_null()) detail = ok("universe_detail", {{"id", folder}});
+    std::filesystem::remove_all(universes() / folder);
+    return {row, detail};
+  }
+
   // The refusal of a universe with the two texts on each path that takes a whole universe, or
   // "" where every path keeps both.
   void expect_on_every_path(const Universe& universe, const std::string& refusal) {
     const Json sent = engine::universe::universe_json(universe);
     const Json import = {{"name", universe.name}, {"files", universe_files(universe)}};
     const Json create = {{"name", universe.name}, {"universe", sent}, {"rules", kRules}};
+    const Json listed = loaded_from_library(universe, "by-hand").first;
+    EXPECT_EQ(listed["error"], refusal.empty() ? Json(nullptr) : Json(refusal)) << "library";
     if (!refusal.empty()) {
       EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
       EXPECT_EQ(error("import_universe", import), refusal);
@@ -105,6 +130,9 @@ TEST_F(NamesReadAlike, TwoSchoolsThatReadAlikeAreListedTwiceOnEveryPath) {
       {"\u00c9cole", "\u00c9COLE", true},
       {"\u041c\u0413\u0423", "\u043c\u0433\u0443", true},
       {"\u00dcber", "\u00d6ber", false},
+      {"Season 1.5", "Season 15", false},
+      {"Score 2-1", "Score 21", false},
+      {"Key of C#", "Key of C", false},
   };
   int n = 0;
   for (const Pair& pair : schools) {
@@ -124,6 +152,9 @@ TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
       {"\u03a3\u0391\u03a3", "\u03c3\u03b1\u03c3", true},
       {"A\u00a0B", "A B", true},
       {"\u00c4BC", "ABC", false},
+      {"C1.5", "C15", false},
+      {"2-1", "21", false},
+      {"C#", "C", false},
   };
   int n = 0;
   for (const Pair& pair : abbrevs) {

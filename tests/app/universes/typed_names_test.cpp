@@ -100,7 +100,8 @@ TEST_F(TypedNames, ACharacterThatShowsNothingMakesNoLookAlike) {
             "last name can't hold control or invisible characters");
 }
 
-// Case, spacing and punctuation are spellings of one name; emoji and letters are the name.
+// Case, width and spacing are spellings of one name; emoji, letters, digits and punctuation are
+// the name.
 TEST_F(TypedNames, NamesThatReadDifferentlyAreTwoSaves) {
   const std::string family = "Team \U0001F468\u200D\U0001F469\u200D\U0001F467";
   const std::string thumb = "Team \U0001F44D\U0001F3FD";
@@ -112,7 +113,7 @@ TEST_F(TypedNames, NamesThatReadDifferentlyAreTwoSaves) {
             (std::set<std::string>{family, thumb, "\u00dcber Liga", "\u00d6ber Liga"}));
 
   for (const std::string& again :
-       {thumb, std::string("team \U0001F44D\U0001F3FD!"), "TEAM " + family.substr(5)})
+       {thumb, std::string("team\u00a0\U0001F44D\U0001F3FD"), "TEAM " + family.substr(5)})
     EXPECT_EQ(error("create_save", new_save(again)),
               "a save named \"" + again + "\" already exists");
   // The first save's identifier is free again, yet the name is still taken at its own.
