@@ -23,14 +23,15 @@ std::string kept_name(std::string_view typed_name);
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept);
 
 // What of a name tells it from another: the one rule for names that read alike, kept for saves,
-// universes, the schools of a universe and its conference abbreviations. Its code points in
-// fold_for_comparison form without invisible ones, each run of white space one space and none at
-// either end: names that read alike differ only in case, width, compatibility forms, normal form,
-// invisible characters and the kind or run of spaces. "Spring League", "spring  league" and
-// "SPRING\u00a0LEAGUE" share one, as do "Straße" and "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and
-// "ΩΜΈΓΑ", "１．５" and "1.5". Punctuation, digits and the place of a space tell names apart:
-// "Season 1.5", "Season 15" and "Season 1 5" are three, and so are "Über" and "Öber", "Team
-// 👨‍👩‍👧" and "Team 👍🏽". Only compares: the name is kept as written.
+// universes, the schools of a universe, its conference abbreviations and the programs' references
+// to them. Its code points in fold_for_comparison form without invisible ones, each run of white
+// space one space and none at either end: names that read alike differ only in case, width,
+// compatibility forms, normal form, invisible characters and the kind or run of spaces.
+// "Spring League", "spring  league" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
+// "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ", "１．５" and "1.5". Punctuation, digits
+// and the place of a space tell names apart: "Season 1.5", "Season 15" and "Season 1 5" are
+// three, and so are "Über" and "Öber", "Team 👨‍👩‍👧" and "Team 👍🏽". Only compares: the name
+// is kept as written.
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine

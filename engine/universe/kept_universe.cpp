@@ -2,6 +2,7 @@
 
 #include "engine/text.hpp"
 #include "engine/typed_name.hpp"
+#include "engine/universe/conference_reference.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
 
@@ -23,6 +24,7 @@ Universe in_kept_form(Universe universe) {
     program.secondary = kept_color(program.secondary, DEFAULT_SECONDARY_COLOR);
   }
   for (std::string Naming::*title : kNamingFields) keep(universe.naming.*title);
+  spell_references_as_abbreviations(universe);
   return universe;
 }
 

@@ -170,5 +170,65 @@ TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
   }
 }
 
+TEST_F(NamesReadAlike, AProgramNamesItsConferenceAsItsAbbreviationReads) {
+  const Pair references[] = {
+      {"ABC", "abc", true},           {"ABC", "\uff21\uff22\uff23", true},  // full-width letters
+      {"\u00c4BC", "\u00e4bc", true}, {"\u00c4BC", "A\u0308BC", true},      // the umlaut apart
+      {"A B", "a\u00a0b", true},      {"ABC", "A.B.C", false},
+      {"C-1", "C1", false},           {"\u00c4BC", "ABC", false},
+  };
+  int n = 0;
+  for (const Pair& pair : references) {
+    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    Universe universe = test_universe(8, 2);
+    universe.name = "References " + std::to_string(++n);
+    universe.conferences[0].abbrev = pair.first;
+    for (auto& program : universe.programs)
+      if (program.conference == "C1") program.conference = pair.second;
+    // School 1 is the first program, in the first conference.
+    const std::string refusal =
+        pair.alike ? ""
+                   : "School 1 is in " + std::string(pair.second) + ", which isn't a conference";
+    // Every program of the first conference, as a path keeps it, names the abbreviation as written.
+    const auto expect_kept = [&](const Json& programs, const char* path) {
+      int in_first = 0;
+      for (const Json& program : programs)
+        if (program["conference"] != "C2") {
+          EXPECT_EQ(program["conference"], pair.first) << path;
+          ++in_first;
+        }
+      EXPECT_EQ(in_first, 4) << path;
+    };
+
+    const Json sent = engine::universe::universe_json(universe);
+    const Json import = {{"name", universe.name}, {"files", universe_files(universe)}};
+    const Json create = {{"name", universe.name}, {"universe", sent}, {"rules", kRules}};
+    const auto [row, detail] = loaded_from_library(universe, "by-hand");
+    if (!pair.alike) {
+      EXPECT_EQ(row["error"], refusal) << "library";
+      EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
+      EXPECT_EQ(error("import_universe", import), refusal);
+      EXPECT_EQ(error("create_save", create), refusal);
+      continue;
+    }
+    EXPECT_EQ(row["error"], nullptr) << "library";
+    if (!detail.is_null()) expect_kept(detail["programs"], "library");
+    const dispatch::Reply saved = call("save_universe", {{"universe", sent}});
+    ASSERT_TRUE(saved.ok) << saved.error;
+    expect_kept(ok("universe_detail", {{"id", saved.value["id"]}})["programs"], "save_universe");
+    ASSERT_TRUE(call("delete_universe", {{"id", saved.value["id"]}}).ok);
+    const dispatch::Reply imported = call("import_universe", import);
+    ASSERT_TRUE(imported.ok) << imported.error;
+    expect_kept(ok("universe_detail", {{"id", imported.value["id"]}})["programs"],
+                "import_universe");
+    ASSERT_TRUE(call("delete_universe", {{"id", imported.value["id"]}}).ok);
+    const dispatch::Reply made = call("create_save", create);
+    ASSERT_TRUE(made.ok) << made.error;
+    expect_kept(ok("list_programs"), "create_save");
+    ASSERT_TRUE(call("close_save").ok);
+    ASSERT_TRUE(call("delete_save", {{"id", made.value["save_id"]}}).ok);
+  }
+}
+
 }  // namespace
 }  // namespace app::test
