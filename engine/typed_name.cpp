@@ -17,6 +17,10 @@ std::string kept_name(std::string_view typed_name) {
   return normal_form_c(trim_unicode(typed_name));
 }
 
+std::string kept_typed_name(std::string_view typed_name) {
+  return kept_name(strip_byte_order_mark(typed_name));
+}
+
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept) {
   if (has_invisible_character(kept))
     return std::string(field) + " can't hold control or invisible characters";

@@ -17,6 +17,10 @@ std::string_view strip_byte_order_mark(std::string_view name);
 // The name as it is checked and kept: trimmed (trim_unicode) and in normal form C.
 std::string kept_name(std::string_view typed_name);
 
+// A name the player types into a name field (a save's, a universe's, a coach's first or last
+// name), as every such field keeps it: kept_name without a leading byte-order mark.
+std::string kept_typed_name(std::string_view typed_name);
+
 // Why a kept name can't be taken, or none, naming the field ("save name", "first name", ...):
 // "{field} can't hold control or invisible characters" (has_invisible_character), then
 // "{field} is 80 characters at most".
@@ -30,8 +34,8 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
 // "Spring League", "spring  league" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
 // "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ", "１．５" and "1.5". Punctuation, digits
 // and the place of a space tell names apart: "Season 1.5", "Season 15" and "Season 1 5" are
-// three, and so are "Über" and "Öber", "Team 👨‍👩‍👧" and "Team 👍🏽". Only compares: the name
-// is kept as written.
+// three, and so are "Über" and "Öber", "Team 👨‍👩‍👧" and "Team 👍🏽". Only compares: the
+// name is kept as written.
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine

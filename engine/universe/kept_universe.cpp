@@ -10,8 +10,7 @@ namespace engine::universe {
 
 Universe in_kept_form(Universe universe) {
   auto keep = [](std::string& text) { text = kept_name(text); };
-  universe.name = std::string(strip_byte_order_mark(universe.name));
-  keep(universe.name);
+  universe.name = kept_typed_name(universe.name);
   for (Conference& conference : universe.conferences) {
     keep(conference.abbrev);
     keep(conference.name);

@@ -101,6 +101,12 @@ TEST(TypedName, NamesShareAKeyOnlyWhenTheyDifferInSpelling) {
     EXPECT_EQ(same_name_key(c.a) == same_name_key(c.b), c.same) << c.a << " / " << c.b;
 }
 
+TEST(TypedName, ATypedNameIsKeptWithoutItsLeadingByteOrderMark) {
+  EXPECT_EQ(kept_typed_name("\xEF\xBB\xBF Cafe\u0301 League\n"), "Caf\u00E9 League");
+  EXPECT_EQ(kept_typed_name("\xEF\xBB\xBF"), "");
+  EXPECT_EQ(kept_typed_name("Ann\xEF\xBB\xBF"), "Ann\xEF\xBB\xBF");
+}
+
 TEST(TypedName, StripsOnlyALeadingByteOrderMark) {
   EXPECT_EQ(strip_byte_order_mark("\xEF\xBB\xBFLeague"), "League");
   EXPECT_EQ(strip_byte_order_mark("League\xEF\xBB\xBF"), "League\xEF\xBB\xBF");
