@@ -171,9 +171,10 @@ TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
 }
 
 TEST_F(NamesReadAlike, AProgramNamesItsConferenceAsItsAbbreviationReads) {
+  // In full-width letters, with the umlaut apart, in another space; with a point or a hyphen.
   const Pair references[] = {
-      {"ABC", "abc", true},           {"ABC", "\uff21\uff22\uff23", true},  // full-width letters
-      {"\u00c4BC", "\u00e4bc", true}, {"\u00c4BC", "A\u0308BC", true},      // the umlaut apart
+      {"ABC", "abc", true},           {"ABC", "\uff21\uff22\uff23", true},
+      {"\u00c4BC", "\u00e4bc", true}, {"\u00c4BC", "A\u0308BC", true},
       {"A B", "a\u00a0b", true},      {"ABC", "A.B.C", false},
       {"C-1", "C1", false},           {"\u00c4BC", "ABC", false},
   };
