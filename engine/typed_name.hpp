@@ -34,8 +34,8 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
 // "Spring League", "spring  league" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
 // "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ", "１．５" and "1.5". Punctuation, digits
 // and the place of a space tell names apart: "Season 1.5", "Season 15" and "Season 1 5" are
-// three, and so are "Über" and "Öber", "Team 👨‍👩‍👧" and "Team 👍🏽". Only compares:
-// the name is kept as written.
+// three, and so are "Über" and "Öber". Only compares: the name is kept as written.
+// Emoji tell names apart too: "Team 👨‍👩‍👧" and "Team 👍🏽" are two.
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine
