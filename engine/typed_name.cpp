@@ -17,6 +17,10 @@ std::string kept_name(std::string_view typed_name) {
   return normal_form_c(trim_unicode(typed_name));
 }
 
+std::string kept_typed_name(std::string_view typed_name) {
+  return kept_name(strip_byte_order_mark(typed_name));
+}
+
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept) {
   if (has_invisible_character(kept))
     return std::string(field) + " can't hold control or invisible characters";
@@ -29,6 +33,7 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
 std::string same_name_key(std::string_view name) {
   const std::string folded = fold_for_comparison(name);
   std::string key;
+  bool space_before = false;
   const auto* bytes = reinterpret_cast<const uint8_t*>(folded.data());
   const auto size = static_cast<int32_t>(folded.size());
   for (int32_t i = 0; i < size;) {
@@ -36,11 +41,14 @@ std::string same_name_key(std::string_view name) {
     UChar32 c;
     U8_NEXT(bytes, i, size, c);
     // A malformed byte tells texts apart as any character does.
-    const bool spelling = c >= 0 && (u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) ||
-                                     (U_GET_GC_MASK(c) & U_GC_P_MASK) != 0 ||
-                                     is_invisible_code_point(static_cast<char32_t>(c)));
-    if (!spelling)
-      key.append(folded.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+    if (c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) {
+      space_before = !key.empty();
+      continue;
+    }
+    if (c >= 0 && is_invisible_code_point(static_cast<char32_t>(c))) continue;
+    if (space_before) key += ' ';
+    space_before = false;
+    key.append(folded.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
   }
   return key;
 }

@@ -17,18 +17,25 @@ std::string_view strip_byte_order_mark(std::string_view name);
 // The name as it is checked and kept: trimmed (trim_unicode) and in normal form C.
 std::string kept_name(std::string_view typed_name);
 
+// A name the player types into a name field (a save's, a universe's, a coach's first or last
+// name), as every such field keeps it: kept_name without a leading byte-order mark.
+std::string kept_typed_name(std::string_view typed_name);
+
 // Why a kept name can't be taken, or none, naming the field ("save name", "first name", ...):
 // "{field} can't hold control or invisible characters" (has_invisible_character), then
 // "{field} is 80 characters at most".
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept);
 
 // What of a name tells it from another: the one rule for names that read alike, kept for saves,
-// universes, the schools of a universe and its conference abbreviations. Its code points in
-// fold_for_comparison form but white space, punctuation (general category P) and invisible ones.
-// "Spring League", "spring  league!" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
-// "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ". Only compares: the name is kept as
-// written. "Über" and "Öber" are two, and so are "Team
-// 👨‍👩‍👧" and "Team 👍🏽".
+// universes, the schools of a universe, its conference abbreviations and the programs' references
+// to them. Its code points in fold_for_comparison form without invisible ones, each run of white
+// space one space and none at either end: names that read alike differ only in case, width,
+// compatibility forms, normal form, invisible characters and the kind or run of spaces.
+// "Spring League", "spring  league" and "SPRING\u00a0LEAGUE" share one, as do "Straße" and
+// "STRASSE", "ÉCOLE" and "école", "Ωμέγα" and "ΩΜΈΓΑ", "１．５" and "1.5". Punctuation, digits
+// and the place of a space tell names apart: "Season 1.5", "Season 15" and "Season 1 5" are
+// three, and so are "Über" and "Öber". Only compares: the name is kept as written.
+// Emoji tell names apart too: "Team 👨‍👩‍👧" and "Team 👍🏽" are two.
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine

@@ -93,8 +93,8 @@ bool valid_split(const ChooseProgramArgs& args) {
 Json choose_program(OpenSave& save, const ChooseProgramArgs& args) {
   if (!valid_split(args))
     throw AppError::fixed("split all 100 points, 50 at most on any one rating");
-  const world::CoachTakeover coach{engine::kept_name(args.first_name),
-                                   engine::kept_name(args.last_name), args.recruiting,
+  const world::CoachTakeover coach{engine::kept_typed_name(args.first_name),
+                                   engine::kept_typed_name(args.last_name), args.recruiting,
                                    args.scouting, args.development};
   if (engine::shows_nothing(coach.first_name) || engine::shows_nothing(coach.last_name))
     throw AppError::no_coach_name();

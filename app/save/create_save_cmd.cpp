@@ -58,7 +58,7 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   // Kept as the library keeps a universe, so a save holds no text its rules would refuse.
   const engine::universe::Universe universe = universes::checked_universe(request.universe);
   if (auto refusal = new_league_refusal(universe, request.rules)) throw AppError::message(*refusal);
-  const std::string name = engine::kept_name(engine::strip_byte_order_mark(request.name));
+  const std::string name = engine::kept_typed_name(request.name);
   if (!engine::has_letter_or_number(name)) throw AppError::bad_save_name();
   if (auto problem = engine::typed_name_problem("save name", name))
     throw AppError::message(*problem);

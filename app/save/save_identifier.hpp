@@ -1,7 +1,7 @@
 #pragma once
 // The identifier a new save takes from its name. Saves whose names read alike (differ only in
-// case, spacing or punctuation, engine::same_name_key) are one save; two names that read
-// differently (by their letters, numbers, symbols or emoji) are two saves, the later one under
+// case, width or spacing, engine::same_name_key) are one save; two names that read differently
+// (by their letters, numbers, punctuation, symbols or emoji) are two saves, the later one under
 // the slug followed by "-2", "-3", ... Identifiers already given are never changed.
 #include <filesystem>
 #include <string>

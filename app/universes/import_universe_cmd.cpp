@@ -68,7 +68,7 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   const std::filesystem::path universes = platform::universes_dir();
 
   // Checked before any file, by the rule every universe's name meets.
-  const std::string name = engine::kept_name(engine::strip_byte_order_mark(typed_name));
+  const std::string name = engine::kept_typed_name(typed_name);
   if (auto problem = engine::universe::universe_name_problem(name))
     throw AppError::message(*problem);
 

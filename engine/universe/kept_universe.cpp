@@ -2,6 +2,7 @@
 
 #include "engine/text.hpp"
 #include "engine/typed_name.hpp"
+#include "engine/universe/conference_reference.hpp"
 #include "engine/universe/universe_files.hpp"
 #include "engine/universe/validate.hpp"
 
@@ -9,8 +10,7 @@ namespace engine::universe {
 
 Universe in_kept_form(Universe universe) {
   auto keep = [](std::string& text) { text = kept_name(text); };
-  universe.name = std::string(strip_byte_order_mark(universe.name));
-  keep(universe.name);
+  universe.name = kept_typed_name(universe.name);
   for (Conference& conference : universe.conferences) {
     keep(conference.abbrev);
     keep(conference.name);
@@ -23,6 +23,7 @@ Universe in_kept_form(Universe universe) {
     program.secondary = kept_color(program.secondary, DEFAULT_SECONDARY_COLOR);
   }
   for (std::string Naming::*title : kNamingFields) keep(universe.naming.*title);
+  spell_references_as_abbreviations(universe);
   return universe;
 }
 

@@ -8,9 +8,10 @@
 
 namespace engine::universe {
 
-// The name without a leading byte-order mark; the name and every conference and program text
-// trimmed and in normal form C (kept_name); the colours as kept_color keeps them, a blank one
-// taking its default; the titles kept_name too.
+// The name as a typed name is kept (kept_typed_name); every conference and program text trimmed
+// and in normal form C (kept_name); the colours as kept_color keeps them, a blank one taking its
+// default; the titles kept_name too; each program's conference in its abbreviation's form
+// (spell_references_as_abbreviations).
 Universe in_kept_form(Universe universe);
 
 // The universe in_kept_form checked by validate_universe, then its name by universe_name_problem:

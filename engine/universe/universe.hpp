@@ -14,14 +14,14 @@
 namespace engine::universe {
 
 struct Conference {
-  std::string abbrev;  // programs name their conference by this text, byte for byte
+  std::string abbrev;  // programs name their conference by a text that reads like it
   std::string name;
 
   bool operator==(const Conference&) const = default;
 };
 
 struct Program {
-  std::string conference;  // the abbrev of its conference
+  std::string conference;  // the abbrev of its conference (conference_reference.hpp)
   std::string school;      // unique within the universe, case ignored
   std::string nickname;
   std::string city;

@@ -12,6 +12,7 @@
 #include "engine/numeric.hpp"
 #include "engine/text.hpp"
 #include "engine/typed_name.hpp"
+#include "engine/universe/conference_reference.hpp"
 #include "engine/universe/validate.hpp"
 
 namespace engine::universe {
@@ -115,11 +116,9 @@ std::vector<Program> read_programs(std::string_view text, RowRules rules) {
 
 std::vector<Conference> conferences_of_programs(const std::vector<Program>& programs) {
   std::vector<Conference> conferences;
-  for (const Program& program : programs) {
-    bool known = false;
-    for (const Conference& c : conferences) known = known || c.abbrev == program.conference;
-    if (!known) conferences.push_back({program.conference, program.conference});
-  }
+  for (const Program& program : programs)
+    if (!referenced_conference(conferences, program.conference))
+      conferences.push_back({program.conference, program.conference});
   return conferences;
 }
 
@@ -149,6 +148,7 @@ std::variant<Universe, Problem> read_files(std::string_view name, std::string_vi
   }
   universe.name = normal_form_c(trim_unicode(name));
   universe.naming = default_naming();
+  spell_references_as_abbreviations(universe);
   std::erase_if(universe.conferences, [&](const Conference& c) {
     for (const Program& p : universe.programs)
       if (p.conference == c.abbrev) return false;

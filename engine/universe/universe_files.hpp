@@ -43,8 +43,9 @@ Meta read_meta(std::string_view text);
 std::string write_meta(const Meta& meta);
 
 // A universe from the two CSV texts (conferences absent: made from the programs' conference
-// values), named by the trimmed name, with the default naming, validated; every text is read
-// in normal form C. Conferences no
+// values, one for each that reads like no earlier one), named by the trimmed name, with the
+// default naming, validated; every text is read in normal form C, and each program's conference
+// in the form of the abbreviation it names (spell_references_as_abbreviations). Conferences no
 // program uses are dropped. The first fault is the answer.
 std::variant<Universe, Problem> parse_universe_files(
     std::string_view name, std::string_view programs_csv,

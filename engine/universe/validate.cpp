@@ -5,6 +5,7 @@
 #include "engine/caller_text.hpp"
 #include "engine/text.hpp"
 #include "engine/typed_name.hpp"
+#include "engine/universe/conference_reference.hpp"
 
 namespace engine::universe {
 
@@ -161,14 +162,11 @@ std::optional<Problem> validate_universe(const Universe& universe) {
     if (auto message = validate_program_fields(program)) return problem(*message);
     if (auto message = repeated_school(program, schools)) return problem(*message);
     if (is_blank(program.conference)) return problem(missing_field(program, "conference"));
-    size_t index = 0;
-    while (index < universe.conferences.size() &&
-           universe.conferences[index].abbrev != program.conference)
-      ++index;
-    if (index == universe.conferences.size())
+    const auto index = referenced_conference(universe.conferences, program.conference);
+    if (!index)
       return problem(program.school + " is in " + quoted_caller_text(program.conference) +
                      ", which isn't a conference");
-    ++sizes[index];
+    ++sizes[*index];
   }
 
   for (size_t i = 0; i < universe.conferences.size(); ++i) {

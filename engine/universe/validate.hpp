@@ -24,9 +24,10 @@ inline constexpr size_t kMaxConferenceNameLength = 40;
 // Titles, name (typed_name_problem of the trimmed name as the "universe name"), size, each
 // conference (abbrev rule, two abbreviations that read alike: repeated_abbrev), each program
 // (field rules, two schools that read alike: repeated_school, a blank conference: missing_field,
-// conference reference), then conference sizes. The problem has no file and no line. A text a
-// message holds before its own rule has passed (an abbreviation past its bound, a conference that
-// isn't one, a colour, the school a missing field is named by) is quoted_caller_text.
+// conference reference: referenced_conference), then conference sizes. The problem has no file and
+// no line. A text a message holds before its own rule has passed (an abbreviation past its bound, a
+// conference that isn't one, a colour, the school a missing field is named by) is
+// quoted_caller_text.
 std::optional<Problem> validate_universe(const Universe& universe);
 
 // The rule for one conference: abbrev and name not blank ("{name}: missing abbreviation", "a

@@ -51,16 +51,28 @@ TEST(TypedName, KeepsTheTrimmedNameInNormalFormC) {
   EXPECT_EQ(typed_name_problem("save name", kept_name(decomposed)), std::nullopt);
 }
 
-// Case, spacing and punctuation are spellings of one name; letters, numbers, symbols and emoji
-// tell names apart.
+// Case, width, compatibility forms, normal form, invisible characters and the kind or run of
+// spaces are spellings of one name; letters, numbers, punctuation, symbols and emoji tell names
+// apart.
 TEST(TypedName, NamesShareAKeyOnlyWhenTheyDifferInSpelling) {
   const struct {
     std::string_view a, b;
     bool same;
   } cases[] = {
-      {"Spring League", "spring league!", true},
-      {"A_B", "a--b", true},
-      {"\u00C9T\u00C9 2027", "\u00E9t\u00E9\u20142027", true},
+      {"Spring League", "spring league!", false},
+      {"A_B", "a--b", false},
+      {"\u00C9T\u00C9 2027", "\u00E9t\u00E9\u20142027", false},
+      {"\u00C9T\u00C9 2027", "\u00E9t\u00E9\u3000 2027", true},
+      {"Season 1.5", "Season 15", false},
+      {"Score 2-1", "Score 21", false},
+      {"Key of C#", "Key of C", false},
+      {"Season 1 5", "Season 15", false},
+      {"Ring League", "RingLeague", false},
+      {"Ring\u200BLeague", "RingLeague", true},
+      {"Ring \u200B League", "ring league", true},
+      {"Ring\t League", "Ring League", true},
+      {" Ring League ", "Ring League", true},
+      {"\uFF11\uFF0E\uFF15", "1.5", true},  // full-width digits and full stop
       {"Team \U0001F468\u200D\U0001F469\u200D\U0001F467", "Team \U0001F44D\U0001F3FD", false},
       {"Team \U0001F44D", "Team \U0001F44D\U0001F3FD", false},
       {"\u00DCber Liga", "\u00D6ber Liga", false},
@@ -87,6 +99,12 @@ TEST(TypedName, NamesShareAKeyOnlyWhenTheyDifferInSpelling) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(same_name_key(c.a) == same_name_key(c.b), c.same) << c.a << " / " << c.b;
+}
+
+TEST(TypedName, ATypedNameIsKeptWithoutItsLeadingByteOrderMark) {
+  EXPECT_EQ(kept_typed_name("\xEF\xBB\xBF Cafe\u0301 League\n"), "Caf\u00E9 League");
+  EXPECT_EQ(kept_typed_name("\xEF\xBB\xBF"), "");
+  EXPECT_EQ(kept_typed_name("Ann\xEF\xBB\xBF"), "Ann\xEF\xBB\xBF");
 }
 
 TEST(TypedName, StripsOnlyALeadingByteOrderMark) {

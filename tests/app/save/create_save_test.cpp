@@ -229,7 +229,7 @@ TEST_F(CreateSave, ANewSaveIsBuiltOpenedAndListed) {
   EXPECT_EQ(listed.value[0]["id"], "spring-league");
 
   // The name is taken now, in any spelling with the same identifier.
-  for (const char* name : {"Spring League", "spring league!"}) {
+  for (const char* name : {"Spring League", "spring\u3000league"}) {
     const dispatch::Reply again = create(name);
     EXPECT_EQ(again.error, std::string("a save named \"") + name + "\" already exists");
   }

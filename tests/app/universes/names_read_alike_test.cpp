@@ -1,9 +1,13 @@
 // Names that read alike are one name in every duplicate rule and on every path: a save, a
 // library universe, a school of a universe and a conference abbreviation, whatever the script,
-// the spaces or the case they are written in. The name is kept as written.
+// the spaces, the width or the case they are written in; punctuation and digits tell names apart.
+// The name is kept as written; a program's conference reference reads as abbreviations do and is
+// kept in its abbreviation's form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
@@ -33,6 +37,10 @@ const Pair kNames[] = {
     {"\uff32\uff49\uff4e\uff47", "Ring", true},  // full-width letters
     {"Ring League", "Ring Leagues", false},
     {"\u00dcber", "Uber", false},
+    {"Season 1.5", "Season 15", false},
+    {"Score 2-1", "Score 21", false},
+    {"Key of C#", "Key of C", false},
+    {"Season 1 5", "Season 15", false},
 };
 
 const Json kRules = {{"field", 8}};
@@ -44,12 +52,29 @@ class NamesReadAlike : public UniverseLibraryTest {
     universe.name = name;
     return engine::universe::universe_json(universe);
   }
+  // The library's row of the universe laid out by hand in `folder` as its files, and the
+  // folder's detail when it loads; the folder is gone afterwards.
+  std::pair<Json, Json> loaded_from_library(const Universe& universe, const std::string& folder) {
+    for (const Json& file : universe_files(universe))
+      write(universes() / folder / file["name"].get<std::string>(),
+            file["text"].get<std::string>());
+    Json row;
+    for (const Json& listed : ok("list_universes"))
+      if (listed["id"] == folder) row = listed;
+    Json detail;
+    if (row["error"].is_null()) detail = ok("universe_detail", {{"id", folder}});
+    std::filesystem::remove_all(universes() / folder);
+    return {row, detail};
+  }
+
   // The refusal of a universe with the two texts on each path that takes a whole universe, or
   // "" where every path keeps both.
   void expect_on_every_path(const Universe& universe, const std::string& refusal) {
     const Json sent = engine::universe::universe_json(universe);
     const Json import = {{"name", universe.name}, {"files", universe_files(universe)}};
     const Json create = {{"name", universe.name}, {"universe", sent}, {"rules", kRules}};
+    const Json listed = loaded_from_library(universe, "by-hand").first;
+    EXPECT_EQ(listed["error"], refusal.empty() ? Json(nullptr) : Json(refusal)) << "library";
     if (!refusal.empty()) {
       EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
       EXPECT_EQ(error("import_universe", import), refusal);
@@ -105,6 +130,9 @@ TEST_F(NamesReadAlike, TwoSchoolsThatReadAlikeAreListedTwiceOnEveryPath) {
       {"\u00c9cole", "\u00c9COLE", true},
       {"\u041c\u0413\u0423", "\u043c\u0433\u0443", true},
       {"\u00dcber", "\u00d6ber", false},
+      {"Season 1.5", "Season 15", false},
+      {"Score 2-1", "Score 21", false},
+      {"Key of C#", "Key of C", false},
   };
   int n = 0;
   for (const Pair& pair : schools) {
@@ -124,6 +152,9 @@ TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
       {"\u03a3\u0391\u03a3", "\u03c3\u03b1\u03c3", true},
       {"A\u00a0B", "A B", true},
       {"\u00c4BC", "ABC", false},
+      {"C1.5", "C15", false},
+      {"2-1", "21", false},
+      {"C#", "C", false},
   };
   int n = 0;
   for (const Pair& pair : abbrevs) {
@@ -136,6 +167,67 @@ TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
     universe.conferences[1].abbrev = pair.second;
     expect_on_every_path(universe,
                          pair.alike ? "two conferences use " + std::string(pair.second) : "");
+  }
+}
+
+TEST_F(NamesReadAlike, AProgramNamesItsConferenceAsItsAbbreviationReads) {
+  // In full-width letters, with the umlaut apart, in another space; with a point or a hyphen.
+  const Pair references[] = {
+      {"ABC", "abc", true},           {"ABC", "\uff21\uff22\uff23", true},
+      {"\u00c4BC", "\u00e4bc", true}, {"\u00c4BC", "A\u0308BC", true},
+      {"A B", "a\u00a0b", true},      {"ABC", "A.B.C", false},
+      {"C-1", "C1", false},           {"\u00c4BC", "ABC", false},
+  };
+  int n = 0;
+  for (const Pair& pair : references) {
+    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    Universe universe = test_universe(8, 2);
+    universe.name = "References " + std::to_string(++n);
+    universe.conferences[0].abbrev = pair.first;
+    for (auto& program : universe.programs)
+      if (program.conference == "C1") program.conference = pair.second;
+    // School 1 is the first program, in the first conference.
+    const std::string refusal =
+        pair.alike ? ""
+                   : "School 1 is in " + std::string(pair.second) + ", which isn't a conference";
+    // Every program of the first conference, as a path keeps it, names the abbreviation as written.
+    const auto expect_kept = [&](const Json& programs, const char* path) {
+      int in_first = 0;
+      for (const Json& program : programs)
+        if (program["conference"] != "C2") {
+          EXPECT_EQ(program["conference"], pair.first) << path;
+          ++in_first;
+        }
+      EXPECT_EQ(in_first, 4) << path;
+    };
+
+    const Json sent = engine::universe::universe_json(universe);
+    const Json import = {{"name", universe.name}, {"files", universe_files(universe)}};
+    const Json create = {{"name", universe.name}, {"universe", sent}, {"rules", kRules}};
+    const auto [row, detail] = loaded_from_library(universe, "by-hand");
+    if (!pair.alike) {
+      EXPECT_EQ(row["error"], refusal) << "library";
+      EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
+      EXPECT_EQ(error("import_universe", import), refusal);
+      EXPECT_EQ(error("create_save", create), refusal);
+      continue;
+    }
+    EXPECT_EQ(row["error"], nullptr) << "library";
+    if (!detail.is_null()) expect_kept(detail["programs"], "library");
+    const dispatch::Reply saved = call("save_universe", {{"universe", sent}});
+    ASSERT_TRUE(saved.ok) << saved.error;
+    expect_kept(ok("universe_detail", {{"id", saved.value["id"]}})["programs"], "save_universe");
+    ASSERT_TRUE(call("delete_universe", {{"id", saved.value["id"]}}).ok);
+    const dispatch::Reply imported = call("import_universe", import);
+    ASSERT_TRUE(imported.ok) << imported.error;
+    expect_kept(ok("universe_detail", {{"id", imported.value["id"]}})["programs"],
+                "import_universe");
+    ASSERT_TRUE(call("delete_universe", {{"id", imported.value["id"]}}).ok);
+    const dispatch::Reply made = call("create_save", create);
+    ASSERT_TRUE(made.ok) << made.error;
+    expect_kept(ok("list_programs"), "create_save");
+    ASSERT_TRUE(call("close_save").ok);
+    ASSERT_TRUE(call("delete_save", {{"id", made.value["save_id"]}}).ok);
   }
 }
 

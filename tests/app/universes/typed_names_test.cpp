@@ -2,6 +2,7 @@
 // shows nothing makes no look-alike, and two names that read differently are two saves.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -100,7 +101,89 @@ TEST_F(TypedNames, ACharacterThatShowsNothingMakesNoLookAlike) {
             "last name can't hold control or invisible characters");
 }
 
-// Case, spacing and punctuation are spellings of one name; emoji and letters are the name.
+// A byte-order mark a paste or an editor puts before a typed name is no part of it, whichever
+// name it is typed into; anywhere else it is a character that shows nothing.
+TEST_F(TypedNames, ALeadingByteOrderMarkIsTakenOffEveryTypedName) {
+  const std::string bom = "\xEF\xBB\xBF";
+  // What a path keeps of the reply's name, or its refusal.
+  const auto kept = [](const dispatch::Reply& reply) {
+    return reply.ok ? reply.value["name"].get<std::string>() : reply.error;
+  };
+  int saves = 0;
+  const auto next_save = [&] { return "Save " + std::to_string(++saves); };
+  // A new open save whose program is still to take, and the coach's name once taken.
+  const auto coach_named = [&](const std::string& first, const std::string& last) {
+    ok("create_save", new_save(next_save()));
+    const dispatch::Reply reply = call("choose_program", {{"programId", 1},
+                                                          {"firstName", first},
+                                                          {"lastName", last},
+                                                          {"recruiting", 34},
+                                                          {"scouting", 33},
+                                                          {"development", 33}});
+    return reply.ok ? ok("coaching_career")["name"].get<std::string>() : reply.error;
+  };
+  const struct {
+    const char* field;
+    std::function<std::string(const std::string&)> keep;
+  } paths[] = {
+      {"save name",
+       [&](const std::string& name) {
+         const dispatch::Reply reply = call("create_save", new_save(name));
+         return kept(reply);
+       }},
+      {"universe name",
+       [&](const std::string& name) {
+         const dispatch::Reply reply = call("save_universe", named_universe(name));
+         return kept(reply);
+       }},
+      {"universe name",
+       [&](const std::string& name) {
+         const dispatch::Reply reply = call(
+             "import_universe", {{"name", name}, {"files", universe_files(test_universe(8, 2))}});
+         return kept(reply);
+       }},
+      {"universe name",
+       [&](const std::string& name) {
+         Json request = new_save(next_save());
+         request["universe"] = named_universe(name)["universe"];
+         const dispatch::Reply reply = call("create_save", request);
+         if (!reply.ok) return reply.error;
+         for (const Json& row : ok("list_saves"))
+           if (row["id"] == reply.value["save_id"]) return row["universe"].get<std::string>();
+         return std::string("not listed");
+       }},
+      {"first name",
+       [&](const std::string& name) {
+         const std::string full = coach_named(name, "Lane");
+         return full.ends_with(" Lane") ? full.substr(0, full.size() - 5) : full;
+       }},
+      {"last name",
+       [&](const std::string& name) {
+         const std::string full = coach_named("Ada", name);
+         return full.starts_with("Ada ") ? full.substr(4) : full;
+       }},
+  };
+  const struct {
+    std::string before, after;
+    bool kept;
+  } forms[] = {
+      {bom, "", true},        {bom + "\u3000", " ", true}, {"", bom, false},
+      {bom + bom, "", false}, {" " + bom, "", false},
+  };
+  int n = 0;
+  for (const auto& path : paths)
+    for (const auto& form : forms) {
+      const std::string name = "Typed " + std::to_string(++n);
+      SCOPED_TRACE(std::string(path.field) + ": " + form.before + name + form.after);
+      EXPECT_EQ(path.keep(form.before + name + form.after),
+                form.kept
+                    ? name
+                    : std::string(path.field) + " can't hold control or invisible characters");
+    }
+}
+
+// Case, width and spacing are spellings of one name; emoji, letters, digits and punctuation are
+// the name.
 TEST_F(TypedNames, NamesThatReadDifferentlyAreTwoSaves) {
   const std::string family = "Team \U0001F468\u200D\U0001F469\u200D\U0001F467";
   const std::string thumb = "Team \U0001F44D\U0001F3FD";
@@ -112,7 +195,7 @@ TEST_F(TypedNames, NamesThatReadDifferentlyAreTwoSaves) {
             (std::set<std::string>{family, thumb, "\u00dcber Liga", "\u00d6ber Liga"}));
 
   for (const std::string& again :
-       {thumb, std::string("team \U0001F44D\U0001F3FD!"), "TEAM " + family.substr(5)})
+       {thumb, std::string("team\u00a0\U0001F44D\U0001F3FD"), "TEAM " + family.substr(5)})
     EXPECT_EQ(error("create_save", new_save(again)),
               "a save named \"" + again + "\" already exists");
   // The first save's identifier is free again, yet the name is still taken at its own.

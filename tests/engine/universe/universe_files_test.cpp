@@ -96,8 +96,10 @@ TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
        "conferences.csv, line 1: no \"name\" column"},
       {"conference rule", programs_text(), "abbrev,name\nEAST,East\n\nWEST,\n",
        "conferences.csv, line 4: WEST: missing conference name"},
-      {"references are case-sensitive", programs_text(), "abbrev,name\neast,East\nWEST,West\n",
-       "School 0 is in EAST, which isn't a conference"},
+      {"references read as abbreviations do", programs_text(),
+       "abbrev,name\neast,East\nWEST,West\n", "ok"},
+      {"a reference with a point is another", programs_text(),
+       "abbrev,name\nEA.ST,East\nWEST,West\n", "School 0 is in EAST, which isn't a conference"},
       {"long abbreviation made from programs",
        concat(programs_text("conference,school,nickname,city,state,lat,lon\n"),
               "ABCDEFGHIJK,A,N,C,S,1,1\n"),
@@ -151,6 +153,32 @@ TEST(ParseUniverseFiles, ConferencesComeFromTheFileOrTheProgramsInOrder) {
       parsed(text, "abbrev,name\nUNUSED,Nobody\nHPL,High Plains\nGLL,Great Lakes\n");
   EXPECT_EQ(from_file.conferences,
             (std::vector<universe::Conference>{{"HPL", "High Plains"}, {"GLL", "Great Lakes"}}));
+}
+
+// A program names its conference by any text that reads like the abbreviation, and is kept
+// in the abbreviation's own form; an exact match comes first.
+TEST(ParseUniverseFiles, KeepsEachReferenceInItsAbbreviationsForm) {
+  std::string text = "school,conference,nickname,city,state,lat,lon\n";
+  const char* named[] = {"GLL", "gll", "\uFF27\uFF2C\uFF2C", " GLL", "HPL", "hpl", "HPL", "Hpl"};
+  for (int i = 0; i < 8; ++i)
+    text += concat("S", std::to_string(i), ",", named[i], ",N,C,ST,1,1\n");
+  const auto references = [](const universe::Universe& u) {
+    std::vector<std::string> out;
+    for (const auto& p : u.programs) out.push_back(p.conference);
+    return out;
+  };
+  const std::vector<std::string> gll_hpl = {"GLL", "GLL", "GLL", "GLL", "HPL", "HPL", "HPL", "HPL"};
+
+  universe::Universe from_programs = parsed(text);
+  EXPECT_EQ(from_programs.conferences,
+            (std::vector<universe::Conference>{{"GLL", "GLL"}, {"HPL", "HPL"}}));
+  EXPECT_EQ(references(from_programs), gll_hpl);
+
+  universe::Universe from_file = parsed(text, "abbrev,name\nhpl,High Plains\nGll,Great Lakes\n");
+  EXPECT_EQ(from_file.conferences,
+            (std::vector<universe::Conference>{{"hpl", "High Plains"}, {"Gll", "Great Lakes"}}));
+  EXPECT_EQ(references(from_file),
+            (std::vector<std::string>{"Gll", "Gll", "Gll", "Gll", "hpl", "hpl", "hpl", "hpl"}));
 }
 
 TEST(UniverseFiles, WrittenThenReadGivesTheSameUniverse) {

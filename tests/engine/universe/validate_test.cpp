@@ -142,9 +142,15 @@ TEST(ValidateUniverse, AnswersTheFirstBrokenRule) {
          u.programs[6].school = "éCOLE NORD";
        },
        "éCOLE NORD is listed twice"},
+      // A reference follows the rule that compares abbreviations.
       {"conference named in another case",
-       [](universe::Universe& u) { u.programs[7].conference = "west"; },
-       "School 7 is in west, which isn't a conference"},
+       [](universe::Universe& u) { u.programs[7].conference = "west"; }, nullptr},
+      {"conference named in full-width letters",
+       [](universe::Universe& u) { u.programs[7].conference = "\uFF37\uFF25\uFF33\uFF34"; },
+       nullptr},
+      {"conference named with a point",
+       [](universe::Universe& u) { u.programs[7].conference = "WE.ST"; },
+       "School 7 is in WE.ST, which isn't a conference"},
       // conference sizes
       {"conference nobody names",
        [](universe::Universe& u) {

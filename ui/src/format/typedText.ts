@@ -69,8 +69,10 @@ export function invisiblePieces(text: string): TextPiece[] {
   return pieces;
 }
 
-const spelling =
-  /[\p{White_Space}\p{P}\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Default_Ignorable_Code_Point}\u{2800}]/gu;
+// What shows nothing and is no space; every run of spaces is one, so a space between two words
+// still tells "1 5" from "15".
+const unseen = new RegExp(`(?!\\p{White_Space})${invisible.source}`, "gu");
+const spaces = /\p{White_Space}+/gu;
 
 // Full case folding from the case mappings: lower of upper, twice, so that "ẞ" (upper itself,
 // lower "ß") ends as "ss"; a final "ς" as "σ". Folding keeps the dotless "ı" apart from "i".
@@ -84,10 +86,13 @@ const foldCase = (text: string) =>
 /**
  * The key two texts share when they read alike, the back end's one rule for saves, universes,
  * schools and abbreviations: compatibility forms in their plain letters, case folded ("Straße"
- * and "STRASSE", "ς" and "σ"), without white space, punctuation or what shows nothing.
+ * and "STRASSE", "ς" and "σ"), without what shows nothing, each run of spaces one space and none
+ * at either end. Punctuation and digits tell texts apart ("Season 1.5", "Season 15").
  */
 export const sameTextKey = (text: string) =>
-  foldCase(text.normalize("NFKC").replace(spelling, "")).normalize("NFKC");
+  foldCase(text.normalize("NFKC").replace(unseen, "").replace(spaces, " ").trim()).normalize(
+    "NFKC",
+  );
 
 /**
  * Why a typed text can't be kept, naming the field, or null. The screens send `text.trim()`, so

@@ -135,6 +135,21 @@ describe("conference checks", () => {
     ]);
   });
 
+  it("tells abbreviations apart by their punctuation and digits", () => {
+    const members = ["a1", "a2", "a3", "a4", "b1", "b2", "b3", "b4"].map((k) =>
+      member(k, k.startsWith("a") ? "A" : "B"),
+    );
+    const pair = (a: string, b: string) => [conf("A", a), conf("B", b)];
+    expect(conferenceProblems(pair("C#", "C"), members)).toEqual([]);
+    expect(conferenceProblems(pair("C1.5", "C15"), members)).toEqual([]);
+    expect(conferenceProblems(pair("C 1", "C1"), members)).toEqual([]);
+    expect(conferenceProblems(pair("C\u00a01", "c 1"), members)).toEqual([
+      "Two conferences use c 1",
+    ]);
+    expect(newConferenceAbbrev([conf("A", "NEW."), conf("B", "new")])).toBe("NEW2");
+    expect(newConferenceAbbrev([conf("A", "N.E.W")])).toBe("NEW");
+  });
+
   it("bounds conference names and refuses invisible characters in both texts", () => {
     const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
     const named = (abbrev: string, name: string) => [{ key: "A", abbrev, name }];
@@ -259,6 +274,9 @@ describe("program checks", () => {
   it.each([
     [{ city: " ", state: "" }, ["Missing city, state"]],
     [{ school: "lake north" }, ["lake north is already in the universe"]],
+    [{ school: "Lake\u00a0North" }, ["Lake\u00a0North is already in the universe"]],
+    [{ school: "Lake North." }, []],
+    [{ school: "Hill-College" }, []],
     [{ lat: "91" }, ["Latitude runs −90 to 90"]],
     [{ lon: "", prestige: "" }, ["Longitude runs −180 to 180", "Prestige runs 0–99"]],
     [{ prestige: "7.5" }, ["Prestige runs 0–99"]],
