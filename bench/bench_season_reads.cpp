@@ -1,7 +1,7 @@
 // The reads of the year in play late in its regular season on a save with ten closed years (see
 // late_season_league.hpp): the season's leaders and one full board, the best seasons with the
 // year in play among them, the national mountain and the candidates, each a whole command call;
-// the leaders and the mountain also as the first read after a write.
+// the leaders, the best seasons and the mountain also as the first read after a write.
 #include <benchmark/benchmark.h>
 
 #include <mutex>
@@ -52,6 +52,19 @@ void BM_LeadersBestSeasonsInPlay(benchmark::State& state) {
   run(state, "leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", kNation}});
 }
 BENCHMARK(BM_LeadersBestSeasonsInPlay)->Unit(benchmark::kMillisecond);
+
+// The first read after a write: the year in play's rows valued again, then qualified among the
+// best seasons.
+void BM_LeadersBestSeasonsInPlayAfterWrite(benchmark::State& state) {
+  run(state, "leaders", {{"span", {{"kind", "best_seasons"}}}, {"scope", kNation}}, true);
+}
+BENCHMARK(BM_LeadersBestSeasonsInPlayAfterWrite)->Unit(benchmark::kMillisecond);
+
+void BM_LeadersBestSeasonsConferenceInPlayAfterWrite(benchmark::State& state) {
+  run(state, "leaders",
+      {{"span", {{"kind", "best_seasons"}}}, {"scope", {{"kind", "conference"}, {"id", 1}}}}, true);
+}
+BENCHMARK(BM_LeadersBestSeasonsConferenceInPlayAfterWrite)->Unit(benchmark::kMillisecond);
 
 void BM_RushmoreNationalInPlay(benchmark::State& state) {
   run(state, "rushmore", {{"scope", kNation}});

@@ -1,5 +1,5 @@
-// coach_history: any coach's career: where he is now, his graded seasons, his stops and his
-// coach-of-the-year wins.
+// coach_history: any coach's career: where he is now and in which post, his graded seasons, his
+// stops and his coach-of-the-year wins.
 #include "app/career/career_view_store.hpp"
 #include "app/career/coach_awards_store.hpp"
 #include "app/career/coach_stops.hpp"
@@ -28,6 +28,8 @@ Json coach_history(OpenSave& save, const std::int64_t& coach_id) {
   reply["school"] = coach->program_id
                         ? Json(load_program_name(connection, *coach->program_id).school)
                         : Json(nullptr);
+  // The school alone would read as his job even when he only sits on its staff.
+  reply["role"] = coach->program_id ? Json(coach->head ? "head" : "assistant") : Json(nullptr);
   Json season_list = Json::array();
   for (const auto& season : seasons) {
     Json entry = season_record_json(season);

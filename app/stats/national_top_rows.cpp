@@ -87,7 +87,7 @@ std::optional<std::vector<StatRow>> national_top_rows(db::Connection& connection
   const auto lists = load_record_tops(connection, careers ? TopSpan::Career : TopSpan::Season);
   if (!lists) return std::nullopt;
 
-  const auto kept = load_in_play_rows(connection, year_in_play);
+  const auto kept = load_in_play_rows_for(connection, span, year_in_play);
   const std::vector<StatRow> none;
   const std::vector<StatRow>& in_play = kept ? *kept : none;
   std::vector<std::int64_t> players;

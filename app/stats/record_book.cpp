@@ -142,13 +142,13 @@ std::vector<StatRow> career_rows(const std::vector<SeasonStatLine>& lines, const
   return rows;
 }
 
-// The year in play's kept rows in the scope; none once it is closed.
-std::vector<StatRow> in_play_rows_in_scope(db::Connection& connection,
+// The year in play's kept rows of the span in the scope; none once it is closed.
+std::vector<StatRow> in_play_rows_in_scope(db::Connection& connection, SpanKind span,
                                            const engine::history::Scope& scope,
                                            const std::map<std::int64_t, std::int64_t>& conferences,
                                            std::int64_t year_in_play) {
   std::vector<StatRow> rows;
-  if (const auto kept = load_in_play_rows(connection, year_in_play))
+  if (const auto kept = load_in_play_rows_for(connection, span, year_in_play))
     for (const StatRow& row : *kept)
       if (in_scope(scope, conferences, row.program_id)) rows.push_back(row);
   return rows;
@@ -166,7 +166,7 @@ std::vector<StatRow> scope_rows(db::Connection& connection, SpanKind span,
     return !in_scope(scope, conferences, line.program_id);
   });
   const std::vector<StatRow> in_play =
-      in_play_rows_in_scope(connection, scope, conferences, year_in_play);
+      in_play_rows_in_scope(connection, span, scope, conferences, year_in_play);
   const LineValuer valuer = LineValuer::for_stored_lines(connection, year_in_play);
   if (span == SpanKind::Career) return career_rows(lines, valuer, in_play);
   std::vector<StatRow> rows =
@@ -283,7 +283,7 @@ std::vector<StatRow> merged_careers(const std::vector<StatRow>& closed,
 std::optional<RecordBook> national_book(db::Connection& connection, SpanKind span,
                                         std::int64_t year_in_play,
                                         const std::optional<StatFilter>& filter) {
-  const auto in_play = load_in_play_rows(connection, year_in_play);
+  const auto in_play = load_in_play_rows_for(connection, span, year_in_play);
   if (span == SpanKind::BestSeasons) {
     const auto stored = kept_stored_rows(connection, year_in_play);
     return book_of(connection, BookRows(*stored, in_play.get()), filter);
@@ -322,7 +322,7 @@ RecordBook build_leaders(db::Connection& connection, const engine::stats::Span& 
     const auto stored =
         kept_scope_stored_rows(connection, span.kind, scope, conferences, year_in_play);
     const std::vector<StatRow> in_play =
-        in_play_rows_in_scope(connection, scope, conferences, year_in_play);
+        in_play_rows_in_scope(connection, span.kind, scope, conferences, year_in_play);
     if (span.kind == SpanKind::BestSeasons)
       return book_of(connection, BookRows(*stored, &in_play), filter);
     return book_of(connection, BookRows(merged_careers(*stored, in_play)), filter);

@@ -7,6 +7,28 @@ namespace {
 
 using engine::stats::SpanKind;
 
+// Adds every program's games of `year` of every stage: those with a result, or with
+// `scheduled` every game of its schedule, played or not. Counted here: grouping the two sides
+// in SQL takes a temporary tree, several times the scan.
+void add_games_of_year(db::Connection& connection, std::int64_t year, bool scheduled,
+                       GamesMap& games) {
+  auto query = scheduled ? connection.cached("SELECT home_id, away_id FROM games WHERE year = ?1")
+                         : connection.cached(
+                               "SELECT home_id, away_id FROM games WHERE year = ?1 AND "
+                               "home_runs IS NOT NULL");
+  query->bind(1, year);
+  while (auto row = db::next_id_pair_row(*query)) {
+    ++games[{row->first, year}];
+    ++games[{row->second, year}];
+  }
+}
+
+bool has_year(const GamesMap& games, std::int64_t year) {
+  for (const auto& entry : games)
+    if (entry.first.second == year) return true;
+  return false;
+}
+
 }  // namespace
 
 GamesMap load_season_games(db::Connection& connection, std::optional<std::int64_t> year) {
@@ -25,16 +47,14 @@ GamesMap load_games_map(db::Connection& connection, const engine::stats::Span& s
   GamesMap games = load_season_games(connection, year);
   const bool wants_in_play = span.kind == SpanKind::BestSeasons ||
                              (span.kind == SpanKind::Season && span.year == year_in_play);
-  bool has_in_play = false;
-  for (const auto& entry : games) has_in_play = has_in_play || entry.first.second == year_in_play;
-  if (wants_in_play && !has_in_play) {
-    auto query = connection.cached(
-        "SELECT team, COUNT(*) FROM (SELECT home_id AS team FROM games WHERE year = ?1 AND "
-        "home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = ?1 AND "
-        "home_runs IS NOT NULL) GROUP BY team");
-    query->bind(1, year_in_play);
-    while (auto row = db::next_id_pair_row(*query)) games[{row->first, year_in_play}] = row->second;
-  }
+  if (wants_in_play && !has_year(games, year_in_play))
+    add_games_of_year(connection, year_in_play, span.kind == SpanKind::BestSeasons, games);
+  return games;
+}
+
+GamesMap load_whole_season_games(db::Connection& connection, std::int64_t year) {
+  GamesMap games = load_season_games(connection, year);
+  if (games.empty()) add_games_of_year(connection, year, true, games);
   return games;
 }
 
@@ -50,20 +70,20 @@ GamesMap load_games_of(db::Connection& connection,
   return games;
 }
 
+void qualify_on_games(engine::stats::StatRow& row, const GamesMap& games) {
+  const auto found = games.find({row.program_id, row.first_year});
+  const std::int64_t played = found == games.end() || found->second == 0 ? 1 : found->second;
+  row.min_pa = 2.0 * static_cast<double>(played);
+  row.min_outs = 3.0 * static_cast<double>(played);
+}
+
 engine::stats::StatRow season_row(const engine::stats::SeasonStatLine& line,
                                   const LineValuer& valuer, const GamesMap& games) {
-  const auto found = games.find({line.program_id, line.year});
-  const std::int64_t played = found == games.end() || found->second == 0 ? 1 : found->second;
-  return {line.player_id,
-          line.program_id,
-          line.year,
-          line.year,
-          line.batting,
-          line.pitching,
-          valuer.war(line),
-          valuer.fip_part(line),
-          2.0 * static_cast<double>(played),
-          3.0 * static_cast<double>(played)};
+  engine::stats::StatRow row{
+      line.player_id,   line.program_id,       line.year, line.year, line.batting, line.pitching,
+      valuer.war(line), valuer.fip_part(line), 0.0,       0.0};
+  qualify_on_games(row, games);
+  return row;
 }
 
 std::vector<engine::stats::StatRow> season_rows(

@@ -203,7 +203,7 @@ TEST(CoachHistory, UnknownAndFreeCoaches) {
   EXPECT_EQ(dispatch::invoke(context, "coach_history", {{"coachId", 99}}).error, "no such coach");
   EXPECT_EQ(history(context, 3).dump(),
             R"({"name":"Flo Pike","yours":false,"retired":false,"program_id":null,)"
-            R"("school":null,"seasons":[],"stops":[],"honors":[]})");
+            R"("school":null,"role":null,"seasons":[],"stops":[],"honors":[]})");
 }
 
 TEST(CoachHistory, AHeadCoachHiredForNextSeasonStartsHisStopThen) {
@@ -312,6 +312,41 @@ TEST(CoachHistory, AnAssistantsPostIsNoStop) {
   db::Connection& connection = league(context);
   connection.exec("UPDATE coaches SET program_id = 3 WHERE id = 3");
   EXPECT_EQ(history(context, 3)["stops"], Json::array());
+}
+
+// The school he is at comes with the post he holds there: a head coach fired to an assistant's
+// post, at his old school or another, is shown as the assistant he is.
+TEST(CoachHistory, ThePostHeHoldsComesWithTheSchool) {
+  struct Case {
+    std::string update;
+    Json program_id;
+    Json school;
+    Json role;
+  };
+  const Case cases[] = {
+      {"", 2, "Birch", "head"},
+      {"UPDATE coaches SET role = 'assistant' WHERE id = 2", 2, "Birch", "assistant"},
+      {"UPDATE coaches SET program_id = 3, role = 'assistant' WHERE id = 2", 3, "Cedar",
+       "assistant"},
+      {"UPDATE coaches SET program_id = NULL, role = 'assistant' WHERE id = 2", nullptr, nullptr,
+       nullptr},
+      {"UPDATE coaches SET program_id = NULL, retired = 1 WHERE id = 2", nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.update);
+    test::ScopedDataDir dir;
+    AppContext context;
+    db::Connection& connection = league(context);
+    graded(connection, 2, 2, kCareerYear, {.outcome = "fired"});
+    connection.exec(c.update);
+    const Json reply = history(context, 2);
+    EXPECT_EQ(keys(reply),
+              (std::vector<std::string>{"name", "yours", "retired", "program_id", "school", "role",
+                                        "seasons", "stops", "honors"}));
+    EXPECT_EQ(reply["program_id"], c.program_id);
+    EXPECT_EQ(reply["school"], c.school);
+    EXPECT_EQ(reply["role"], c.role);
+  }
 }
 
 TEST(CoachHistory, YoursOnlyForThePlayersHeadCoach) {

@@ -2,7 +2,8 @@
 // them, is the book recomputed the plain way: every season line loaded and valued, careers summed
 // by player, every candidate sorted, each shown row's details queried one by one. Checked while a
 // year is in play and again once it is closed and the players renamed (writes, so nothing kept
-// before may answer), on a save of five played years whose programs sit in two conferences.
+// before may answer), on a save of five played years whose programs sit in two conferences; the
+// year in play has games still to play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +175,11 @@ TEST(RecordBookRecomputed, EverySpanScopeAndBoardInPlayAndOnceTheYearIsClosed) {
     testing::play_year(save, year, game_id);
     if (year != kYearInPlay) close_year(save, year);
   }
+  // The rest of the year in play is still to play: its rates stand among the best seasons only
+  // on a whole season's minimum.
+  for (const auto& [home, away] : {std::pair{1, 3}, {2, 4}, {5, 6}, {3, 1}, {4, 2}, {6, 5}})
+    save.builder.add(test::league::Game{
+        .id = ++game_id, .year = kYearInPlay, .day = 6, .home_id = home, .away_id = away});
   // Programs 5 and 6 now play in conference 2: it counts every season they played.
   save.connection.exec("UPDATE programs SET conference_id = 2 WHERE id IN (5, 6)");
 
@@ -193,6 +199,8 @@ TEST(RecordBookRecomputed, EverySpanScopeAndBoardInPlayAndOnceTheYearIsClosed) {
                                                        kYearInPlay, war)),
               recomputed_book(save.connection, span, Scope::conference(1), war));
   save.connection.exec("UPDATE programs SET conference_id = 2 WHERE id = 5");
+  season::simulate_through_day(save.connection, std::numeric_limits<std::int32_t>::max(),
+                               std::nullopt);
   close_year(save, kYearInPlay);
   EXPECT_GT(expect_every_book_recomputed(save.connection), 30u * 200);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/dispatch/invoke.hpp"
@@ -144,6 +145,50 @@ TEST(Leaders, TheYearInPlayComesFromItsBoxLinesWithWarComputed) {
   // A past season never includes the year in play; best seasons hold both years.
   EXPECT_EQ(board(leaders(s, span_season(2026)), "HR", false)["rows"][0]["value"], 30.0);
   EXPECT_EQ(ranking(s, kBest, "HR"), (std::vector<std::string>{"1:1", "1:2"}));
+}
+
+// The year in play's rates lead its own boards on its games played so far, but stand among the
+// best seasons of every scope only once they reach a whole season's minimum: two plate
+// appearances or one inning per game of the program's schedule, played or not.
+TEST(Leaders, TheYearInPlayStandsAmongTheBestSeasonsOnAWholeSeasonsMinimum) {
+  const Json kConference1 = {{"kind", "conference"}, {"id", 1}};
+  const Json kProgram1 = {{"kind", "program"}, {"id", 1}};
+  // Program 1 has played one of its ten games: a whole season's minimum is 20 PA and 30 outs.
+  for (const auto& [pa, outs, among_best] :
+       {std::tuple{2, 3, false}, {19, 29, false}, {20, 30, true}}) {
+    SCOPED_TRACE(::testing::Message() << pa << " PA, " << outs << " outs");
+    AwardsLeague s;
+    s.player(1, 1, "CF").player(2, 1, "SP").player(5, 2, "1B");
+    for (Id game = 1; game <= 10; ++game)
+      s.builder.add(Game{
+          .id = game, .year = kAwardsYear, .day = game, .home_id = 1, .away_id = game % 2 ? 2 : 3});
+    s.db.exec("UPDATE games SET home_runs = 1, away_runs = 0 WHERE id = 1");
+    s.builder.add(BattingLine{.game_id = 1, .player_id = 1, .pa = pa, .ab = pa, .h = pa, .hr = 1});
+    s.builder.add(
+        PitchingLine{.game_id = 1, .player_id = 2, .program_id = 1, .outs = outs, .so = 1});
+    // A closed season that qualifies on its own 50 games.
+    s.builder.add(Season{.program_id = 2, .year = 2027, .w = 30, .l = 20});
+    s.builder.add(PlayerSeason{5, 2027, 2, {{"pa", 100}, {"ab", 100}, {"h", 30}}});
+
+    EXPECT_EQ(ranking(s, span_season(kAwardsYear), "AVG"), (std::vector<std::string>{"1:1"}));
+    EXPECT_EQ(ranking(s, span_season(kAwardsYear), "ERA", true), (std::vector<std::string>{"2:1"}));
+    const std::vector<std::string> avg =
+        among_best ? std::vector<std::string>{"1:1", "5:2"} : std::vector<std::string>{"5:1"};
+    const std::vector<std::string> era =
+        among_best ? std::vector<std::string>{"2:1"} : std::vector<std::string>{};
+    EXPECT_EQ(ranking(s, kBest, "AVG"), avg);
+    EXPECT_EQ(ranking(s, kBest, "ERA", true), era);
+    EXPECT_EQ(ranking(board(leaderboard(s, kBest, "AVG", false), "AVG", false)), avg);
+    for (const Json& scope : {kConference1, kProgram1}) {
+      SCOPED_TRACE(scope.dump());
+      EXPECT_EQ(ranking(s, kBest, "AVG", false, scope),
+                among_best ? std::vector<std::string>{"1:1"} : std::vector<std::string>{});
+      EXPECT_EQ(ranking(s, kBest, "ERA", true, scope), era);
+    }
+    // Counting boards take his season whatever its length.
+    EXPECT_EQ(ranking(s, kBest, "HR"), (std::vector<std::string>{"1:1"}));
+    EXPECT_EQ(ranking(s, kBest, "SO", true), (std::vector<std::string>{"2:1"}));
+  }
 }
 
 TEST(Leaders, CareersNeedThreeHundredPlateAppearancesForRates) {

@@ -82,7 +82,10 @@ function HistoryBody({ history }: { history: CoachHistory }) {
   ) : history.program_id === null ? (
     "Unemployed"
   ) : (
-    <ProgramLink id={history.program_id}>{history.school}</ProgramLink>
+    <>
+      {history.role === "assistant" ? "Assistant coach" : "Head coach"},{" "}
+      <ProgramLink id={history.program_id}>{history.school}</ProgramLink>
+    </>
   );
   return (
     <div className="coach-history">

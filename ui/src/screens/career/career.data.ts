@@ -95,6 +95,8 @@ export interface CoachHistory {
   retired: boolean;
   program_id: number | null;
   school: string | null;
+  /** His post at `school`; null without one. */
+  role: "head" | "assistant" | null;
   seasons: Pick<
     CareerSeason,
     "year" | "program_id" | "school" | "w" | "l" | "finish" | "rpi" | "fired"
