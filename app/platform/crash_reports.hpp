@@ -25,8 +25,9 @@ std::filesystem::path logs_folder_or_refuse();
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail);
 
-// Writes the text as a new report file and prunes all but the newest ten. The file is created
-// exclusively as "crash-{secs}.txt", or, when a report of that second is there, as
+// Writes the text as a new report file and prunes all but the newest ten in order_as_written, so
+// the new one is kept whatever the dates beside it. The file is created exclusively as
+// "crash-{secs}.txt", or, when a report of that second is there, as
 // "crash-{secs}-{n}.txt" with n past the highest counter of that second, so reports of the same
 // second never overwrite each other and each sorts after those before it. Returns the new path.
 // Throws AppError: "logs aren't available yet" without a fixed data folder, "file error: ...".
