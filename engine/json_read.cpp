@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/caller_text.hpp"
 #include "engine/join_text.hpp"
@@ -70,6 +71,11 @@ std::string real_text(double x) {
 
 [[noreturn]] void fail_at(TextPosition where, std::string message) {
   throw JsonReadError(std::move(message), where);
+}
+
+// A key given twice, refused alike in records and maps.
+[[noreturn]] void fail_repeated(const JsonValue::Member& member) {
+  fail_at(member.key_end, "duplicate field `" + quoted_caller_text(member.key) + "`");
 }
 
 bool is_container(const JsonValue& value) { return value.is_array() || value.is_object(); }
@@ -184,8 +190,7 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
                                     (names.empty() ? std::string("there are no fields")
                                                    : "expected " + json_one_of(names)));
       }
-      if (seen[index])
-        fail_at(member.key_end, "duplicate field `" + quoted_caller_text(member.key) + "`");
+      if (seen[index]) fail_repeated(member);
       seen[index] = true;
       read_field(index, member.value);
     }
@@ -214,6 +219,17 @@ void read_json_record(const JsonValue& value, const JsonRecord& record,
     return;
   }
   json_invalid_type(value, "struct " + std::string(record.name));
+}
+
+void read_json_map(
+    const JsonValue& value,
+    const std::function<void(const std::string& key, const JsonValue& value)>& read_value) {
+  if (!value.is_object()) json_invalid_type(value, "a map");
+  std::unordered_set<std::string_view> seen;
+  for (const auto& member : value.members()) {
+    if (!seen.insert(member.key).second) fail_repeated(member);
+    read_value(member.key, member.value);
+  }
 }
 
 void read_json_fixed_array(

@@ -154,6 +154,13 @@ struct JsonRecord {
 void read_json_record(const JsonValue& value, const JsonRecord& record,
                       const std::function<void(size_t field, const JsonValue& value)>& read_field);
 
+// An object whose keys are data (ids, names): read_value(key, value) for each member in text
+// order. A key given twice fails as a record's field does ("duplicate field `x`", before its value
+// is read); anything but an object is an invalid type expecting "a map".
+void read_json_map(
+    const JsonValue& value,
+    const std::function<void(const std::string& key, const JsonValue& value)>& read_value);
+
 // An array of any length, each item read by read_item in order; anything else is an invalid
 // type expecting "a sequence".
 template <class ReadItem>

@@ -143,6 +143,19 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
+std::string replace_malformed_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    const int32_t start = i;
+    if (next_code_point(text, i) < 0)
+      out.append("\uFFFD");
+    else
+      out.append(text.substr(start, i - start));
+  }
+  return out;
+}
+
 std::string normal_form_c(std::string_view text) {
   if (!is_valid_utf8(text)) return std::string(text);
   UErrorCode status = U_ZERO_ERROR;

@@ -40,6 +40,10 @@ bool has_letter_or_number(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
 
+// The text with each malformed part (a maximal ill-formed subsequence, as Unicode counts them)
+// replaced by U+FFFD: a file's text that can be shown and written as JSON.
+std::string replace_malformed_utf8(std::string_view text);
+
 // The text in Unicode normal form C (through ICU), so that texts that read alike are the same
 // bytes: "e" and a combining acute accent become "é". Malformed text is kept as it is.
 std::string normal_form_c(std::string_view text);

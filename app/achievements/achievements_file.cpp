@@ -20,21 +20,15 @@ namespace {
 
 constexpr std::string_view kFileName = platform::kAchievementsFileName;
 
-// The record in the text, or none when it isn't an object whose every value is a
-// non-negative integer (a repeated key keeps its last value).
-std::optional<EarnedAchievements> parse_earned(const std::string& text) {
-  try {
-    const engine::JsonValue value = engine::parse_json_value(text);
-    if (!value.is_object()) return std::nullopt;
-    EarnedAchievements earned;
-    for (const auto& member : value.members()) {
-      if (member.value.kind() != engine::JsonValue::Kind::Unsigned) return std::nullopt;
-      earned[member.key] = member.value.unsigned_integer();
-    }
-    return earned;
-  } catch (const engine::JsonReadError&) {
-    return std::nullopt;
-  }
+// The record in the text: an object whose every value is a non-negative integer, each key once
+// (the shared reader's rule for a key given twice). Throws engine::JsonReadError.
+EarnedAchievements parse_earned(const std::string& text) {
+  EarnedAchievements earned;
+  engine::read_json_map(engine::parse_json_value(text),
+                        [&](const std::string& id, const engine::JsonValue& time) {
+                          earned[id] = engine::read_json_integer<std::uint64_t>(time);
+                        });
+  return earned;
 }
 
 bool path_exists(const fs::path& path) {
@@ -74,9 +68,12 @@ AchievementsFile read_achievements_file() {
   const fs::path file = *folder / kFileName;
   auto text = platform::read_text_file(file, nullptr, platform::kMaxKeptFileBytes);
   if (!text) return {{}, path_exists(file)};
-  auto earned = parse_earned(*text);
-  if (!earned) return {{}, true};
-  return {std::move(*earned), false};
+  try {
+    return {parse_earned(*text), false};
+  } catch (const engine::JsonReadError& error) {
+    platform::log_passed_over(file, error.what());
+    return {{}, true};
+  }
 }
 
 EarnedAchievements load_achievements() { return read_achievements_file().earned; }

@@ -13,8 +13,8 @@ using EarnedAchievements = std::map<std::string, std::uint64_t>;
 struct AchievementsFile {
   EarnedAchievements earned;
   // The file is there but isn't a valid record (unreadable, not a regular file, past
-  // platform::kMaxKeptFileBytes, not an object of non-negative integers, or text after it). Its
-  // contents count as nothing earned.
+  // platform::kMaxKeptFileBytes, not an object of non-negative integers, a key given twice, or
+  // text after it; logged as passed over). Its contents count as nothing earned.
   bool damaged = false;
 };
 

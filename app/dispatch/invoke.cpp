@@ -3,6 +3,7 @@
 #include "app/dispatch/args.hpp"
 #include "app/dispatch/command_table.hpp"
 #include "app/dispatch/frame.hpp"
+#include "app/dispatch/object_text.hpp"
 #include "app/dispatch/panic.hpp"
 #include "app/error.hpp"
 #include "engine/caller_text.hpp"
@@ -64,9 +65,11 @@ WireReply encode_reply(const Reply& reply) {
   if (!reply.ok) return {false, reply.error};
   if (reply.text) return {true, *reply.text};
   try {
-    return {true, reply.value.dump()};
-  } catch (const Json::exception& error) {
-    return {false, error.what()};
+    std::string text;
+    append_value(text, reply.value);
+    return {true, std::move(text)};
+  } catch (const AppError& error) {
+    return {false, error.message()};
   }
 }
 

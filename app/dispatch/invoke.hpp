@@ -49,8 +49,8 @@ Reply run_command(AppContext& context, std::string_view command, const CommandHa
 
 // The reply as JSON text for a bridge: the value's text on success (the kept text as it is),
 // else the error message.
-// A value that can't be written (text that isn't UTF-8) becomes a failure with the writer's
-// message.
+// A value that can't be written (text that isn't UTF-8) becomes a failure with the words of
+// append_value.
 struct WireReply {
   bool ok;
   std::string text;

@@ -1,15 +1,13 @@
 #include "app/dispatch/kept_reply.hpp"
 
-#include "app/error.hpp"
+#include "app/dispatch/object_text.hpp"
 
 namespace app::dispatch {
 
 std::string reply_text_of(const Json& value) {
-  try {
-    return value.dump();
-  } catch (const Json::exception& error) {
-    throw AppError::message(error.what());
-  }
+  std::string text;
+  append_value(text, value);
+  return text;
 }
 
 }  // namespace app::dispatch

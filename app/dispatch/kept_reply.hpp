@@ -11,8 +11,8 @@
 
 namespace app::dispatch {
 
-// The value as reply text; one that can't be written (text that isn't UTF-8) is refused with
-// the writer's words, as encode_reply refuses it.
+// The value as reply text; one that can't be written (text that isn't UTF-8) is refused as
+// append_value refuses it.
 std::string reply_text_of(const Json& value);
 
 // build()'s value written, kept under `key` until the next write (db::kept_value).

@@ -4,11 +4,18 @@
 #include <charconv>
 #include <iterator>
 
+#include "app/error.hpp"
+
 namespace app::dispatch {
 
 void append_value(std::string& out, const Json& value) {
-  nlohmann::detail::serializer<Json>(nlohmann::detail::output_adapter<char>(out), ' ')
-      .dump(value, false, false, 0);
+  try {
+    nlohmann::detail::serializer<Json>(nlohmann::detail::output_adapter<char>(out), ' ')
+        .dump(value, false, false, 0);
+  } catch (const Json::type_error&) {
+    // The writer's own words name its internals; the player gets the game's.
+    throw AppError::message("a reply holds text that isn't valid UTF-8");
+  }
 }
 
 void append_string(std::string& out, std::string_view text) {

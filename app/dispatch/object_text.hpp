@@ -1,8 +1,8 @@
 #pragma once
 // A reply written straight to text, member by member in reply order: for replies of many
 // thousand rows, whose tree would be built only to be written. Strings and reals read exactly as
-// the JSON writer writes them in any other reply; a string that isn't UTF-8 throws its
-// Json::exception.
+// the JSON writer writes them in any other reply; a string that isn't UTF-8 throws
+// AppError::message "a reply holds text that isn't valid UTF-8".
 #include <cstdint>
 #include <span>
 #include <string>

@@ -140,7 +140,8 @@ fs::path write_crash_report(const std::string& text) {
   fs::create_directories(logs, error);
   if (error) throw AppError::io(error.message());
 
-  auto [fd, path] = create_report_file(logs, unix_seconds_now());
+  const std::uint64_t secs = unix_seconds_now();
+  auto [fd, path] = create_report_file(logs, secs);
   bool written = write_all(fd, text);
   int saved_errno = errno;
   if (::close(fd) != 0 && written) {
@@ -153,6 +154,7 @@ fs::path write_crash_report(const std::string& text) {
   }
 
   auto reports = list_crash_reports(logs);
+  order_as_written(reports, secs);
   for (std::size_t i = 0; i + kCrashReportsKept < reports.size(); ++i)
     fs::remove(reports[i].second, error);
   return path;
@@ -181,6 +183,11 @@ std::vector<std::pair<std::uint64_t, fs::path>> list_crash_reports(const fs::pat
   return reports;
 }
 
+void order_as_written(std::vector<std::pair<std::uint64_t, fs::path>>& reports, std::uint64_t now) {
+  std::stable_partition(reports.begin(), reports.end(),
+                        [now](const auto& report) { return report.first > now; });
+}
+
 std::uint64_t parse_acknowledged(std::string_view text) {
   constexpr std::string_view kSpace = " \t\n\r\f\v";
   if (const auto line_end = text.find('\n', text.find_first_not_of(kSpace));
@@ -192,8 +199,8 @@ std::uint64_t parse_acknowledged(std::string_view text) {
   return parse_u64(text).value_or(0);
 }
 
-bool Dismissed::covers(std::uint64_t time, const fs::path& report) const {
-  return time <= through ||
+bool Dismissed::covers(std::uint64_t time, const fs::path& report, std::uint64_t now) const {
+  return (time <= through && (through <= now || time > now)) ||
          std::find(names.begin(), names.end(), report.filename().string()) != names.end();
 }
 
@@ -214,8 +221,7 @@ std::string dismissal_text(std::uint64_t now,
   // The seconds before this one are over: no report of them can still be written.
   const std::uint64_t through = now == 0 ? 0 : now - 1;
   std::string text = std::to_string(through);
-  for (const auto& [time, path] : reports)
-    if (time > through) text.append("\n").append(path.filename().string());
+  for (const auto& report : reports) text.append("\n").append(report.second.filename().string());
   return text;
 }
 

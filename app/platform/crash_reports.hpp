@@ -25,8 +25,9 @@ std::filesystem::path logs_folder_or_refuse();
 std::string crash_report_text(std::string_view kind, std::string_view message,
                               std::string_view detail);
 
-// Writes the text as a new report file and prunes all but the newest ten. The file is created
-// exclusively as "crash-{secs}.txt", or, when a report of that second is there, as
+// Writes the text as a new report file and prunes all but the newest ten in order_as_written, so
+// the new one is kept whatever the dates beside it. The file is created exclusively as
+// "crash-{secs}.txt", or, when a report of that second is there, as
 // "crash-{secs}-{n}.txt" with n past the highest counter of that second, so reports of the same
 // second never overwrite each other and each sorts after those before it. Returns the new path.
 // Throws AppError: "logs aren't available yet" without a fixed data folder, "file error: ...".
@@ -43,20 +44,27 @@ std::optional<std::uint64_t> crash_report_time(const std::filesystem::path& file
 std::vector<std::pair<std::uint64_t, std::filesystem::path>> list_crash_reports(
     const std::filesystem::path& logs);
 
+// The reports (list_crash_reports) in the order they were written as far as the clock at `now`
+// tells: those dated ahead of it were written before the clock was set back, so before any it
+// dates, and come first; each part keeps report order. A report written at `now` is last.
+void order_as_written(std::vector<std::pair<std::uint64_t, std::filesystem::path>>& reports,
+                      std::uint64_t now);
+
 // Parses the seconds of an `acknowledged` text (its first line): optional "+" and decimal digits
 // between white space; anything else, or an overflow, is 0.
 std::uint64_t parse_acknowledged(std::string_view text);
 
 // What the player has dismissed, as `acknowledged` keeps it: every report of a time up to its
 // seconds, and the reports named on its further lines, one file name a line. A dismissal names
-// the reports of its own second and of later ones (a report from a machine whose clock ran
-// ahead), so that a report written after it in the same second is not taken as seen. A mark of
-// digits alone, as earlier versions wrote it, covers its seconds.
+// every report it saw, so that one written after it in the same second, or after the clock was
+// set back, is not taken as seen. A mark of digits alone, as earlier versions wrote it, covers its
+// seconds. Seconds ahead of the clock at `now` (a dismissal before the clock was set back) cover
+// only reports dated ahead of it too: one the clock dates was written after that dismissal.
 struct Dismissed {
   std::uint64_t through = 0;
   std::vector<std::string> names;
 
-  bool covers(std::uint64_t time, const std::filesystem::path& report) const;
+  bool covers(std::uint64_t time, const std::filesystem::path& report, std::uint64_t now) const;
 };
 
 Dismissed parse_dismissed(std::string_view text);

@@ -9,6 +9,7 @@
 #include "app/platform/crash_reports.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/text.hpp"
 
 namespace app::platform {
 namespace {
@@ -37,12 +38,15 @@ Json last_crash(AppContext&) {
   const fs::path logs = *folder / "logs";
   const Dismissed dismissed = parse_dismissed(
       read_text_file(logs / kAcknowledgedFileName, nullptr, kMaxKeptFileBytes).value_or(""));
-  const auto reports = list_crash_reports(logs);
+  const std::uint64_t now = unix_seconds_now();
+  auto reports = list_crash_reports(logs);
+  order_as_written(reports, now);
   for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
-    if (dismissed.covers(report->first, report->second)) continue;
-    // One that can't be read (past the bound: the game writes none such) is passed over.
+    if (dismissed.covers(report->first, report->second, now)) continue;
+    // One that can't be read (past the bound: the game writes none such) is passed over; bytes
+    // that aren't UTF-8 (the player's editor) are shown replaced.
     if (auto text = read_text_file(report->second, nullptr, kMaxKeptFileBytes))
-      return Json{{"time", report->first}, {"report", std::move(*text)}};
+      return Json{{"time", report->first}, {"report", engine::replace_malformed_utf8(*text)}};
   }
   return nullptr;
 }

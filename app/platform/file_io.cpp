@@ -18,15 +18,27 @@ namespace app::platform {
 
 namespace fs = std::filesystem;
 
+void log_passed_over(const fs::path& path, std::string_view why) {
+  std::string line = "passed over " + path.string();
+  append_log(line.append(": ").append(why));
+}
+
 std::optional<std::string> read_text_file(const fs::path& path, std::string* error,
                                           std::size_t limit) {
-  auto fail = [&](std::string why) -> std::optional<std::string> {
+  auto pass_over = [&](std::string why) -> std::optional<std::string> {
+    log_passed_over(path, why);
     if (error) *error = std::move(why);
     return std::nullopt;
   };
-  auto pass_over = [&](std::string why) {
-    append_log("passed over " + path.string() + ": " + why);
-    return fail(std::move(why));
+  // Nothing at all at the path is no news: the game hasn't written that file yet. A link to
+  // nothing is something.
+  auto fail = [&](int code) {
+    std::error_code link_error;
+    if (code == ENOENT && !fs::exists(fs::symlink_status(path, link_error))) {
+      if (error) *error = std::strerror(code);
+      return std::optional<std::string>();
+    }
+    return pass_over(std::strerror(code));
   };
   const std::string not_regular = "not a regular file";
   const std::string too_large = "larger than " + std::to_string(limit) + " bytes";
@@ -36,10 +48,10 @@ std::optional<std::string> read_text_file(const fs::path& path, std::string* err
   const fs::file_status status = fs::status(path, status_error);
   if (!status_error && status.type() != fs::file_type::regular) return pass_over(not_regular);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) return fail(errno);
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) {
-    auto failure = fail(std::strerror(errno));
+    auto failure = fail(errno);
     ::close(fd);
     return failure;
   }
@@ -59,7 +71,7 @@ std::optional<std::string> read_text_file(const fs::path& path, std::string* err
     ssize_t n = ::read(fd, buffer, room == 0 ? 1 : std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      auto failure = fail(std::strerror(errno));
+      auto failure = fail(errno);
       ::close(fd);
       return failure;
     }

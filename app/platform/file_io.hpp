@@ -16,11 +16,16 @@ namespace app::platform {
 // smaller.
 inline constexpr std::size_t kMaxKeptFileBytes = 1024 * 1024;
 
+// Logs "passed over {path}: {why}": a file the game reads and leaves aside, once per reading.
+void log_passed_over(const std::filesystem::path& path, std::string_view why);
+
 // The whole file as bytes, or none when it can't be opened or read; `error`, when given,
 // then receives why (the system's text for a failure). Only a regular file, or a link to one, of
 // at most `limit` bytes is read: a FIFO, a device, a folder or a link to one of those is passed
 // over without waiting on it, and a file past the limit without reading more than the limit of
-// it; each is logged as "passed over {path}: {why}", as the game writes no such file.
+// it. Each file passed over, and each that can't be opened or read (permission denied, a link
+// loop, a dangling link), is logged by log_passed_over; nothing at the path is not, as the game
+// may not have written the file yet. A caller that refuses the text logs that itself.
 std::optional<std::string> read_text_file(
     const std::filesystem::path& path, std::string* error = nullptr,
     std::size_t limit = std::numeric_limits<std::size_t>::max());

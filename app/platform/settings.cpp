@@ -45,11 +45,13 @@ std::optional<Settings> settings_from_json(const Json& value, std::string* compl
 Settings load_settings() {
   auto folder = data_dir();
   if (!folder) return {};
-  auto text = read_text_file(*folder / kSettingsFileName, nullptr, kMaxKeptFileBytes);
+  const fs::path file = *folder / kSettingsFileName;
+  auto text = read_text_file(file, nullptr, kMaxKeptFileBytes);
   if (!text) return {};
   try {
     return read_settings(engine::parse_json_value(*text));
-  } catch (const engine::JsonReadError&) {
+  } catch (const engine::JsonReadError& error) {
+    log_passed_over(file, error.what());
     return {};
   }
 }

@@ -21,7 +21,8 @@ Json settings_to_json(const Settings& settings);
 std::optional<Settings> settings_from_json(const Json& value, std::string* complaint = nullptr);
 
 // The stored settings, read afresh. Never fails: a missing, unreadable or damaged file, or no
-// fixed data folder, gives the defaults (both members, never one good and one default).
+// fixed data folder, gives the defaults (both members, never one good and one default); a file
+// that is there but doesn't read is logged (log_passed_over).
 Settings load_settings();
 
 // Writes settings.json (two-space indent, no trailing newline) through a temporary file that is

@@ -7,17 +7,30 @@
 #include "app/platform/file_io.hpp"
 #include "app/platform/log.hpp"
 #include "app/platform/paths.hpp"
+#include "engine/json_read.hpp"
 
 namespace app::platform {
 
 namespace {
 
-std::optional<int> side(const Json& value, const char* key) {
-  const auto found = value.find(key);
-  if (found == value.end() || !found->is_number_integer()) return std::nullopt;
-  const auto number = found->get<std::int64_t>();
-  if (number <= 0 || number > 1'000'000) return std::nullopt;
-  return static_cast<int>(number);
+constexpr int kMaxSide = 1'000'000;
+
+constexpr engine::JsonField kFields[] = {{"width"}, {"height"}};
+constexpr engine::JsonRecord kRecord{"KeptWindowSize", kFields};
+
+// Read with the shared reader, so a side given twice is refused as in every file the game reads.
+// Throws engine::JsonReadError.
+KeptWindowSize read_window_size(const engine::JsonValue& value) {
+  if (!value.is_object()) engine::json_invalid_type(value, "struct KeptWindowSize");
+  KeptWindowSize size;
+  engine::read_json_record(value, kRecord, [&](size_t field, const engine::JsonValue& member) {
+    const auto side = engine::read_json_integer<std::int64_t>(member);
+    if (side <= 0 || side > kMaxSide)
+      engine::json_fail_after(member, "invalid value: integer `" + std::to_string(side) +
+                                          "`, expected a side of 1 to " + std::to_string(kMaxSide));
+    (field == 0 ? size.width : size.height) = static_cast<int>(side);
+  });
+  return size;
 }
 
 }  // namespace
@@ -25,14 +38,15 @@ std::optional<int> side(const Json& value, const char* key) {
 std::optional<KeptWindowSize> load_window_size() {
   const auto folder = data_dir();
   if (!folder) return std::nullopt;
-  const auto text = read_text_file(*folder / kWindowFileName, nullptr, kMaxKeptFileBytes);
+  const std::filesystem::path file = *folder / kWindowFileName;
+  const auto text = read_text_file(file, nullptr, kMaxKeptFileBytes);
   if (!text) return std::nullopt;
-  const Json value = Json::parse(*text, nullptr, false);
-  if (!value.is_object()) return std::nullopt;
-  const auto width = side(value, "width");
-  const auto height = side(value, "height");
-  if (!width || !height) return std::nullopt;
-  return KeptWindowSize{*width, *height};
+  try {
+    return read_window_size(engine::parse_json_value(*text));
+  } catch (const engine::JsonReadError& error) {
+    log_passed_over(file, error.what());
+    return std::nullopt;
+  }
 }
 
 void store_window_size(KeptWindowSize size) noexcept {

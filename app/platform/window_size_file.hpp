@@ -11,7 +11,8 @@ struct KeptWindowSize {
 };
 
 // The kept size; none without a fixed data folder, or when the file is missing, unreadable,
-// damaged or holds a side that isn't a positive integer.
+// damaged, gives a side twice or holds one that isn't an integer of 1 to 1000000 (each but the
+// missing file logged by log_passed_over).
 std::optional<KeptWindowSize> load_window_size();
 
 // Writes {"width": W, "height": H} through a temporary file renamed over the old one. Never

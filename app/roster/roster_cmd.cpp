@@ -3,7 +3,6 @@
 // write to the tables it shows (a game day or a saved setting leaves it kept).
 #include "app/db/kept_value.hpp"
 #include "app/dispatch/command.hpp"
-#include "app/error.hpp"
 #include "app/recruiting/roster_store.hpp"
 #include "app/roster/roster_json.hpp"
 #include "app/roster/roster_ratings_store.hpp"
@@ -34,13 +33,9 @@ std::string player_ratings_text(db::Connection& connection, std::int64_t year) {
   std::string out;
   out.reserve(2 + rows.size() * kRowBytes);
   out += '[';
-  try {
-    for (const PlayerRatingsRow& row : rows) {
-      if (&row != rows.data()) out += ',';
-      append_player_ratings_row(out, row);
-    }
-  } catch (const Json::exception& error) {  // a text that isn't UTF-8, refused as any reply is
-    throw AppError::message(error.what());
+  for (const PlayerRatingsRow& row : rows) {
+    if (&row != rows.data()) out += ',';
+    append_player_ratings_row(out, row);
   }
   out += ']';
   return out;

@@ -21,7 +21,7 @@ Json roster_player_json(const RosterPlayer& player);
 Json roster_players_json(std::span<const RosterPlayer> players);
 
 // The roster player's keys followed by program_id, school, conference_id and conference, appended
-// to `out` as reply text. A text that isn't UTF-8 throws the JSON writer's Json::exception.
+// to `out` as reply text. A text that isn't UTF-8 is refused as dispatch::append_value refuses it.
 void append_player_ratings_row(std::string& out, const PlayerRatingsRow& row);
 
 }  // namespace app::roster

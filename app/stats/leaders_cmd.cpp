@@ -6,7 +6,6 @@
 
 #include "app/dispatch/command.hpp"
 #include "app/dispatch/object_text.hpp"
-#include "app/error.hpp"
 #include "app/history/scope_arg.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/stats/kept_record_books.hpp"
@@ -64,12 +63,10 @@ std::string reply_text(const RecordBook& book) {
     for (const Leaderboard& board : *side) rows += board.rows.size();
   std::string out;
   out.reserve(256 + rows * kRowBytes);
-  try {
+  {
     ObjectText reply(out);
     append_boards(reply.key("batting"), book.batting);
     append_boards(reply.key("pitching"), book.pitching);
-  } catch (const Json::exception& error) {  // a name that isn't UTF-8, refused as any reply is
-    throw AppError::message(error.what());
   }
   return out;
 }

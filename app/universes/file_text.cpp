@@ -9,7 +9,11 @@ std::variant<std::string, FileFailure> read_utf8_file(const std::filesystem::pat
   std::string error;
   std::optional<std::string> text = platform::read_text_file(path, &error, kMaxUniverseFileBytes);
   if (!text) return FileFailure{error};
-  if (!engine::is_valid_utf8(*text)) return FileFailure{"stream did not contain valid UTF-8"};
+  if (!engine::is_valid_utf8(*text)) {
+    FileFailure failure{"stream did not contain valid UTF-8"};
+    platform::log_passed_over(path, failure.message);
+    return failure;
+  }
   return std::move(*text);
 }
 

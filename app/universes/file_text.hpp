@@ -15,7 +15,8 @@ struct FileFailure {
   std::string message;  // the system's text, or the complaint that the text isn't UTF-8
 };
 
-// Only a regular file of at most kMaxUniverseFileBytes is read (platform::read_text_file).
+// Only a regular file of at most kMaxUniverseFileBytes is read (platform::read_text_file); one
+// that isn't UTF-8 is logged as passed over, as read_text_file logs what it can't read.
 std::variant<std::string, FileFailure> read_utf8_file(const std::filesystem::path& path);
 
 }  // namespace app::universes

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/error.hpp"
+#include "app/platform/file_io.hpp"
 #include "app/slug.hpp"
 #include "app/universes/file_text.hpp"
 #include "engine/text.hpp"
@@ -42,68 +43,88 @@ fs::path listed_universe_dir(const fs::path& universes, std::string_view id) {
   return folder;
 }
 
-std::string library_universe_name(const fs::path& folder) {
-  auto text = read_utf8_file(folder / engine::universe::kUniverseJsonFile);
-  if (auto* content = std::get_if<std::string>(&text)) {
-    try {
-      return engine::universe::read_meta(*content).name;
-    } catch (const engine::JsonReadError&) {
-    }
+namespace {
+
+// universe.json, read once for each load: its Meta, or the row's error when the file is there but
+// doesn't read (neither for no file, or a link to nothing, which read_text_file logs).
+struct MetaRead {
+  std::optional<engine::universe::Meta> meta;
+  std::optional<std::string> failure;
+};
+
+MetaRead read_meta_file(const fs::path& folder) {
+  const fs::path path = folder / engine::universe::kUniverseJsonFile;
+  auto text = read_utf8_file(path);
+  if (auto* failure = std::get_if<FileFailure>(&text)) {
+    std::error_code status_error;
+    static_cast<void>(fs::status(path, status_error));
+    if (status_error) return {};
+    return {std::nullopt, failure->message};
   }
+  try {
+    return {engine::universe::read_meta(std::get<std::string>(text)), std::nullopt};
+  } catch (const engine::JsonReadError& error) {
+    std::string why = "universe.json: " + std::string(error.what());
+    platform::log_passed_over(path, why);
+    return {std::nullopt, std::move(why)};
+  }
+}
+
+std::string name_of(const fs::path& folder, const MetaRead& read) {
+  if (read.meta) return read.meta->name;
   std::string own = folder.filename().string();
   return engine::is_valid_utf8(own) ? own : std::string();
 }
-
-namespace {
 
 using FilesReader = std::variant<engine::universe::Universe, engine::universe::Problem> (*)(
     std::string_view, std::string_view, std::optional<std::string_view>);
 
 // The folder's universe with the naming of its universe.json, read by the given reader.
 std::variant<engine::universe::Universe, std::string> read_folder(const fs::path& folder,
+                                                                  const MetaRead& meta,
                                                                   FilesReader read_files) {
-  const std::string name = library_universe_name(folder);
   auto programs = read_utf8_file(folder / engine::universe::kProgramsFile);
   if (!std::holds_alternative<std::string>(programs)) return std::string("no programs.csv");
   auto conferences = read_utf8_file(folder / engine::universe::kConferencesFile);
   std::optional<std::string_view> conferences_text;
   if (auto* text = std::get_if<std::string>(&conferences)) conferences_text = *text;
 
-  auto parsed = read_files(name, std::get<std::string>(programs), conferences_text);
+  auto parsed =
+      read_files(name_of(folder, meta), std::get<std::string>(programs), conferences_text);
   if (auto* problem = std::get_if<engine::universe::Problem>(&parsed))
     return engine::universe::format_problem(*problem);
   engine::universe::Universe universe = std::get<engine::universe::Universe>(std::move(parsed));
-
-  const fs::path meta_path = folder / engine::universe::kUniverseJsonFile;
-  std::error_code status_error;
-  static_cast<void>(fs::status(meta_path, status_error));
-  if (!status_error) {
-    auto text = read_utf8_file(meta_path);
-    if (auto* failure = std::get_if<FileFailure>(&text)) return failure->message;
-    try {
-      engine::universe::Meta meta = engine::universe::read_meta(std::get<std::string>(text));
-      engine::universe::apply_real_world_library_rule(meta.naming, meta.name);
-      universe.naming = std::move(meta.naming);
-    } catch (const engine::JsonReadError& error) {
-      return "universe.json: " + std::string(error.what());
-    }
+  if (meta.failure) return *meta.failure;
+  if (meta.meta) {
+    engine::universe::Naming naming = meta.meta->naming;
+    engine::universe::apply_real_world_library_rule(naming, meta.meta->name);
+    universe.naming = std::move(naming);
   }
   return universe;
 }
 
-}  // namespace
-
-std::variant<engine::universe::Universe, std::string> load_universe(const fs::path& folder) {
-  auto loaded = read_folder(folder, engine::universe::parse_universe_files);
+std::variant<engine::universe::Universe, std::string> load_checked(const fs::path& folder,
+                                                                   const MetaRead& meta) {
+  auto loaded = read_folder(folder, meta, engine::universe::parse_universe_files);
   if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
     if (auto problem = engine::universe::validate_universe(*universe))
       return engine::universe::format_problem(*problem);
   return loaded;
 }
 
+}  // namespace
+
+std::string library_universe_name(const fs::path& folder) {
+  return name_of(folder, read_meta_file(folder));
+}
+
+std::variant<engine::universe::Universe, std::string> load_universe(const fs::path& folder) {
+  return load_checked(folder, read_meta_file(folder));
+}
+
 std::variant<engine::universe::Universe, std::string> read_library_universe(
     const fs::path& folder) {
-  return read_folder(folder, engine::universe::read_universe_files);
+  return read_folder(folder, read_meta_file(folder), engine::universe::read_universe_files);
 }
 
 UniverseSummary summarize_universe(std::string id, const engine::universe::Universe& universe) {
@@ -133,12 +154,12 @@ std::vector<UniverseSummary> list_library(const fs::path& universes) {
       if (!engine::is_valid_utf8(id) || !fs::is_directory(path, kind_error) || !is_slug(id) ||
           engine::universe::builtin_universe_ids(id))
         continue;
-      auto loaded = load_universe(path);
+      const MetaRead meta = read_meta_file(path);
+      auto loaded = load_checked(path, meta);
       if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
         library.push_back(summarize_universe(id, *universe));
       else
-        library.push_back(
-            {id, library_universe_name(path), false, 0, 0, std::get<std::string>(loaded)});
+        library.push_back({id, name_of(path, meta), false, 0, 0, std::get<std::string>(loaded)});
     }
     if (error) throw AppError::io(error.message());
     std::vector<std::pair<std::string, UniverseSummary>> keyed;

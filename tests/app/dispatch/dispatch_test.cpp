@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <set>
 #include <string>
@@ -9,6 +10,8 @@
 #include "app/dispatch/command_table.hpp"
 #include "app/dispatch/frame.hpp"
 #include "app/dispatch/invoke.hpp"
+#include "app/dispatch/kept_reply.hpp"
+#include "app/dispatch/object_text.hpp"
 #include "app/dispatch/registry.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/universes/write_universe.hpp"
@@ -286,6 +289,33 @@ TEST(EncodeReply, ValuesThatCantBeWrittenBecomeFailures) {
   dispatch::WireReply failed = dispatch::encode_reply(dispatch::Reply::failure("no save is open"));
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.text, "no save is open");
+}
+
+// Text that isn't UTF-8 can't be written as JSON (a file the player changed, a save's damaged
+// row): every writer of replies refuses it in the game's own words, never the JSON library's.
+TEST(ReplyWriters, RefuseTextThatIsNotUtf8InTheGamesOwnWords) {
+  const Json bad{{"rows", {{{"name", "caf\xe9"}}}}};
+  const auto refusal = [](const std::function<void()>& write) {
+    try {
+      write();
+    } catch (const AppError& error) {
+      return error.message();
+    }
+    return std::string("written");
+  };
+  std::string out;
+  const std::string refusals[] = {
+      dispatch::encode_reply(dispatch::Reply::success(bad)).text,
+      refusal([&] { dispatch::reply_text_of(bad); }),
+      refusal([&] { dispatch::append_value(out, bad); }),
+      refusal([&] { dispatch::append_string(out, "caf\xe9"); }),
+      refusal([&] { dispatch::ObjectText(out).text("name", "caf\xe9"); }),
+  };
+  for (const std::string& text : refusals) {
+    EXPECT_EQ(text, "a reply holds text that isn't valid UTF-8");
+    EXPECT_EQ(text.find("json"), std::string::npos) << text;
+  }
+  EXPECT_FALSE(dispatch::encode_reply(dispatch::Reply::success(bad)).ok);
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ TEST(KeptReply, TheTextOfTheValueUntilAWriteAndAnUnwritableValueRefused) {
       reply();
       ADD_FAILURE() << "an unwritable value was answered";
     } catch (const AppError& error) {
-      EXPECT_EQ(error.message().rfind("[json.exception.type_error.316] invalid UTF-8", 0), 0u)
-          << error.message();
+      EXPECT_EQ(error.message(), "a reply holds text that isn't valid UTF-8");
     }
   }
   EXPECT_EQ(builds, 4);  // nothing kept from a refusal

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/error.hpp"
+
 namespace app::dispatch {
 namespace {
 
@@ -22,21 +24,14 @@ TEST(ObjectText, StringsReadAsTheJsonWriterWritesThem) {
   }
 }
 
-TEST(ObjectText, TextThatIsNotUtf8ThrowsTheWritersError) {
+TEST(ObjectText, TextThatIsNotUtf8IsRefusedInTheGamesWords) {
   for (const std::string text : {"\xff", "ok\xc3", "\xc3(", "\"\xff"}) {
-    std::string expected;
-    try {
-      (void)Json(text).dump();
-    } catch (const Json::exception& error) {
-      expected = error.what();
-    }
-    ASSERT_FALSE(expected.empty()) << text;
     std::string out;
     try {
       append_string(out, text);
       ADD_FAILURE() << "written: " << out;
-    } catch (const Json::exception& error) {
-      EXPECT_EQ(error.what(), expected);
+    } catch (const AppError& error) {
+      EXPECT_EQ(error.message(), "a reply holds text that isn't valid UTF-8") << text;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -285,6 +286,8 @@ TEST_F(CrashReports, TheNewestReportNotYetDismissedIsOffered) {
   AppContext restarted;
   EXPECT_EQ(offered(restarted), "UI error: after the dismissal");
 
+  // Once what the clock dated is dismissed, one dated ahead of it is offered until it is too.
+  ASSERT_TRUE(call("dismiss_crash").ok);
   write_file(
       dir.logs() / ("crash-" + std::to_string(platform::unix_seconds_now() + 100000) + ".txt"),
       "Product\nUI error: ahead of the clock\n");
@@ -294,6 +297,78 @@ TEST_F(CrashReports, TheNewestReportNotYetDismissedIsOffered) {
   report("after the one ahead");
   EXPECT_EQ(offered(context), "UI error: after the one ahead");
   EXPECT_EQ(offered(restarted), "UI error: after the one ahead");
+}
+
+// A clock set back leaves reports, and dismissals, dated ahead of it; they were written before
+// anything it dates now. A report written now is kept by the pruning and offered, then and after a
+// restart, until it is dismissed.
+TEST_F(CrashReports, AReportWrittenNowIsKeptAndOfferedWhateverTheDatesBesideIt) {
+  const std::uint64_t ahead = platform::unix_seconds_now() + 30 * 86400;
+  const auto ahead_name = [&](int i) { return "crash-" + std::to_string(ahead + i) + ".txt"; };
+  std::string ten_seen = std::to_string(ahead + 20);
+  for (int i = 0; i < 10; ++i) ten_seen += "\n" + ahead_name(i);
+  struct Case {
+    const char* what;
+    int reports_ahead;
+    std::optional<std::string> acknowledged;
+  } cases[] = {
+      {"ten ahead", 10, std::nullopt},
+      {"ten ahead, dismissed while the clock ran ahead", 10, ten_seen},
+      {"one ahead", 1, std::nullopt},
+      {"one ahead, an earlier build's dismissal ahead", 1, std::to_string(ahead + 20)},
+      {"only a dismissal ahead", 0, std::to_string(ahead)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir.logs());
+    for (int i = 0; i < c.reports_ahead; ++i)
+      write_file(dir.logs() / ahead_name(i), "Product\nUI error: ahead\n");
+    if (c.acknowledged) write_file(dir.logs() / "acknowledged", *c.acknowledged);
+    const dispatch::Reply written = call("report_crash", {{"message", "now"}, {"detail", ""}});
+    ASSERT_TRUE(written.ok) << written.error;
+    const auto reports = platform::list_crash_reports(dir.logs());
+    EXPECT_EQ(reports.size(), std::min<std::size_t>(c.reports_ahead + 1, 10));
+    EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [&](const auto& report) {
+      return platform::read_text_file(report.second) == written.value.get<std::string>();
+    })) << "pruned at once";
+    AppContext restarted;
+    for (AppContext* game : {&context, &restarted})
+      EXPECT_EQ(dispatch::invoke(*game, "last_crash", Json::object()).value["report"],
+                written.value);
+    ASSERT_TRUE(call("dismiss_crash").ok);
+    EXPECT_EQ(call("last_crash").value, nullptr) << "all seen";
+  }
+}
+
+// A report is a file in a folder the player opens: bytes in it that aren't UTF-8 are shown as
+// replacement characters, so it and the reports beside it are offered as ever.
+TEST_F(CrashReports, BytesThatAreNotUtf8AreShownReplaced) {
+  struct Case {
+    std::string bytes, shown;
+  } cases[] = {
+      {"\xff\xfe", "\uFFFD\uFFFD"},           {"\xe2\x82", "\uFFFD"},  // a sequence cut short
+      {"\xc0\xaf", "\uFFFD\uFFFD"},                                    // an overlong form
+      {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},                          // a surrogate
+      {"caf\xc3\xa9", "caf\u00e9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    fs::remove_all(dir.logs());
+    write_file(dir.logs() / "crash-100.txt", "Corvane\nUI error: readable\n");
+    write_file(dir.logs() / "crash-200.txt", "Corvane\nUI error: " + c.bytes + " bad\n");
+    AppContext restarted;
+    for (AppContext* game : {&context, &restarted}) {
+      const dispatch::WireReply wire =
+          dispatch::encode_reply(dispatch::invoke(*game, "last_crash", Json::object()));
+      ASSERT_TRUE(wire.ok) << wire.text;
+      EXPECT_EQ(Json::parse(wire.text),
+                (Json{{"time", 200}, {"report", "Corvane\nUI error: " + c.shown + " bad\n"}}));
+    }
+    write_file(dir.logs() / "acknowledged", "150");
+    EXPECT_EQ(call("last_crash").value["time"], 200) << "newer than the dismissal";
+    write_file(dir.logs() / "acknowledged", "50\ncrash-200.txt");
+    EXPECT_EQ(call("last_crash").value["report"], "Corvane\nUI error: readable\n");
+  }
 }
 
 // A report or a dismissal past the bound the game reads is passed over unread: the newest report

@@ -153,6 +153,26 @@ TEST_F(SaveListTest, UnreadableSavesAreSkippedAndLogged) {
   EXPECT_EQ(log.find("good.sqlite"), std::string::npos) << log;
 }
 
+// A save is a file the player may change: texts in it that aren't UTF-8 are listed replaced, and
+// the menu still lists every save.
+TEST_F(SaveListTest, TextsThatAreNotUtf8AreListedReplaced) {
+  test::make_fixture_save(saves() / "good.sqlite", "preseason", 10, "Good");
+  test::make_fixture_save(saves() / "bad.sqlite", "preseason", 10, "Bad")
+      .exec(
+          "UPDATE game SET name = CAST(X'4261DF' AS TEXT);"
+          "UPDATE programs SET school = CAST(X'C0AF' AS TEXT)");
+  const dispatch::WireReply wire =
+      dispatch::encode_reply(dispatch::invoke(context, "list_saves", Json::object()));
+  ASSERT_TRUE(wire.ok) << wire.text;
+  const Json rows = Json::parse(wire.text);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const Json& row : rows) {
+    if (row["id"] != "bad") continue;
+    EXPECT_EQ(row["name"], "Ba\uFFFD");
+    EXPECT_EQ(row["school"], "\uFFFD\uFFFD");
+  }
+}
+
 TEST_F(SaveListTest, ListingChangesNoSave) {
   test::make_old_save(saves() / "old.sqlite", 23, "preseason", std::nullopt, "Old");
   list();

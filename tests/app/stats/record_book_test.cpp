@@ -337,12 +337,11 @@ TEST(Leaderboard, TheBridgeSendsTheKeptTextOfTheValueUntilAWrite) {
     EXPECT_EQ(*after.text, s.ok(command, args).dump());
     s.db.exec("UPDATE players SET last_name = 'Last2' WHERE id = 2");
   }
-  // A name that can't be written is refused with the writer's words, as any reply is.
+  // A name that can't be written is refused in the game's words, as any reply is.
   s.db.exec("UPDATE players SET last_name = CAST(X'FF' AS TEXT) WHERE id = 2");
   const dispatch::Reply refused = wire("leaderboard", board_args);
   EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.error.rfind("[json.exception.type_error.316] invalid UTF-8", 0), 0u)
-      << refused.error;  // not an internal failure
+  EXPECT_EQ(refused.error, "a reply holds text that isn't valid UTF-8");  // not an internal failure
 }
 
 // A board of thousands reads its names in one pass over the players: every row still names its
