@@ -1,10 +1,12 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { CutText } from "../components/CutText";
 import { SchoolRegistry } from "../schools/schools";
 import { LinkContext, type LinkOpeners } from "./linkContext";
 import { ConferenceLink, PlayerLink, ProgramLink } from "./links";
 import { PlayerLine } from "./PlayerLine";
+import { SchoolLine } from "./SchoolLine";
 
 afterEach(cleanup);
 
@@ -155,5 +157,23 @@ describe("PlayerLine", () => {
     };
     expect(titleWith({})).toBe("Sam Reed");
     expect(titleWith({ loadProfile })).toBeNull();
+  });
+});
+
+describe("a name held to its room", () => {
+  const school = "٤ جامعة الملك عبدالعزيز للعلوم والتقنية الزراعية";
+  // Each shared piece that cuts a name: the box that cuts it takes the name's own direction, so a
+  // right-to-left name loses its end to the "…", not its start; the swatch stays outside it.
+  it.each([
+    ["a program's link", <ProgramLink id={7} cut>{school}</ProgramLink>],
+    ["a school's line", <SchoolLine id={7} school={school} lead={<span>at</span>} />],
+    ["a player's line", <PlayerLine id={5} name="سامي الريس" last="الريس" />],
+    ["a cut heading", <CutText as="h2" text={school} />],
+  ])("%s cuts it in its own direction", (_, name) => {
+    const { container } = render(<Row openers={{}}>{name}</Row>);
+    const cut = container.querySelector(".cut-text")!;
+    expect(cut.getAttribute("dir")).toBe("auto");
+    expect(cut.querySelector(".school-swatch")).toBeNull();
+    expect(container.querySelectorAll("[dir]")).toHaveLength(1);
   });
 });

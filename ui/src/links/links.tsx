@@ -32,7 +32,7 @@ export function PlayerLink({
       {cut === undefined ? (
         children
       ) : (
-        <span className="cut-text" title={load ? undefined : cut}>
+        <span className="cut-text" title={load ? undefined : cut} dir="auto">
           {children}
         </span>
       )}
