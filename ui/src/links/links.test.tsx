@@ -2,6 +2,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { CutText } from "../components/CutText";
+import { TeamBlock } from "../components/frame";
 import { SchoolRegistry } from "../schools/schools";
 import { LinkContext, type LinkOpeners } from "./linkContext";
 import { ConferenceLink, PlayerLink, ProgramLink } from "./links";
@@ -160,20 +161,29 @@ describe("PlayerLine", () => {
   });
 });
 
-describe("a name held to its room", () => {
+describe("a name in its own direction", () => {
   const school = "٤ جامعة الملك عبدالعزيز للعلوم والتقنية الزراعية";
-  // Each shared piece that cuts a name: the box that cuts it takes the name's own direction, so a
-  // right-to-left name loses its end to the "…", not its start; the swatch stays outside it.
+  // Each shared piece that shows a name sets it apart in its own direction, the swatch outside:
+  // a cut right-to-left name loses its end to the "…", not its start, and one inside a line
+  // keeps to its place in it.
   it.each([
-    ["a program's link", <ProgramLink id={7} cut>{school}</ProgramLink>],
-    ["a school's line", <SchoolLine id={7} school={school} lead={<span>at</span>} />],
-    ["a player's line", <PlayerLine id={5} name="سامي الريس" last="الريس" />],
-    ["a cut heading", <CutText as="h2" text={school} />],
-  ])("%s cuts it in its own direction", (_, name) => {
-    const { container } = render(<Row openers={{}}>{name}</Row>);
-    const cut = container.querySelector(".cut-text")!;
-    expect(cut.getAttribute("dir")).toBe("auto");
-    expect(cut.querySelector(".school-swatch")).toBeNull();
-    expect(container.querySelectorAll("[dir]")).toHaveLength(1);
+    [
+      "a cut program's link",
+      <ProgramLink id={7} cut>
+        {school}
+      </ProgramLink>,
+      school,
+    ],
+    ["a program's link", <ProgramLink id={7}>{school}</ProgramLink>, school],
+    ["a school's line", <SchoolLine id={7} school={school} lead={<span>at</span>} />, school],
+    ["a player's line", <PlayerLine id={5} name="سامي الريس" last="الريس" />, "سامي الريس"],
+    ["a cut heading", <CutText as="h2" text={school} />, school],
+    ["the sidebar's school", <TeamBlock conference="" school={school} nickname={<b />} />, school],
+  ])("%s", (_, node, name) => {
+    const { container } = render(<Row openers={{}}>{node}</Row>);
+    const own = container.querySelectorAll("bdi, [dir=auto]");
+    expect(own).toHaveLength(1);
+    expect(own[0].textContent).toBe(name);
+    expect(own[0].querySelector(".school-swatch")).toBeNull();
   });
 });
