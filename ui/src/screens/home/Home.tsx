@@ -55,7 +55,8 @@ function Recent({
             >
               <span className="faint">{gameLabel(g)}</span>
               <span className="name-line">
-                <span>{g.home ? "vs" : "at"}</span> <CutText text={g.opponent} />
+                <span className="recent-vs">{g.home ? "vs " : "at "}</span>
+                <CutText text={g.opponent} />
               </span>
               <span className={isWin(g) ? "good num" : "bad num"}>
                 {isWin(g) ? "W" : "L"} {g.runs_for}-{g.runs_against}
