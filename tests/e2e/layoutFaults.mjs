@@ -18,6 +18,8 @@
 //   chalk lines would run through the panel's text;
 // - "cut without …": text cut off by a box that hides its overflow, where no "…" says so (a box
 //   with text-overflow: ellipsis, or a line clamp, cuts with one);
+// - "cut at its start": a box cut with "…" that hides a part of its text before one it shows, in
+//   the order the text is read (a right-to-left name set in a left-to-right box loses its start);
 // - "drawn over": two texts drawn across each other, neither hiding the other;
 // - "apart from its swatch": a school's name broken onto a line below its colour swatch;
 // - "in the browser's font": a button drawn in the browser's default font, not the game's;
@@ -186,6 +188,39 @@ export function layoutFaults(within = null) {
     }
     return false;
   };
+  // The boxes that cut text with "…", each read once: what one shows is the start of its text.
+  // Every character it shows comes, in reading order, before every one it hides.
+  const cutters = new Set();
+  const cutterOf = (el) => {
+    for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
+      const s = style(a);
+      if (s.overflowX === "visible" && s.overflowY === "visible") continue;
+      return saysCut(a, "x") || saysCut(a, "y") ? a : null;
+    }
+    return null;
+  };
+  const showsItsStart = (box) => {
+    const r = box.getBoundingClientRect();
+    const left = r.left + box.clientLeft;
+    const top = r.top + box.clientTop;
+    const [right, bottom] = [left + box.clientWidth, top + box.clientHeight];
+    const range = document.createRange();
+    let hidden = false;
+    const texts = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
+    for (let t = texts.nextNode(); t; t = texts.nextNode())
+      for (let i = 0; i < t.length; i++) {
+        if (/\s/.test(t.data[i])) continue;
+        range.setStart(t, i);
+        range.setEnd(t, i + 1);
+        const c = range.getBoundingClientRect();
+        if (c.width < 0.5) continue;
+        const [x, y] = [(c.left + c.right) / 2, (c.top + c.bottom) / 2];
+        if (x <= left || x >= right || y <= top || y >= bottom) hidden = true;
+        else if (hidden) return false;
+      }
+    return true;
+  };
+
   // The lines of text in view, for text drawn over text.
   const drawn = [];
 
@@ -288,6 +323,14 @@ export function layoutFaults(within = null) {
     boxes.add(box);
 
     if (cutWithoutSign(el, rects)) faults.add(`cut without …: ${name(el)}`);
+    const cutter = cutterOf(el);
+    if (cutter && !cutters.has(cutter)) {
+      cutters.add(cutter);
+      const over =
+        cutter.scrollWidth > cutter.clientWidth + 1 ||
+        cutter.scrollHeight > cutter.clientHeight + 1;
+      if (over && !showsItsStart(cutter)) faults.add(`cut at its start: ${name(cutter)}`);
+    }
     if (leansPast(el, rects)) faults.add(`its italic lean clipped: ${name(el)}`);
     for (const r of rects) {
       const seen = {

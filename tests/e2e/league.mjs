@@ -197,11 +197,15 @@ export function atBound(text, length) {
 }
 
 // "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
-// its 13 titles (boundNaming); tiered when `promotion` is on. `school` (program, index) may give
-// a school's name at its bound in another script.
+// its 13 titles (boundNaming); tiered when `promotion` is on. `school` and `nickname` (program,
+// index) may give a school's name or nickname at its bound in another script.
 export async function boundsUniverse(
   invoke,
-  { promotion = 0, school = (p) => atBound(p.school, nameBounds.school) } = {},
+  {
+    promotion = 0,
+    school = (p) => atBound(p.school, nameBounds.school),
+    nickname = (p) => atBound(p.nickname, nameBounds.nickname),
+  } = {},
 ) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
   const detail = await invoke("universe_detail", { id: fifty.id });
@@ -217,7 +221,7 @@ export async function boundsUniverse(
     programs: universe.programs.map((p, i) => ({
       ...p,
       school: school(p, i),
-      nickname: atBound(p.nickname, nameBounds.nickname),
+      nickname: nickname(p, i),
       city: atBound(p.city, nameBounds.city),
       state: atBound(p.state, nameBounds.state),
     })),
@@ -226,8 +230,8 @@ export async function boundsUniverse(
 
 // A league of boundsUniverse; the coach's names are at their bounds too. Otherwise as
 // newFiftyLeague.
-export async function newBoundsLeague(invoke, name, rules, pick, school) {
-  const universe = await boundsUniverse(invoke, { promotion: rules.promotion, school });
+export async function newBoundsLeague(invoke, name, rules, pick, school, nickname) {
+  const universe = await boundsUniverse(invoke, { promotion: rules.promotion, school, nickname });
   await invoke("create_save", { name, universe, rules });
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {

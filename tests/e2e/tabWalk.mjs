@@ -40,7 +40,8 @@ export function settler(page, timeout = wait.timeout) {
 }
 
 // The faults of the walk in what layoutFaults finds on the screen and its pane: text cut without
-// "…", run past its box or out of its frame, and any box that scrolls a table sideways. A box that
+// "…" or cut at its start, run past its box or out of its frame, and any box that scrolls a table
+// sideways. A box that
 // holds no letter or figure (a grip's dots) draws an ornament, no text to be cut.
 const ornament = /^overflows: \S+ "[^\p{L}\p{N}]*"$/u;
 async function viewFaults(page) {
@@ -48,8 +49,9 @@ async function viewFaults(page) {
   const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
   const kept = faults.filter(
     (f) =>
-      /^(cut without …|overflows|spills out of its box|scrolls sideways)/.test(f) &&
-      !ornament.test(f),
+      /^(cut without …|cut at its start|overflows|spills out of its box|scrolls sideways)/.test(
+        f,
+      ) && !ornament.test(f),
   );
   kept.push(...notes);
   if (wide > 0) kept.push(`the page scrolls sideways by ${wide}px`);

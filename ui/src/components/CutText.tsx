@@ -2,7 +2,8 @@ import type { ReactNode } from "react";
 
 /**
  * A name held to one line: where it does not fit it ends in "…", and hovering shows it whole.
- * `as` picks the element (a heading, a table cell's content, a link's text).
+ * `as` picks the element (a heading, a table cell's content, a link's text). The name takes the
+ * direction of its own script, so a right-to-left one is cut at its end, not its start.
  */
 export function CutText({
   text,
@@ -16,7 +17,7 @@ export function CutText({
   children?: ReactNode;
 }) {
   return (
-    <Tag className={className ? `cut-text ${className}` : "cut-text"} title={text}>
+    <Tag className={className ? `cut-text ${className}` : "cut-text"} title={text} dir="auto">
       {children ?? text}
     </Tag>
   );

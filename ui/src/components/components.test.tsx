@@ -4,6 +4,7 @@ import { useState } from "react";
 import { FinishCell } from "./badges";
 import { Slider } from "./Slider";
 import { ConfirmButton } from "./Button";
+import { NameParts, partsText } from "./NameParts";
 import { ToastHost, useToast, type ToastInput } from "./Toasts";
 
 beforeEach(() => vi.useFakeTimers());
@@ -152,5 +153,20 @@ describe("FinishCell", () => {
   ])("%s reads %s", (finish, text, tone) => {
     render(<FinishCell finish={finish} />);
     expect(screen.getByText(text).className).toBe(tone);
+  });
+});
+
+describe("NameParts", () => {
+  it("sets each name apart in its own direction, what follows it beside it", () => {
+    const parts = [
+      { name: "New Mexico", after: 8 },
+      { name: "جامعة الملك عبدالعزيز", after: 5 },
+    ];
+    const { container } = render(<NameParts parts={parts} separator=", " />);
+    expect([...container.querySelectorAll("bdi")].map((b) => b.textContent)).toEqual(
+      parts.map((p) => p.name),
+    );
+    expect(container.textContent).toBe("New Mexico 8, جامعة الملك عبدالعزيز 5");
+    expect(container.textContent).toBe(partsText(parts, ", "));
   });
 });

@@ -60,8 +60,9 @@ export function TeamBlock({
   return (
     <div className="team-block">
       <span className="conf">{conference}</span>
-      {/* At most two lines, the second ending in "…" when the name runs on. */}
-      <span className="school" title={school}>
+      {/* At most two lines, the second ending in "…" when the name runs on; in its own direction,
+          so a right-to-left name ends in its "…". */}
+      <span className="school" title={school} dir="auto">
         {school}
       </span>
       {/* Reserves room for a long school name so the block never jumps. */}

@@ -1,10 +1,13 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { CutText } from "../components/CutText";
+import { TeamBlock } from "../components/frame";
 import { SchoolRegistry } from "../schools/schools";
 import { LinkContext, type LinkOpeners } from "./linkContext";
 import { ConferenceLink, PlayerLink, ProgramLink } from "./links";
 import { PlayerLine } from "./PlayerLine";
+import { SchoolLine } from "./SchoolLine";
 
 afterEach(cleanup);
 
@@ -155,5 +158,32 @@ describe("PlayerLine", () => {
     };
     expect(titleWith({})).toBe("Sam Reed");
     expect(titleWith({ loadProfile })).toBeNull();
+  });
+});
+
+describe("a name in its own direction", () => {
+  const school = "٤ جامعة الملك عبدالعزيز للعلوم والتقنية الزراعية";
+  // Each shared piece that shows a name sets it apart in its own direction, the swatch outside:
+  // a cut right-to-left name loses its end to the "…", not its start, and one inside a line
+  // keeps to its place in it.
+  it.each([
+    [
+      "a cut program's link",
+      <ProgramLink id={7} cut>
+        {school}
+      </ProgramLink>,
+      school,
+    ],
+    ["a program's link", <ProgramLink id={7}>{school}</ProgramLink>, school],
+    ["a school's line", <SchoolLine id={7} school={school} lead={<span>at</span>} />, school],
+    ["a player's line", <PlayerLine id={5} name="سامي الريس" last="الريس" />, "سامي الريس"],
+    ["a cut heading", <CutText as="h2" text={school} />, school],
+    ["the sidebar's school", <TeamBlock conference="" school={school} nickname={<b />} />, school],
+  ])("%s", (_, node, name) => {
+    const { container } = render(<Row openers={{}}>{node}</Row>);
+    const own = container.querySelectorAll("bdi, [dir=auto]");
+    expect(own).toHaveLength(1);
+    expect(own[0].textContent).toBe(name);
+    expect(own[0].querySelector(".school-swatch")).toBeNull();
   });
 });

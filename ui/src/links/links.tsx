@@ -32,7 +32,7 @@ export function PlayerLink({
       {cut === undefined ? (
         children
       ) : (
-        <span className="cut-text" title={load ? undefined : cut}>
+        <span className="cut-text" title={load ? undefined : cut} dir="auto">
           {children}
         </span>
       )}
@@ -42,6 +42,7 @@ export function PlayerLink({
 
 /** A program's link; `cut` holds a name to the room it is given, cut with "…". */
 /** `mark`: a marker that belongs to the name (a clinch, "your team"), kept on its last line. */
+/** A name is set in its own direction, apart from the swatch and the mark around it. */
 export function ProgramLink({
   id,
   bare,
@@ -63,7 +64,13 @@ export function ProgramLink({
       onClick={stopped(() => openProgram?.(id))}
     >
       {!bare && <SchoolDot id={id} />}
-      {cut && typeof children === "string" ? <CutText text={children} /> : children}
+      {typeof children !== "string" ? (
+        children
+      ) : cut ? (
+        <CutText text={children} />
+      ) : (
+        <bdi>{children}</bdi>
+      )}
       {mark && (
         <>
           {"\u00a0"}

@@ -3,6 +3,7 @@
 import { useLayoutEffect, useRef, type CSSProperties, type ReactNode } from "react";
 import type { GameAction } from "../../api/replies/gameday";
 import { schoolStyle } from "../../components/frame";
+import { NameParts } from "../../components/NameParts";
 import {
   FIELD_H,
   FIELD_W,
@@ -391,7 +392,13 @@ export function GameField(props: GameFieldProps) {
               .join(" ")}
           >
             <strong>{frame.banner.title}</strong>
-            <span>{frame.banner.text}</span>
+            <span>
+              {frame.banner.score ? (
+                <NameParts parts={frame.banner.score} separator=", " />
+              ) : (
+                frame.banner.text
+              )}
+            </span>
           </div>
         </>
       )}

@@ -2,6 +2,7 @@
 import { useMemo } from "react";
 import type { GameView } from "../../api/replies/gameday";
 import { Section } from "../../components/frame";
+import { NameParts } from "../../components/NameParts";
 import { lastName } from "./frameMath";
 import { playByPlay } from "./gameDayMath";
 import { describePlay } from "./narration";
@@ -41,7 +42,12 @@ export function PlayByPlay({ view, count }: { view: GameView; count: number }) {
               {g.entries.map((e) => (
                 <li key={e.key} className={e.sub ? "sub" : e.scoring ? "scoring" : undefined}>
                   {e.text}
-                  {e.score && <span className="faint"> {e.score}</span>}
+                  {e.score && (
+                    <span className="faint">
+                      {" "}
+                      <NameParts parts={e.score} separator=", " />
+                    </span>
+                  )}
                 </li>
               ))}
             </ul>

@@ -108,7 +108,7 @@ export function FinalScore({ view }: { view: GameView }) {
             style={styleOf(t.program_id)}
           >
             <ProgramLink id={t.program_id}>
-              <span className="gd-final-school" title={t.school}>
+              <span className="gd-final-school" title={t.school} dir="auto">
                 {t.school}
               </span>
             </ProgramLink>

@@ -129,7 +129,10 @@ describe("buildPlayFrames", () => {
     expect(live[live.length - 1].ms).toBe(900);
     expect(live[live.length - 1].frame.banner).toMatchObject({
       title: "Middle 1st",
-      text: "Away U 0, Home U 0",
+      score: [
+        { name: "Away U", after: 0 },
+        { name: "Home U", after: 0 },
+      ],
     });
     const bottom = makeView({ outs: 2, top: false, inning: 4 });
     const end = buildPlayFrames(

@@ -1,6 +1,7 @@
 // The pictures of the field: the still frame of a view and the frames that animate the plays a
 // reply adds.
 import type { GameView, PlayEntry, PlayEventName } from "../../api/replies/gameday";
+import type { NamePart } from "../../components/NameParts";
 import { ordinal } from "../../format/ordinal";
 import {
   backstop,
@@ -55,6 +56,8 @@ export interface Banner {
   key: string;
   title: string;
   text: string;
+  /** The score, at the end of a half-inning. */
+  score?: readonly NamePart[];
   tone: "good" | "bad" | null;
   runs: number;
   big: boolean;
@@ -368,7 +371,11 @@ export function buildPlayFrames(prev: GameView, next: GameView): TimedFrame[] {
         banner: {
           key: `half-${next.state.plays.length}`,
           title: `${tally.top ? "Middle" : "End"} ${ordinal(tally.inning)}`,
-          text: `${away.school} ${ar}, ${home.school} ${hr}`,
+          text: "",
+          score: [
+            { name: away.school, after: ar },
+            { name: home.school, after: hr },
+          ],
           tone: null,
           runs: 0,
           big: false,

@@ -152,7 +152,10 @@ describe("play-by-play", () => {
     expect(groups[1].entries[0]).toMatchObject({
       text: "P101 homers",
       scoring: true,
-      score: "Away U 1, Home U 0",
+      score: [
+        { name: "Away U", after: 1 },
+        { name: "Home U", after: 0 },
+      ],
     });
     expect(playByPlay(view, 1).flatMap((g) => g.entries.map((e) => e.key))).toEqual(["play-0"]);
   });

@@ -9,6 +9,7 @@ import type {
   SeasonBatting,
   SeasonPitching,
 } from "../../api/replies/gameday";
+import type { NamePart } from "../../components/NameParts";
 import type { ToastInput } from "../../components/Toasts";
 import { formatInnings, formatRate } from "../../format/numbers";
 import { lineScoreCells as boxLineScoreCells } from "../games/gamesMath";
@@ -163,7 +164,7 @@ export interface LogEntry {
   sub: boolean;
   scoring: boolean;
   /** The running score after a scoring play. */
-  score?: string;
+  score?: readonly NamePart[];
 }
 
 export interface LogGroup {
@@ -202,7 +203,7 @@ export function playByPlay(view: GameView, count: number): LogGroup[] {
       scoring: play.runs > 0,
       score:
         play.runs > 0
-          ? `${view.teams[0].school} ${runs[0]}, ${view.teams[1].school} ${runs[1]}`
+          ? view.teams.map((t, side) => ({ name: t.school, after: runs[side] }))
           : undefined,
     });
   });

@@ -8,6 +8,7 @@ import type {
   StandingsTable,
   WeekGame,
 } from "../../api/replies/results";
+import { CutText } from "../../components/CutText";
 import { FrameBody, Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { programRow } from "../shell/shellMath";
@@ -53,8 +54,9 @@ function Recent({
               onClick={() => onOpen(open === g.id ? null : g.id)}
             >
               <span className="faint">{gameLabel(g)}</span>
-              <span>
-                {g.home ? "vs" : "at"} {g.opponent}
+              <span className="name-line">
+                <span className="recent-vs">{g.home ? "vs " : "at "}</span>
+                <CutText text={g.opponent} />
               </span>
               <span className={isWin(g) ? "good num" : "bad num"}>
                 {isWin(g) ? "W" : "L"} {g.runs_for}-{g.runs_against}

@@ -8,6 +8,7 @@ import type {
   WeekGame,
 } from "../../api/replies/results";
 import { Section } from "../../components/frame";
+import { NameParts } from "../../components/NameParts";
 import { classIndex } from "../../faces/makeFace";
 import { PlayerFace } from "../../faces/PlayerFace";
 import { formatPer9 } from "../../format/numbers";
@@ -141,9 +142,20 @@ export function WeekAhead({
       </Section>
       {ranks}
       <p className="faint home-road">
-        {theirs &&
-          `${opponentName} ${atHome ? `${theirs.road} on the road` : `${theirs.home} at home`} · `}
-        {school} {atHome ? `${mine.home} at home` : `${mine.road} on the road`}
+        <NameParts
+          separator=" · "
+          parts={[
+            ...(theirs
+              ? [
+                  {
+                    name: opponentName,
+                    after: atHome ? `${theirs.road} on the road` : `${theirs.home} at home`,
+                  },
+                ]
+              : []),
+            { name: school, after: atHome ? `${mine.home} at home` : `${mine.road} on the road` },
+          ]}
+        />
       </p>
     </section>
   );

@@ -2,6 +2,7 @@
 // full bracket.
 import type { Rules } from "../../api/types";
 import { CutText } from "../../components/CutText";
+import { NameParts, partsText } from "../../components/NameParts";
 import { Icon } from "../../components/Icon";
 import { ConferenceLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
@@ -70,9 +71,15 @@ function Summary({ bracket }: { bracket: Bracket }) {
         </>
       );
     case "alive":
-      return <CutText text={s.text} className="muted" />;
     case "unplayed":
-      return <CutText text={s.text} className="faint" />;
+      return (
+        <CutText
+          text={partsText(s.parts, " · ")}
+          className={s.kind === "alive" ? "muted" : "faint"}
+        >
+          <NameParts parts={s.parts} separator=" · " />
+        </CutText>
+      );
   }
 }
 

@@ -305,13 +305,22 @@ describe("collapsible row summaries", () => {
       ],
       games: [played],
     });
-    expect(rowSummary(live)).toEqual({ kind: "alive", text: "S1 1-0 · S3 1-1" });
+    expect(rowSummary(live)).toEqual({
+      kind: "alive",
+      parts: [
+        { name: "S1", after: "1-0" },
+        { name: "S3", after: "1-1" },
+      ],
+    });
     const fresh = bracket("regional", 3, {
       records: [
         [1, 0, 0],
         [2, 0, 0],
       ],
     });
-    expect(rowSummary(fresh)).toEqual({ kind: "unplayed", text: "S1 · S2" });
+    expect(rowSummary(fresh)).toEqual({
+      kind: "unplayed",
+      parts: [{ name: "S1" }, { name: "S2" }],
+    });
   });
 });

@@ -1,6 +1,7 @@
 // What the Postseason screen works out from the brackets: game labels, who is out, conference
 // groups and champions, the stage tabs, the player's run and its status line.
 import type { ScheduleGame } from "../../api/replies/results";
+import type { NamePart } from "../../components/NameParts";
 import { relabel } from "../../naming/naming";
 import type { Bracket, BracketFormat, BracketGame, Stage } from "./postseason.data";
 import { compareText } from "../../format/textOrder";
@@ -231,8 +232,8 @@ export function stateWord(b: Bracket): "Final" | "Live" | null {
 export type RowSummary =
   | { kind: "series"; championId: number; champion: string; other: string; score: string }
   | { kind: "decided"; championId: number; champion: string; record: string }
-  | { kind: "alive"; text: string }
-  | { kind: "unplayed"; text: string };
+  | { kind: "alive"; parts: NamePart[] }
+  | { kind: "unplayed"; parts: NamePart[] };
 
 /** The one-line summary of a collapsible bracket row. */
 export function rowSummary(b: Bracket): RowSummary {
@@ -257,10 +258,9 @@ export function rowSummary(b: Bracket): RowSummary {
   if (b.games.some(isPlayed))
     return {
       kind: "alive",
-      text: b.teams
+      parts: b.teams
         .filter((t) => isAlive(b, t.l))
-        .map((t) => `${t.school} ${t.w}-${t.l}`)
-        .join(" · "),
+        .map((t) => ({ name: t.school, after: `${t.w}-${t.l}` })),
     };
-  return { kind: "unplayed", text: b.teams.map((t) => t.school).join(" · ") };
+  return { kind: "unplayed", parts: b.teams.map((t) => ({ name: t.school })) };
 }
