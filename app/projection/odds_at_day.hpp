@@ -31,7 +31,9 @@ OddsMap current_odds(db::Connection& connection, const save::GameRow& game, std:
                      std::optional<std::int32_t> cutoff);
 
 // Every program's odds with the games before `day` played: the opening line when none is, else
-// current_odds with `day` as the cut-off. Outside the regular season: empty.
+// projected as current_odds is with `day` as the cut-off, from the strengths the last of those
+// days was played with (played_strengths_store; today's for a year played before they were
+// kept), so a played day's odds stay its own. Outside the regular season: empty.
 OddsMap odds_at_day(db::Connection& connection, const save::GameRow& game, std::int32_t day);
 
 }  // namespace app::projection

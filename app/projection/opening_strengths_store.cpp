@@ -1,6 +1,6 @@
 #include "app/projection/opening_strengths_store.hpp"
 
-#include "app/db/rows.hpp"
+#include "app/projection/strengths_rows.hpp"
 
 namespace app::projection {
 
@@ -9,13 +9,7 @@ std::optional<StrengthsMap> load_opening_strengths(db::Connection& connection, s
       "SELECT program_id, lineup, defense, rotation, bullpen FROM opening_strengths "
       "WHERE year = ?1");
   statement->bind(1, year);
-  StrengthsMap strengths;
-  while (statement->step())
-    strengths[db::strict_int(*statement, 0)] = {
-        db::strict_real(*statement, 1), db::strict_real(*statement, 2),
-        db::strict_real(*statement, 3), db::strict_real(*statement, 4)};
-  if (strengths.empty()) return std::nullopt;
-  return strengths;
+  return read_strengths_rows(*statement);
 }
 
 void store_opening_strengths(db::Transaction& transaction, std::int64_t year,

@@ -6,6 +6,7 @@
 #include "app/budget/ensure_facilities.hpp"
 #include "app/history/rushmore_sums_store.hpp"
 #include "app/projection/opening_strengths_step.hpp"
+#include "app/projection/played_strengths_step.hpp"
 #include "app/recruiting/class_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/save/history_backfills.hpp"
@@ -77,6 +78,7 @@ void upgrade_save(db::Connection& connection) {
   achievements::ensure_class_ranks(connection);
   history::ensure_rushmore_sums(connection);
   projection::ensure_opening_strengths(connection);
+  projection::ensure_played_strengths(connection);
 }
 
 }  // namespace app::save

@@ -9,6 +9,8 @@
 #include "app/lineup/lineup_store.hpp"
 #include "app/lineup/roster_store.hpp"
 #include "app/lineup/workload_store.hpp"
+#include "app/projection/played_strengths_step.hpp"
+#include "app/projection/played_strengths_store.hpp"
 #include "app/save/game_row_store.hpp"
 #include "app/season/brackets_store.hpp"
 #include "app/season/game_result_writer.hpp"
@@ -91,11 +93,16 @@ void simulate_through_day(db::Connection& connection, std::int32_t last_day,
   }
   start = lap(times, &DayLoopTimes::loads, start);
 
+  // The teams the call plays with (no game day changes them), kept with its first day.
+  const auto strengths = projection::strengths_played_with(connection, row);
+
   // Every row the loop writes names the day's games, their programs and the players of rosters
   // read from this save, so checking each box line's references again only costs time.
   const auto kept_sums_stamp = stats::in_play_sums_stamp(connection);
   db::ForeignKeysOff references_known(connection);
   db::Transaction transaction(connection);
+  if (strengths && *first <= last_day)
+    projection::keep_played_strengths(transaction, row.year, *first, *strengths);
   GameResultWriter writer(transaction);
   // The players' sums of every day of the call, added to their year rows once before the commit:
   // nothing in the loop reads those rows, and one upsert a player costs far less than one a day.

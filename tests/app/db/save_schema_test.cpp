@@ -48,7 +48,7 @@ TEST(SaveMigrations, AreNumberedWithoutGaps) {
 TEST(SaveSchema, NewFileHasTheGoldenLayout) {
   TempDir dir;
   Connection connection = open_save_db(dir.file("new.sqlite"));
-  ASSERT_EQ(golden().tables.size(), 60u);
+  ASSERT_EQ(golden().tables.size(), 61u);
   expect_golden_layout(connection);
 }
 
