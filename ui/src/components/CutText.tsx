@@ -2,21 +2,25 @@ import type { ReactNode } from "react";
 
 /**
  * A name held to one line: where it does not fit it ends in "…", and hovering shows it whole.
- * `as` picks the element (a heading, a table cell's content, a link's text).
+ * `as` picks the element (a heading, a table cell's content, a link's text). With `wrap` it may
+ * take more lines, broken at its spaces; only a word longer than a line is cut.
  */
 export function CutText({
   text,
   className,
   as: Tag = "span",
+  wrap,
   children,
 }: {
   text: string;
   className?: string;
   as?: "span" | "div" | "strong" | "h1" | "h2" | "h3" | "h4";
+  wrap?: boolean;
   children?: ReactNode;
 }) {
+  const classes = ["cut-text", wrap && "wraps", className].filter(Boolean).join(" ");
   return (
-    <Tag className={className ? `cut-text ${className}` : "cut-text"} title={text}>
+    <Tag className={classes} title={text}>
       {children ?? text}
     </Tag>
   );

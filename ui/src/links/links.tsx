@@ -51,7 +51,8 @@ export function ProgramLink({
 }: {
   id: number;
   bare?: boolean;
-  cut?: boolean;
+  /** Cut with "…" to the room given: to one line, or with "wrap" over lines broken at spaces. */
+  cut?: boolean | "wrap";
   mark?: ReactNode;
   children: ReactNode;
 }) {
@@ -63,7 +64,11 @@ export function ProgramLink({
       onClick={stopped(() => openProgram?.(id))}
     >
       {!bare && <SchoolDot id={id} />}
-      {cut && typeof children === "string" ? <CutText text={children} /> : children}
+      {cut && typeof children === "string" ? (
+        <CutText text={children} wrap={cut === "wrap"} />
+      ) : (
+        children
+      )}
       {mark && (
         <>
           {"\u00a0"}

@@ -2,6 +2,7 @@
 import { Rating } from "../../components/badges";
 import { formatSigned } from "../../format/numbers";
 import { ConferenceLink, ProgramLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { finishLabels, oddsLabels } from "../../naming/labels";
 import type { Column } from "../../tables/DataTable";
 import { DiffCell } from "../standings/DiffCell";
@@ -227,11 +228,7 @@ export const pollColumns: Column<PollEntry>[] = [
     key: "school",
     label: "Team",
     sort: (p) => p.school,
-    render: (p) => (
-      <b>
-        <ProgramLink id={p.program_id}>{p.school}</ProgramLink>
-      </b>
-    ),
+    render: (p) => <SchoolLine id={p.program_id} school={p.school} />,
   },
   {
     key: "conference",
