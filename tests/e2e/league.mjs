@@ -196,6 +196,10 @@ export function atBound(text, length) {
   return full;
 }
 
+// A school's name of one word at its bound, which no line can break; led by `i` to keep it apart.
+export const oneWordSchool = (i) =>
+  `${i}Polytechnikumsuniversitätsforschungsgemeinschaftsverbund`.slice(0, nameBounds.school);
+
 // "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
 // its 13 titles (boundNaming); tiered when `promotion` is on. `school` and `nickname` (program,
 // index) may give a school's name or nickname at its bound in another script.

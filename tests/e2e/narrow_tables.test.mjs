@@ -1,9 +1,11 @@
-// The tables and panes that a window of 1024×680 squeezes, and the Recruiting pane's log of the
-// head coach's pitches, in a league of "The Fifty" whose schools stand at their bound of 48
-// characters in Latin, CJK and Cyrillic script, with every title at its bound and the coach's
-// name at its 161 characters. Each screen is read at 1280×800 and 1024×680 with the navigation on
-// the left and across the top: no table scrolls sideways, no text runs past its box without "…",
-// what is cut reads whole on hover, and no name runs on over lines.
+// The tables, cards and panes that a window of 1024×680 squeezes, and the Recruiting pane's log of
+// the head coach's pitches, in a league of "The Fifty" whose schools stand at their bound of 48
+// characters in Latin, CJK and Cyrillic script (some Latin ones a single word), with every title at
+// its bound and the coach's name at its 161 characters: the preseason's swap pane and poll, a week
+// into the season, and the season's review with a job offer from a CJK school. Each screen is read
+// at 1280×800 and 1024×680 with the navigation on the left and across the top: no table scrolls
+// sideways, no text runs past its box without "…" or over other text, what is cut reads whole on
+// hover, and no name runs on over lines.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -18,6 +20,7 @@ import {
   changedReplies,
   nameBounds,
   newBoundsLeague,
+  oneWordSchool,
   openRecruitPane,
   quietPage,
   sidebarTo,
@@ -30,8 +33,9 @@ import { cutNotWhole, layoutFaults } from "./layoutFaults.mjs";
 const shared = serverAndBrowser(["--seed", "53"], { scrollbars: true });
 const invoke = invoker(shared);
 
-// A school's name at its bound in one of three scripts: Latin, CJK (which breaks between any two
-// characters) and Cyrillic, each led by its program's index so the names stay apart.
+// A school's name at its bound in one of three scripts: Latin (every other one a single word, which
+// no line can break), CJK (which breaks between any two characters) and Cyrillic, each led by its
+// program's index so the names stay apart.
 const cjkWords = "国立東方工科大学附属農業機械技術研究院総合学園";
 const cyrillicWords = "Государственный Политехнический Аграрный Университет Имени";
 function schoolInScript(program, i) {
@@ -42,7 +46,7 @@ function schoolInScript(program, i) {
     while (name.endsWith(" ")) name = name.slice(0, -1) + "я";
     return name;
   }
-  return atBound(program.school, nameBounds.school);
+  return i % 6 === 3 ? oneWordSchool(lead) : atBound(program.school, nameBounds.school);
 }
 
 // What a look of a screen gets wrong, read in the page: layoutFaults' faults inside `within`, a
@@ -118,6 +122,13 @@ const look = (page, name, within = ".frame-body") =>
     "narrow-",
   );
 
+// Opens the item of the navigation, waits for the rows that `rows` finds and reads the screen.
+async function lookAt(page, item, rows, name = item) {
+  await sidebarTo(page, item);
+  await page.locator(rows).first().waitFor(wait);
+  return look(page, name);
+}
+
 // Presses a button of a segmented control and waits for the screen to settle.
 async function pressTab(page, group, tab) {
   await page
@@ -169,11 +180,39 @@ const longNames = changedReplies({
   },
 });
 
+// The batting order's move arrows, stacked beside each hitter: each glyph keeps to its own button,
+// clear of the other.
+function arrowsOverlap() {
+  const glyph = (button) => {
+    const range = document.createRange();
+    range.selectNodeContents(button);
+    return range.getBoundingClientRect();
+  };
+  return [...document.querySelectorAll(".order-moves")].flatMap((moves) => {
+    const [up, down] = moves.querySelectorAll("button");
+    const over = glyph(up).bottom - glyph(down).top;
+    return over > 0.5 ? [`the move arrows overlap by ${over.toFixed(1)}px`] : [];
+  });
+}
+
+test("in the preseason, the swap pane and the poll fit", { timeout: 300000 }, async () => {
+  await newBoundsLeague(invoke, "Narrow", fiftyRules(), strongest, schoolInScript);
+  const page = await quietPage(shared);
+  const found = [];
+  await explained(page, async () => {
+    // The Schedule opens on its first series with the programs to swap it for.
+    found.push(...(await lookAt(page, "Schedule", ".detail tbody tr", "Schedule › Swap for")));
+    found.push(...(await lookAt(page, "Rankings", ".poll-table tbody tr", "Rankings › Poll")));
+  });
+  await page.close();
+  assert.deepEqual(found, []);
+});
+
 test(
-  "a week into the season, the squeezed tables and box scores fit",
+  "a week into the season, the squeezed tables, cards and box scores fit",
   { timeout: 300000 },
   async () => {
-    let state = await newBoundsLeague(invoke, "Narrow", fiftyRules(), strongest, schoolInScript);
+    let state = await invoke("game_state");
     state = await advanceTo(invoke, state, "regular_season");
     await invoke("sim", { scope: "week" });
     const page = await quietPage(shared, longNames);
@@ -194,8 +233,18 @@ test(
       found.push(...(await look(page, "Standings")));
 
       await sidebarTo(page, "Lineup");
+      found.push(
+        ...(await eachPlace(page, "Lineup's move arrows", () => page.evaluate(arrowsOverlap))),
+      );
       await pressTab(page, "Lineup card", "Pitching Staff");
       found.push(...(await look(page, "Lineup › Pitching Staff")));
+
+      await sidebarTo(page, "Leaderboards");
+      await pressTab(page, "Stat group", "Pitching");
+      found.push(...(await look(page, "Leaderboards › Pitching")));
+
+      await sidebarTo(page, "Scoreboard");
+      found.push(...(await look(page, "Scoreboard", ".score-grid")));
 
       cards.renamed = true;
       for (const item of ["Scoreboard", "Schedule"]) {
@@ -203,6 +252,66 @@ test(
         await page.locator(".detail .line-score").first().waitFor(wait);
         found.push(...(await look(page, `${item}'s box score`, ".detail")));
       }
+    });
+    await page.close();
+    assert.deepEqual(found, []);
+  },
+);
+
+// The review's first job offer made by a program whose school stands at its bound in CJK; the rest
+// of the review is the server's.
+function offerFrom(program) {
+  return changedReplies({
+    evaluation: (view) => {
+      const offer = {
+        program_id: program.id,
+        school: program.school,
+        nickname: program.nickname,
+        conference: program.conference ?? "CJK",
+        prestige: 71,
+        team_ovr: 68,
+        w: 38,
+        l: 21,
+        finish: "none",
+        opened: "fired",
+        status: "open",
+      };
+      view.offers = [offer, ...view.offers.slice(1)];
+    },
+  });
+}
+
+test(
+  "at the season's review, the national table, the ledger and a job offer fit",
+  { timeout: 300000 },
+  async () => {
+    const state = await advanceTo(invoke, await invoke("game_state"), "postseason_wrap");
+    const cjk = (await invoke("list_programs")).find(
+      (p) => /\p{Script=Han}/u.test(p.school) && p.id !== state.user_program_id,
+    );
+    assert.equal(cjk.school.length, nameBounds.school);
+    const page = await quietPage(shared, offerFrom(cjk));
+    const found = [];
+    await explained(page, async () => {
+      found.push(...(await lookAt(page, "National Review", ".national-table tbody tr")));
+
+      await sidebarTo(page, "History");
+      await pressTab(page, "History view", "League");
+      await page.locator(".ledger-table tbody tr").first().waitFor(wait);
+      found.push(...(await look(page, "History › League")));
+
+      // The card read as it stands and once Take Job asks to confirm the move, naming the school.
+      await sidebarTo(page, "Evaluation");
+      const card = page.locator(".offer-card").first();
+      await card.waitFor(wait);
+      found.push(...(await look(page, "Evaluation › Take Job", ".offer-card")));
+      const take = card.getByRole("button", { name: "Take Job" });
+      const armed = async () => {
+        if (await take.count()) await take.click(wait);
+        await card.locator(".confirm-go").waitFor(wait);
+        return lookFaults(page, ".offer-card");
+      };
+      found.push(...(await eachPlace(page, "Evaluation › Take Job, confirming", armed, "narrow-")));
     });
     await page.close();
     assert.deepEqual(found, []);

@@ -102,7 +102,7 @@ test("the season's screens", async (t) => {
     const series = before.find((s) => !s.conference);
     const firstOption = pane.locator("tbody tr").first();
     await firstOption.waitFor(wait);
-    const school = await firstOption.locator("b").textContent();
+    const school = await firstOption.locator("strong").textContent();
     await firstOption.click();
     await pane.getByRole("button", { name: `Play ${school}` }).click();
     const title = `Now ${series.home ? "vs" : "at"} ${school}`;
@@ -114,7 +114,7 @@ test("the season's screens", async (t) => {
     // Fresh options for the new opponent: none chosen, the new one no longer offered.
     await pane.locator("tbody tr").first().waitFor(wait);
     assert.equal(await pane.getByRole("button", { name: /^Play / }).count(), 0);
-    const offered = await texts(pane.locator("tbody tr b"));
+    const offered = await texts(pane.locator("tbody tr strong"));
     assert.ok(offered.length > 0 && !offered.includes(school));
   });
 

@@ -15,6 +15,7 @@ import {
   fiftyRules,
   invoker,
   nameBounds,
+  oneWordSchool,
   openSave,
   wait,
   windowSizes,
@@ -30,10 +31,6 @@ const chineseSchool = (i) =>
   `第${[...String(i)].map((d) => "〇一二三四五六七八九"[d]).join("")}国立北海道札幌農業工業技術総合科学大学校附属研究院`
     .repeat(3)
     .slice(0, nameBounds.school);
-
-// A school's name of one word at its bound, which no line can break.
-const oneWordSchool = (i) =>
-  `${i}Polytechnikumsuniversitätsforschungsgemeinschaftsverbund`.slice(0, nameBounds.school);
 
 // "The Fifty" with every name at its bound, as the editor saves it; every third school in Chinese
 // and every sixth one word.

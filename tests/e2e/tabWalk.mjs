@@ -113,11 +113,17 @@ async function walkTabs(page, quiet, name, found, walked, views) {
   }
 }
 
+// An item of the navigation by its name; its label may add a state ("Schedule, done" once a
+// task of the preseason is seen, "Training, 11 needing attention").
+const itemNamed = (item, state = "") =>
+  `.sidebar .nav-item${state}:is([aria-label="${item}"], [aria-label^="${item}, "])`;
+const itemName = (label) => label.replace(/, .*$/, "");
+
 // Opens the item of the navigation (unless it is open) and closes what dialogs it opens.
 async function goTo(page, quiet, item) {
-  const entry = page.locator(`.sidebar .nav-item[aria-label="${item}"]`);
+  const entry = page.locator(itemNamed(item));
   if ((await entry.getAttribute("aria-current")) !== "page") await entry.click(wait);
-  await page.locator(`.sidebar .nav-item[aria-current=page][aria-label="${item}"]`).waitFor(wait);
+  await page.locator(itemNamed(item, "[aria-current=page]")).waitFor(wait);
   await dismissDialogs(page, quiet);
 }
 
@@ -131,7 +137,7 @@ export async function walkEveryItem(page, quiet, stop, only = null) {
   const items = await page
     .locator(".sidebar .nav-item[aria-label]")
     .evaluateAll((els) => els.map((el) => el.getAttribute("aria-label")));
-  for (const item of items.filter((i) => !only || only.includes(i))) {
+  for (const item of items.map(itemName).filter((i) => !only || only.includes(i))) {
     await goTo(page, quiet, item);
     const name = `${stop} › ${item}`;
     views.push(name);

@@ -9,6 +9,7 @@ import {
 import { Icon } from "./Icon";
 import { Select } from "./Select";
 import type { SelectOption } from "./controlMath";
+import { CutText } from "./CutText";
 
 export type ButtonVariant = "default" | "primary" | "quiet" | "danger";
 export type ButtonSize = "sm" | "lg";
@@ -143,7 +144,7 @@ export function ConfirmButton({
           onConfirm();
         }}
       >
-        {confirm}
+        {typeof confirm === "string" ? <CutText text={confirm} /> : confirm}
       </Button>
       <Button
         variant="quiet"

@@ -2,22 +2,26 @@ import type { ReactNode } from "react";
 
 /**
  * A name held to one line: where it does not fit it ends in "…", and hovering shows it whole.
- * `as` picks the element (a heading, a table cell's content, a link's text). The name takes the
- * direction of its own script, so a right-to-left one is cut at its end, not its start.
+ * `as` picks the element (a heading, a table cell's content, a link's text). With `wrap` it may
+ * take more lines, broken at its spaces; only a word longer than a line is cut. The name takes
+ * the direction of its own script, so a right-to-left one is cut at its end, not its start.
  */
 export function CutText({
   text,
   className,
   as: Tag = "span",
+  wrap,
   children,
 }: {
   text: string;
   className?: string;
   as?: "span" | "div" | "strong" | "h1" | "h2" | "h3" | "h4";
+  wrap?: boolean;
   children?: ReactNode;
 }) {
+  const classes = ["cut-text", wrap && "wraps", className].filter(Boolean).join(" ");
   return (
-    <Tag className={className ? `cut-text ${className}` : "cut-text"} title={text} dir="auto">
+    <Tag className={classes} title={text} dir="auto">
       {children ?? text}
     </Tag>
   );

@@ -97,6 +97,25 @@ describe("ProgramLink", () => {
     fireEvent.click(button);
     expect(rowClick).not.toHaveBeenCalled();
   });
+
+  it.each([
+    // cut, the name's classes (none: not cut)
+    [undefined, null],
+    [true, "cut-text"],
+    ["wrap" as const, "cut-text wraps"],
+  ])("cut %s holds the school in %s, whole in its title", (cut, classes) => {
+    const school = "Polytechnikumsuniversitätsforschungsgemeinschaft";
+    render(
+      <Row openers={{}}>
+        <ProgramLink id={7} cut={cut}>
+          {school}
+        </ProgramLink>
+      </Row>,
+    );
+    const name = screen.getByRole("button", { name: school }).querySelector(".cut-text");
+    expect(name?.className ?? null).toBe(classes);
+    if (name) expect(name.getAttribute("title")).toBe(school);
+  });
 });
 
 describe("PlayerLink", () => {

@@ -52,7 +52,8 @@ export function ProgramLink({
 }: {
   id: number;
   bare?: boolean;
-  cut?: boolean;
+  /** Cut with "…" to the room given: to one line, or with "wrap" over lines broken at spaces. */
+  cut?: boolean | "wrap";
   mark?: ReactNode;
   children: ReactNode;
 }) {
@@ -67,7 +68,7 @@ export function ProgramLink({
       {typeof children !== "string" ? (
         children
       ) : cut ? (
-        <CutText text={children} />
+        <CutText text={children} wrap={cut === "wrap"} />
       ) : (
         <bdi>{children}</bdi>
       )}

@@ -1,6 +1,7 @@
 // The Evaluation screen's cards: job offers, conference invitations and the coaching carousel.
 import type { ReactNode } from "react";
 import { ConfirmButton } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { EmptyState } from "../../components/states";
 import { formatMoney } from "../../format/numbers";
@@ -44,7 +45,7 @@ export function OfferCard({
     <div className="offer-card job-card">
       <div className="offer-head school-band">
         <ConferenceLink abbrev={offer.conference} />
-        <strong>{offer.school}</strong> <span>{offer.nickname}</span>
+        <CutText as="strong" text={offer.school} wrap /> <span>{offer.nickname}</span>
       </div>
       <div className="facts">
         <Fact label="Prestige">{offer.prestige}</Fact>

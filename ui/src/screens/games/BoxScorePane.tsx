@@ -78,7 +78,9 @@ function ScoreLine({ box }: { box: BoxScore }) {
     <div className="box-score-line" role="group" aria-label={name}>
       {box.teams.map((t, i) => (
         <div key={i} className={dim(t.runs, box.teams[1 - i].runs)}>
-          <ProgramLink id={t.program_id}>{t.school}</ProgramLink>
+          <ProgramLink id={t.program_id} cut="wrap">
+            {t.school}
+          </ProgramLink>
           <span className="box-runs num">{t.runs}</span>
         </div>
       ))}

@@ -7,7 +7,8 @@ import { SearchInput } from "../../components/inputs";
 import { EmptyState } from "../../components/states";
 import { LoadRetry, useLoad } from "../../components/useLoad";
 import { formatRate } from "../../format/numbers";
-import { ConferenceLink, ProgramLink } from "../../links/links";
+import { ConferenceLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { finishIndex, finishLabels } from "../../naming/labels";
 import { relabel } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
@@ -40,11 +41,7 @@ function ledgerColumns(): Column<LedgerRow>[] {
       key: "school",
       label: "School",
       sort: (r) => r.school,
-      render: (r) => (
-        <strong>
-          <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-        </strong>
-      ),
+      render: (r) => <SchoolLine id={r.program_id} school={r.school} />,
     },
     {
       key: "conf",
@@ -138,7 +135,7 @@ export function LeagueLedger({
       {shown.length > 0 ? (
         <DataTable
           compact
-          className="ledger-table"
+          className="ledger-table drops-early"
           columns={ledgerColumns()}
           rows={shown}
           rowKey={(r) => r.program_id}

@@ -1,7 +1,9 @@
 // The columns of the three kinds of ranking list: RPI, computer poll and preseason poll.
+import { ClampText } from "../../components/CutText";
 import { Rating } from "../../components/badges";
 import { formatSigned } from "../../format/numbers";
 import { ConferenceLink, ProgramLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { finishLabels, oddsLabels } from "../../naming/labels";
 import type { Column } from "../../tables/DataTable";
 import { DiffCell } from "../standings/DiffCell";
@@ -227,11 +229,7 @@ export const pollColumns: Column<PollEntry>[] = [
     key: "school",
     label: "Team",
     sort: (p) => p.school,
-    render: (p) => (
-      <b>
-        <ProgramLink id={p.program_id}>{p.school}</ProgramLink>
-      </b>
-    ),
+    render: (p) => <SchoolLine id={p.program_id} school={p.school} />,
   },
   {
     key: "conference",
@@ -274,8 +272,11 @@ export const pollColumns: Column<PollEntry>[] = [
     title: "Last season's postseason finish",
     hide: 1,
     sort: (p) => (p.last ? (finishLabels[p.last.finish] ?? "") : ""),
+    // A finish named by the universe's title at its bound keeps to two lines.
     render: (p) => (
-      <span className="muted">{p.last ? (finishLabels[p.last.finish] ?? "") : ""}</span>
+      <span className="muted">
+        <ClampText text={p.last ? (finishLabels[p.last.finish] ?? "") : ""} most={24} />
+      </span>
     ),
   },
 ];

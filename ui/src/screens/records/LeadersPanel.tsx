@@ -95,7 +95,11 @@ export function LeaderBoard({
                 <PlayerLink id={r.player_id}>{r.name}</PlayerLink>
                 {(showSchool || showYears) && (
                   <span className="faint leader-sub">
-                    {showSchool && <ProgramLink id={r.program_id}>{r.school}</ProgramLink>}
+                    {showSchool && (
+                      <ProgramLink id={r.program_id} cut="wrap">
+                        {r.school}
+                      </ProgramLink>
+                    )}
                     {showSchool && showYears && " · "}
                     {showYears && r.years}
                   </span>

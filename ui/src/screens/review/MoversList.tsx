@@ -16,7 +16,9 @@ export function MoversList({ rows, label }: { rows: readonly SeasonRow[]; label:
             const move = prestigeMove(r);
             return (
               <li key={r.program_id}>
-                <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+                <ProgramLink id={r.program_id} cut="wrap">
+                  {r.school}
+                </ProgramLink>
                 <span className="faint num">
                   {r.prestige_before} → {r.prestige_after}
                 </span>

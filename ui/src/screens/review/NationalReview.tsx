@@ -26,7 +26,7 @@ import {
   type Filters,
 } from "./nationalMath";
 import { reviewData, type ReviewInputs } from "./review.data";
-import { seasonColumns } from "./seasonColumns";
+import { nationalColumns } from "./seasonColumns";
 
 export function NationalReview({ programId, year, eyebrow, actions, version }: ReviewInputs) {
   const loaded = useLoad(() => reviewData.seasonReview(), `${year}|${version}`);
@@ -60,7 +60,9 @@ export function NationalReview({ programId, year, eyebrow, actions, version }: R
               <ul className="movers-list">
                 {field.map((r) => (
                   <li key={r.program_id}>
-                    <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+                    <ProgramLink id={r.program_id} cut="wrap">
+                      {r.school}
+                    </ProgramLink>
                     <span className="faint">{finalStageNote(r.finish)}</span>
                   </li>
                 ))}
@@ -109,9 +111,9 @@ export function NationalReview({ programId, year, eyebrow, actions, version }: R
         ) : (
           <DataTable
             compact
-            className="national-table"
+            className="national-table drops-early"
             label="Every program's season"
-            columns={seasonColumns}
+            columns={nationalColumns}
             rows={shown}
             rowKey={(r) => r.program_id}
             selectedKey={programId}

@@ -2,7 +2,8 @@
 import { FinishCell, Signed } from "../../components/badges";
 import { formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
-import { ConferenceLink, ProgramLink } from "../../links/links";
+import { ConferenceLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { finishIndex } from "../../naming/labels";
 import type { Column } from "../../tables/DataTable";
 import type { SeasonRow } from "../history/history.data";
@@ -14,11 +15,7 @@ export const seasonColumns: readonly Column<SeasonRow>[] = [
     key: "school",
     label: "School",
     sort: (r) => r.school,
-    render: (r) => (
-      <strong>
-        <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-      </strong>
-    ),
+    render: (r) => <SchoolLine id={r.program_id} school={r.school} />,
   },
   {
     key: "conf",
@@ -104,3 +101,10 @@ export const seasonColumns: readonly Column<SeasonRow>[] = [
     ),
   },
 ];
+
+// The national review lists every program beside these figures: in a narrow window the runs per
+// game, then the conference finish, give way.
+const nationalHide: Partial<Record<string, number>> = { rs: 1, ra: 1, crank: 2 };
+export const nationalColumns: readonly Column<SeasonRow>[] = seasonColumns.map((c) =>
+  nationalHide[c.key] ? { ...c, hide: nationalHide[c.key] } : c,
+);

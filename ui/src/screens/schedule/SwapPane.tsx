@@ -3,6 +3,7 @@
 import { useState } from "react";
 import type { SlateSeries, SwapOption, SwapProgram } from "../../api/replies/results";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { DetailPane, Section } from "../../components/frame";
 import { SearchInput } from "../../components/inputs";
 import { useToast } from "../../components/Toasts";
@@ -21,16 +22,15 @@ const optionColumns: Column<SwapOption>[] = [
     key: "school",
     label: "Team",
     sort: (o) => o.school,
+    // The school and its week's game a line each, cut with "…" in the pane's narrow table.
     render: (o) => (
-      <span className="swap-option">
-        <span>
+      <span className="swap-option cell-name">
+        <span className="name-line">
           <PollBadge rank={o.rank} />
           <SchoolDot id={o.program_id} />
-          <b>{o.school}</b>
+          <CutText as="strong" text={o.school} />
         </span>
-        <span className="faint">
-          {o.conference} · plays {o.opponent}
-        </span>
+        <CutText className="faint" text={`${o.conference} · plays ${o.opponent}`} />
       </span>
     ),
   },

@@ -75,6 +75,7 @@ export function ScoreCard({
           <span className="score-school">
             <ProgramLink
               id={l.id}
+              cut="wrap"
               mark={
                 l.id === programId && (
                   <span className="mine-dot" aria-hidden="true">

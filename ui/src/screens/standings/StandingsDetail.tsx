@@ -121,7 +121,7 @@ export function StandingsDetail({
           {note && ` · ${note}`}
         </span>
         <span className="band-school">
-          <ProgramLink id={row.program_id} bare>
+          <ProgramLink id={row.program_id} bare cut="wrap">
             {row.school}
           </ProgramLink>
         </span>
