@@ -205,7 +205,9 @@ export function layoutFaults(within = null) {
     const top = r.top + box.clientTop;
     const [right, bottom] = [left + box.clientWidth, top + box.clientHeight];
     const range = document.createRange();
+    // Line by line: in a name that wraps, a line cut at its end is followed by the next line.
     let hidden = false;
+    let line = -Infinity;
     const texts = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
     for (let t = texts.nextNode(); t; t = texts.nextNode())
       for (let i = 0; i < t.length; i++) {
@@ -214,6 +216,7 @@ export function layoutFaults(within = null) {
         range.setEnd(t, i + 1);
         const c = range.getBoundingClientRect();
         if (c.width < 0.5) continue;
+        if (c.top >= line + c.height / 2) [line, hidden] = [c.top, false];
         const [x, y] = [(c.left + c.right) / 2, (c.top + c.bottom) / 2];
         if (x <= left || x >= right || y <= top || y >= bottom) hidden = true;
         else if (hidden) return false;

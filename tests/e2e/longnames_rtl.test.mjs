@@ -24,13 +24,7 @@ const invoke = invoker(shared);
 
 const strongestInArabic = (programs) => strongest(programs.filter((p) => isArabic(p.school)));
 
-// One-word schools still run past their room in the Scoreboard's lines, the Leaderboards' school
-// column and the two widest tables: those faults are kept apart, in a test marked to do, so that
-// a fault of any other view, or a name cut at its start anywhere, fails the walk.
-const wideWords =
-  /› (Scoreboard|Leaderboards[^@]*|National Review|History › League) @[^:]+: (overflows|scrolls sideways)/;
-
-test("names in every script keep their start at their bounds", { timeout: 590000 }, async (t) => {
+test("names in every script keep their start at their bounds", { timeout: 590000 }, async () => {
   let state = await newBoundsLeague(
     invoke,
     "Scripts",
@@ -59,17 +53,5 @@ test("names in every script keep their start at their bounds", { timeout: 590000
   for (const view of ["final › Game Day", "postseason › Postseason", "season review › Team Review"])
     assert.ok(views.includes(view), `the walk did not reach ${view}`);
   const found = walks.flatMap((w) => w.found);
-  await t.test(
-    "one-word schools fit the Scoreboard, the Leaderboards and the widest tables",
-    { todo: true },
-    () =>
-      assert.deepEqual(
-        found.filter((f) => wideWords.test(f)),
-        [],
-      ),
-  );
-  assert.deepEqual(
-    found.filter((f) => !wideWords.test(f)),
-    [],
-  );
+  assert.deepEqual(found, []);
 });
