@@ -90,10 +90,6 @@ if [ "${1:-}" = "--inside-display" ]; then
   exit 0
 fi
 corvane=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" HOME="$work/home"
-mkdir -p "$HOME"
-unset DISPLAY WAYLAND_DISPLAY
+fresh_data_folder
 xvfb-run -a -s "-screen 0 1366x768x24" "$0" --inside-display "$corvane" "$work" \
   "$XDG_DATA_HOME/com.corvane.rizadode"

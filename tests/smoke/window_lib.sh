@@ -1,6 +1,16 @@
 # Helpers shared by the window smoke tests (sourced). Each wait is bounded by time, not by tries:
 # on a loaded machine each step can take a minute. CTest's timeout bounds the whole.
 
+# Makes a scratch folder $work, removed on exit, with the game's data folder and home in it, and
+# names no display: the test runs the game under a virtual display of its own.
+fresh_data_folder() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export XDG_DATA_HOME="$work/data" HOME="$work/home"
+  mkdir -p "$HOME"
+  unset DISPLAY WAYLAND_DISPLAY
+}
+
 # Prints the id of the first window titled exactly $1 within 90 s; nothing when none appears.
 wait_for_window() {
   local window="" deadline=$((SECONDS + 90))

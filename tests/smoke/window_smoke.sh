@@ -69,12 +69,9 @@ if [ "${1:-}" = "--inside-display" ]; then
 fi
 
 corvane=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data" HOME="$work/home"
-mkdir -p "$HOME" "$XDG_DATA_HOME/com.corvane.college-rizadode/saves"
+fresh_data_folder
+mkdir -p "$XDG_DATA_HOME/com.corvane.college-rizadode/saves"
 echo earlier >"$XDG_DATA_HOME/com.corvane.college-rizadode/saves/marker.txt"
-unset DISPLAY WAYLAND_DISPLAY
 xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" --inside-display "$corvane" "$work"
 
 if [ ! -f "$XDG_DATA_HOME/com.corvane.rizadode/saves/marker.txt" ] || [ -e "$XDG_DATA_HOME/com.corvane.college-rizadode" ]; then
