@@ -201,14 +201,18 @@ export const oneWordSchool = (i) =>
   `${i}Polytechnikumsuniversitätsforschungsgemeinschaftsverbund`.slice(0, nameBounds.school);
 
 // "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
-// its 13 titles (boundNaming); tiered when `promotion` is on. `school` and `nickname` (program,
-// index) may give a school's name or nickname at its bound in another script.
+// its 13 titles (boundNaming); tiered when `promotion` is on. `school`, `nickname` and `city`
+// (program, index) and `conference` (conference, index) may give a name at its bound in another
+// script, and `naming` other titles.
 export async function boundsUniverse(
   invoke,
   {
     promotion = 0,
     school = (p) => atBound(p.school, nameBounds.school),
     nickname = (p) => atBound(p.nickname, nameBounds.nickname),
+    city = (p) => atBound(p.city, nameBounds.city),
+    conference = (c) => atBound(c.name, nameBounds.conference),
+    naming = boundNaming,
   } = {},
 ) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
@@ -217,16 +221,13 @@ export async function boundsUniverse(
   if (promotion > 0) universe = await invoke("tier_universe", { universe });
   return {
     ...universe,
-    naming: boundNaming,
-    conferences: universe.conferences.map((c) => ({
-      ...c,
-      name: atBound(c.name, nameBounds.conference),
-    })),
+    naming,
+    conferences: universe.conferences.map((c, i) => ({ ...c, name: conference(c, i) })),
     programs: universe.programs.map((p, i) => ({
       ...p,
       school: school(p, i),
       nickname: nickname(p, i),
-      city: atBound(p.city, nameBounds.city),
+      city: city(p, i),
       state: atBound(p.state, nameBounds.state),
     })),
   };
@@ -236,6 +237,12 @@ export async function boundsUniverse(
 // newFiftyLeague.
 export async function newBoundsLeague(invoke, name, rules, pick, school, nickname) {
   const universe = await boundsUniverse(invoke, { promotion: rules.promotion, school, nickname });
+  return leagueOf(invoke, universe, name, rules, pick);
+}
+
+// A new save of `universe` with the player, his names at their bounds, at the program `pick`
+// chooses from list_programs.
+export async function leagueOf(invoke, universe, name, rules, pick) {
   await invoke("create_save", { name, universe, rules });
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {

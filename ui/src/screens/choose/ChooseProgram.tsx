@@ -40,6 +40,7 @@ import {
   startSplit,
   type PrestigeClass,
 } from "./chooseMath";
+import { isolated } from "../../format/textDirection";
 
 const place = (p: ProgramCard) => `${p.city}, ${p.state}`;
 
@@ -266,7 +267,7 @@ export function ChooseProgram({
               </Field>
             </div>
             <Button type="submit" variant="primary" size="lg" busy={busy} disabled={!ready}>
-              <CutText text={`Take Over ${selected.school}`} />
+              <CutText text={`Take Over ${isolated(selected.school)}`} />
             </Button>
             <ProblemList problems={coachNameProblems(first, last)} />
             <ErrorText error={error} />

@@ -107,7 +107,10 @@ describe("Home", () => {
       "Sun game preview",
     ]);
     expect(within(ahead).getByText("Week 3 · 4 games · Conference")).toBeTruthy();
-    expect(within(ahead).getByText("Tue at School 9")).toBeTruthy();
+    // The school set apart in its own direction.
+    expect(
+      within(ahead).getByText("School 9", { selector: "bdi" }).parentElement?.textContent,
+    ).toBe("Tue at School 9");
     expect(within(cards[0]).getByText("S. Ours32")).toBeTruthy();
     expect(within(cards[0]).getByText("S. Theirs32")).toBeTruthy();
   });

@@ -109,14 +109,16 @@ export function WeekAhead({
         </span>
         {others.map((g) => (
           <span key={g.game_id} className="eyebrow">
-            {g.weekday} {g.home ? "vs" : "at"} {schoolOf(g.opponent_id)}
+            {g.weekday} {g.home ? "vs" : "at"} <bdi>{schoolOf(g.opponent_id)}</bdi>
           </span>
         ))}
       </div>
       <div className="matchup">
         <div className="matchup-side">
           {ours && <SchoolSwatch colors={ours.colors} />}
-          <span className="matchup-school">{school}</span>
+          <span className="matchup-school">
+            <bdi>{school}</bdi>
+          </span>
           <span className="faint">{teamSummary(rowOf(programId))}</span>
         </div>
         <span className="eyebrow matchup-vs">{atHome ? "vs" : "at"}</span>

@@ -67,7 +67,12 @@ function Band({ r }: { r: WeekReport }) {
     <div className="sr-band school-band sr-in" style={delay(0)}>
       <span className="eyebrow">
         {weekSpan(r.from_week, r.to_week)}
-        {conf && ` · ${r.conference}`}
+        {conf && (
+          <>
+            {" · "}
+            <bdi>{r.conference}</bdi>
+          </>
+        )}
       </span>
       <h2 className="display">{r.title}</h2>
       <span className="sr-band-line">
