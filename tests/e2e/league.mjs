@@ -240,6 +240,28 @@ export async function newBoundsLeague(invoke, name, rules, pick, school, nicknam
   return leagueOf(invoke, universe, name, rules, pick);
 }
 
+// Choose a Program as the new save opens it, the coach named at his bounds and the pane scrolled
+// to its foot, where Take Over names the school picked.
+export async function chooseProgramForm(page) {
+  if (!(await page.getByRole("heading", { name: "Choose a Program" }).count()))
+    await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
+  await page.locator(".choose-form .rating-heads").first().waitFor(wait);
+  await page.getByLabel("First name").fill(boundCoach.firstName);
+  await page.getByLabel("Last name").fill(boundCoach.lastName);
+  await page.locator(".detail").evaluate((pane) => (pane.scrollTop = pane.scrollHeight));
+}
+
+// League Setup's third step with the saved universe of that name, its first conference open.
+export const conferenceEditor = (name) => async (page) => {
+  if (!(await page.getByRole("navigation", { name: "Conferences" }).count())) {
+    await page.getByRole("button", { name: "New Game" }).click(wait);
+    await page.getByRole("cell", { name }).click(wait);
+    await page.getByRole("button", { name: "Next: Rules" }).click(wait);
+    await page.getByRole("button", { name: "Next: Conferences" }).click(wait);
+  }
+  await page.locator(".conf-detail tbody tr").first().waitFor(wait);
+};
+
 // A new save of `universe` with the player, his names at their bounds, at the program `pick`
 // chooses from list_programs.
 export async function leagueOf(invoke, universe, name, rules, pick) {

@@ -5,10 +5,11 @@
 // (boundScripts.mjs), with its titles at their bound of 100 characters, one a single word, and
 // the player at a school in Hebrew: a week into the regular season, that week's next game at its
 // final, the Postseason under way, the season's review with a job offer confirming, and the next
-// season's preseason with the swap pane open. Each view is read at 1280×800 and 1024×680 with the
-// navigation on the left and across the top (tabWalk.mjs), open selects among them: a name cut
-// with "…" shows its start, in any script, no text is cut without "…" or runs past its box, and
-// every name of the universe is shown set apart in its own direction (nameFaults.mjs).
+// season's preseason with the swap pane open; on the way, League Setup's conference editor and
+// Choose a Program. Each view is read at 1280×800 and 1024×680 with the navigation on the left
+// and across the top (tabWalk.mjs), open selects among them: a name cut with "…" shows its start,
+// in any script, no text is cut without "…" or runs past its box, and every name of the universe
+// is shown set apart in its own direction (nameFaults.mjs).
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -26,6 +27,8 @@ import {
   boundNaming,
   boundsUniverse,
   changedReplies,
+  chooseProgramForm,
+  conferenceEditor,
   fiftyRules,
   invoker,
   leagueOf,
@@ -34,7 +37,7 @@ import {
   titleBound,
   wait,
 } from "./league.mjs";
-import { walkSave } from "./tabWalk.mjs";
+import { walkMenus, walkSave } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "37"], { scrollbars: true });
 const invoke = invoker(shared);
@@ -131,10 +134,24 @@ test("names in every script keep their start at their bounds", { timeout: 119000
     naming,
   });
   const names = namesOf(universe);
-  let state = await leagueOf(invoke, universe, "Scripts", fiftyRules(), strongestInHebrew);
+  // On the way: League Setup's conference editor with the universe, and Choose a Program.
+  const walks = [];
+  const onTheWay = async (cmd, args) => {
+    if (cmd === "create_save") {
+      await invoke("save_universe", { universe: { ...args.universe, name: "Scripts" } });
+      const editor = { name: "League Setup › Conferences", show: conferenceEditor("Scripts") };
+      walks.push(await walkMenus(shared, "new game", [editor], names));
+    }
+    if (cmd === "choose_program") {
+      const form = { name: "Choose a Program", show: chooseProgramForm };
+      walks.push(await walkMenus(shared, "new save", [form], names));
+    }
+    return invoke(cmd, args);
+  };
+  let state = await leagueOf(onTheWay, universe, "Scripts", fiftyRules(), strongestInHebrew);
   state = await advanceTo(invoke, state, "regular_season");
   state = await invoke("sim", { scope: "week" });
-  const walks = [await walkSave(shared, "a week in", { names, extra: [leadersPicker] })];
+  walks.push(await walkSave(shared, "a week in", { names, extra: [leadersPicker] }));
 
   await invoke("play_next_game");
   await invoke("start_game", { pick: { starter: null, order: null } });
@@ -168,6 +185,8 @@ test("names in every script keep their start at their bounds", { timeout: 119000
   const views = walks.flatMap((w) => w.views);
   console.log(`${views.length} views walked:\n${views.join("\n")}`);
   for (const view of [
+    "new game › League Setup › Conferences",
+    "new save › Choose a Program",
     "final › Game Day",
     "postseason › Postseason",
     "season review › Team Review",
@@ -176,5 +195,8 @@ test("names in every script keep their start at their bounds", { timeout: 119000
   ])
     assert.ok(views.includes(view), `the walk did not reach ${view}`);
   const found = walks.flatMap((w) => w.found);
+  // Each fault once, with the first view it was seen in, before the whole list.
+  const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
+  if (kinds.size) console.log([...kinds.values()].join("\n"));
   assert.deepEqual(found, []);
 });

@@ -38,7 +38,9 @@ export function namesOutsideTheirPieces({ names, within = null }) {
       if (own && scope.contains(own) && bare(own.textContent) === name) continue;
       const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/)[0] : "";
       const at = `${el.tagName.toLowerCase()}${cls ? "." + cls : ""}`;
-      faults.add(`a name not set apart: "${name.slice(0, 24)}" in ${at} "${bare(held).slice(0, 60)}"`);
+      faults.add(
+        `a name not set apart: "${name.slice(0, 24)}" in ${at} "${bare(held).slice(0, 60)}"`,
+      );
     }
   }
   return [...faults];

@@ -46,7 +46,7 @@ export function OfferCard({
     <div className="offer-card job-card">
       <div className="offer-head school-band">
         <ConferenceLink abbrev={offer.conference} />
-        <CutText as="strong" text={offer.school} wrap /> <span>{offer.nickname}</span>
+        <CutText as="strong" text={offer.school} wrap /> <CutText text={offer.nickname} wrap />
       </div>
       <div className="facts">
         <Fact label="Prestige">{offer.prestige}</Fact>

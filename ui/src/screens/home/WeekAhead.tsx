@@ -1,5 +1,6 @@
 // The week ahead: the main opponent's series with both probable starters, and the rest of the
 // week's games.
+import { CutText } from "../../components/CutText";
 import type { ReactNode } from "react";
 import type {
   ProbableStarter,
@@ -117,7 +118,7 @@ export function WeekAhead({
         <div className="matchup-side">
           {ours && <SchoolSwatch colors={ours.colors} />}
           <span className="matchup-school">
-            <bdi>{school}</bdi>
+            <CutText text={school} wrap />
           </span>
           <span className="faint">{teamSummary(rowOf(programId))}</span>
         </div>
@@ -125,7 +126,7 @@ export function WeekAhead({
         <div className="matchup-side">
           {opponent && <SchoolSwatch colors={opponent.colors} />}
           <span className="matchup-school">
-            <ProgramLink id={first.opponent_id} bare>
+            <ProgramLink id={first.opponent_id} bare cut="wrap">
               {opponentName}
             </ProgramLink>
           </span>

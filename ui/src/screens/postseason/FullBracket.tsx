@@ -36,7 +36,9 @@ function ChipLine({
     .join(" ");
   return (
     <span className={cls} style={winner === side ? styleOf(side) : undefined}>
-      <span className="chip-school">{school}</span>
+      <span className="chip-school">
+        <bdi>{school}</bdi>
+      </span>
       <span className="chip-runs num">{runs ?? ""}</span>
     </span>
   );
