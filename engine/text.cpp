@@ -143,6 +143,12 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
+std::string_view strip_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 std::string replace_malformed_utf8(std::string_view text) {
   // Every text read from a save comes through here: ASCII is stepped over a byte at a time, and
   // a text with nothing to replace is copied whole.
