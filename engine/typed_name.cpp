@@ -3,6 +3,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <vector>
+
+#include "engine/joiners.hpp"
 #include "engine/text.hpp"
 
 namespace engine {
@@ -30,22 +33,50 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
   return std::nullopt;
 }
 
+namespace {
+
+// The name in fold_for_comparison form, but for the joiners it needs (which folding removes):
+// each part between two of them is folded alone, and the joiners are kept where they stood.
+// `kept` gets the byte offset of each joiner kept.
+std::string folded_with_needed_joiners(std::string_view name, std::vector<size_t>& kept) {
+  std::string folded;
+  size_t part = 0;
+  const auto size = static_cast<int32_t>(name.size());
+  for (int32_t i = 0; i < size;) {
+    const int32_t start = i;
+    U8_FWD_1(reinterpret_cast<const uint8_t*>(name.data()), i, size);
+    if (!is_needed_joiner(name, start, i)) continue;
+    folded += fold_for_comparison(name.substr(part, static_cast<size_t>(start) - part));
+    kept.push_back(folded.size());
+    folded.append(name.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+    part = static_cast<size_t>(i);
+  }
+  return folded + fold_for_comparison(name.substr(part));
+}
+
+}  // namespace
+
 std::string same_name_key(std::string_view name) {
-  const std::string folded = fold_for_comparison(name);
+  std::vector<size_t> kept_joiners;
+  const std::string folded = folded_with_needed_joiners(name, kept_joiners);
   std::string key;
   bool space_before = false;
   const auto* bytes = reinterpret_cast<const uint8_t*>(folded.data());
   const auto size = static_cast<int32_t>(folded.size());
+  auto next_kept = kept_joiners.begin();
   for (int32_t i = 0; i < size;) {
     const int32_t start = i;
     UChar32 c;
     U8_NEXT(bytes, i, size, c);
+    const bool kept_joiner =
+        next_kept != kept_joiners.end() && *next_kept == static_cast<size_t>(start);
+    if (kept_joiner) ++next_kept;
     // A malformed byte tells texts apart as any character does.
     if (c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) {
       space_before = !key.empty();
       continue;
     }
-    if (c >= 0 && is_invisible_code_point(static_cast<char32_t>(c))) continue;
+    if (!kept_joiner && c >= 0 && is_invisible_code_point(static_cast<char32_t>(c))) continue;
     if (space_before) key += ' ';
     space_before = false;
     key.append(folded.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
