@@ -39,17 +39,20 @@ namespace {
 // each part between two of them is folded alone, and the joiners are kept where they stood.
 // `kept` gets the byte offset of each joiner kept.
 std::string folded_with_needed_joiners(std::string_view name, std::vector<size_t>& kept) {
+  // U+200C and U+200D are E2 80 8C and E2 80 8D: only those bytes need a look at their context.
+  constexpr std::string_view kJoinerStart = "\xE2\x80";
   std::string folded;
   size_t part = 0;
-  const auto size = static_cast<int32_t>(name.size());
-  for (int32_t i = 0; i < size;) {
-    const int32_t start = i;
-    U8_FWD_1(reinterpret_cast<const uint8_t*>(name.data()), i, size);
-    if (!is_needed_joiner(name, start, i)) continue;
-    folded += fold_for_comparison(name.substr(part, static_cast<size_t>(start) - part));
+  for (size_t at = name.find(kJoinerStart); at != std::string_view::npos;
+       at = name.find(kJoinerStart, at + 1)) {
+    const auto start = static_cast<int32_t>(at);
+    if (at + 2 >= name.size() || (name[at + 2] != '\x8C' && name[at + 2] != '\x8D') ||
+        !is_needed_joiner(name, start, start + 3))
+      continue;
+    folded += fold_for_comparison(name.substr(part, at - part));
     kept.push_back(folded.size());
-    folded.append(name.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
-    part = static_cast<size_t>(i);
+    folded.append(name.substr(at, 3));
+    part = at + 3;
   }
   return folded + fold_for_comparison(name.substr(part));
 }
