@@ -11,18 +11,34 @@ import {
   virama,
 } from "./joiningClasses";
 
+// Each is matched at its joiner first, and then looks behind over it, so a text's other
+// characters cost one comparison each.
 const neededJoiners = [
   // A non-joiner that breaks a cursive joining, looking through transparent marks ("می‌خواهم").
   new RegExp(
-    `(?<=[${joinsToNext}][${joiningTransparent}]*)\\u{200C}(?=[${joiningTransparent}]*[${joinsToPrevious}])`,
+    `\\u{200C}(?<=[${joinsToNext}][${joiningTransparent}]*\\u{200C})(?=[${joiningTransparent}]*[${joinsToPrevious}])`,
     "gu",
   ),
   // A joiner or non-joiner after a letter's virama ("क्‍ष", "क्‌ष").
-  new RegExp(`(?<=\\p{L}\\p{Mn}*[${virama}][${orderedNonspacingMark}]*)[\\u{200C}\\u{200D}]`, "gu"),
+  new RegExp(
+    `[\\u{200C}\\u{200D}](?<=\\p{L}\\p{Mn}*[${virama}][${orderedNonspacingMark}]*[\\u{200C}\\u{200D}])`,
+    "gu",
+  ),
   // A joiner between two emoji, the first perhaps with its presentation selector or a skin tone.
-  /(?<=\p{Extended_Pictographic}[\u{FE0F}\p{Emoji_Modifier}]?)\u{200D}(?=\p{Extended_Pictographic})/gu,
+  /\u{200D}(?<=\p{Extended_Pictographic}[\u{FE0F}\p{Emoji_Modifier}]?\u{200D})(?=\p{Extended_Pictographic})/gu,
 ];
 
+/** Whether the text holds a joiner or non-joiner at all: the rule need look no further if not. */
+export const hasJoiner = (text: string) => /[\u{200C}\u{200D}]/u.test(text);
+
 /** The code-unit offsets of the joiners the text needs. */
-export const neededJoinerOffsets = (text: string) =>
-  new Set(neededJoiners.flatMap((joiner) => [...text.matchAll(joiner)].map((m) => m.index)));
+export function neededJoinerOffsets(text: string): Set<number> {
+  const offsets = new Set<number>();
+  if (!hasJoiner(text)) return offsets;
+  // exec on the rule's own expressions: matchAll would copy each, and their large classes with it.
+  for (const joiner of neededJoiners) {
+    joiner.lastIndex = 0;
+    for (let m = joiner.exec(text); m !== null; m = joiner.exec(text)) offsets.add(m.index);
+  }
+  return offsets;
+}

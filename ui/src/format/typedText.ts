@@ -1,6 +1,6 @@
 // The rules for a text the player types into a universe or a name, checked as they type. The
 // back end holds the same bounds and has the last word; these only stop Save early.
-import { neededJoinerOffsets } from "./joiners";
+import { hasJoiner, neededJoinerOffsets } from "./joiners";
 
 /** Longest texts, in characters (code points) after trimming. */
 export const textBounds = {
@@ -76,10 +76,12 @@ export function invisiblePieces(text: string): TextPiece[] {
 // What shows nothing and is no space; every run of spaces is one, so a space between two words
 // still tells "1 5" from "15".
 const unseen = new RegExp(`(?!\\p{White_Space})${invisible.source}`, "u");
+const everyUnseen = new RegExp(unseen.source, "gu");
 const spaces = /\p{White_Space}+/gu;
 
 /** The text without what shows nothing, but for the joiners it needs. */
 function withoutUnseen(text: string): string {
+  if (!hasJoiner(text)) return text.replace(everyUnseen, "");
   const kept = neededJoinerOffsets(text);
   let out = "";
   let at = 0;
