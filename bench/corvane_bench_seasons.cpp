@@ -3,12 +3,13 @@
 // made as the window's bridge makes it (queued on the worker threads). After each season, at the
 // next preseason, it makes the screens' largest reads and prints one JSON line: the process's
 // resident memory (VmRSS) and its high-water mark, what the allocator holds committed, what SQLite
-// holds, and the CPU seconds of the season's sims, its offseason and the reads. Then it closes the
-// save and prints the memory again, copies the save to PATH when asked, and starts itself afresh
-// (--fresh SAVE) on a copy to open it and play one more season the same way: what a fresh start
-// holds after the same work.
+// holds, the CPU seconds of the season's sims, its offseason and the reads, and the pages faulted
+// in over the season. Then it closes the save and prints the memory again, copies the save to
+// PATH when asked, and starts itself afresh (--fresh SAVE) on a copy to open it and play one more
+// season the same way: what a fresh start holds after the same work.
 #include <mimalloc.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,13 @@ namespace fs = std::filesystem;
 constexpr std::uint64_t kSeed = 20270101;
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+// Pages faulted in so far: what memory handed back and taken again costs.
+long minor_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
 
 // A line of /proc/self/status ("VmRSS", "VmHWM"), in MiB.
 double status_mb(const std::string& field) {
@@ -136,6 +144,7 @@ double make_reads(Game& game) {
 // Plays from one preseason to the next and makes the reads: the CPU seconds of the season's
 // sims, of its offseason and of the reads, with the memory held after them.
 Json play_season(Game& game) {
+  const long faults_before = minor_faults();
   auto caller = [&game](const std::string& c, const Json& a) { return game.call(c, a); };
   double sim = 0, offseason = 0;
   do {
@@ -146,7 +155,10 @@ Json play_season(Game& game) {
     (playing ? sim : offseason) += bench::cpu_seconds() - start;
   } while (bench::save_phase(game.context()) != "preseason");
   const double reads = make_reads(game);
-  Json line = {{"sim_s", sim}, {"offseason_s", offseason}, {"reads_s", reads}};
+  Json line = {{"sim_s", sim},
+               {"offseason_s", offseason},
+               {"reads_s", reads},
+               {"page_faults", minor_faults() - faults_before}};
   line.update(memory());
   return line;
 }
