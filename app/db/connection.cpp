@@ -165,6 +165,8 @@ CachedStatement Connection::cached(std::string_view sql) {
 
 void Connection::flush_cache() { cache_->clear(); }
 
+void Connection::release_cached_pages() { sqlite3_db_release_memory(db_); }
+
 std::optional<Statement> StatementCache::take(std::string_view sql) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->first == sql) {

@@ -133,6 +133,10 @@ class Connection {
   CachedStatement cached(std::string_view sql);
   // Finalizes every cached statement (statements held through handles are untouched).
   void flush_cache();
+  // Hands back the memory of the pages SQLite keeps cached between transactions: a command's
+  // transaction reads and writes through a large page cache, and what it leaves there would
+  // otherwise stay held, growing with the save, until the connection closes.
+  void release_cached_pages();
   // How many statements wait in the cache (at most kStatementCacheCapacity).
   std::size_t cached_count() const { return cache_->size(); }
 
