@@ -11,14 +11,12 @@ namespace engine {
 
 inline constexpr size_t kMaxTypedNameLength = 80;  // code points, after trimming
 
-// The name without a leading byte-order mark (an editor's or a paste's, never meant as text).
-std::string_view strip_byte_order_mark(std::string_view name);
-
 // The name as it is checked and kept: trimmed (trim_unicode) and in normal form C.
 std::string kept_name(std::string_view typed_name);
 
 // A name the player types into a name field (a save's, a universe's, a coach's first or last
-// name), as every such field keeps it: kept_name without a leading byte-order mark.
+// name), as every such field keeps it: kept_name without a leading byte-order mark
+// (strip_byte_order_mark).
 std::string kept_typed_name(std::string_view typed_name);
 
 // Why a kept name can't be taken, or none, naming the field ("save name", "first name", ...):
@@ -36,6 +34,9 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
 // and the place of a space tell names apart: "Season 1.5", "Season 15" and "Season 1 5" are
 // three, and so are "Über" and "Öber". Only compares: the name is kept as written.
 // Emoji tell names apart too: "Team 👨‍👩‍👧" and "Team 👍🏽" are two.
+// A joiner or non-joiner a script or an emoji needs (is_needed_joiner) is
+// kept: "Fam 👨‍👩‍👧" (one glyph) and "Fam 👨👩👧" (three) are two,
+// and so are Persian "تربیت‌مدرس" and "تربیتمدرس".
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine

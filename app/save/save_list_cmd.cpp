@@ -14,7 +14,6 @@
 #include "app/save/game_row_store.hpp"
 #include "app/save/save_companions.hpp"
 #include "app/save/save_files.hpp"
-#include "engine/text.hpp"
 
 namespace app::save {
 namespace {
@@ -38,7 +37,7 @@ std::int64_t modified_ns(const struct stat& info) {
 
 // When the save was last written, in nanoseconds: the later of the file and its -wal companion,
 // since a save in play writes to the log and reaches the file itself only at a checkpoint. An empty
-// log holds no writes: reading a closed save, as this listing does, creates one stamped "now".
+// log holds no writes: one that a reader left beside a closed save is stamped when it was made.
 std::int64_t last_write_ns(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw AppError::io(std::generic_category().message(errno));
@@ -57,7 +56,7 @@ SaveSummary read_summary(const SaveFile& file) {
   summary.last_played = summary.last_write_ns > 0
                             ? static_cast<std::uint64_t>(summary.last_write_ns / 1'000'000'000)
                             : 0;
-  auto connection = open_save_read_only(file.path);
+  auto connection = open_save_to_read(file.path);
   // game.universe arrived with a later schema; older saves answer null.
   const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
   std::string sql =
@@ -69,19 +68,13 @@ SaveSummary read_summary(const SaveFile& file) {
       " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1";
   auto statement = connection.prepare(sql);
   if (!statement.step()) throw AppError::no_rows();
-  // The file is the player's: a text that isn't UTF-8 is shown replaced, as it can't be written.
-  const auto shown = [&](int column) -> std::optional<std::string> {
-    auto text = statement.column_optional_text(column);
-    if (text) return engine::replace_malformed_utf8(*text);
-    return text;
-  };
-  summary.name = engine::replace_malformed_utf8(db::strict_text(statement, 0));
+  summary.name = db::strict_text(statement, 0);
   summary.year = db::strict_int(statement, 1);
   summary.phase = db::strict_text(statement, 2);
-  summary.school = shown(3);
-  summary.nickname = shown(4);
-  summary.conference = shown(5);
-  summary.universe = shown(6);
+  summary.school = statement.column_optional_text(3);
+  summary.nickname = statement.column_optional_text(4);
+  summary.conference = statement.column_optional_text(5);
+  summary.universe = statement.column_optional_text(6);
   read_phase(summary.phase);  // an unknown phase is a damaged save
   return summary;
 }
