@@ -1,6 +1,5 @@
 // The coaching staff, its weekly output and payroll, and in the budget phase the market of free
 // coaches to hire from.
-import { CutText } from "../../components/CutText";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { Button, ConfirmButton } from "../../components/Button";
 import { Rating } from "../../components/badges";
@@ -90,7 +89,9 @@ function columns(market: boolean, full: boolean, a: StaffActions): Column<StaffR
       sort: (r) => r.name,
       render: (r) => (
         <span className="coach-name">
-          <CutText as="strong" className="coach-name-text" text={r.name} wrap />
+          <strong className="coach-name-text" title={r.name}>
+            <bdi>{r.name}</bdi>
+          </strong>
           <span className="faint">{r.role === "assistant" ? "Assistant" : "Head coach"}</span>
         </span>
       ),
