@@ -22,7 +22,7 @@ function StatusText({ status }: { status: RunStatus }) {
     case "champion":
       return <span className="good">National Champions</span>;
     case "eliminated":
-      return <span className="bad">Eliminated — {relabel(status.bracket)}</span>;
+      return <span className="bad">Eliminated — {status.bracket}</span>;
     case "missed":
       return <span className="bad">Missed the Field</span>;
     case "next":
@@ -34,7 +34,7 @@ function StatusText({ status }: { status: RunStatus }) {
         </span>
       );
     case "won":
-      return <span className="good">Won the {relabel(status.bracket)}</span>;
+      return <span className="good">Won the {status.bracket}</span>;
     case "tbd":
       return <span className="muted">Next round TBD</span>;
     case "awaiting":
