@@ -1,5 +1,6 @@
 // The player's run through the postseason: his status, a step per bracket of his, and the chosen
 // step's bracket in full.
+import { CutText } from "../../components/CutText";
 import { useState } from "react";
 import type { ScheduleGame } from "../../api/replies/results";
 import { Section } from "../../components/frame";
@@ -58,7 +59,10 @@ export function YourRun({
   const shown = run.find((b) => b.id === chosen) ?? latest;
   const status = runStatus(standing, inputs.all, schedule, inputs.programId);
   return (
-    <Section label={school ?? "Your run"} actions={<StatusText status={status} />}>
+    <Section
+      label={school ? <CutText text={school} /> : "Your run"}
+      actions={<StatusText status={status} />}
+    >
       {run.length > 0 && (
         <div className="your-run">
           <div className="run-steps" role="group" aria-label="Your run">
