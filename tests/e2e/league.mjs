@@ -209,6 +209,7 @@ export async function boundsUniverse(
     promotion = 0,
     school = (p) => atBound(p.school, nameBounds.school),
     nickname = (p) => atBound(p.nickname, nameBounds.nickname),
+    naming = boundNaming,
   } = {},
 ) {
   const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
@@ -217,7 +218,7 @@ export async function boundsUniverse(
   if (promotion > 0) universe = await invoke("tier_universe", { universe });
   return {
     ...universe,
-    naming: boundNaming,
+    naming,
     conferences: universe.conferences.map((c) => ({
       ...c,
       name: atBound(c.name, nameBounds.conference),
@@ -233,9 +234,14 @@ export async function boundsUniverse(
 }
 
 // A league of boundsUniverse; the coach's names are at their bounds too. Otherwise as
-// newFiftyLeague.
-export async function newBoundsLeague(invoke, name, rules, pick, school, nickname) {
-  const universe = await boundsUniverse(invoke, { promotion: rules.promotion, school, nickname });
+// newFiftyLeague; `naming` may give other titles at their bound.
+export async function newBoundsLeague(invoke, name, rules, pick, school, nickname, naming) {
+  const universe = await boundsUniverse(invoke, {
+    promotion: rules.promotion,
+    school,
+    nickname,
+    naming,
+  });
   await invoke("create_save", { name, universe, rules });
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {
@@ -254,8 +260,9 @@ export const titleBound = 100;
 const bound = JSON.parse(
   readFileSync(new URL("../../ui/src/naming/boundTitles.json", import.meta.url), "utf8"),
 );
-const titleLeads = bound.leads;
 export const boundNaming = bound.titles;
+// The titles and the lead each begins with, as titleFaults reads them.
+export const boundTitles = { titles: bound.titles, leads: bound.leads };
 
 // What the titles at their bound do to a screen (runs in the page, given { titles, leads, within }):
 // a title that does not read whole (renamed a second time inside, or cut with no "…") in a text,
@@ -271,7 +278,7 @@ export function titleFaults({ titles, leads, within }) {
       // innerText shows the case a style sets: compared without it.
       const lower = text.toLowerCase();
       const whole = title.toLowerCase();
-      const lead = `${leads[key]} `.toLowerCase();
+      const lead = leads[key].toLowerCase();
       for (let at = lower.indexOf(lead); at >= 0; at = lower.indexOf(lead, at + 1)) {
         let same = 0;
         while (same < whole.length && lower[at + same] === whole[same]) same++;
@@ -300,9 +307,9 @@ export function titleFaults({ titles, leads, within }) {
   return [...faults];
 }
 
-/** titleFaults of the page's screen (or of `within`) under the titles at their bound. */
-export const boundTitleFaults = (page, within = ".frame-body") =>
-  page.evaluate(titleFaults, { titles: boundNaming, leads: titleLeads, within });
+/** titleFaults of the page's screen (or of `within`) under `naming`'s titles and leads. */
+export const boundTitleFaults = (page, within = ".frame-body", naming = boundTitles) =>
+  page.evaluate(titleFaults, { ...naming, within });
 
 // Goes to a sidebar item and waits for it to be the current one, and for its screen to settle.
 export async function sidebarTo(page, label) {

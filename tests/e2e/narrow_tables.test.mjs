@@ -252,6 +252,34 @@ test(
         await page.locator(".detail .line-score").first().waitFor(wait);
         found.push(...(await look(page, `${item}'s box score`, ".detail")));
       }
+      cards.renamed = false;
+
+      await sidebarTo(page, "Home");
+      await page.locator(".mini-standings tbody tr").first().waitFor(wait);
+      found.push(...(await look(page, "Home")));
+      found.push(...(await lookAt(page, "Stats", ".frame-body tbody tr")));
+      await sidebarTo(page, "Program");
+      await pressTab(page, "Program view", "Stats");
+      found.push(...(await look(page, "Program › Stats")));
+      // The Conference page, opened from the Standings' legend, with every program's figures.
+      await sidebarTo(page, "Standings");
+      await page.locator(".standings-legend").getByRole("button").first().click(wait);
+      await pressTab(page, "Conference view", "Programs");
+      await page.locator(".frame-body tbody tr").first().waitFor(wait);
+      found.push(...(await look(page, "Conference › Programs")));
+
+      // Two weeks simmed at once report their span, with the conference's race.
+      await sidebarTo(page, "Home");
+      await page.getByRole("button", { name: "More sims" }).click(wait);
+      await page
+        .getByRole("listbox", { name: "More sims" })
+        .getByRole("option", { name: /^Sim to Week/ })
+        .nth(1)
+        .click(wait);
+      const report = page.getByRole("dialog", { name: /^Weeks [\d–]+ report$/ });
+      await report.locator(".sr-race").waitFor(wait);
+      found.push(...(await look(page, "Span report", "[role=dialog]")));
+      await page.keyboard.press("Escape");
     });
     await page.close();
     assert.deepEqual(found, []);
@@ -294,6 +322,10 @@ test(
     const found = [];
     await explained(page, async () => {
       found.push(...(await lookAt(page, "National Review", ".national-table tbody tr")));
+      found.push(...(await lookAt(page, "Team Review", ".frame-body tbody tr")));
+      await sidebarTo(page, "Postseason");
+      await pressTab(page, "Stage", "Conf Tourneys");
+      found.push(...(await look(page, "Postseason › Conf Tourneys")));
 
       await sidebarTo(page, "History");
       await pressTab(page, "History view", "League");
@@ -351,3 +383,14 @@ test(
     assert.deepEqual(found, []);
   },
 );
+
+test("at Class Rankings, every class fits", { timeout: 300000 }, async () => {
+  await advanceTo(invoke, await invoke("game_state"), "class_rankings");
+  const page = await quietPage(shared);
+  const found = [];
+  await explained(page, async () => {
+    found.push(...(await lookAt(page, "Class Rankings", ".frame-body tbody tr")));
+  });
+  await page.close();
+  assert.deepEqual(found, []);
+});

@@ -2,6 +2,7 @@
 import type { Roster } from "../../api/replies/programs";
 import type { ScheduleGame } from "../../api/replies/results";
 import { StatTile, Tiles } from "../../charts/tiles";
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { RosterFace } from "../../faces/RosterFace";
 import { formatPer9, formatRate } from "../../format/numbers";
@@ -94,7 +95,7 @@ export function ProgramOverview({
                 return (
                   <li key={g.id}>
                     <button type="button" className="game-line" onClick={() => onGame(g.id)}>
-                      <span className="muted">{gameLabel(g)}</span> <Opponent g={g} />{" "}
+                      <CutText className="muted" text={gameLabel(g)} /> <Opponent g={g} />{" "}
                       <span className={`game-score ${won ? "good" : "bad"}`}>
                         {won ? "W" : "L"} {g.runs_for}-{g.runs_against}
                       </span>
@@ -113,7 +114,7 @@ export function ProgramOverview({
               {next.map((g) => (
                 <li key={g.id}>
                   <button type="button" className="game-line" onClick={() => openPreview(g.id)}>
-                    <span className="muted">{gameLabel(g)}</span> <Opponent g={g} />
+                    <CutText className="muted" text={gameLabel(g)} /> <Opponent g={g} />
                     {g.conference && <span className="mark">Conf</span>}
                   </button>
                 </li>
