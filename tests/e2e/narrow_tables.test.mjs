@@ -24,6 +24,8 @@ import {
   openRecruitPane,
   quietPage,
   sidebarTo,
+  staffFinishes,
+  startNextGame,
   strongest,
   wait,
 } from "./league.mjs";
@@ -252,7 +254,6 @@ test(
         await page.locator(".detail .line-score").first().waitFor(wait);
         found.push(...(await look(page, `${item}'s box score`, ".detail")));
       }
-      cards.renamed = false;
 
       await sidebarTo(page, "Home");
       await page.locator(".mini-standings tbody tr").first().waitFor(wait);
@@ -267,24 +268,70 @@ test(
       await pressTab(page, "Conference view", "Programs");
       await page.locator(".frame-body tbody tr").first().waitFor(wait);
       found.push(...(await look(page, "Conference › Programs")));
-
-      // Two weeks simmed at once report their span, with the conference's race.
-      await sidebarTo(page, "Home");
-      await page.getByRole("button", { name: "More sims" }).click(wait);
+      // A program of one long word, opened from its row: its banner holds the name.
       await page
-        .getByRole("listbox", { name: "More sims" })
-        .getByRole("option", { name: /^Sim to Week/ })
-        .nth(1)
+        .locator(".frame-body tbody .player-link")
+        .filter({ hasText: /Polytechnikums/ })
+        .first()
         .click(wait);
-      const report = page.getByRole("dialog", { name: /^Weeks [\d–]+ report$/ });
-      await report.locator(".sr-race").waitFor(wait);
-      found.push(...(await look(page, "Span report", "[role=dialog]")));
-      await page.keyboard.press("Escape");
+      await page.locator(".view-program .page-header h1").waitFor(wait);
+      found.push(...(await look(page, "Program banner of one word")));
     });
     await page.close();
     assert.deepEqual(found, []);
   },
 );
+
+test("in conference play, a span's report and its race fit", { timeout: 300000 }, async () => {
+  for (let week = 0; week < 6; week++) await invoke("sim", { scope: "week" });
+  const page = await quietPage(shared);
+  const found = [];
+  await explained(page, async () => {
+    // Two weeks simmed at once from Home report their span, with the conference's race.
+    await sidebarTo(page, "Home");
+    await page.getByRole("button", { name: "More sims" }).click(wait);
+    await page
+      .getByRole("listbox", { name: "More sims" })
+      .getByRole("option", { name: /^Sim to Week/ })
+      .nth(1)
+      .click(wait);
+    const report = page.getByRole("dialog", { name: /^Weeks [\d–]+ report$/ });
+    await report.locator(".sr-race").waitFor(wait);
+    found.push(...(await look(page, "Span report", "[role=dialog]")));
+    await page.keyboard.press("Escape");
+    await page.locator(".mini-standings tbody tr").first().waitFor(wait);
+    found.push(...(await look(page, "Home in conference play")));
+
+    // The next game's final: each school, a short one beside one of a single long word, keeps
+    // its words whole in its half of the line.
+    await startNextGame(page);
+    await staffFinishes(page);
+    const wordsBroken = () =>
+      page.locator(".gd-final-school").evaluateAll((els) =>
+        els.flatMap((el) => {
+          const range = document.createRange();
+          range.selectNodeContents(el);
+          const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+          // Words as a line breaker finds them, so CJK may break between its own.
+          const segments = new Intl.Segmenter(undefined, { granularity: "word" }).segment(
+            el.textContent,
+          );
+          const words = [...segments].filter((w) => w.isWordLike).length;
+          return lines > words ? [`a school's word is broken: "${el.textContent.trim()}"`] : [];
+        }),
+      );
+    found.push(
+      ...(await eachPlace(
+        page,
+        "Game Day's final",
+        async () => [...(await lookFaults(page, ".gd-final")), ...(await wordsBroken())],
+        "narrow-",
+      )),
+    );
+  });
+  await page.close();
+  assert.deepEqual(found, []);
+});
 
 // The review's first job offer made by a program whose school stands at its bound in CJK; the rest
 // of the review is the server's.

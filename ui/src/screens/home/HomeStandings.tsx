@@ -73,7 +73,7 @@ function Row({
     <tr className={mine ? "mine" : undefined}>
       <td className="num muted">{place}</td>
       <td>
-        <ProgramLink id={row.program_id} cut="wrap">
+        <ProgramLink id={row.program_id} cut>
           {row.school}
         </ProgramLink>
       </td>
@@ -161,7 +161,7 @@ export function RpiList({
               <tr key={r.program_id} className={r.program_id === programId ? "mine" : undefined}>
                 <td className="num muted">{r.rank}</td>
                 <td>
-                  <ProgramLink id={r.program_id} cut="wrap">
+                  <ProgramLink id={r.program_id} cut>
                     {r.school}
                   </ProgramLink>
                 </td>

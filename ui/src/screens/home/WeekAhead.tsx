@@ -7,6 +7,7 @@ import type {
   StandingsRow,
   WeekGame,
 } from "../../api/replies/results";
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { NameParts } from "../../components/NameParts";
 import { classIndex } from "../../faces/makeFace";
@@ -116,14 +117,14 @@ export function WeekAhead({
       <div className="matchup">
         <div className="matchup-side">
           {ours && <SchoolSwatch colors={ours.colors} />}
-          <span className="matchup-school">{school}</span>
+          <CutText className="matchup-school" text={school} wrap />
           <span className="faint">{teamSummary(rowOf(programId))}</span>
         </div>
         <span className="eyebrow matchup-vs">{atHome ? "vs" : "at"}</span>
         <div className="matchup-side">
           {opponent && <SchoolSwatch colors={opponent.colors} />}
           <span className="matchup-school">
-            <ProgramLink id={first.opponent_id} bare>
+            <ProgramLink id={first.opponent_id} bare cut="wrap">
               {opponentName}
             </ProgramLink>
           </span>

@@ -22,7 +22,9 @@ function Opponent({ g }: { g: ScheduleGame }) {
   return (
     <>
       <span className="muted">{g.home ? "vs" : "at"}</span>{" "}
-      <ProgramLink id={g.opponent_id}>{g.opponent}</ProgramLink>
+      <ProgramLink id={g.opponent_id} cut="wrap">
+        {g.opponent}
+      </ProgramLink>
     </>
   );
 }

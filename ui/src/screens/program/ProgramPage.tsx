@@ -2,6 +2,7 @@
 // its history.
 import { useEffect, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
@@ -99,7 +100,8 @@ export function ProgramPage({
       title={
         program ? (
           <>
-            {program.school} <span className="nick">{program.nickname}</span>
+            {/* A school of one word wider than the banner ends in "…", whole in its title. */}
+            <CutText text={program.school} wrap /> <span className="nick">{program.nickname}</span>
           </>
         ) : (
           "Program"

@@ -446,7 +446,7 @@ export function AwardCeremony({
               <CutText text="All Winners" />
             ) : (
               <>
-                <span className="ceremony-next-word">Next:</span>
+                <span className="ceremony-next-word">Next:</span>{" "}
                 <CutText text={steps[current + 1].label} />
               </>
             )}
