@@ -1,11 +1,14 @@
 // The tables, cards and panes that a window of 1024×680 squeezes, and the Recruiting pane's log of
 // the head coach's pitches, in a league of "The Fifty" whose schools stand at their bound of 48
 // characters in Latin, CJK and Cyrillic script (some Latin ones a single word), with every title at
-// its bound and the coach's name at its 161 characters: the preseason's swap pane and poll, a week
-// into the season, and the season's review with a job offer from a CJK school. Each screen is read
-// at 1280×800 and 1024×680 with the navigation on the left and across the top: no table scrolls
-// sideways, no text runs past its box without "…" or over other text, what is cut reads whole on
-// hover, and no name runs on over lines.
+// its bound and the coach's name at its 161 characters: the preseason's swap pane and poll; a week
+// into the season, the rosters, standings, leaderboards, box scores, Home, Stats, the Program's
+// stats, the Conference page's programs and a one-word program's banner; in conference play, a
+// span's report with its race, Home and Game Day's final; the season's review with Team Review,
+// the Postseason's conference tournaments and a job offer from a CJK school; and Class Rankings.
+// Each screen is read at 1280×800 and 1024×680 with the navigation on the left and across the top:
+// no table scrolls sideways, no text runs past its box without "…" or over other text, what is cut
+// reads whole on hover, and no name runs on over lines.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";

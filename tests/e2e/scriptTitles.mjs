@@ -14,9 +14,9 @@ const solid = (lead, run) => (lead + run.repeat(10)).slice(0, titleLength);
 const scriptTitles = {
   playoff: ["טורניר האומה", spaced, "של ליגת המכללות NCAA בבייסבול על שם אבגדה"],
   series: ["بطولة الجامعات", spaced, "الوطنية الكبرى Omaha للبيسبول في الملعب التذكاري"],
-  series_short: ["Hochschul", solid, "meisterschaftsendrundenausscheidungsturnier"],
+  series_short: ["รอบชิงชนะเลิศ", solid, "การแข่งขันเบสบอลมหาวิทยาลัยแห่งชาติ"],
   series_trip: ["全国大学", solid, "野球選手権大会決勝戦記念球場東方"],
-  finals: ["รอบชิงชนะเลิศ", solid, "การแข่งขันเบสบอลมหาวิทยาลัยแห่งชาติ"],
+  finals: ["Hochschul", solid, "meisterschaftsendrundenausscheidungsturnier"],
   pitcher_of_year: ["מגיש השנה", spaced, "הטוב ביותר בליגת Omaha של המכללות הארצית"],
   freshman_of_year: ["لاعب السنة", spaced, "الأولى الأفضل في دوري CWS الجامعي الوطني"],
   coach_of_year: ["Trainerdes", solid, "jahresauszeichnungsverleihungszeremonie"],
