@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/internal_error.hpp"
+#include "engine/joiners.hpp"
 
 namespace engine {
 
@@ -31,7 +32,6 @@ UChar32 previous_code_point(std::string_view text, int32_t& i) {
 
 bool is_space(UChar32 c) { return c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE); }
 
-constexpr UChar32 kZeroWidthJoiner = 0x200D;
 constexpr UChar32 kTextPresentationSelector = 0xFE0E;
 constexpr UChar32 kEmojiPresentationSelector = 0xFE0F;
 constexpr UChar32 kCombiningKeycap = 0x20E3;
@@ -41,27 +41,12 @@ bool is_pictograph(UChar32 c) {
   return c >= 0 && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
-// True when the text before `end` closes an emoji: a pictograph, perhaps followed by a skin-tone
-// modifier or the emoji presentation selector.
-bool emoji_ends_at(std::string_view text, int32_t end) {
-  if (end == 0) return false;
-  UChar32 c = previous_code_point(text, end);
-  if (c == kEmojiPresentationSelector || (c >= 0 && u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER))) {
-    if (end == 0) return false;
-    c = previous_code_point(text, end);
-  }
-  return is_pictograph(c);
-}
-
-bool emoji_starts_at(std::string_view text, int32_t begin) {
-  return begin < static_cast<int32_t>(text.size()) && is_pictograph(next_code_point(text, begin));
-}
-
 bool is_keycap_base(UChar32 c) { return (c >= '0' && c <= '9') || c == '#' || c == '*'; }
 
-// True when the invisible code point c, from start to end, is part of an emoji that shows.
-bool is_part_of_emoji(std::string_view text, UChar32 c, int32_t start, int32_t end) {
-  if (c == kZeroWidthJoiner) return emoji_ends_at(text, start) && emoji_starts_at(text, end);
+// True when the invisible code point c, from start to end, is part of how the text is written:
+// a joiner it needs, or a presentation selector of an emoji that shows.
+bool is_part_of_writing(std::string_view text, UChar32 c, int32_t start, int32_t end) {
+  if (is_needed_joiner(text, start, end)) return true;
   if (c != kTextPresentationSelector && c != kEmojiPresentationSelector) return false;
   if (start == 0) return false;
   int32_t before = start;
@@ -115,7 +100,7 @@ bool has_invisible_character(std::string_view text) {
     const int32_t start = i;
     const UChar32 c = next_code_point(text, i);
     if (c < 0 || !is_invisible_code_point(static_cast<char32_t>(c))) continue;
-    if (!is_part_of_emoji(text, c, start, i)) return true;
+    if (!is_part_of_writing(text, c, start, i)) return true;
   }
   return false;
 }

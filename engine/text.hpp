@@ -25,10 +25,9 @@ size_t code_point_count(std::string_view text);
 bool is_invisible_code_point(char32_t c);
 
 // True when some code point is_invisible_code_point (malformed bytes are not), but for those that
-// are part of an emoji that shows: a zero-width joiner between two emoji ("👨‍👩‍👧", the
-// emoji before it may carry its presentation selector or a skin-tone modifier), a presentation
-// selector (U+FE0E, U+FE0F) after a pictograph, and U+FE0F in a keycap (a digit, "#" or "*",
-// U+FE0F, U+20E3).
+// are part of how the text is written: a joiner or non-joiner where a script or an emoji
+// sequence needs it (is_needed_joiner), a presentation selector (U+FE0E, U+FE0F) after a
+// pictograph, and U+FE0F in a keycap (a digit, "#" or "*", U+FE0F, U+20E3).
 bool has_invisible_character(std::string_view text);
 
 // True when every code point is white space or invisible: a name that shows nothing.

@@ -36,6 +36,9 @@ std::optional<std::string> typed_name_problem(std::string_view field, std::strin
 // and the place of a space tell names apart: "Season 1.5", "Season 15" and "Season 1 5" are
 // three, and so are "Über" and "Öber". Only compares: the name is kept as written.
 // Emoji tell names apart too: "Team 👨‍👩‍👧" and "Team 👍🏽" are two.
+// A joiner or non-joiner a script or an emoji needs (is_needed_joiner) is
+// kept: "Fam 👨‍👩‍👧" (one glyph) and "Fam 👨👩👧" (three) are two,
+// and so are Persian "تربیت‌مدرس" and "تربیتمدرس".
 std::string same_name_key(std::string_view name);
 
 }  // namespace engine

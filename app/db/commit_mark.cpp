@@ -22,6 +22,13 @@ std::int64_t commit_mark(Connection& connection) {
   return connection.query_optional_int("SELECT commits FROM commit_mark WHERE id = 1").value_or(0);
 }
 
+std::int64_t commit_token(Connection& connection) {
+  auto column =
+      connection.prepare("SELECT 1 FROM pragma_table_info('commit_mark') WHERE name = 'token'");
+  if (!column.step()) return 0;
+  return connection.query_optional_int("SELECT token FROM commit_mark WHERE id = 1").value_or(0);
+}
+
 namespace detail {
 
 void raise_commit_mark(Connection& connection, std::int64_t changes_at_begin) {
@@ -30,7 +37,9 @@ void raise_commit_mark(Connection& connection, std::int64_t changes_at_begin) {
     return;
   // Not cached: the connection's statement cache stays the commands' own.
   write_keeping_values(connection, [&] {
-    connection.exec("UPDATE commit_mark SET commits = commits + 1 WHERE id = 1");
+    connection.exec(
+        "UPDATE commit_mark SET commits = commits + 1, previous = token, token = random() "
+        "WHERE id = 1");
   });
 }
 

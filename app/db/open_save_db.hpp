@@ -8,7 +8,7 @@
 namespace app::db {
 
 // The schema version a fully migrated save reads in PRAGMA user_version.
-inline constexpr int kSaveSchemaVersion = 59;
+inline constexpr int kSaveSchemaVersion = 60;
 
 // Opens the save file at `path` (created when missing) with the save connection
 // settings and applies every migration it has not had; the connection then keeps the commit

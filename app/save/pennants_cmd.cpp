@@ -148,7 +148,7 @@ std::vector<Pennant> tenure_pennants(db::Connection& connection, const Tenure& t
 }
 
 std::vector<Pennant> save_pennants(const SaveFile& file) {
-  auto connection = open_save_read_only(file.path);
+  auto connection = open_save_to_read(file.path);
   const auto program = player_program_id(connection);
   if (!program) return {};
 

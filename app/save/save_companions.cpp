@@ -11,6 +11,7 @@
 #include "app/platform/file_io.hpp"
 #include "app/platform/set_aside.hpp"
 #include "app/save/save_files.hpp"
+#include "app/save/wal_frames.hpp"
 
 namespace app::save {
 namespace {
@@ -18,8 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kDatabaseHeaderBytes = 100;
-constexpr std::size_t kWalHeaderBytes = 32;
-constexpr std::size_t kWalFrameHeaderBytes = 24;
 constexpr std::uint32_t kWalMagic = 0x377f0682;  // the low bit tells the checksum's byte order
 constexpr std::uint32_t kWalVersion = 3007000;
 
@@ -29,13 +28,6 @@ std::string first_bytes(const fs::path& path, std::size_t count) {
   file.read(bytes.data(), static_cast<std::streamsize>(count));
   bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
   return bytes;
-}
-
-std::uint32_t big_endian(std::string_view bytes, std::size_t at, std::size_t width) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < width; ++i)
-    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-  return value;
 }
 
 // The page size the save file's header gives; none when it is no database.
@@ -85,6 +77,42 @@ db::Connection open_without_companions(const fs::path& path) {
   return db::Connection::open(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
+// What the save file alone says of the state it holds.
+struct FileState {
+  Identity identity;
+  std::int64_t commits = 0;
+  std::int64_t token = 0;
+  std::optional<std::uint32_t> mark_page;  // the commit mark's page, when the file has the table
+};
+
+FileState file_state(db::Connection& file) {
+  FileState state{identity(file), db::commit_mark(file), db::commit_token(file), std::nullopt};
+  if (auto page = file.query_optional_int(
+          "SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = 'commit_mark'"))
+    state.mark_page = static_cast<std::uint32_t>(*page);
+  return state;
+}
+
+// Whether the log's round continues the state the file holds. SQLite lays a round's pages over
+// the file as it stood when the round began, so the file must hold that state (the one the
+// round's first counted commit was written over) or one the round reached (a checkpoint copied
+// part of it). Another copy of the save names its states with tokens of its own, and a copy's
+// round begun after its checkpoints began from a state this file never held. A round without a
+// counted commit can't be told, and passes.
+bool continues_file(const fs::path& wal, const std::uint32_t page_size, const FileState& file) {
+  if (!file.mark_page) return true;
+  bool first = true;
+  for (const std::string& image : replayed_wal_images(wal, page_size, *file.mark_page)) {
+    const auto row = leaf_row_integers(image, 1);
+    if (!row) return true;  // not a page this can read
+    // id, commits, token, previous; a row written before the tokens reads 0 for them.
+    const auto column = [&](std::size_t i) { return i < row->size() ? (*row)[i] : 0; };
+    if (column(2) == file.token || (first && column(3) == file.token)) return true;
+    first = false;
+  }
+  return first;
+}
+
 // Why the save's -wal is not its own, or none when it is.
 std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
                                      const std::uint32_t page_size) {
@@ -92,12 +120,10 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
   if (bytes.size() < kWalHeaderBytes || (big_endian(bytes, 0, 4) | 1) != (kWalMagic | 1) ||
       big_endian(bytes, 4, 4) != kWalVersion || big_endian(bytes, 8, 4) != page_size)
     return "it is not a log of this save's page size";
-  Identity own;
-  std::int64_t own_commits = 0;
+  FileState own;
   try {
     db::Connection file = open_without_companions(path);
-    own = identity(file);
-    own_commits = db::commit_mark(file);
+    own = file_state(file);
   } catch (const AppError&) {
     return std::nullopt;  // the file alone is unreadable: the real open reports it
   }
@@ -107,42 +133,18 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
     auto check = trial.prepare("PRAGMA integrity_check");
     if (!check.step() || check.column_text(0) != "ok")
       return "the save it leaves fails the integrity check";
-    if (!own.kept_by(identity(trial))) return "it belongs to another save";
+    if (!own.identity.kept_by(identity(trial))) return "it belongs to another save";
     // The mark only grows, and each commit's round of the log holds it.
-    if (db::commit_mark(trial) < own_commits)
+    if (db::commit_mark(trial) < own.commits)
       return "it is an older log of this save, and replaying it would take the save back to an "
              "earlier state";
+    if (!continues_file(wal, page_size, own))
+      return "it was written by another copy of this save, from a state this file doesn't hold, "
+             "and replaying it would replace what this save holds with that copy's";
   } catch (const AppError& error) {
     return "replaying it fails: " + error.message();
   }
   return std::nullopt;
-}
-
-// A WAL checksum: pairs of 32-bit words, in the byte order the log's magic number gives, summed
-// on from the sum before.
-struct WalSum {
-  std::uint32_t first = 0;
-  std::uint32_t second = 0;
-  bool operator==(const WalSum&) const = default;
-};
-
-std::uint32_t word(std::string_view bytes, std::size_t at, bool big) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (big ? 24 - 8 * i : 8 * i);
-  return value;
-}
-
-WalSum wal_sum(WalSum sum, std::string_view bytes, bool big) {
-  for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
-    sum.first += word(bytes, i, big) + sum.second;
-    sum.second += word(bytes, i + 4, big) + sum.first;
-  }
-  return sum;
-}
-
-WalSum stored_sum(std::string_view bytes, std::size_t at) {
-  return {big_endian(bytes, at, 4), big_endian(bytes, at + 4, 4)};
 }
 
 // Why SQLite replays only part of the save's own log, or none when it reads all of it: SQLite
@@ -156,14 +158,14 @@ std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uin
   if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return std::nullopt;
   const bool big = (big_endian(header, 0, 4) & 1) != 0;
   const std::string_view salts = std::string_view(header).substr(16, 8);
-  WalSum chain = stored_sum(header, 24);
+  WalSum chain = stored_wal_sum(header, 24);
   std::optional<std::size_t> stop;
   if (wal_sum({}, std::string_view(header).substr(0, 24), big) != chain) stop = 0;
   std::size_t frames = 0, carrying_salts = 0;
   std::string frame(kWalFrameHeaderBytes + page_size, '\0');
   while (file.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
     const std::string_view bytes = frame;
-    const WalSum stored = stored_sum(bytes, 16);
+    const WalSum stored = stored_wal_sum(bytes, 16);
     const bool own = bytes.substr(8, 8) == salts;
     const bool sound = own && big_endian(bytes, 0, 4) != 0 &&
                        wal_sum(wal_sum(chain, bytes.substr(0, 8), big),

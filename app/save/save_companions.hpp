@@ -38,7 +38,11 @@ struct SetAside {
 // - a -wal whose replay reads a lower commit mark (db::commit_mark) than the file alone: an older
 //   log of this save (a copy put back), whose replay would undo the commits made since. The
 //   save's own log, read whole, never reads lower: the file holds only what checkpoints copied
-//   from it.
+//   from it;
+// - a -wal whose round was not begun from the state the file holds, nor reached it: a log of
+//   another copy of the save (a sync tool, a restored backup), however many commits it holds.
+//   Each counted commit names its state with a random token and keeps the token it was written
+//   over (db::commit_token); the save's own log begins from the file's state or holds it.
 // The game's own -wal left by a kill passes and is replayed by the real open. When a frame of it
 // fails its check (a damaged byte), SQLite replays nothing from that frame on: a copy of the whole
 // log is then kept under that first free name and logged, and the open replays what it can.

@@ -2,6 +2,7 @@
 
 #include "app/error.hpp"
 #include "app/platform/paths.hpp"
+#include "app/platform/set_aside.hpp"
 #include "app/slug.hpp"
 
 namespace app::save {
@@ -54,6 +55,17 @@ std::vector<SaveFile> list_save_files(const fs::path& folder) {
 db::Connection open_save_read_only(const fs::path& path) {
   auto connection = db::Connection::open(path.string(), SQLITE_OPEN_READONLY);
   sqlite3_busy_timeout(connection.handle(), 5000);
+  return connection;
+}
+
+db::Connection open_save_to_read(const fs::path& path) {
+  if (platform::companion_holds_writes(path.string() + "-wal") ||
+      platform::companion_holds_writes(path.string() + "-journal"))
+    return open_save_read_only(path);
+  // Read-write without CREATE: a file gone since it was listed isn't made anew.
+  auto connection = db::Connection::open(path.string(), SQLITE_OPEN_READWRITE);
+  sqlite3_busy_timeout(connection.handle(), 5000);
+  connection.exec("PRAGMA query_only = 1");
   return connection;
 }
 

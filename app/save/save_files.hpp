@@ -40,7 +40,15 @@ struct SaveFile {
 std::vector<SaveFile> list_save_files(const std::filesystem::path& folder);
 
 // A read-only connection that applies no migration and writes nothing; AppError::db on failure.
+// SQLite gives it a -wal and -shm where there were none, and, unable to write, leaves them.
 db::Connection open_save_read_only(const std::filesystem::path& path);
+
+// A connection for reading a save that may be closed (the menu's list, the career pennants, a
+// save's name): it applies no migration and writes nothing. Where no companion holds writes it is
+// a read-write connection that refuses writes, so that, last to close, it removes the -wal and
+// -shm it was given as the game's own connection does; beside a log or journal that holds writes
+// (to be judged before anything replays it) it is open_save_read_only. AppError::db on failure.
+db::Connection open_save_to_read(const std::filesystem::path& path);
 
 // Whether table has column. The table name is written into the SQL, so callers pass constants.
 bool column_exists(db::Connection& connection, std::string_view table, std::string_view column);

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> save_name(const fs::path& path) {
   try {
-    auto connection = open_save_read_only(path);
+    auto connection = open_save_to_read(path);
     auto statement = connection.prepare("SELECT name FROM game WHERE id = 1");
     if (!statement.step()) return std::nullopt;
     return statement.column_optional_text(0);

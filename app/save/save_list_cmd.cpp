@@ -38,7 +38,7 @@ std::int64_t modified_ns(const struct stat& info) {
 
 // When the save was last written, in nanoseconds: the later of the file and its -wal companion,
 // since a save in play writes to the log and reaches the file itself only at a checkpoint. An empty
-// log holds no writes: reading a closed save, as this listing does, creates one stamped "now".
+// log holds no writes: one that a reader left beside a closed save is stamped when it was made.
 std::int64_t last_write_ns(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw AppError::io(std::generic_category().message(errno));
@@ -57,7 +57,7 @@ SaveSummary read_summary(const SaveFile& file) {
   summary.last_played = summary.last_write_ns > 0
                             ? static_cast<std::uint64_t>(summary.last_write_ns / 1'000'000'000)
                             : 0;
-  auto connection = open_save_read_only(file.path);
+  auto connection = open_save_to_read(file.path);
   // game.universe arrived with a later schema; older saves answer null.
   const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
   std::string sql =

@@ -71,7 +71,7 @@ TEST(Text, InvisibleCharactersAreControlsFormatsAndSeparators) {
 }
 
 // A zero-width joiner is part of what shows only between two emoji; anywhere else it hides.
-TEST(Text, AJoinerIsVisibleOnlyInsideAnEmojiSequence) {
+TEST(Text, AJoinerIsVisibleInsideAnEmojiSequence) {
   const struct {
     const char* label;
     std::string_view text;

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "app/db/commit_mark.hpp"
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/file_io.hpp"
@@ -161,6 +163,29 @@ pid_t hold_read_snapshot(const fs::path& path) {
   return reader;
 }
 
+// The game opens the save `id`, commits each write in turn (with a checkpoint after the first when
+// `checkpoint`) and is killed, leaving its -wal.
+void kill_after_commits(const std::string& id, const std::vector<std::string>& writes,
+                        bool checkpoint) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    AppContext game;
+    if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
+    {
+      std::lock_guard lock(game.session.mutex);
+      db::Connection& connection = game.session.open->connection;
+      for (std::size_t i = 0; i < writes.size(); ++i) {
+        commit(connection, writes[i]);
+        if (checkpoint && i == 0) connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+      }
+    }
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+}
+
 // The game killed in play: what it wrote is still only in the save's -wal, and is replayed.
 TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
   struct Case {
@@ -169,6 +194,7 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     bool reader;         // another process holds a read snapshot while the game opens the save
     bool committed;      // the last write is a command's commit, not a bare statement
     bool checkpointed;   // a checkpoint copied an earlier commit into the file first
+    bool killed_before = false;  // an earlier sitting's commit, killed too, is still in the log
   } cases[] = {
       {"new-save", false, false, false, false},
       {"played-save", true, false, false, false},
@@ -179,6 +205,8 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
       {"committed-read-save", false, true, true, false},
       {"checkpointed-save", true, false, true, true},
       {"checkpointed-read-save", true, true, true, true},
+      {"killed-twice-save", true, false, true, false, true},
+      {"killed-twice-read-save", true, true, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -186,6 +214,7 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
       make_played_save(c.id, "Before");
     else
       test::make_fixture_save(save(c.id), "preseason", 10, "Before");
+    if (c.killed_before) kill_after_commits(c.id, {"UPDATE game SET year = year + 1"}, false);
     const pid_t reader = c.reader ? hold_read_snapshot(save(c.id)) : 0;
     ASSERT_GE(reader, 0);
     const pid_t child = ::fork();
@@ -282,6 +311,73 @@ TEST_F(ForeignCompanions, AnOlderLogOfTheSaveIsSetAsideAndTheSaveOpensAsItWas) {
         << log();
     ASSERT_TRUE(run("close_save").ok);
     EXPECT_EQ(listed()[c.id], "Three picks");
+  }
+}
+
+// A copy of the save played elsewhere (a second data folder, a sync tool): its -wal put beside the
+// save holds more commits than the save, so the commit mark can't tell it from the save's own. It
+// is replayed only over the very state it was begun from.
+TEST_F(ForeignCompanions, ALogOfAnotherCopyIsReplayedOnlyOverTheStateItWasBegunFrom) {
+  struct Case {
+    const char* id;
+    bool original_writes;   // the save commits a change of its own after the copy was taken
+    bool original_opened;   // the save is opened and closed after the copy was taken
+    bool copy_checkpoints;  // a checkpoint in the copy copies its first commit into its file
+    bool set_aside;
+  } cases[] = {
+      {"moved-on", true, true, false, true},
+      {"moved-on-copy-checkpointed", true, true, true, true},
+      // The copy's file took its first commits, so its later log lacks them.
+      {"copy-checkpointed", false, false, true, true},
+      // The save still is the state the copy's log was begun from: the log continues it.
+      {"untouched", false, false, false, false},
+      {"opened-only", false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string copy = std::string(c.id) + "-copy";
+    make_played_save(c.id, "Mine");
+    fs::copy_file(save(c.id), save(copy));
+    kill_after_commits(copy,
+                       {"UPDATE game SET name = 'Copy 1'", "UPDATE game SET name = 'Copy 2'",
+                        "UPDATE game SET name = 'Copy 3'", "UPDATE game SET name = 'Copy 4'"},
+                       c.copy_checkpoints);
+    const std::string mine = c.original_writes ? "Mine, reordered" : "Mine";
+    if (c.original_opened) {
+      ASSERT_TRUE(run("open_save", {{"id", c.id}}).ok);
+      if (c.original_writes) {
+        std::lock_guard lock(context.session.mutex);
+        commit(context.session.open->connection, "UPDATE game SET name = '" + mine + "'");
+      }
+      ASSERT_TRUE(run("close_save").ok);
+    }
+    const fs::path wal = save(c.id).string() + "-wal";
+    ASSERT_FALSE(fs::exists(wal));
+    {
+      auto original = db::Connection::open(save(c.id).string(), SQLITE_OPEN_READONLY);
+      auto copied = db::Connection::open(save(copy).string(), SQLITE_OPEN_READONLY);
+      ASSERT_GT(db::commit_mark(copied), db::commit_mark(original) + 1)
+          << "the copy's log holds more commits";
+    }
+    fs::rename(save(copy).string() + "-wal", wal);
+    const auto foreign = platform::read_text_file(wal);
+
+    dispatch::Reply opened = run("open_save", {{"id", c.id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    const std::string expected = c.set_aside ? mine : "Copy 4";
+    EXPECT_EQ(opened.value["name"], expected);
+    EXPECT_EQ(open_save_text(), expected + "\nok\n");
+    const std::string line = "set aside " + wal.string() + " as " + wal.string() +
+                             ".set-aside: it was written by another copy of this save";
+    if (c.set_aside) {
+      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == foreign);
+      EXPECT_NE(log().find(line), std::string::npos) << log();
+    } else {
+      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
+      EXPECT_EQ(log().find(wal.string() + " as"), std::string::npos) << log();
+    }
+    ASSERT_TRUE(run("close_save").ok);
+    EXPECT_EQ(listed()[c.id], expected);
   }
 }
 

@@ -74,10 +74,10 @@ std::string save_text(const fs::path& path) {
       connection, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
   std::istringstream names(tables);
   for (std::string table; std::getline(names, table);) {
-    // Every column but the clock's time of creation.
+    // Every column but the clock's time of creation and the random tokens naming commits.
     std::string columns = test::table_text(
         connection, "SELECT group_concat('\"' || name || '\"', ',') FROM pragma_table_info('" +
-                        table + "') WHERE name <> 'created_at'");
+                        table + "') WHERE name NOT IN ('created_at', 'token', 'previous')");
     columns.pop_back();
     std::istringstream rows(
         test::table_text(connection, "SELECT " + columns + " FROM \"" + table + "\""));

@@ -110,14 +110,16 @@ TEST_F(SaveListTest, AWriteStillInTheLogCountsAsTheLatest) {
   EXPECT_EQ(rows[0]["last_played"], 400);
 }
 
-// Listing opens each closed save read-only, which leaves an empty -wal behind stamped with the
-// listing's time; the next listing must not take that for a write.
+// A read-only read of a closed save (an earlier build's listing, another tool) leaves an empty
+// -wal behind stamped with its time; the listing must not take that for a write.
 TEST_F(SaveListTest, AnEmptyLogLeftByReadingIsNoWrite) {
   test::make_fixture_save(saves() / "older.sqlite", "preseason", std::nullopt, "Older");
   test::make_fixture_save(saves() / "newer.sqlite", "preseason", std::nullopt, "Newer");
   set_mtime(saves() / "older.sqlite", 100);
   set_mtime(saves() / "newer.sqlite", 200);
   EXPECT_EQ(ids(list()), (std::vector<std::string>{"newer", "older"}));
+  db::Connection::open((saves() / "older.sqlite").string(), SQLITE_OPEN_READONLY)
+      .query_int("SELECT count(*) FROM game");
   ASSERT_TRUE(fs::exists(saves() / "older.sqlite-wal"));
   ASSERT_EQ(fs::file_size(saves() / "older.sqlite-wal"), 0u);
   set_mtime(saves() / "older.sqlite-wal", 300);

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
+#include "tests/support/joiner_cases.hpp"
 #include "tests/support/test_universe.hpp"
 
 namespace app::test {
@@ -19,12 +21,19 @@ namespace {
 using engine::universe::Universe;
 
 struct Pair {
-  const char* first;
-  const char* second;
+  std::string first;
+  std::string second;
   bool alike;
 };
 
-const Pair kNames[] = {
+// The pairs of a table with the pairs of names with joiners that every check takes.
+std::vector<Pair> with_joiner_pairs(std::vector<Pair> pairs) {
+  for (const auto& pair : test_support::joiner_pairs())
+    if (pair.taken) pairs.push_back({pair.a, pair.b, pair.alike});
+  return pairs;
+}
+
+const std::vector<Pair> kNames = with_joiner_pairs({
     {"Ring League", "Ring  League", true},
     {"Ring League", "Ring\u00a0League", true},
     {"Ring League", "Ring\u3000League", true},
@@ -41,7 +50,7 @@ const Pair kNames[] = {
     {"Score 2-1", "Score 21", false},
     {"Key of C#", "Key of C", false},
     {"Season 1 5", "Season 15", false},
-};
+});
 
 const Json kRules = {{"field", 8}};
 
@@ -90,7 +99,7 @@ class NamesReadAlike : public UniverseLibraryTest {
 
 TEST_F(NamesReadAlike, AUniverseOrSaveNamedAlikeIsRefused) {
   for (const Pair& pair : kNames) {
-    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    SCOPED_TRACE(pair.first + " / " + pair.second);
     const std::string id = ok("save_universe", {{"universe", named(pair.first)}})["id"];
     ASSERT_TRUE(
         call("create_save", {{"name", pair.first}, {"universe", named("A")}, {"rules", kRules}})
@@ -99,12 +108,11 @@ TEST_F(NamesReadAlike, AUniverseOrSaveNamedAlikeIsRefused) {
     const Json import_second = {{"name", pair.second},
                                 {"files", universe_files(test_universe(8, 2))}};
     if (pair.alike) {
-      const std::string taken =
-          "a universe named \"" + std::string(pair.second) + "\" already exists";
+      const std::string taken = "a universe named \"" + pair.second + "\" already exists";
       EXPECT_EQ(error("save_universe", {{"universe", named(pair.second)}}), taken);
       EXPECT_EQ(error("import_universe", import_second), taken);
       EXPECT_EQ(error("create_save", save_second),
-                "a save named \"" + std::string(pair.second) + "\" already exists");
+                "a save named \"" + pair.second + "\" already exists");
       EXPECT_EQ(ids().size(), 5u) << "the shipped universes and the first";
     } else {
       const std::string saved = ok("save_universe", {{"universe", named(pair.second)}})["id"];
@@ -122,7 +130,7 @@ TEST_F(NamesReadAlike, AUniverseOrSaveNamedAlikeIsRefused) {
 }
 
 TEST_F(NamesReadAlike, TwoSchoolsThatReadAlikeAreListedTwiceOnEveryPath) {
-  const Pair schools[] = {
+  const std::vector<Pair> schools = with_joiner_pairs({
       {"New Hampshire", "New\u00a0Hampshire", true},
       {"New Hampshire", "New  Hampshire", true},
       {"New Hampshire", "NEW HAMPSHIRE", true},
@@ -133,16 +141,78 @@ TEST_F(NamesReadAlike, TwoSchoolsThatReadAlikeAreListedTwiceOnEveryPath) {
       {"Season 1.5", "Season 15", false},
       {"Score 2-1", "Score 21", false},
       {"Key of C#", "Key of C", false},
-  };
+  });
   int n = 0;
   for (const Pair& pair : schools) {
-    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    SCOPED_TRACE(pair.first + " / " + pair.second);
     Universe universe = test_universe(8, 2);
     universe.name = "Schools " + std::to_string(++n);
     universe.programs[0].school = pair.first;
     universe.programs[1].school = pair.second;
-    expect_on_every_path(universe, pair.alike ? std::string(pair.second) + " is listed twice" : "");
+    expect_on_every_path(universe, pair.alike ? pair.second + " is listed twice" : "");
   }
+}
+
+// A joiner a script or an emoji needs is part of each text a universe names, on every path that
+// takes a universe, and is shown as written; anywhere else it is refused.
+TEST_F(NamesReadAlike, AJoinerATextNeedsIsKeptInEveryTextOfAUniverse) {
+  const struct {
+    const char* key;
+    void (*put)(Universe&, const std::string&);
+    const char* prefix;  // of the refusal
+    const char* line;    // of the file that holds the text, as a refusal from files names it
+  } fields[] = {
+      {"school", [](Universe& u, const std::string& t) { u.programs[0].school = t; }, "",
+       "programs.csv, line 2: "},
+      {"nickname", [](Universe& u, const std::string& t) { u.programs[0].nickname = t; },
+       "School 1: ", "programs.csv, line 2: "},
+      {"city", [](Universe& u, const std::string& t) { u.programs[0].city = t; },
+       "School 1: ", "programs.csv, line 2: "},
+      {"conference name", [](Universe& u, const std::string& t) { u.conferences[0].name = t; },
+       "C1: ", "conferences.csv, line 2: "},
+  };
+  int n = 0;
+  for (const auto& field : fields)
+    for (const auto& c : test_support::joiner_texts()) {
+      SCOPED_TRACE(std::string(field.key) + ": " + c.why + ": " + c.text);
+      Universe universe = test_universe(8, 2);
+      universe.name = "Joiners " + std::to_string(++n);
+      field.put(universe, c.text);
+      const Json sent = engine::universe::universe_json(universe);
+      if (!c.kept) {
+        const std::string refusal =
+            std::string(field.prefix) + field.key + " can't hold control or invisible characters";
+        const Json files = universe_files(universe);
+        EXPECT_EQ(error("save_universe", {{"universe", sent}}), refusal);
+        EXPECT_EQ(
+            error("create_save", {{"name", universe.name}, {"universe", sent}, {"rules", kRules}}),
+            refusal);
+        EXPECT_EQ(error("import_universe", {{"name", universe.name}, {"files", files}}),
+                  field.line + refusal);
+        EXPECT_EQ(loaded_from_library(universe, "by-hand").first["error"], field.line + refusal);
+        continue;
+      }
+      expect_on_every_path(universe, "");
+      // The save create_save made and the library give the text back as written (the imported
+      // universe holds the name).
+      if (std::string(field.key) == "school") {
+        bool shown = false;
+        for (const Json& program : ok("list_programs"))
+          shown = shown || program["school"] == c.text;
+        EXPECT_TRUE(shown);
+      }
+      ASSERT_TRUE(call("close_save").ok);
+      for (const Json& row : ok("list_saves"))
+        ASSERT_TRUE(call("delete_save", {{"id", row["id"]}}).ok);
+      universe.name += " again";
+      const Json saved =
+          ok("save_universe", {{"universe", engine::universe::universe_json(universe)}});
+      const Json detail = ok("universe_detail", {{"id", saved["id"]}});
+      const bool conference = std::string(field.key) == "conference name";
+      EXPECT_EQ(conference ? detail["conferences"][0]["name"] : detail["programs"][0][field.key],
+                c.text);
+      ASSERT_TRUE(call("delete_universe", {{"id", saved["id"]}}).ok);
+    }
 }
 
 TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
@@ -158,15 +228,14 @@ TEST_F(NamesReadAlike, TwoAbbreviationsThatReadAlikeAreOneConference) {
   };
   int n = 0;
   for (const Pair& pair : abbrevs) {
-    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    SCOPED_TRACE(pair.first + " / " + pair.second);
     Universe universe = test_universe(8, 2);
     universe.name = "Abbreviations " + std::to_string(++n);
     for (auto& program : universe.programs)
       program.conference = program.conference == "C1" ? pair.first : pair.second;
     universe.conferences[0].abbrev = pair.first;
     universe.conferences[1].abbrev = pair.second;
-    expect_on_every_path(universe,
-                         pair.alike ? "two conferences use " + std::string(pair.second) : "");
+    expect_on_every_path(universe, pair.alike ? "two conferences use " + pair.second : "");
   }
 }
 
@@ -180,7 +249,7 @@ TEST_F(NamesReadAlike, AProgramNamesItsConferenceAsItsAbbreviationReads) {
   };
   int n = 0;
   for (const Pair& pair : references) {
-    SCOPED_TRACE(std::string(pair.first) + " / " + pair.second);
+    SCOPED_TRACE(pair.first + " / " + pair.second);
     Universe universe = test_universe(8, 2);
     universe.name = "References " + std::to_string(++n);
     universe.conferences[0].abbrev = pair.first;
@@ -188,8 +257,7 @@ TEST_F(NamesReadAlike, AProgramNamesItsConferenceAsItsAbbreviationReads) {
       if (program.conference == "C1") program.conference = pair.second;
     // School 1 is the first program, in the first conference.
     const std::string refusal =
-        pair.alike ? ""
-                   : "School 1 is in " + std::string(pair.second) + ", which isn't a conference";
+        pair.alike ? "" : "School 1 is in " + pair.second + ", which isn't a conference";
     // Every program of the first conference, as a path keeps it, names the abbreviation as written.
     const auto expect_kept = [&](const Json& programs, const char* path) {
       int in_first = 0;

@@ -5,10 +5,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/slug.hpp"
 #include "engine/universe/universe_json.hpp"
 #include "tests/app/universes/universe_library_fixture.hpp"
+#include "tests/support/joiner_cases.hpp"
 #include "tests/support/test_universe.hpp"
 
 namespace app::test {
@@ -31,6 +33,68 @@ class TypedNames : public UniverseLibraryTest {
     for (const Json& row : ok("list_saves")) names.insert(row["name"].get<std::string>());
     return names;
   }
+  // Each field a typed name goes into, and what the path keeps of a name typed there (as a
+  // reply gives it back) or its refusal.
+  struct TypedPath {
+    const char* field;
+    std::function<std::string(const std::string&)> keep;
+  };
+  std::vector<TypedPath> typed_paths() {
+    // What a path keeps of the reply's name, or its refusal.
+    const auto kept = [](const dispatch::Reply& reply) {
+      return reply.ok ? reply.value["name"].get<std::string>() : reply.error;
+    };
+    const auto next_save = [this] { return "Save " + std::to_string(++saves_made_); };
+    // A new open save whose program is still to take, and the coach's name once taken.
+    const auto coach_named = [this, next_save](const std::string& first, const std::string& last) {
+      ok("create_save", new_save(next_save()));
+      const dispatch::Reply reply = call("choose_program", {{"programId", 1},
+                                                            {"firstName", first},
+                                                            {"lastName", last},
+                                                            {"recruiting", 34},
+                                                            {"scouting", 33},
+                                                            {"development", 33}});
+      return reply.ok ? ok("coaching_career")["name"].get<std::string>() : reply.error;
+    };
+    return {
+        {"save name",
+         [this, kept](const std::string& name) {
+           return kept(call("create_save", new_save(name)));
+         }},
+        {"universe name",
+         [this, kept](const std::string& name) {
+           return kept(call("save_universe", named_universe(name)));
+         }},
+        {"universe name",
+         [this, kept](const std::string& name) {
+           return kept(call("import_universe",
+                            {{"name", name}, {"files", universe_files(test_universe(8, 2))}}));
+         }},
+        {"universe name",
+         [this, next_save](const std::string& name) {
+           Json request = new_save(next_save());
+           request["universe"] = named_universe(name)["universe"];
+           const dispatch::Reply reply = call("create_save", request);
+           if (!reply.ok) return reply.error;
+           for (const Json& row : ok("list_saves"))
+             if (row["id"] == reply.value["save_id"]) return row["universe"].get<std::string>();
+           return std::string("not listed");
+         }},
+        {"first name",
+         [coach_named](const std::string& name) {
+           const std::string full = coach_named(name, "Lane");
+           return full.ends_with(" Lane") ? full.substr(0, full.size() - 5) : full;
+         }},
+        {"last name",
+         [coach_named](const std::string& name) {
+           const std::string full = coach_named("Ada", name);
+           return full.starts_with("Ada ") ? full.substr(4) : full;
+         }},
+    };
+  }
+
+ private:
+  int saves_made_ = 0;
 };
 
 const std::string kNoLetter = "save name needs at least one letter or number";
@@ -105,64 +169,6 @@ TEST_F(TypedNames, ACharacterThatShowsNothingMakesNoLookAlike) {
 // name it is typed into; anywhere else it is a character that shows nothing.
 TEST_F(TypedNames, ALeadingByteOrderMarkIsTakenOffEveryTypedName) {
   const std::string bom = "\xEF\xBB\xBF";
-  // What a path keeps of the reply's name, or its refusal.
-  const auto kept = [](const dispatch::Reply& reply) {
-    return reply.ok ? reply.value["name"].get<std::string>() : reply.error;
-  };
-  int saves = 0;
-  const auto next_save = [&] { return "Save " + std::to_string(++saves); };
-  // A new open save whose program is still to take, and the coach's name once taken.
-  const auto coach_named = [&](const std::string& first, const std::string& last) {
-    ok("create_save", new_save(next_save()));
-    const dispatch::Reply reply = call("choose_program", {{"programId", 1},
-                                                          {"firstName", first},
-                                                          {"lastName", last},
-                                                          {"recruiting", 34},
-                                                          {"scouting", 33},
-                                                          {"development", 33}});
-    return reply.ok ? ok("coaching_career")["name"].get<std::string>() : reply.error;
-  };
-  const struct {
-    const char* field;
-    std::function<std::string(const std::string&)> keep;
-  } paths[] = {
-      {"save name",
-       [&](const std::string& name) {
-         const dispatch::Reply reply = call("create_save", new_save(name));
-         return kept(reply);
-       }},
-      {"universe name",
-       [&](const std::string& name) {
-         const dispatch::Reply reply = call("save_universe", named_universe(name));
-         return kept(reply);
-       }},
-      {"universe name",
-       [&](const std::string& name) {
-         const dispatch::Reply reply = call(
-             "import_universe", {{"name", name}, {"files", universe_files(test_universe(8, 2))}});
-         return kept(reply);
-       }},
-      {"universe name",
-       [&](const std::string& name) {
-         Json request = new_save(next_save());
-         request["universe"] = named_universe(name)["universe"];
-         const dispatch::Reply reply = call("create_save", request);
-         if (!reply.ok) return reply.error;
-         for (const Json& row : ok("list_saves"))
-           if (row["id"] == reply.value["save_id"]) return row["universe"].get<std::string>();
-         return std::string("not listed");
-       }},
-      {"first name",
-       [&](const std::string& name) {
-         const std::string full = coach_named(name, "Lane");
-         return full.ends_with(" Lane") ? full.substr(0, full.size() - 5) : full;
-       }},
-      {"last name",
-       [&](const std::string& name) {
-         const std::string full = coach_named("Ada", name);
-         return full.starts_with("Ada ") ? full.substr(4) : full;
-       }},
-  };
   const struct {
     std::string before, after;
     bool kept;
@@ -171,7 +177,7 @@ TEST_F(TypedNames, ALeadingByteOrderMarkIsTakenOffEveryTypedName) {
       {bom + bom, "", false}, {" " + bom, "", false},
   };
   int n = 0;
-  for (const auto& path : paths)
+  for (const auto& path : typed_paths())
     for (const auto& form : forms) {
       const std::string name = "Typed " + std::to_string(++n);
       SCOPED_TRACE(std::string(path.field) + ": " + form.before + name + form.after);
@@ -179,6 +185,21 @@ TEST_F(TypedNames, ALeadingByteOrderMarkIsTakenOffEveryTypedName) {
                 form.kept
                     ? name
                     : std::string(path.field) + " can't hold control or invisible characters");
+    }
+}
+
+// A joiner or non-joiner a script or an emoji sequence needs is part of the name on every field
+// that takes one; anywhere else it is refused as a character that shows nothing.
+TEST_F(TypedNames, AJoinerTheNameNeedsIsKeptOnEveryTypedName) {
+  int n = 0;
+  for (const auto& path : typed_paths())
+    for (const auto& c : test_support::joiner_texts()) {
+      // Numbered at the start, so each path's names are new and no joiner's context changes.
+      const std::string name = std::to_string(++n) + " " + c.text;
+      SCOPED_TRACE(std::string(path.field) + ": " + c.why + ": " + name);
+      EXPECT_EQ(
+          path.keep(name),
+          c.kept ? name : std::string(path.field) + " can't hold control or invisible characters");
     }
 }
 
@@ -199,6 +220,9 @@ TEST_F(TypedNames, NamesThatReadDifferentlyAreTwoSaves) {
     EXPECT_EQ(error("create_save", new_save(again)),
               "a save named \"" + again + "\" already exists");
   // The first save's identifier is free again, yet the name is still taken at its own.
+  // A joiner the emoji needs makes one glyph of three, and another name.
+  const std::string three = "Team \U0001F468\U0001F469\U0001F467";
+  EXPECT_EQ(ok("create_save", new_save(three))["name"], three);
   ASSERT_TRUE(call("delete_save", {{"id", "team"}}).ok);
   EXPECT_EQ(error("create_save", new_save(thumb)), "a save named \"" + thumb + "\" already exists");
   EXPECT_EQ(ok("open_save", {{"id", "team-2"}})["name"], thumb);

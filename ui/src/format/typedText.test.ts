@@ -10,6 +10,7 @@ import {
   textProblem,
   trimText,
 } from "./typedText";
+import joiners from "../../../tests/data/joiners.json";
 
 describe("typed texts", () => {
   it("refuses every kind of character that shows nothing or breaks a line", () => {
@@ -183,5 +184,31 @@ describe("a text's invisible characters", () => {
       { text: "A\u{1f468}\u200d\u{1f469}" },
     ]);
     expect(invisiblePieces("Plain")).toEqual([{ text: "Plain" }]);
+  });
+});
+
+// The table the back end's tests read too: a joiner or non-joiner a script or an emoji needs is
+// part of the text, one no script needs shows nothing.
+describe("the joiners a text needs", () => {
+  const withoutJoiners = (text: string) => text.replace(/[\u200c\u200d]/gu, "");
+  it.each(joiners.texts)("$why: kept $kept", ({ text, kept }) => {
+    expect(hasInvisible(text)).toBe(!kept);
+    expect(sameTextKey(text) !== sameTextKey(withoutJoiners(text))).toBe(kept);
+    expect(textProblem("School", ` ${text} `, textBounds.school)).toBe(
+      kept ? null : "School can't hold control or invisible characters",
+    );
+    expect(saveNameProblem(text)).toBe(
+      kept ? null : "Save name can't hold control or invisible characters",
+    );
+    expect(universeNameProblem(text)).toBe(
+      kept ? null : "Name can't hold control or invisible characters",
+    );
+    const shown = invisiblePieces(text);
+    expect(shown.every((piece) => "text" in piece)).toBe(kept);
+    if (kept) expect(shown).toEqual([{ text }]);
+  });
+
+  it.each(joiners.pairs)("$a and $b read alike: $alike", ({ a, b, alike }) => {
+    expect(sameTextKey(a) === sameTextKey(b)).toBe(alike);
   });
 });

@@ -1,5 +1,6 @@
 // The rules for a text the player types into a universe or a name, checked as they type. The
 // back end holds the same bounds and has the last word; these only stop Save early.
+import { hasJoiner, neededJoinerOffsets } from "./joiners";
 
 /** Longest texts, in characters (code points) after trimming. */
 export const textBounds = {
@@ -18,18 +19,21 @@ const surroundingSpace = /^\p{White_Space}+|\p{White_Space}+$/gu;
 // joiner, the Hangul fillers, the variation selectors, the tag block) and the blank braille
 // pattern: they show nothing, so two names could look the same.
 const invisible = /[\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Default_Ignorable_Code_Point}\u{2800}]/u;
-// The invisible characters that belong to an emoji that shows: a zero-width joiner between two
-// emoji ("👨‍👩‍👧", the first may carry its presentation selector or a skin tone), a presentation
-// selector after a pictograph, and the selector in a keycap ("1️⃣").
-const emojiParts = [
-  /(?<=\p{Extended_Pictographic}[\u{FE0F}\p{Emoji_Modifier}]?)\u{200D}(?=\p{Extended_Pictographic})/gu,
+// The presentation selectors of an emoji that shows: after a pictograph, and in a keycap ("1️⃣").
+const emojiSelectors = [
   /(?<=\p{Extended_Pictographic})[\u{FE0E}\u{FE0F}]/gu,
   /(?<=[0-9#*])\u{FE0F}(?=\u{20E3})/gu,
 ];
 
-/** Where in the text (code-unit offsets) an invisible character is part of an emoji. */
-const emojiPartOffsets = (text: string) =>
-  new Set(emojiParts.flatMap((part) => [...text.matchAll(part)].map((m) => m.index)));
+/**
+ * Where in the text (code-unit offsets) an invisible character is part of how it is written: a
+ * joiner a script or an emoji needs, or an emoji's presentation selector.
+ */
+const writingOffsets = (text: string) =>
+  new Set([
+    ...neededJoinerOffsets(text),
+    ...emojiSelectors.flatMap((part) => [...text.matchAll(part)].map((m) => m.index)),
+  ]);
 
 /** The text without surrounding Unicode white space. */
 export const trimText = (text: string) => text.replace(surroundingSpace, "");
@@ -54,10 +58,10 @@ export type TextPiece = { text: string } | { invisible: string };
 export function invisiblePieces(text: string): TextPiece[] {
   const pieces: TextPiece[] = [];
   let shown = "";
-  const emojiOffsets = emojiPartOffsets(text);
+  const written = writingOffsets(text);
   let at = 0;
   for (const c of text) {
-    if (invisible.test(c) && !emojiOffsets.has(at)) {
+    if (invisible.test(c) && !written.has(at)) {
       if (shown) pieces.push({ text: shown });
       shown = "";
       const code = c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, "0");
@@ -71,8 +75,22 @@ export function invisiblePieces(text: string): TextPiece[] {
 
 // What shows nothing and is no space; every run of spaces is one, so a space between two words
 // still tells "1 5" from "15".
-const unseen = new RegExp(`(?!\\p{White_Space})${invisible.source}`, "gu");
+const unseen = new RegExp(`(?!\\p{White_Space})${invisible.source}`, "u");
+const everyUnseen = new RegExp(unseen.source, "gu");
 const spaces = /\p{White_Space}+/gu;
+
+/** The text without what shows nothing, but for the joiners it needs. */
+function withoutUnseen(text: string): string {
+  if (!hasJoiner(text)) return text.replace(everyUnseen, "");
+  const kept = neededJoinerOffsets(text);
+  let out = "";
+  let at = 0;
+  for (const c of text) {
+    if (!unseen.test(c) || kept.has(at)) out += c;
+    at += c.length;
+  }
+  return out;
+}
 
 // Full case folding from the case mappings: lower of upper, twice, so that "ẞ" (upper itself,
 // lower "ß") ends as "ss"; a final "ς" as "σ". Folding keeps the dotless "ı" apart from "i".
@@ -86,13 +104,12 @@ const foldCase = (text: string) =>
 /**
  * The key two texts share when they read alike, the back end's one rule for saves, universes,
  * schools and abbreviations: compatibility forms in their plain letters, case folded ("Straße"
- * and "STRASSE", "ς" and "σ"), without what shows nothing, each run of spaces one space and none
- * at either end. Punctuation and digits tell texts apart ("Season 1.5", "Season 15").
+ * and "STRASSE", "ς" and "σ"), without what shows nothing but the joiners the text needs, each
+ * run of spaces one space and none at either end. Punctuation, digits and needed joiners tell
+ * texts apart ("Season 1.5", "Season 15"; "Fam 👨‍👩‍👧", "Fam 👨👩👧").
  */
 export const sameTextKey = (text: string) =>
-  foldCase(text.normalize("NFKC").replace(unseen, "").replace(spaces, " ").trim()).normalize(
-    "NFKC",
-  );
+  foldCase(withoutUnseen(text).normalize("NFKC").replace(spaces, " ").trim()).normalize("NFKC");
 
 /**
  * Why a typed text can't be kept, naming the field, or null. The screens send `text.trim()`, so

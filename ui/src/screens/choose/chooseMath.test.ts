@@ -11,6 +11,7 @@ import {
   splitLeft,
   startSplit,
 } from "./chooseMath";
+import joiners from "../../../../tests/data/joiners.json";
 
 const card = (id: number, school: string, conference: string, prestige: number): ProgramCard => ({
   id,
@@ -100,5 +101,16 @@ describe("the rating split", () => {
   ])("names %j %j: %j", (first, last, problems) => {
     expect(coachNameProblems(first, last)).toEqual(problems);
     expect(canTakeOver(first, last, startSplit)).toBe(problems.length === 0);
+  });
+
+  it.each(joiners.texts)("$why: kept $kept in both names", ({ text, kept }) => {
+    expect(coachNameProblems(text, text)).toEqual(
+      kept
+        ? []
+        : [
+            "First name can't hold control or invisible characters",
+            "Last name can't hold control or invisible characters",
+          ],
+    );
   });
 });

@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
+import joiners from "../../../../tests/data/joiners.json";
 import { setNaming } from "../../naming/naming";
 import {
   automaticBidsText,
@@ -165,6 +166,13 @@ describe("conference checks", () => {
     ]);
   });
 
+  it.each(joiners.texts)("$why: kept $kept in a conference name", ({ text, kept }) => {
+    const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
+    expect(conferenceProblems([{ key: "A", abbrev: "A", name: text }], members)).toEqual(
+      kept ? [] : ["A name can't hold control or invisible characters"],
+    );
+  });
+
   it("says the problem of each field, not the first alone", () => {
     const members = ["a1", "a2", "a3", "a4"].map((k) => member(k, "A"));
     const c = { key: "A", abbrev: "Conférences", name: "n".repeat(41) };
@@ -300,6 +308,28 @@ describe("program checks", () => {
     const form = { ...programForm(loaded), ...change };
     expect(programProblems(form, ["Lake North", "Hill College"])).toEqual(problems);
   });
+
+  // A school, nickname or city keeps a joiner its script or emoji needs, and a school with it is
+  // another school than the one without.
+  it.each(joiners.texts)("$why: kept $kept in every text", ({ text, kept }) => {
+    for (const [key, label] of [
+      ["school", "School"],
+      ["nickname", "Nickname"],
+      ["city", "City"],
+    ] as const) {
+      const form = { ...programForm(loaded), [key]: text };
+      expect(programProblems(form, ["Lake North"])).toEqual(
+        kept ? [] : [`${label} can't hold control or invisible characters`],
+      );
+    }
+  });
+  it.each(joiners.pairs.filter((pair) => pair.taken))(
+    "$a beside $b is already in: $alike",
+    ({ a, b, alike }) => {
+      const form = { ...programForm(loaded), school: b };
+      expect(programProblems(form, [a])).toEqual(alike ? [`${b} is already in the universe`] : []);
+    },
+  );
 
   it("saves trimmed text, numbers and upper-case colours", () => {
     const form = { ...programForm(loaded), school: " Lake  ", lat: "41.5", primary: "#abcdef" };

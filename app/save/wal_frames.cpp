@@ -1,0 +1,123 @@
+#include "app/save/wal_frames.hpp"
+
+#include <fstream>
+
+namespace app::save {
+namespace {
+
+std::uint32_t word(std::string_view bytes, std::size_t at, bool big) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (big ? 24 - 8 * i : 8 * i);
+  return value;
+}
+
+// SQLite's variable-length integer at `at`, moving `at` past it; none past the end.
+std::optional<std::uint64_t> varint(std::string_view bytes, std::size_t& at) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 9; ++i) {
+    if (at >= bytes.size()) return std::nullopt;
+    const auto byte = static_cast<unsigned char>(bytes[at++]);
+    if (i == 8) return (value << 8) | byte;
+    value = (value << 7) | (byte & 0x7F);
+    if ((byte & 0x80) == 0) return value;
+  }
+  return value;
+}
+
+// The integer of serial type `type` at `at`, moving `at` past it; none for another kind.
+std::optional<std::int64_t> integer(std::string_view bytes, std::uint64_t type, std::size_t& at) {
+  static constexpr std::size_t kWidths[] = {0, 1, 2, 3, 4, 6, 8};
+  if (type == 0 || type == 8) return 0;
+  if (type == 9) return 1;
+  if (type > 6 || at + kWidths[type] > bytes.size()) return std::nullopt;
+  const std::size_t width = kWidths[type];
+  std::uint64_t value = static_cast<unsigned char>(bytes[at]) >= 0x80 ? ~std::uint64_t{0} : 0;
+  for (std::size_t i = 0; i < width; ++i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  at += width;
+  return static_cast<std::int64_t>(value);
+}
+
+}  // namespace
+
+std::uint32_t big_endian(std::string_view bytes, std::size_t at, std::size_t width) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < width; ++i)
+    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+WalSum wal_sum(WalSum before, std::string_view bytes, bool big) {
+  for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+    before.first += word(bytes, i, big) + before.second;
+    before.second += word(bytes, i + 4, big) + before.first;
+  }
+  return before;
+}
+
+WalSum stored_wal_sum(std::string_view bytes, std::size_t at) {
+  return {big_endian(bytes, at, 4), big_endian(bytes, at + 4, 4)};
+}
+
+std::vector<std::string> replayed_wal_images(const std::filesystem::path& wal,
+                                             const std::uint32_t page_size,
+                                             const std::uint32_t page) {
+  std::ifstream file(wal, std::ios::binary);
+  std::string header(kWalHeaderBytes, '\0');
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
+  const bool big = (big_endian(header, 0, 4) & 1) != 0;
+  const std::string_view salts = std::string_view(header).substr(16, 8);
+  WalSum chain = wal_sum({}, std::string_view(header).substr(0, 24), big);
+  if (chain != stored_wal_sum(header, 24)) return {};
+  std::vector<std::string> committed, pending;
+  std::string frame(kWalFrameHeaderBytes + page_size, '\0');
+  while (file.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
+    const std::string_view bytes = frame;
+    const std::uint32_t number = big_endian(bytes, 0, 4);
+    if (number == 0 || bytes.substr(8, 8) != salts) break;
+    chain =
+        wal_sum(wal_sum(chain, bytes.substr(0, 8), big), bytes.substr(kWalFrameHeaderBytes), big);
+    if (chain != stored_wal_sum(bytes, 16)) break;
+    if (number == page) pending.emplace_back(bytes.substr(kWalFrameHeaderBytes));
+    if (big_endian(bytes, 4, 4) != 0) {  // the database's size after a commit ends one
+      for (auto& image : pending) committed.push_back(std::move(image));
+      pending.clear();
+    }
+  }
+  return committed;
+}
+
+std::optional<std::vector<std::int64_t>> leaf_row_integers(std::string_view page,
+                                                           const std::int64_t rowid) {
+  constexpr unsigned char kTableLeaf = 0x0D;
+  if (page.size() < 8 || static_cast<unsigned char>(page[0]) != kTableLeaf) return std::nullopt;
+  const std::uint32_t cells = big_endian(page, 3, 2);
+  for (std::uint32_t cell = 0; cell < cells; ++cell) {
+    if (8 + 2 * (cell + 1) > page.size()) return std::nullopt;
+    std::size_t at = big_endian(page, 8 + 2 * cell, 2);
+    const auto length = varint(page, at);
+    const auto id = varint(page, at);
+    if (!length || !id) return std::nullopt;
+    if (static_cast<std::int64_t>(*id) != rowid) continue;
+    // A payload longer than the page keeps spills to overflow pages, which no image here holds.
+    if (*length > page.size() - at) return std::nullopt;
+    const std::string_view record = page.substr(at, *length);
+    std::size_t header_at = 0;
+    const auto header_size = varint(record, header_at);
+    if (!header_size || *header_size > record.size()) return std::nullopt;
+    std::size_t value_at = *header_size;
+    std::vector<std::int64_t> columns;
+    while (header_at < *header_size) {
+      const auto type = varint(record, header_at);
+      if (!type) return std::nullopt;
+      const auto value = integer(record, *type, value_at);
+      if (!value) return std::nullopt;
+      columns.push_back(*value);
+    }
+    return columns;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app::save
