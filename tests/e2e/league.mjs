@@ -273,7 +273,9 @@ export function titleFaults({ titles, leads, within }) {
   const texts = [scope.innerText];
   for (const el of scope.querySelectorAll("[title], [aria-label]"))
     texts.push(el.getAttribute("title") ?? "", el.getAttribute("aria-label") ?? "");
-  for (const text of texts)
+  // A name cut in runs of one direction each is read by innerText a run to a line: the spaces
+  // between a title's words are read as one.
+  for (const text of texts.map((t) => t.replace(/\s+/g, " ")))
     for (const [key, title] of Object.entries(titles)) {
       // innerText shows the case a style sets: compared without it.
       const lower = text.toLowerCase();
