@@ -26,6 +26,7 @@
 #include "app/platform/warm_tables.hpp"
 #include "bench/bridge_call.hpp"
 #include "bench/cpu_seconds.hpp"
+#include "bench/next_phase.hpp"
 #include "tests/support/choose_program_args.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 
@@ -109,19 +110,9 @@ class PlayedSave {
 
  private:
   void next_phase() {
-    const std::string now = phase();
-    if (now == "regular_season" || now == "postseason") ok("sim", {{"scope", "phase"}});
-    if (now == "recruiting") {
-      while (number("SELECT recruiting_week FROM game") < 5) ok("end_recruiting_week");
-      ok("finish_signing");
-    }
-    if (now == "postseason_wrap") {
-      // Only a fired coach is refused; he takes the first job offered, as a player would.
-      if (call("advance", Json::object()).ok) return;
-      ok("accept_offer", {{"programId", number("SELECT MIN(program_id) FROM job_offers WHERE "
-                                               "year = (SELECT year FROM game)")}});
-    }
-    ok("advance");
+    bench::next_phase(context_, [this](const std::string& command, const Json& args) {
+      return call(command, args);
+    });
   }
 
   app::test::ScopedDataDir data_;

@@ -104,7 +104,8 @@ int64_t decimal_order(std::string_view literal) {
 
 class JsonTextParser {
  public:
-  JsonTextParser(std::string_view text, size_t max_values) : text_(text), max_values_(max_values) {}
+  JsonTextParser(std::string_view text, size_t max_values, size_t kept_depth)
+      : text_(text), max_values_(max_values), kept_depth_(kept_depth) {}
 
   JsonValue parse_document() {
     JsonValue value = parse_value(0);
@@ -153,8 +154,10 @@ class JsonTextParser {
     skip_space();
     if (at_end()) fail_peek("EOF while parsing a value");
     if (++values_ > max_values_) {
-      throw JsonReadError("more than " + std::to_string(max_values_) + " values",
-                          at(std::min(text_.size(), i_ + 1)));
+      std::vector<std::optional<std::string>> path;
+      for (const std::string* key : open_) path.push_back(key ? std::optional(*key) : std::nullopt);
+      throw JsonValueLimitError("more than " + std::to_string(max_values_) + " values",
+                                at(std::min(text_.size(), i_ + 1)), std::move(path));
     }
     JsonValue value;
     value.start_ = here();
@@ -214,12 +217,15 @@ class JsonTextParser {
       ++i_;
       return;
     }
+    open_.push_back(nullptr);
     for (;;) {
-      value.items_.push_back(parse_value(depth));
+      JsonValue item = parse_value(depth);
+      if (depth <= kept_depth_) value.items_.push_back(std::move(item));
       skip_space();
       if (at_end()) fail_peek("EOF while parsing a list");
       if (peek() == ']') {
         ++i_;
+        open_.pop_back();
         return;
       }
       if (peek() != ',') fail_peek("expected `,` or `]`");
@@ -248,8 +254,10 @@ class JsonTextParser {
       if (at_end()) fail_peek("EOF while parsing an object");
       if (peek() != ':') fail_peek("expected `:`");
       ++i_;
+      open_.push_back(&member.key);
       member.value = parse_value(depth);
-      value.members_.push_back(std::move(member));
+      open_.pop_back();
+      if (depth <= kept_depth_) value.members_.push_back(std::move(member));
       skip_space();
       if (at_end()) fail_peek("EOF while parsing an object");
       if (peek() == '}') {
@@ -415,6 +423,9 @@ class JsonTextParser {
 
   std::string_view text_;
   size_t max_values_;
+  size_t kept_depth_;  // containers deeper than this are read but keep nothing
+  // The key of each member being read, outermost first; null for an array.
+  std::vector<const std::string*> open_;
   size_t values_ = 0;
   size_t i_ = 0;
   size_t line_ = 1;
@@ -429,12 +440,22 @@ JsonReadError::JsonReadError(std::string message, TextPosition where)
       message_(std::move(message)),
       position_(where) {}
 
+JsonValueLimitError::JsonValueLimitError(std::string message, TextPosition where,
+                                         std::vector<std::optional<std::string>> path)
+    : JsonReadError(std::move(message), where), path_(std::move(path)) {}
+
+constexpr size_t kEveryDepth = std::numeric_limits<size_t>::max();
+
 JsonValue parse_json_value(std::string_view text) {
-  return JsonTextParser(text, std::numeric_limits<size_t>::max()).parse_document();
+  return JsonTextParser(text, std::numeric_limits<size_t>::max(), kEveryDepth).parse_document();
 }
 
 JsonValue parse_json_value(std::string_view text, size_t max_values) {
-  return JsonTextParser(text, max_values).parse_document();
+  return JsonTextParser(text, max_values, kEveryDepth).parse_document();
+}
+
+JsonValue parse_json_outer_level(std::string_view text) {
+  return JsonTextParser(text, std::numeric_limits<size_t>::max(), 1).parse_document();
 }
 
 JsonValue json_value_from(const nlohmann::ordered_json& json) {

@@ -128,17 +128,29 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
+std::string_view strip_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
 std::string replace_malformed_utf8(std::string_view text) {
+  // Every text read from a save comes through here: ASCII is stepped over a byte at a time, and
+  // a text with nothing to replace is copied whole.
   std::string out;
-  out.reserve(text.size());
+  int32_t copied = 0;  // text before this is in out
   for (int32_t i = 0; i < static_cast<int32_t>(text.size());) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const int32_t start = i;
-    if (next_code_point(text, i) < 0)
-      out.append("\uFFFD");
-    else
-      out.append(text.substr(start, i - start));
+    if (next_code_point(text, i) >= 0) continue;
+    out.append(text.substr(copied, start - copied)).append("\uFFFD");
+    copied = i;
   }
-  return out;
+  if (copied == 0) return std::string(text);
+  return out.append(text.substr(copied));
 }
 
 std::string normal_form_c(std::string_view text) {

@@ -39,8 +39,12 @@ bool has_letter_or_number(std::string_view text);
 
 bool is_valid_utf8(std::string_view text);
 
+// The text without one leading byte-order mark: an editor's or a paste's, never meant as text.
+// Every file the game reads and every typed name loses it.
+std::string_view strip_byte_order_mark(std::string_view text);
+
 // The text with each malformed part (a maximal ill-formed subsequence, as Unicode counts them)
-// replaced by U+FFFD: a file's text that can be shown and written as JSON.
+// replaced by U+FFFD: a file's or a save's text that can be shown and written as JSON.
 std::string replace_malformed_utf8(std::string_view text);
 
 // The text in Unicode normal form C (through ICU), so that texts that read alike are the same

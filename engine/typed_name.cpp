@@ -10,12 +10,6 @@
 
 namespace engine {
 
-std::string_view strip_byte_order_mark(std::string_view name) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (name.starts_with(kByteOrderMark)) name.remove_prefix(kByteOrderMark.size());
-  return name;
-}
-
 std::string kept_name(std::string_view typed_name) {
   return normal_form_c(trim_unicode(typed_name));
 }

@@ -11,14 +11,12 @@ namespace engine {
 
 inline constexpr size_t kMaxTypedNameLength = 80;  // code points, after trimming
 
-// The name without a leading byte-order mark (an editor's or a paste's, never meant as text).
-std::string_view strip_byte_order_mark(std::string_view name);
-
 // The name as it is checked and kept: trimmed (trim_unicode) and in normal form C.
 std::string kept_name(std::string_view typed_name);
 
 // A name the player types into a name field (a save's, a universe's, a coach's first or last
-// name), as every such field keeps it: kept_name without a leading byte-order mark.
+// name), as every such field keeps it: kept_name without a leading byte-order mark
+// (strip_byte_order_mark).
 std::string kept_typed_name(std::string_view typed_name);
 
 // Why a kept name can't be taken, or none, naming the field ("save name", "first name", ...):

@@ -4,6 +4,7 @@
 #include "app/db/kept_value.hpp"
 #include "app/db/table_writes.hpp"
 #include "app/error.hpp"
+#include "engine/text.hpp"
 
 namespace app::db {
 
@@ -77,11 +78,18 @@ bool Statement::is_null(int column) const {
 }
 std::int64_t Statement::column_int(int column) const { return sqlite3_column_int64(stmt_, column); }
 double Statement::column_double(int column) const { return sqlite3_column_double(stmt_, column); }
-std::string Statement::column_text(int column) const {
+std::string Statement::column_bytes(int column) const {
   const auto* text = sqlite3_column_text(stmt_, column);
   int size = sqlite3_column_bytes(stmt_, column);
   return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
               : std::string();
+}
+std::string Statement::column_text(int column) const {
+  const auto* text = sqlite3_column_text(stmt_, column);
+  if (!text) return std::string();
+  return engine::replace_malformed_utf8(
+      std::string_view(reinterpret_cast<const char*>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt_, column))));
 }
 std::optional<std::int64_t> Statement::column_optional_int(int column) const {
   if (is_null(column)) return std::nullopt;
@@ -156,6 +164,8 @@ CachedStatement Connection::cached(std::string_view sql) {
 }
 
 void Connection::flush_cache() { cache_->clear(); }
+
+void Connection::release_cached_pages() { sqlite3_db_release_memory(db_); }
 
 std::optional<Statement> StatementCache::take(std::string_view sql) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {

@@ -54,7 +54,13 @@ class Statement {
   bool is_null(int column) const;
   std::int64_t column_int(int column) const;
   double column_double(int column) const;
+  // Text as the app takes it in: a save is a file the player may change, so each malformed part
+  // of a stored text (bytes that aren't UTF-8) reads as U+FFFD, and whatever holds it can be
+  // written into a reply. Stored texts are compared in SQL or through column_bytes.
   std::string column_text(int column) const;
+  // The stored bytes as they are, for telling stored texts apart (identity marks); never for
+  // what is shown.
+  std::string column_bytes(int column) const;
   std::optional<std::int64_t> column_optional_int(int column) const;
   std::optional<std::string> column_optional_text(int column) const;
 
@@ -127,6 +133,10 @@ class Connection {
   CachedStatement cached(std::string_view sql);
   // Finalizes every cached statement (statements held through handles are untouched).
   void flush_cache();
+  // Hands back the memory of the pages SQLite keeps cached between transactions: a command's
+  // transaction reads and writes through a large page cache, and what it leaves there would
+  // otherwise stay held, growing with the save, until the connection closes.
+  void release_cached_pages();
   // How many statements wait in the cache (at most kStatementCacheCapacity).
   std::size_t cached_count() const { return cache_->size(); }
 

@@ -40,6 +40,7 @@ Connection open_save_connection(const std::string& path) {
   // A season's games are one transaction of about 20 MB: with the default 2 MB page cache it
   // spills to the log and reads its own pages back (pages are only taken as they are used).
   // A many-row insert keeps a statement journal, which belongs in memory, not a temp file.
+  // What a command leaves in the cache is let go when it ends (release_cached_pages).
   connection.exec("PRAGMA cache_size = -65536");
   connection.exec("PRAGMA temp_store = MEMORY");
   // A game day rewrites most of the same index pages as the day before; copying the log back

@@ -24,15 +24,19 @@ inline constexpr std::size_t kMaxCallValues = 100'000;
 // "request is too large: more than 33554432 bytes".
 std::string call_too_large();
 
-// The call's text read as a JSON value, or the refusal:
+// The call's text read as a JSON value, or the refusal. `command_member` names the member that
+// holds the command's name ("command" in the bridge's calls, "cmd" in the harness's).
 // - a text past kMaxCallBytes: call_too_large(), before any of it is read;
 // - a text that isn't one JSON value, or holds more than kMaxCallValues values: "invalid
-//   request: " and the reader's complaint with its place;
+//   request: " and the reader's complaint with its place; past the bound inside an argument,
+//   the refusal of an argument that doesn't read ("invalid args `x` for command `y`: more than
+//   100000 values at line L column C");
 // - an object, at any depth, that gives a member twice: "duplicate field `x`", for the first
 //   such object met walking down from the outside (so a repeated `cmd` or `args` is named before
 //   anything inside the arguments).
 // Nothing is merged: every member the text gives reaches the result once.
-std::variant<Json, std::string> read_call_text(std::string_view text);
+std::variant<Json, std::string> read_call_text(std::string_view text,
+                                               std::string_view command_member);
 
 // The call's arguments, moved out of the message: its "args" member, which must be an object
 // ("command arguments must be an object"); an empty object when the member is absent.

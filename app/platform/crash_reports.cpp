@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <variant>
 
 #include "app/error.hpp"
 #include "app/platform/bounded_text.hpp"
@@ -188,15 +189,31 @@ void order_as_written(std::vector<std::pair<std::uint64_t, fs::path>>& reports, 
                         [now](const auto& report) { return report.first > now; });
 }
 
-std::uint64_t parse_acknowledged(std::string_view text) {
+namespace {
+
+// The seconds of an `acknowledged` text, or why it has none.
+std::variant<std::uint64_t, std::string> read_acknowledged(std::string_view text) {
   constexpr std::string_view kSpace = " \t\n\r\f\v";
   if (const auto line_end = text.find('\n', text.find_first_not_of(kSpace));
       line_end != std::string_view::npos)
     text = text.substr(0, line_end);
   const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-  return parse_u64(text).value_or(0);
+  text = first == std::string_view::npos
+             ? std::string_view()
+             : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  if (auto seconds = parse_u64(text)) return *seconds;
+  const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
+  if (!digits.empty() &&
+      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::string("its number of seconds is past 64 bits");
+  return std::string("its first line isn't a number of seconds");
+}
+
+}  // namespace
+
+std::uint64_t parse_acknowledged(std::string_view text) {
+  const auto seconds = read_acknowledged(text);
+  return std::holds_alternative<std::uint64_t>(seconds) ? std::get<std::uint64_t>(seconds) : 0;
 }
 
 bool Dismissed::covers(std::uint64_t time, const fs::path& report, std::uint64_t now) const {
@@ -205,7 +222,12 @@ bool Dismissed::covers(std::uint64_t time, const fs::path& report, std::uint64_t
 }
 
 Dismissed parse_dismissed(std::string_view text) {
-  Dismissed dismissed{parse_acknowledged(text), {}};
+  Dismissed dismissed;
+  auto seconds = read_acknowledged(text);
+  if (auto* why = std::get_if<std::string>(&seconds))
+    dismissed.problem = std::move(*why);
+  else
+    dismissed.through = std::get<std::uint64_t>(seconds);
   const auto first_line_end = text.find('\n', text.find_first_not_of(" \t\n\r\f\v"));
   if (first_line_end == std::string_view::npos) return dismissed;
   for (std::size_t start = first_line_end + 1; start < text.size();) {

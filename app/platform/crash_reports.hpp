@@ -63,6 +63,8 @@ std::uint64_t parse_acknowledged(std::string_view text);
 struct Dismissed {
   std::uint64_t through = 0;
   std::vector<std::string> names;
+  // Why the first line gave no seconds (through is then 0), to be logged; none when it did.
+  std::optional<std::string> problem;
 
   bool covers(std::uint64_t time, const std::filesystem::path& report, std::uint64_t now) const;
 };

@@ -36,8 +36,11 @@ Json last_crash(AppContext&) {
   auto folder = data_dir();
   if (!folder) return nullptr;
   const fs::path logs = *folder / "logs";
-  const Dismissed dismissed = parse_dismissed(
-      read_text_file(logs / kAcknowledgedFileName, nullptr, kMaxKeptFileBytes).value_or(""));
+  const fs::path acknowledged = logs / kAcknowledgedFileName;
+  const Dismissed dismissed =
+      parse_dismissed(read_text_file(acknowledged, nullptr, kMaxKeptFileBytes).value_or("0"));
+  // A dismissal that doesn't read counts as none: the log says why.
+  if (dismissed.problem) log_passed_over(acknowledged, *dismissed.problem);
   const std::uint64_t now = unix_seconds_now();
   auto reports = list_crash_reports(logs);
   order_as_written(reports, now);

@@ -10,15 +10,59 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
+#include "engine/text.hpp"
 
 namespace app::platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What a file was when it was last logged as passed over: read again unchanged, it says nothing
+// new. Any write, rename over it or change of its mode changes its change time.
+struct PassedOverMark {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  std::string why;
+  bool operator==(const PassedOverMark&) const = default;
+};
+
+std::int64_t nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+PassedOverMark passed_over_mark(const fs::path& path, std::string_view why) {
+  struct stat status {};
+  // A link to nothing, or one of a loop, is known by the link itself.
+  if (::stat(path.c_str(), &status) != 0 && ::lstat(path.c_str(), &status) != 0) status = {};
+  return {status.st_dev,
+          status.st_ino,
+          status.st_size,
+          nanoseconds(status.st_mtim),
+          nanoseconds(status.st_ctim),
+          std::string(why)};
+}
+
+}  // namespace
+
 void log_passed_over(const fs::path& path, std::string_view why) {
+  static std::mutex mutex;
+  static std::map<std::string, PassedOverMark> logged;  // by path: the files of one data folder
+  PassedOverMark mark = passed_over_mark(path, why);
+  {
+    std::lock_guard lock(mutex);
+    const auto [last, first] = logged.try_emplace(path.string(), mark);
+    if (!first && last->second == mark) return;
+    last->second = std::move(mark);
+  }
   std::string line = "passed over " + path.string();
   append_log(line.append(": ").append(why));
 }
@@ -83,6 +127,8 @@ std::optional<std::string> read_text_file(const fs::path& path, std::string* err
     }
   }
   ::close(fd);
+  if (const std::size_t mark = text.size() - engine::strip_byte_order_mark(text).size())
+    text.erase(0, mark);
   return text;
 }
 

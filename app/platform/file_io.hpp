@@ -16,7 +16,9 @@ namespace app::platform {
 // smaller.
 inline constexpr std::size_t kMaxKeptFileBytes = 1024 * 1024;
 
-// Logs "passed over {path}: {why}": a file the game reads and leaves aside, once per reading.
+// Logs "passed over {path}: {why}": a file the game reads and leaves aside. Once for each state of
+// the file: read again unchanged (the same size, times and inode) for the same reason, it is not
+// logged again in this run.
 void log_passed_over(const std::filesystem::path& path, std::string_view why);
 
 // The whole file as bytes, or none when it can't be opened or read; `error`, when given,
@@ -25,7 +27,8 @@ void log_passed_over(const std::filesystem::path& path, std::string_view why);
 // over without waiting on it, and a file past the limit without reading more than the limit of
 // it. Each file passed over, and each that can't be opened or read (permission denied, a link
 // loop, a dangling link), is logged by log_passed_over; nothing at the path is not, as the game
-// may not have written the file yet. A caller that refuses the text logs that itself.
+// may not have written the file yet. A caller that refuses the text logs that itself. A leading
+// byte-order mark is taken off (the one rule for every file the game reads).
 std::optional<std::string> read_text_file(
     const std::filesystem::path& path, std::string* error = nullptr,
     std::size_t limit = std::numeric_limits<std::size_t>::max());

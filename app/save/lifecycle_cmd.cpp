@@ -47,6 +47,7 @@ Json open_save(AppContext& context, const std::string& id) {
   season::write_preseason_rankings(connection);
   stamp_save_identity(connection);
   SaveState state = load_save_state(id, connection);
+  connection.release_cached_pages();
 
   std::optional<OpenSave> previous;
   {
@@ -81,10 +82,9 @@ Json delete_save(AppContext& context, const std::string& id) {
 }
 
 Json game_state(AppContext& context) {
-  std::lock_guard lock(context.session.mutex);
-  if (!context.session.open) throw AppError::no_save();
-  OpenSave& save = *context.session.open;
-  return save_state_json(load_save_state(save.save_id, save.connection));
+  return dispatch::with_open_save(context, [](OpenSave& save) {
+    return save_state_json(load_save_state(save.save_id, save.connection));
+  });
 }
 
 const dispatch::Command<"open_save"> open_save_cmd(dispatch::argument<std::string>("id"),

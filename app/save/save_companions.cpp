@@ -57,7 +57,7 @@ struct Identity {
 Identity identity(db::Connection& connection) {
   auto game = connection.prepare("SELECT seed, created_at FROM game WHERE id = 1");
   Identity found{connection.query_int("PRAGMA application_id"), std::nullopt};
-  if (game.step()) found.game = std::to_string(game.column_int(0)) + " " + game.column_text(1);
+  if (game.step()) found.game = std::to_string(game.column_int(0)) + " " + game.column_bytes(1);
   return found;
 }
 

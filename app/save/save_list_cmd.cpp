@@ -14,7 +14,6 @@
 #include "app/save/game_row_store.hpp"
 #include "app/save/save_companions.hpp"
 #include "app/save/save_files.hpp"
-#include "engine/text.hpp"
 
 namespace app::save {
 namespace {
@@ -69,19 +68,13 @@ SaveSummary read_summary(const SaveFile& file) {
       " LEFT JOIN conferences ON conferences.id = programs.conference_id WHERE game.id = 1";
   auto statement = connection.prepare(sql);
   if (!statement.step()) throw AppError::no_rows();
-  // The file is the player's: a text that isn't UTF-8 is shown replaced, as it can't be written.
-  const auto shown = [&](int column) -> std::optional<std::string> {
-    auto text = statement.column_optional_text(column);
-    if (text) return engine::replace_malformed_utf8(*text);
-    return text;
-  };
-  summary.name = engine::replace_malformed_utf8(db::strict_text(statement, 0));
+  summary.name = db::strict_text(statement, 0);
   summary.year = db::strict_int(statement, 1);
   summary.phase = db::strict_text(statement, 2);
-  summary.school = shown(3);
-  summary.nickname = shown(4);
-  summary.conference = shown(5);
-  summary.universe = shown(6);
+  summary.school = statement.column_optional_text(3);
+  summary.nickname = statement.column_optional_text(4);
+  summary.conference = statement.column_optional_text(5);
+  summary.universe = statement.column_optional_text(6);
   read_phase(summary.phase);  // an unknown phase is a damaged save
   return summary;
 }

@@ -36,9 +36,14 @@ std::vector<ImportFile> read_files(const dispatch::Args& args) {
     std::vector<ImportFile> files;
     for (const engine::JsonValue& item : value.items()) {
       ImportFile file;
+      // A file's leading byte-order mark is taken off, as every file the game reads loses it.
       engine::read_json_record(item, {"ImportFile", kImportFileFields},
                                [&](size_t field, const engine::JsonValue& v) {
-                                 (field == 0 ? file.name : file.text) = engine::read_json_string(v);
+                                 const std::string& text = engine::read_json_string(v);
+                                 if (field == 0)
+                                   file.name = text;
+                                 else
+                                   file.text = engine::strip_byte_order_mark(text);
                                });
       files.push_back(std::move(file));
     }

@@ -76,6 +76,14 @@ std::string name_of(const fs::path& folder, const MetaRead& read) {
   return engine::is_valid_utf8(own) ? own : std::string();
 }
 
+// A universe in the library that doesn't read is passed over: logged against the file at fault,
+// or its folder when the fault is the whole universe's, with the text its row shows.
+std::string passed_over(const fs::path& folder, const engine::universe::Problem& problem) {
+  std::string why = engine::universe::format_problem(problem);
+  platform::log_passed_over(problem.file ? folder / *problem.file : folder, why);
+  return why;
+}
+
 using FilesReader = std::variant<engine::universe::Universe, engine::universe::Problem> (*)(
     std::string_view, std::string_view, std::optional<std::string_view>);
 
@@ -92,7 +100,7 @@ std::variant<engine::universe::Universe, std::string> read_folder(const fs::path
   auto parsed =
       read_files(name_of(folder, meta), std::get<std::string>(programs), conferences_text);
   if (auto* problem = std::get_if<engine::universe::Problem>(&parsed))
-    return engine::universe::format_problem(*problem);
+    return passed_over(folder, *problem);
   engine::universe::Universe universe = std::get<engine::universe::Universe>(std::move(parsed));
   if (meta.failure) return *meta.failure;
   if (meta.meta) {
@@ -108,7 +116,7 @@ std::variant<engine::universe::Universe, std::string> load_checked(const fs::pat
   auto loaded = read_folder(folder, meta, engine::universe::parse_universe_files);
   if (auto* universe = std::get_if<engine::universe::Universe>(&loaded))
     if (auto problem = engine::universe::validate_universe(*universe))
-      return engine::universe::format_problem(*problem);
+      return passed_over(folder, *problem);
   return loaded;
 }
 

@@ -5,7 +5,7 @@
 namespace engine::universe {
 
 std::vector<CsvRow> parse_csv(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  text = strip_byte_order_mark(text);
 
   std::vector<CsvRow> rows;
   std::string field;

@@ -44,9 +44,20 @@ std::string_view cell(const CsvRow& row, std::optional<size_t> column) {
   return trim_unicode(row.fields[*column]);
 }
 
+// The column of `key`, or none; a second column of it is refused, as a JSON file refuses a key
+// given twice: which of the two was meant is no guess.
+std::optional<size_t> optional_column(const std::vector<std::string>& header, std::string_view key,
+                                      std::string_view file) {
+  const auto column = find_column(header, key);
+  if (column)
+    for (size_t i = *column + 1; i < header.size(); ++i)
+      if (ascii_iequals(header[i], key)) fail(file, 1, "two \"" + std::string(key) + "\" columns");
+  return column;
+}
+
 size_t required_column(const std::vector<std::string>& header, std::string_view key,
                        std::string_view file) {
-  if (auto column = find_column(header, key)) return *column;
+  if (auto column = optional_column(header, key, file)) return *column;
   fail(file, 1, "no \"" + std::string(key) + "\" column");
 }
 
@@ -87,9 +98,9 @@ std::vector<Program> read_programs(std::string_view text, RowRules rules) {
   std::array<size_t, kRequiredProgramColumns.size()> columns{};
   for (size_t i = 0; i < columns.size(); ++i)
     columns[i] = required_column(header, kRequiredProgramColumns[i], kProgramsFile);
-  const auto prestige = find_column(header, "prestige");
-  const auto primary = find_column(header, "primary");
-  const auto secondary = find_column(header, "secondary");
+  const auto prestige = optional_column(header, "prestige", kProgramsFile);
+  const auto primary = optional_column(header, "primary", kProgramsFile);
+  const auto secondary = optional_column(header, "secondary", kProgramsFile);
 
   std::vector<Program> programs;
   for (size_t i = 1; i < rows.size(); ++i) {

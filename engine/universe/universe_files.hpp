@@ -46,7 +46,9 @@ std::string write_meta(const Meta& meta);
 // values, one for each that reads like no earlier one), named by the trimmed name, with the
 // default naming, validated; every text is read in normal form C, and each program's conference
 // in the form of the abbreviation it names (spell_references_as_abbreviations). Conferences no
-// program uses are dropped. The first fault is the answer.
+// program uses are dropped. A column the reader reads given twice (its key in any case) is a
+// fault, "two \"{key}\" columns" at line 1, as a key given twice is in a JSON file. The first
+// fault is the answer.
 std::variant<Universe, Problem> parse_universe_files(
     std::string_view name, std::string_view programs_csv,
     std::optional<std::string_view> conferences_csv);

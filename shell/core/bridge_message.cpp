@@ -5,7 +5,7 @@
 namespace shell {
 
 std::variant<CommandCall, ZoomCall, BadMessage> parse_bridge_message(std::string_view json) {
-  auto read = app::dispatch::read_call_text(json);
+  auto read = app::dispatch::read_call_text(json, "command");
   if (auto* refusal = std::get_if<std::string>(&read)) return BadMessage{*refusal};
   app::Json message = std::get<app::Json>(std::move(read));
   if (!message.is_object()) return BadMessage{"bridge message is not an object"};

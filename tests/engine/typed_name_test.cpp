@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/text.hpp"
+
 namespace engine {
 namespace {
 

@@ -21,7 +21,7 @@ std::string failure(const std::string& message) {
 std::string answer_invoke(const std::string& body, app::AppContext& context,
                           app::dispatch::TaskRuntime& runtime) {
   // Refused in the window bridge's words, so a test sees what the game would answer.
-  auto read = app::dispatch::read_call_text(body);
+  auto read = app::dispatch::read_call_text(body, "cmd");
   if (auto* refusal = std::get_if<std::string>(&read)) return failure(*refusal);
   app::Json request = std::get<app::Json>(std::move(read));
   if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string())

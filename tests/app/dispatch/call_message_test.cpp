@@ -10,8 +10,8 @@ using dispatch::kMaxCallValues;
 using dispatch::read_call_text;
 
 // The refusal for a text, or "read" when it reads.
-std::string refusal(std::string_view text) {
-  auto read = read_call_text(text);
+std::string refusal(std::string_view text, std::string_view command_member = "cmd") {
+  auto read = read_call_text(text, command_member);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   return "read";
 }
@@ -47,7 +47,49 @@ TEST(CallText, RefusesMoreValuesThanTheLimit) {
   EXPECT_EQ(refusal(ids), "read");
   EXPECT_TRUE(
       refusal(R"({"cmd":"sign_recruits","args":{"recruitIds":)" + zeros(kMaxCallValues - 3) + "}}")
-          .starts_with("invalid request: more than 100000 values"));
+          .starts_with("invalid args `recruitIds` for command `sign_recruits`: more than 100000 "
+                       "values"));
+}
+
+// Past the bound inside an argument, the refusal names the argument and its command, as an
+// argument that doesn't read is refused; wherever the command stands in the text.
+TEST(CallText, NamesTheArgumentThatHoldsTooManyValues) {
+  const std::string ids = zeros(kMaxCallValues);
+  // Where the value past the bound starts: the array of zeros follows `before`, and `counted`
+  // values (the array among them) come before its first zero.
+  const auto place = [](const std::string& text, const std::string& before, std::size_t counted) {
+    const std::size_t zero = kMaxCallValues - counted;  // the zero past the bound, from 0
+    return " at line 1 column " +
+           std::to_string(text.find(before) + before.size() + 1 + 2 * zero + 1);
+  };
+  const std::string first = R"({"cmd":"sign_recruits","args":{"recruitIds":)" + ids + "}}";
+  const std::string last =
+      R"({"args":{"week":1,"recruitIds":)" + ids + R"(},"cmd":"sign_recruits"})";
+  const std::string deeper = R"({"cmd":"save_lineup","args":{"card":{"order":[)" + ids + "]}}}";
+  const std::string bridge = R"({"command":"sign_recruits","args":{"recruitIds":)" + ids + "}}";
+  const struct {
+    std::string text;
+    const char* command_member;
+    std::string refusal;
+  } cases[] = {
+      {first, "cmd",
+       "invalid args `recruitIds` for command `sign_recruits`: more than 100000 values" +
+           place(first, "\"recruitIds\":", 4)},
+      {last, "cmd",
+       "invalid args `recruitIds` for command `sign_recruits`: more than 100000 values" +
+           place(last, "\"recruitIds\":", 4)},
+      {deeper, "cmd",
+       "invalid args `card` for command `save_lineup`: more than 100000 values" +
+           place(deeper, "\"order\":[", 6)},
+      {bridge, "command",
+       "invalid args `recruitIds` for command `sign_recruits`: more than 100000 values" +
+           place(bridge, "\"recruitIds\":", 4)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(refusal(c.text, c.command_member), c.refusal) << c.text.substr(0, 60);
+  // Outside the arguments there is no argument to name.
+  EXPECT_EQ(refusal(ids), "invalid request: more than 100000 values at line 1 column " +
+                              std::to_string(ids.size() - 1));
 }
 
 TEST(CallText, RefusesAMemberGivenTwiceAtAnyDepth) {
@@ -76,7 +118,7 @@ TEST(CallText, RefusesAMemberGivenTwiceAtAnyDepth) {
 
 TEST(CallText, ReadsEveryMemberInItsPlace) {
   auto read =
-      read_call_text(R"( {"cmd":"sim","args":{"scope":{"to_week":3},"b":[1,-2,2.5,"é"]}} )");
+      read_call_text(R"( {"cmd":"sim","args":{"scope":{"to_week":3},"b":[1,-2,2.5,"é"]}} )", "cmd");
   ASSERT_TRUE(std::holds_alternative<Json>(read));
   EXPECT_EQ(std::get<Json>(read).dump(),
             R"({"cmd":"sim","args":{"scope":{"to_week":3},"b":[1,-2,2.5,"é"]}})");

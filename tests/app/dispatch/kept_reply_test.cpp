@@ -20,7 +20,8 @@ TEST(KeptReply, TheTextOfTheValueUntilAWriteAndAnUnwritableValueRefused) {
       ++builds;
       Json names = Json::array();
       auto query = connection.prepare("SELECT name FROM rows ORDER BY rowid");
-      while (query.step()) names.push_back(query.column_text(0));
+      // The stored bytes as they are: text a save's readers hand out is made valid first.
+      while (query.step()) names.push_back(query.column_bytes(0));
       return Json{{"names", names}, {"ratio", 0.5}};
     });
   };

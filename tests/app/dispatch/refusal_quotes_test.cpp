@@ -125,7 +125,7 @@ TEST(RefusalQuotes, ArgumentRefusalsQuoteTheStartOfWhatWasSent) {
 TEST(RefusalQuotes, AMemberRepeatedInTheCallIsQuotedShort) {
   const std::string member = join_text("\"", kSentInJson, "\"");
   auto read = dispatch::read_call_text(
-      join_text(R"({"cmd":"app_info","args":{)", member, ":1,", member, ":2}}"));
+      join_text(R"({"cmd":"app_info","args":{)", member, ":1,", member, ":2}}"), "cmd");
   const auto* refusal = std::get_if<std::string>(&read);
   ASSERT_NE(refusal, nullptr);
   expect_short_and_escaped(*refusal, join_text("duplicate field `", kShown, "`"));

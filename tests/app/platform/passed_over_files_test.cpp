@@ -15,7 +15,9 @@
 #include "app/platform/paths.hpp"
 #include "app/platform/settings.hpp"
 #include "app/platform/window_size_file.hpp"
+#include "engine/universe/universe_files.hpp"
 #include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/test_universe.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +29,45 @@ struct PassedOverFiles : ::testing::Test {
   AppContext context;
 
   fs::path universe() const { return dir.data() / "universes" / "mine"; }
+
+  // The three files of a valid universe of eight programs.
+  static std::string programs_csv() {
+    return engine::universe::write_programs_csv(test::test_universe(8, 2).programs);
+  }
+  static std::string conferences_csv() {
+    return engine::universe::write_conferences_csv(test::test_universe(8, 2).conferences);
+  }
+  static constexpr const char* kUniverseJson = R"({"name": "Mine"})";
+  void write_universe(const std::string& programs, const std::string& conferences,
+                      const std::string& meta = kUniverseJson) {
+    test::write_file(universe() / "programs.csv", programs);
+    test::write_file(universe() / "conferences.csv", conferences);
+    test::write_file(universe() / "universe.json", meta);
+  }
+  // The library's row of the universe "mine".
+  Json mine() {
+    const Json list = dispatch::invoke(context, "list_universes", Json::object()).value;
+    for (const Json& row : list)
+      if (row["id"] == "mine") return row;
+    return Json();
+  }
+  dispatch::Reply import(const std::string& programs, const std::string& conferences,
+                         const std::string& meta = kUniverseJson) {
+    return dispatch::invoke(context, "import_universe",
+                            {{"name", "Imported"},
+                             {"files",
+                              {{{"name", "universe.json"}, {"text", meta}},
+                               {{"name", "a.csv"}, {"text", programs}},
+                               {{"name", "b.csv"}, {"text", conferences}}}}});
+  }
+  std::size_t passed_over_lines() const {
+    const std::string log = platform::read_text_file(dir.logs() / "app.log").value_or("");
+    std::size_t count = 0;
+    for (auto at = log.find("passed over "); at != std::string::npos;
+         at = log.find("passed over ", at + 1))
+      ++count;
+    return count;
+  }
 
   // How often the log says the file was passed over.
   std::size_t times_logged(const fs::path& file) const {
@@ -167,6 +208,145 @@ TEST_F(PassedOverFiles, AKeyGivenTwiceIsRefusedInEveryFile) {
     EXPECT_TRUE(c.refused());
     EXPECT_EQ(times_logged(c.file), 1u);
     EXPECT_EQ(logged_why(c.file), c.why);
+  }
+}
+
+// One rule for a leading byte-order mark, the one the universe's CSV files always had: it is
+// taken off every file the game reads, which then reads as it would without it.
+TEST_F(PassedOverFiles, ALeadingByteOrderMarkIsTakenOffEveryFile) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    std::function<bool()> read_as_without;
+  } cases[] = {
+      {"settings",
+       [&] {
+         test::write_file(dir.data() / platform::kSettingsFileName,
+                          mark + R"({"fullscreen": true})");
+       },
+       [] { return platform::load_settings().fullscreen; }},
+      {"window",
+       [&] {
+         test::write_file(dir.data() / platform::kWindowFileName,
+                          mark + R"({"width": 1300, "height": 800})");
+       },
+       [] {
+         const auto size = platform::load_window_size();
+         return size && size->width == 1300;
+       }},
+      {"achievements",
+       [&] {
+         test::write_file(dir.data() / platform::kAchievementsFileName,
+                          mark + R"({"first_win": 5})");
+       },
+       [] {
+         const auto file = achievements::read_achievements_file();
+         return !file.damaged && file.earned.size() == 1;
+       }},
+      {"dismissal",
+       [&] {
+         test::write_file(dir.logs() / "crash-100.txt", "a report");
+         test::write_file(dir.logs() / "acknowledged", mark + "100");
+       },
+       [this] { return dispatch::invoke(context, "last_crash", Json::object()).value.is_null(); }},
+      {"universe name",
+       [&] { write_universe(programs_csv(), conferences_csv(), mark + kUniverseJson); },
+       [this] { return mine()["name"] == "Mine" && mine()["error"].is_null(); }},
+      {"programs", [&] { write_universe(mark + programs_csv(), conferences_csv()); },
+       [this] { return mine()["programs"] == 8 && mine()["error"].is_null(); }},
+      {"conferences", [&] { write_universe(programs_csv(), mark + conferences_csv()); },
+       [this] { return mine()["conferences"] == 2 && mine()["error"].is_null(); }},
+      {"imported files", [] {},
+       [&] {
+         const dispatch::Reply reply =
+             import(mark + programs_csv(), mark + conferences_csv(), mark + kUniverseJson);
+         EXPECT_TRUE(reply.ok) << reply.error;
+         return reply.ok && reply.value["programs"] == 8;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir.data());
+    fs::create_directories(dir.logs());
+    c.write();
+    EXPECT_TRUE(c.read_as_without());
+    EXPECT_EQ(passed_over_lines(), 0u);
+  }
+}
+
+// One rule for a key given twice, the JSON files' rule: a CSV header that gives a column twice is
+// refused, with the column named, by the library and by an import alike.
+TEST_F(PassedOverFiles, AColumnGivenTwiceIsRefusedNamed) {
+  const std::string programs = programs_csv();
+  const std::string conferences = conferences_csv();
+  const auto header_end = [](const std::string& text) { return text.find('\n'); };
+  struct Case {
+    const char* what;
+    std::string programs;
+    std::string conferences;
+    std::string problem;
+  } cases[] = {
+      {"school", std::string(programs).insert(header_end(programs), ",school"), conferences,
+       "programs.csv, line 1: two \"school\" columns"},
+      {"a conference's name", programs,
+       std::string(conferences).insert(header_end(conferences), ",Name"),
+       "conferences.csv, line 1: two \"name\" columns"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir.data());
+    fs::create_directories(dir.logs());
+    write_universe(c.programs, c.conferences);
+    EXPECT_EQ(mine()["error"], c.problem);
+    EXPECT_EQ(import(c.programs, c.conferences).error, c.problem);
+  }
+}
+
+// A file that doesn't read is logged once with why, whatever it holds, however often it is read;
+// again when it changes.
+TEST_F(PassedOverFiles, EachChangeOfAFileIsLoggedOnce) {
+  const auto last_crash = [this] {
+    ASSERT_TRUE(dispatch::invoke(context, "last_crash", Json::object()).ok);
+  };
+  const auto list_universes = [this] { static_cast<void>(mine()); };
+  const std::string no_number = "its first line isn't a number of seconds";
+  struct Case {
+    const char* what;
+    fs::path file;
+    std::string text;
+    std::function<void()> read;
+    std::string why;
+  } cases[] = {
+      {"a dismissal of bad bytes", dir.logs() / "acknowledged", "\xff\xfe", last_crash, no_number},
+      {"a dismissal past 64 bits", dir.logs() / "acknowledged", "18446744073709551616", last_crash,
+       "its number of seconds is past 64 bits"},
+      {"a dismissal of words", dir.logs() / "acknowledged", "yesterday\ncrash-1.txt", last_crash,
+       no_number},
+      {"programs without a column", universe() / "programs.csv", "conference,school\nC1,A\n",
+       list_universes, "programs.csv, line 1: no \"nickname\" column"},
+      {"conferences without a column", universe() / "conferences.csv", "abbrev\nC1\n",
+       list_universes, "conferences.csv, line 1: no \"name\" column"},
+      {"settings that aren't JSON", dir.data() / platform::kSettingsFileName, "{",
+       [this] { ASSERT_TRUE(dispatch::invoke(context, "get_settings", Json::object()).ok); },
+       "EOF while parsing an object at line 1 column 1"},
+      {"a report past the bound", dir.logs() / "crash-100.txt", std::string(3 * 1024 * 1024, 'x'),
+       last_crash, "larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir.data());
+    fs::create_directories(dir.logs());
+    if (c.file.parent_path() == universe()) write_universe(programs_csv(), conferences_csv());
+    test::write_file(c.file, c.text);
+    for (int read = 0; read < 3; ++read) c.read();
+    EXPECT_EQ(times_logged(c.file), 1u);
+    EXPECT_EQ(logged_why(c.file), c.why);
+    // The same fault in a file written anew is news.
+    test::write_file(c.file, c.text + "\n");
+    c.read();
+    c.read();
+    EXPECT_EQ(times_logged(c.file), 2u);
   }
 }
 

@@ -337,11 +337,11 @@ TEST(Leaderboard, TheBridgeSendsTheKeptTextOfTheValueUntilAWrite) {
     EXPECT_EQ(*after.text, s.ok(command, args).dump());
     s.db.exec("UPDATE players SET last_name = 'Last2' WHERE id = 2");
   }
-  // A name that can't be written is refused in the game's words, as any reply is.
+  // A stored name that isn't UTF-8 is shown replaced, in the kept text too.
   s.db.exec("UPDATE players SET last_name = CAST(X'FF' AS TEXT) WHERE id = 2");
-  const dispatch::Reply refused = wire("leaderboard", board_args);
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.error, "a reply holds text that isn't valid UTF-8");  // not an internal failure
+  const dispatch::Reply replaced = wire("leaderboard", board_args);
+  ASSERT_TRUE(replaced.ok && replaced.text) << replaced.error;
+  EXPECT_NE(replaced.text->find("First2 \uFFFD"), std::string::npos) << *replaced.text;
 }
 
 // A board of thousands reads its names in one pass over the players: every row still names its

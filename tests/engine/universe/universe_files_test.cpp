@@ -106,6 +106,26 @@ TEST(ParseUniverseFiles, AnswersTheFirstFaultWithFileAndLine) {
        std::nullopt, "ABCDEFGHIJK: abbreviations are 10 characters at most"},
       {"validation after reading", programs_text(kHeader, "EAST,school 0,N,C,S,1,1\n"),
        std::nullopt, "school 0 is listed twice"},
+      // A column given twice is refused, named as its key is: which cell counts is no guess.
+      {"school given twice",
+       programs_text(concat(kHeader.substr(0, kHeader.size() - 1), ",school\n")), std::nullopt,
+       "programs.csv, line 1: two \"school\" columns"},
+      {"conference given twice in another case",
+       programs_text("conference,school,nickname,city,state,lat,lon,Conference\n"), std::nullopt,
+       "programs.csv, line 1: two \"conference\" columns"},
+      {"an optional column given twice",
+       programs_text("conference,school,nickname,city,state,lat,lon,secondary,SECONDARY\n"),
+       std::nullopt, "programs.csv, line 1: two \"secondary\" columns"},
+      {"a doubled column is named before a later missing one",
+       programs_text("conference,school,school,city,state,lat,lon\n"), std::nullopt,
+       "programs.csv, line 1: two \"school\" columns"},
+      {"a column no one reads may be given twice",
+       programs_text("conference,school,nickname,city,state,lat,lon,notes,notes\n"), std::nullopt,
+       "ok"},
+      {"a conference's name given twice", programs_text(), "abbrev,name,name\nEAST,East,E\n",
+       "conferences.csv, line 1: two \"name\" columns"},
+      {"a conference's abbreviation given twice", programs_text(),
+       "ABBREV,name,abbrev\nEAST,East,E\n", "conferences.csv, line 1: two \"abbrev\" columns"},
   };
   for (const auto& c : cases) {
     std::optional<std::string_view> conferences;
