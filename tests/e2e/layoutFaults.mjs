@@ -123,9 +123,11 @@ export function layoutFaults(within = null) {
   const saysCut = (el, axis) => {
     const s = style(el);
     if (s.overflowX === "visible" && s.overflowY === "visible") return false;
-    const block = /^(block|inline-block|flow-root|list-item|table-cell|table-caption)$/.test(
-      s.display,
-    );
+    // A box clamped to lines (-webkit-box) ends its lines in "…" as a block does.
+    const block =
+      /^(block|inline-block|flow-root|list-item|table-cell|table-caption|-webkit-box)$/.test(
+        s.display,
+      );
     const ellipsis = s.textOverflow === "ellipsis" && block;
     if (axis === "x") return ellipsis;
     return s.webkitLineClamp !== "none" || (ellipsis && /nowrap|pre/.test(s.whiteSpace));
@@ -224,6 +226,19 @@ export function layoutFaults(within = null) {
     return true;
   };
 
+  // The words of a text: those between its spaces, and in a script written without spaces (CJK,
+  // Thai), the words its line breaker finds, between which its lines may break.
+  const unspaced = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Thai}\p{sc=Lao}\p{sc=Khmer}]/u;
+  const segmenter = new Intl.Segmenter(undefined, { granularity: "word" });
+  const wordsIn = (text) =>
+    text
+      .split(/\s+/)
+      .reduce(
+        (n, w) =>
+          n + (unspaced.test(w) ? [...segmenter.segment(w)].filter((s) => s.isWordLike).length : 1),
+        0,
+      );
+
   // The lines of text in view, for text drawn over text.
   const drawn = [];
 
@@ -253,7 +268,7 @@ export function layoutFaults(within = null) {
       brokenRecord
     )
       faults.add(`wraps: ${name(el)}`);
-    else if (lines > text.split(/\s+/).length && el.closest("td, li, button, .stat"))
+    else if (lines > wordsIn(text) && el.closest("td, li, button, .stat"))
       faults.add(`breaks a word: ${name(el)}`);
 
     // A tile's text stays inside its padding: a word that runs into it looks cut at the edge.
@@ -263,7 +278,11 @@ export function layoutFaults(within = null) {
       const ts = style(tile);
       const left = t.left + parseFloat(ts.borderLeftWidth) + parseFloat(ts.paddingLeft);
       const right = t.right - parseFloat(ts.borderRightWidth) - parseFloat(ts.paddingRight);
-      if (rects.some((r) => r.left < left - 1 || r.right > right + 1))
+      // A word cut with "…" inside the tile ends where its box does.
+      const cut = cutterOf(el)?.getBoundingClientRect();
+      const shown = (r) =>
+        cut ? { left: Math.max(r.left, cut.left), right: Math.min(r.right, cut.right) } : r;
+      if (rects.map(shown).some((r) => r.left < left - 1 || r.right > right + 1))
         faults.add(`runs past its tile's padding: ${name(el)}`);
     }
 

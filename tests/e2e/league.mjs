@@ -234,9 +234,14 @@ export async function boundsUniverse(
 }
 
 // A league of boundsUniverse; the coach's names are at their bounds too. Otherwise as
-// newFiftyLeague.
-export async function newBoundsLeague(invoke, name, rules, pick, school, nickname) {
-  const universe = await boundsUniverse(invoke, { promotion: rules.promotion, school, nickname });
+// newFiftyLeague; `naming` may give other titles at their bound.
+export async function newBoundsLeague(invoke, name, rules, pick, school, nickname, naming) {
+  const universe = await boundsUniverse(invoke, {
+    promotion: rules.promotion,
+    school,
+    nickname,
+    naming,
+  });
   return leagueOf(invoke, universe, name, rules, pick);
 }
 
@@ -283,8 +288,9 @@ export const titleBound = 100;
 const bound = JSON.parse(
   readFileSync(new URL("../../ui/src/naming/boundTitles.json", import.meta.url), "utf8"),
 );
-const titleLeads = bound.leads;
 export const boundNaming = bound.titles;
+// The titles and the lead each begins with, as titleFaults reads them.
+export const boundTitles = { titles: bound.titles, leads: bound.leads };
 
 // What the titles at their bound do to a screen (runs in the page, given { titles, leads, within }):
 // a title that does not read whole (renamed a second time inside, or cut with no "…") in a text,
@@ -295,12 +301,14 @@ export function titleFaults({ titles, leads, within }) {
   const texts = [scope.innerText];
   for (const el of scope.querySelectorAll("[title], [aria-label]"))
     texts.push(el.getAttribute("title") ?? "", el.getAttribute("aria-label") ?? "");
-  for (const text of texts)
+  // A name cut in runs of one direction each is read by innerText a run to a line: the spaces
+  // between a title's words are read as one.
+  for (const text of texts.map((t) => t.replace(/\s+/g, " ")))
     for (const [key, title] of Object.entries(titles)) {
       // innerText shows the case a style sets: compared without it.
       const lower = text.toLowerCase();
       const whole = title.toLowerCase();
-      const lead = `${leads[key]} `.toLowerCase();
+      const lead = leads[key].toLowerCase();
       for (let at = lower.indexOf(lead); at >= 0; at = lower.indexOf(lead, at + 1)) {
         let same = 0;
         while (same < whole.length && lower[at + same] === whole[same]) same++;
@@ -329,9 +337,9 @@ export function titleFaults({ titles, leads, within }) {
   return [...faults];
 }
 
-/** titleFaults of the page's screen (or of `within`) under the titles at their bound. */
-export const boundTitleFaults = (page, within = ".frame-body") =>
-  page.evaluate(titleFaults, { titles: boundNaming, leads: titleLeads, within });
+/** titleFaults of the page's screen (or of `within`) under `naming`'s titles and leads. */
+export const boundTitleFaults = (page, within = ".frame-body", naming = boundTitles) =>
+  page.evaluate(titleFaults, { ...naming, within });
 
 // Goes to a sidebar item and waits for it to be the current one, and for its screen to settle.
 export async function sidebarTo(page, label) {

@@ -1,19 +1,21 @@
 // The screens that show the universe's titles, with the 13 naming titles at their bound of 100
-// characters and holding the game's own words ("College World Series", "Omaha", "NCAA", ...), at
-// 1280×800 and 1024×680 with the navigation on the left and across the top: Preview, Standings,
-// Rankings, Career and History before the season; after it the Postseason with its brackets, field
-// and rules tips, Standings, Rankings, National Review, the award ceremony announcing and with its
-// winners, Career, History with a coach's history, and a player's game log. Each look fails on a
-// title that does not read whole (renamed a second time, or cut with no "…"), a table head over
-// three lines, what layoutFaults.mjs finds (a name cut without "…" among it) and a page that
-// scrolls sideways.
+// characters in Hebrew, Arabic (both holding the game's own words: "Omaha", "NCAA"), CJK, Thai,
+// single Latin words and Latin (scriptTitles.mjs), at 1280×800 and 1024×680 with the navigation on
+// the left and across the top: Preview, Standings, Rankings, Career and History before the season;
+// after it the Postseason with its brackets, field and rules tips, Standings, Rankings, National
+// Review, History's league, program, conference, Rushmore and awards, the Program page's overview
+// and history, Team Review, Conference Summary, a coach of the carousel, the award ceremony
+// announcing and with its winners, Career, a coach's history and a player's game log; then the
+// next preseason's poll. Each look fails on a title that does not read whole (renamed a second
+// time, or cut with no "…"), a table head over three lines, what layoutFaults.mjs finds (a table
+// scrolling sideways, a name cut without "…", a word broken over lines) and a page that scrolls
+// sideways.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
   boundCoach,
-  boundNaming,
   boundTitleFaults,
   eachPlace,
   fiftyRules,
@@ -26,6 +28,7 @@ import {
   windowSizes,
 } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
+import { titlesInScripts } from "./scriptTitles.mjs";
 
 const shared = serverAndBrowser(["--seed", "31"]);
 const invoke = invoker(shared);
@@ -39,7 +42,7 @@ const look = (name, within = ".frame-body", extra = async () => []) =>
     const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
     return [
       ...faults,
-      ...(await boundTitleFaults(page, within ?? "[role=dialog]")),
+      ...(await boundTitleFaults(page, within ?? "[role=dialog]", titlesInScripts)),
       ...(wide > 0 ? [`the page scrolls sideways by ${wide}px`] : []),
       ...(await extra(at)),
     ];
@@ -84,8 +87,16 @@ test(
   "titles at their bound read once and fit at 1280×800 and 1024×680",
   { timeout: 900000 },
   async (t) => {
-    let state = await newBoundsLeague(invoke, "Long Titles", fiftyRules(), strongest);
-    assert.deepEqual(state.naming, boundNaming);
+    let state = await newBoundsLeague(
+      invoke,
+      "Long Titles",
+      fiftyRules(),
+      strongest,
+      undefined,
+      undefined,
+      titlesInScripts.titles,
+    );
+    assert.deepEqual(state.naming, titlesInScripts.titles);
     await reopen();
 
     await t.test("before the season", async () => {
@@ -121,7 +132,9 @@ test(
       for (let i = 0; i < (await tips.count()); i++) {
         await tips.nth(i).click(wait);
         found.push(
-          ...(await boundTitleFaults(page, "body")).map((f) => `postseason tip ${i}: ${f}`),
+          ...(await boundTitleFaults(page, "body", titlesInScripts)).map(
+            (f) => `postseason tip ${i}: ${f}`,
+          ),
         );
         await page.keyboard.press("Escape");
       }
@@ -145,6 +158,41 @@ test(
       await main().getByRole("button", { name: boundCoach.lastName }).first().click(wait);
       await page.getByRole("dialog").waitFor(wait);
       found.push(...(await look("coach history", null)));
+      await page.keyboard.press("Escape");
+      assert.deepEqual(found, []);
+    });
+
+    await t.test("history's tabs, the program's page, the reviews and the carousel", async () => {
+      const found = [];
+      await navTo("History");
+      await tab("Timeline").click(wait);
+      await page
+        .getByRole("group", { name: "Champions scope" })
+        .getByRole("button", { name: "Conference", exact: true })
+        .click(wait);
+      await main().locator("tbody tr").first().waitFor(wait);
+      found.push(...(await look("conference history")));
+      for (const name of ["Rushmore", "Awards"]) {
+        await tab(name).click(wait);
+        await page.waitForTimeout(800);
+        found.push(...(await look(`history ${name}`)));
+      }
+      await navTo("Program");
+      for (const name of ["Overview", "Program History"]) {
+        await tab(name).click(wait);
+        await page.waitForTimeout(800);
+        found.push(...(await look(`program ${name}`)));
+      }
+      for (const label of ["Team Review", "Conference Summary"]) {
+        await navTo(label);
+        await main().locator("h1").first().waitFor(wait);
+        found.push(...(await look(label)));
+      }
+      // A coach of the carousel opens his stops and seasons in a dialog.
+      await navTo("Evaluation");
+      await main().locator(".carousel .faint .player-link").first().click(wait);
+      await page.getByRole("dialog").waitFor(wait);
+      found.push(...(await look("carousel coach", null)));
       await page.keyboard.press("Escape");
       assert.deepEqual(found, []);
     });
@@ -189,6 +237,14 @@ test(
       );
       assert.deepEqual(found, []);
       await page.keyboard.press("Escape");
+    });
+
+    await t.test("the next preseason's poll names last season's finishes", async () => {
+      state = await advanceTo(invoke, state, "preseason");
+      await reopen();
+      await navTo("Rankings");
+      await main().locator("tbody tr").first().waitFor(wait);
+      assert.deepEqual(await look("next preseason Rankings"), []);
     });
     await page.close();
   },

@@ -1,11 +1,14 @@
 // The tables, cards and panes that a window of 1024×680 squeezes, and the Recruiting pane's log of
 // the head coach's pitches, in a league of "The Fifty" whose schools stand at their bound of 48
 // characters in Latin, CJK and Cyrillic script (some Latin ones a single word), with every title at
-// its bound and the coach's name at its 161 characters: the preseason's swap pane and poll, a week
-// into the season, and the season's review with a job offer from a CJK school. Each screen is read
-// at 1280×800 and 1024×680 with the navigation on the left and across the top: no table scrolls
-// sideways, no text runs past its box without "…" or over other text, what is cut reads whole on
-// hover, and no name runs on over lines.
+// its bound and the coach's name at its 161 characters: the preseason's swap pane and poll; a week
+// into the season, the rosters, standings, leaderboards, box scores, Home, Stats, the Program's
+// stats, the Conference page's programs and a one-word program's banner; in conference play, a
+// span's report with its race, Home and Game Day's final; the season's review with Team Review,
+// the Postseason's conference tournaments and a job offer from a CJK school; and Class Rankings.
+// Each screen is read at 1280×800 and 1024×680 with the navigation on the left and across the top:
+// no table scrolls sideways, no text runs past its box without "…" or over other text, what is cut
+// reads whole on hover, and no name runs on over lines.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
@@ -24,6 +27,8 @@ import {
   openRecruitPane,
   quietPage,
   sidebarTo,
+  staffFinishes,
+  startNextGame,
   strongest,
   wait,
 } from "./league.mjs";
@@ -252,11 +257,84 @@ test(
         await page.locator(".detail .line-score").first().waitFor(wait);
         found.push(...(await look(page, `${item}'s box score`, ".detail")));
       }
+
+      await sidebarTo(page, "Home");
+      await page.locator(".mini-standings tbody tr").first().waitFor(wait);
+      found.push(...(await look(page, "Home")));
+      found.push(...(await lookAt(page, "Stats", ".frame-body tbody tr")));
+      await sidebarTo(page, "Program");
+      await pressTab(page, "Program view", "Stats");
+      found.push(...(await look(page, "Program › Stats")));
+      // The Conference page, opened from the Standings' legend, with every program's figures.
+      await sidebarTo(page, "Standings");
+      await page.locator(".standings-legend").getByRole("button").first().click(wait);
+      await pressTab(page, "Conference view", "Programs");
+      await page.locator(".frame-body tbody tr").first().waitFor(wait);
+      found.push(...(await look(page, "Conference › Programs")));
+      // A program of one long word, opened from its row: its banner holds the name.
+      await page
+        .locator(".frame-body tbody .player-link")
+        .filter({ hasText: /Polytechnikums/ })
+        .first()
+        .click(wait);
+      await page.locator(".view-program .page-header h1").waitFor(wait);
+      found.push(...(await look(page, "Program banner of one word")));
     });
     await page.close();
     assert.deepEqual(found, []);
   },
 );
+
+test("in conference play, a span's report and its race fit", { timeout: 300000 }, async () => {
+  for (let week = 0; week < 6; week++) await invoke("sim", { scope: "week" });
+  const page = await quietPage(shared);
+  const found = [];
+  await explained(page, async () => {
+    // Two weeks simmed at once from Home report their span, with the conference's race.
+    await sidebarTo(page, "Home");
+    await page.getByRole("button", { name: "More sims" }).click(wait);
+    await page
+      .getByRole("listbox", { name: "More sims" })
+      .getByRole("option", { name: /^Sim to Week/ })
+      .nth(1)
+      .click(wait);
+    const report = page.getByRole("dialog", { name: /^Weeks [\d–]+ report$/ });
+    await report.locator(".sr-race").waitFor(wait);
+    found.push(...(await look(page, "Span report", "[role=dialog]")));
+    await page.keyboard.press("Escape");
+    await page.locator(".mini-standings tbody tr").first().waitFor(wait);
+    found.push(...(await look(page, "Home in conference play")));
+
+    // The next game's final: each school, a short one beside one of a single long word, keeps
+    // its words whole in its half of the line.
+    await startNextGame(page);
+    await staffFinishes(page);
+    const wordsBroken = () =>
+      page.locator(".gd-final-school").evaluateAll((els) =>
+        els.flatMap((el) => {
+          const range = document.createRange();
+          range.selectNodeContents(el);
+          const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+          // Words as a line breaker finds them, so CJK may break between its own.
+          const segments = new Intl.Segmenter(undefined, { granularity: "word" }).segment(
+            el.textContent,
+          );
+          const words = [...segments].filter((w) => w.isWordLike).length;
+          return lines > words ? [`a school's word is broken: "${el.textContent.trim()}"`] : [];
+        }),
+      );
+    found.push(
+      ...(await eachPlace(
+        page,
+        "Game Day's final",
+        async () => [...(await lookFaults(page, ".gd-final")), ...(await wordsBroken())],
+        "narrow-",
+      )),
+    );
+  });
+  await page.close();
+  assert.deepEqual(found, []);
+});
 
 // The review's first job offer made by a program whose school stands at its bound in CJK; the rest
 // of the review is the server's.
@@ -294,6 +372,10 @@ test(
     const found = [];
     await explained(page, async () => {
       found.push(...(await lookAt(page, "National Review", ".national-table tbody tr")));
+      found.push(...(await lookAt(page, "Team Review", ".frame-body tbody tr")));
+      await sidebarTo(page, "Postseason");
+      await pressTab(page, "Stage", "Conf Tourneys");
+      found.push(...(await look(page, "Postseason › Conf Tourneys")));
 
       await sidebarTo(page, "History");
       await pressTab(page, "History view", "League");
@@ -351,3 +433,14 @@ test(
     assert.deepEqual(found, []);
   },
 );
+
+test("at Class Rankings, every class fits", { timeout: 300000 }, async () => {
+  await advanceTo(invoke, await invoke("game_state"), "class_rankings");
+  const page = await quietPage(shared);
+  const found = [];
+  await explained(page, async () => {
+    found.push(...(await lookAt(page, "Class Rankings", ".frame-body tbody tr")));
+  });
+  await page.close();
+  assert.deepEqual(found, []);
+});

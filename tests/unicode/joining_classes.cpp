@@ -43,7 +43,10 @@ std::string ranges(bool (*holds)(char32_t)) {
     char32_t last = c;
     while (last < 0x10FFFF && holds(last + 1)) ++last;
     out += escaped(c);
-    if (last > c) out += (last == c + 1 ? "" : "-") + escaped(last);
+    if (last > c) {
+      if (last != c + 1) out += '-';
+      out += escaped(last);
+    }
     c = last;
   }
   return out;

@@ -2,7 +2,7 @@
 import { Fragment, type CSSProperties, type ReactNode } from "react";
 import { teamPalette, type SchoolColors } from "../theme/teamPalette";
 import type { NavigationPosition } from "../prefs/navigationPosition";
-import { CutText } from "./CutText";
+import { ClampText, CutText } from "./CutText";
 import { EmptyState } from "./states";
 
 export function Frame({
@@ -141,7 +141,8 @@ export function Section({
   return (
     <section className="section">
       <div className="section-head">
-        <span className="eyebrow">{label}</span>
+        {/* A label naming a title at its bound keeps to two lines of the head's room. */}
+        <ClampText className="eyebrow" text={label} most={24} />
         {count !== undefined && <span className="count num">{count}</span>}
         {actions && <span className="section-actions">{actions}</span>}
       </div>

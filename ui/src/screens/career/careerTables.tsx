@@ -37,7 +37,7 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
   {
     key: "years",
     label: "Years",
-    render: (s) => `${s.first}${EN_DASH}${s.last ?? ""}`,
+    render: (s) => <span className="num stop-years">{`${s.first}${EN_DASH}${s.last ?? ""}`}</span>,
   },
   { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
   {

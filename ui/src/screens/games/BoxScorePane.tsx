@@ -3,7 +3,7 @@ import { useEffect, useState } from "react";
 import type { BoxBattingLine, BoxPitchingLine, BoxScore } from "../../api/replies/results";
 import { Button } from "../../components/Button";
 import { DetailPane, Section } from "../../components/frame";
-import { CutText } from "../../components/CutText";
+import { ClampText, CutText } from "../../components/CutText";
 import { Segmented } from "../../components/inputs";
 import { ErrorText, Skeleton } from "../../components/states";
 import { formatInnings } from "../../format/numbers";
@@ -95,9 +95,11 @@ function BoxBody({ box, programId }: { box: BoxScore; programId: number | null }
   return (
     <>
       <div className="box-head">
-        <span className="eyebrow">
-          {weekOrStage(box.stage, box.week)} · {box.weekday} · Final
-        </span>
+        <ClampText
+          className="eyebrow"
+          text={`${weekOrStage(box.stage, box.week)} · ${box.weekday} · Final`}
+          most={24}
+        />
         <ScoreLine box={box} />
       </div>
       <LineScore box={box} />

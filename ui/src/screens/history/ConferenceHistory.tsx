@@ -1,5 +1,6 @@
 // A conference's seasons: regular-season and tournament champions, bids and the deepest run.
 import { StatTile, Tiles } from "../../charts/tiles";
+import { ClampText } from "../../components/CutText";
 import { EmptyState } from "../../components/states";
 import { LoadRetry, useLoad } from "../../components/useLoad";
 import { finishIndex, finishLabels } from "../../naming/labels";
@@ -56,7 +57,9 @@ function columns(programId: number): Column<ConferenceYear>[] {
         y.deepest ? (
           <>
             <HistorySchool entry={y.deepest} programId={programId} />{" "}
-            <span className="faint">{finishLabels[y.deepest.finish] ?? ""}</span>
+            <span className="faint">
+              <ClampText text={finishLabels[y.deepest.finish] ?? ""} most={24} />
+            </span>
           </>
         ) : (
           <span className="faint">No bids</span>

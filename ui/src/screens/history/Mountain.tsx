@@ -2,6 +2,7 @@
 import type { CSSProperties, ReactNode } from "react";
 import { Button } from "../../components/Button";
 import { PosTag } from "../../components/badges";
+import { ClampText } from "../../components/CutText";
 import { PlayerFace } from "../../faces/PlayerFace";
 import { capMark, classIndex } from "../../faces/makeFace";
 import { formatTenth } from "../../format/numbers";
@@ -107,7 +108,9 @@ export function FaceCard({
       {honors.length > 0 && (
         <ul className="rushmore-honors">
           {honors.map((h) => (
-            <li key={h}>{h}</li>
+            <li key={h}>
+              <ClampText text={h} most={24} />
+            </li>
           ))}
         </ul>
       )}
@@ -167,7 +170,9 @@ export function CompactBody({ face, school }: { face: Face; school?: ReactNode }
         {honorList(face)
           .slice(0, 2)
           .map((h) => (
-            <li key={h}>{h}</li>
+            <li key={h}>
+              <ClampText text={h} most={24} />
+            </li>
           ))}
       </ul>
     </>

@@ -86,7 +86,7 @@ export function ProgramHonors({ programId, version }: { programId: number; versi
             aria-label={`${t.count} ${t.label} honors`}
           >
             <Icon name="trophy" />
-            <span className="trophy-label">{t.label}</span>
+            <ClampText className="trophy-label" text={t.label} most={24} />
             <span className="trophy-count num">x{t.count}</span>
           </li>
         ))}

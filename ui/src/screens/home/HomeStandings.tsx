@@ -77,7 +77,9 @@ function Row({
     <tr className={mine ? "mine" : undefined}>
       <td className="num muted">{place}</td>
       <td>
-        <ProgramLink id={row.program_id}>{row.school}</ProgramLink>
+        <ProgramLink id={row.program_id} cut>
+          {row.school}
+        </ProgramLink>
       </td>
       <td className="num">
         {row.conf_w}-{row.conf_l}
@@ -163,7 +165,9 @@ export function RpiList({
               <tr key={r.program_id} className={r.program_id === programId ? "mine" : undefined}>
                 <td className="num muted">{r.rank}</td>
                 <td>
-                  <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+                  <ProgramLink id={r.program_id} cut>
+                    {r.school}
+                  </ProgramLink>
                 </td>
                 <td className={`num ${r.move !== null && r.move > 0 ? "good" : "bad"}`}>{text}</td>
                 <td className="num">

@@ -1,6 +1,5 @@
 // The week ahead: the main opponent's series with both probable starters, and the rest of the
 // week's games.
-import { CutText } from "../../components/CutText";
 import type { ReactNode } from "react";
 import type {
   ProbableStarter,
@@ -8,6 +7,7 @@ import type {
   StandingsRow,
   WeekGame,
 } from "../../api/replies/results";
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { NameParts } from "../../components/NameParts";
 import { classIndex } from "../../faces/makeFace";
@@ -117,9 +117,7 @@ export function WeekAhead({
       <div className="matchup">
         <div className="matchup-side">
           {ours && <SchoolSwatch colors={ours.colors} />}
-          <span className="matchup-school">
-            <CutText text={school} wrap />
-          </span>
+          <CutText className="matchup-school" text={school} wrap />
           <span className="faint">{teamSummary(rowOf(programId))}</span>
         </div>
         <span className="eyebrow matchup-vs">{atHome ? "vs" : "at"}</span>

@@ -1,5 +1,6 @@
 // A bracket drawn in full: its seeded teams and a chip per game. A played chip opens the box
 // score, an unplayed one the game preview.
+import { CutText } from "../../components/CutText";
 import { ProgramLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { useSchoolStyle } from "../../schools/schools";
@@ -36,9 +37,7 @@ function ChipLine({
     .join(" ");
   return (
     <span className={cls} style={winner === side ? styleOf(side) : undefined}>
-      <span className="chip-school">
-        <bdi>{school}</bdi>
-      </span>
+      <CutText className="chip-school" text={school} wrap />
       <span className="chip-runs num">{runs ?? ""}</span>
     </span>
   );
@@ -108,7 +107,9 @@ export function FullBracket({ bracket, ...inputs }: BracketInputs & { bracket: B
             >
               {showSeed && <td className="seed num">{t.seed}</td>}
               <td className="team">
-                <ProgramLink id={t.program_id}>{t.school}</ProgramLink>
+                <ProgramLink id={t.program_id} cut="wrap">
+                  {t.school}
+                </ProgramLink>
               </td>
               <td className="record num">
                 {t.w}-{t.l}

@@ -3,6 +3,7 @@
 import { CutText } from "../../components/CutText";
 import { useState } from "react";
 import type { ScheduleGame } from "../../api/replies/results";
+import { ClampText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { ProgramLink } from "../../links/links";
 import { stageLabels } from "../../naming/labels";
@@ -76,9 +77,11 @@ export function YourRun({
                   aria-pressed={b === shown}
                   onClick={() => setChosen(b.id)}
                 >
-                  <span className="eyebrow">
-                    {b.stage === "conference" ? relabel(b.name) : shortStageLabel(b.stage)}
-                  </span>
+                  <ClampText
+                    className="eyebrow"
+                    text={b.stage === "conference" ? relabel(b.name) : shortStageLabel(b.stage)}
+                    most={24}
+                  />
                   <span>
                     <span className="num">{teamRecord(b, inputs.programId)}</span>{" "}
                     <span className={state === "Won" ? "good" : state === "Out" ? "bad" : "muted"}>

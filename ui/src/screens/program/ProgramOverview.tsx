@@ -2,6 +2,7 @@
 import type { Roster } from "../../api/replies/programs";
 import type { ScheduleGame } from "../../api/replies/results";
 import { StatTile, Tiles } from "../../charts/tiles";
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { RosterFace } from "../../faces/RosterFace";
 import { formatPer9, formatRate } from "../../format/numbers";
@@ -21,7 +22,9 @@ function Opponent({ g }: { g: ScheduleGame }) {
   return (
     <>
       <span className="muted">{g.home ? "vs" : "at"}</span>{" "}
-      <ProgramLink id={g.opponent_id}>{g.opponent}</ProgramLink>
+      <ProgramLink id={g.opponent_id} cut="wrap">
+        {g.opponent}
+      </ProgramLink>
     </>
   );
 }
@@ -94,7 +97,7 @@ export function ProgramOverview({
                 return (
                   <li key={g.id}>
                     <button type="button" className="game-line" onClick={() => onGame(g.id)}>
-                      <span className="muted">{gameLabel(g)}</span> <Opponent g={g} />{" "}
+                      <CutText className="muted" text={gameLabel(g)} /> <Opponent g={g} />{" "}
                       <span className={`game-score ${won ? "good" : "bad"}`}>
                         {won ? "W" : "L"} {g.runs_for}-{g.runs_against}
                       </span>
@@ -113,7 +116,7 @@ export function ProgramOverview({
               {next.map((g) => (
                 <li key={g.id}>
                   <button type="button" className="game-line" onClick={() => openPreview(g.id)}>
-                    <span className="muted">{gameLabel(g)}</span> <Opponent g={g} />
+                    <CutText className="muted" text={gameLabel(g)} /> <Opponent g={g} />
                     {g.conference && <span className="mark">Conf</span>}
                   </button>
                 </li>

@@ -3,6 +3,7 @@
 import { NameParts } from "../../components/NameParts";
 import { useEffect, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
+import { CutText } from "../../components/CutText";
 import { EmptyPane, FrameBody, Page, PageHeader } from "../../components/frame";
 import { Segmented } from "../../components/inputs";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
@@ -101,7 +102,8 @@ export function ProgramPage({
       title={
         program ? (
           <>
-            <bdi>{program.school}</bdi>{" "}
+            {/* A school of one word wider than the banner ends in "…", whole in its title. */}
+            <CutText text={program.school} wrap />{" "}
             <span className="nick">
               <bdi>{program.nickname}</bdi>
             </span>

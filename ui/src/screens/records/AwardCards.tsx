@@ -1,5 +1,6 @@
 // The building blocks of the award screens: a winner's portrait, a pick on an award team, the
 // team cards of an award and the card of a single award.
+import { ClampText } from "../../components/CutText";
 import { PosTag } from "../../components/badges";
 import { schoolStyle } from "../../components/frame";
 import { capMark, classIndex } from "../../faces/makeFace";
@@ -88,7 +89,7 @@ export function TeamCard({
   return (
     <section className={`team-card tier-${tier}${wide ? " wide" : ""}`}>
       <div className="team-card-head">
-        <b>{name}</b>
+        <ClampText className="team-card-name" text={name} most={24} />
         {yours && <span className="faint">{yours}</span>}
       </div>
       {list(hitters)}
@@ -130,7 +131,7 @@ export function AwardTeams({
 export function AwardCard({ label, award }: { label: string; award?: AwardRow | null }) {
   return (
     <div className="card award-card">
-      <span className="eyebrow">{label}</span>
+      <ClampText className="eyebrow" text={label} most={24} />
       {award ? (
         <>
           <b>

@@ -163,7 +163,7 @@ function Summary({
         <PlayerCard key={kind} award={a} label={singleAwardLabels[kind]} />
       ) : (
         <div key={kind} className="ceremony-card empty">
-          <span className="eyebrow">{singleAwardLabels[kind]}</span>
+          <ClampText className="eyebrow" text={singleAwardLabels[kind]} most={24} />
           <span className="faint">Not awarded</span>
         </div>
       );
@@ -442,9 +442,14 @@ export function AwardCeremony({
           </>
         ) : (
           <Button ref={primary} variant="primary" className="ceremony-next" onClick={next}>
-            <CutText
-              text={current === SUMMARY - 1 ? "All Winners" : `Next: ${steps[current + 1].label}`}
-            />
+            {current === SUMMARY - 1 ? (
+              <CutText text="All Winners" />
+            ) : (
+              <>
+                <span className="ceremony-next-word">Next:</span>{" "}
+                <CutText text={steps[current + 1].label} />
+              </>
+            )}
             <Icon name="next" />
           </Button>
         )}

@@ -1,6 +1,6 @@
 // The cards of the award ceremony: a player finalist or winner, and a coach of the year.
 import type { CSSProperties } from "react";
-import { CutText } from "../../components/CutText";
+import { ClampText, CutText } from "../../components/CutText";
 import { PosTag } from "../../components/badges";
 import { schoolStyle } from "../../components/frame";
 import { PlayerLink, ProgramLink } from "../../links/links";
@@ -60,9 +60,7 @@ function Band({
 }) {
   return (
     <div className="ceremony-band">
-      <span className="eyebrow" title={label}>
-        {label ?? (winner ? "Winner" : "")}
-      </span>
+      <CutText className="eyebrow" text={label ?? (winner ? "Winner" : "")} />
       <span className="ceremony-band-school">
         <ProgramLink id={programId} bare cut>
           {school}
@@ -99,7 +97,9 @@ export function PlayerCard({
         {honors && honors.length > 0 && (
           <ul className="honor-texts">
             {honors.map((h, i) => (
-              <li key={i}>{h}</li>
+              <li key={i}>
+                <ClampText text={h} most={24} />
+              </li>
             ))}
           </ul>
         )}

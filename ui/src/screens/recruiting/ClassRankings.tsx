@@ -7,6 +7,7 @@ import { DetailPane, FrameBody, Page, PageHeader, Section } from "../../componen
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { ordinal } from "../../format/ordinal";
 import { ConferenceLink, PlayerLink, ProgramLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { recruitingData } from "./recruiting.data";
@@ -28,11 +29,7 @@ const classColumns: Column<ClassRow>[] = [
     key: "school",
     label: "Team",
     sort: (c) => c.school,
-    render: (c) => (
-      <b>
-        <ProgramLink id={c.program_id}>{c.school}</ProgramLink>
-      </b>
-    ),
+    render: (c) => <SchoolLine id={c.program_id} school={c.school} />,
   },
   {
     key: "conference",
@@ -216,7 +213,9 @@ export function ClassRankings({
             <ConferenceLink abbrev={selected.conference} />
           </span>
           <h2 className="title">
-            <ProgramLink id={selected.program_id}>{selected.school}</ProgramLink>
+            <ProgramLink id={selected.program_id} cut="wrap">
+              {selected.school}
+            </ProgramLink>
           </h2>
         </div>
         <Tiles columns={3}>

@@ -1,6 +1,7 @@
 // Season Review's Conference Summary: every conference ranked by next year's payout per school,
 // the player's own conference in a band, and the season's biggest climb, raise and cut.
 import type { ReactNode } from "react";
+import { ClampText } from "../../components/CutText";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { Icon } from "../../components/Icon";
 import { InfoTip } from "../../components/InfoTip";
@@ -213,17 +214,13 @@ function SeasonCellView({ row }: { row: ConferenceSummaryRow }) {
   return (
     <span className="review-season">
       <strong>{cell.bids}</strong>
-      {cell.omaha > 0 && (
-        <span>
-          <strong>{cell.omaha}</strong> {omahaWord()}
-        </span>
-      )}
+      {cell.omaha > 0 && <ClampText text={`${cell.omaha} ${omahaWord()}`} most={24} />}
       {cell.champion && (
         <span className="good">
           <Icon name="trophy" size={14} /> Champion
         </span>
       )}
-      {cell.best && <span className="faint">{cell.best}</span>}
+      {cell.best && <ClampText className="faint" text={cell.best} most={24} />}
     </span>
   );
 }

@@ -2,6 +2,7 @@
 // prestige moves, the year's carvings and every program's season in one filterable table.
 import { useState } from "react";
 import { Button } from "../../components/Button";
+import { ClampText } from "../../components/CutText";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { SearchInput } from "../../components/inputs";
 import { Select } from "../../components/Select";
@@ -63,7 +64,7 @@ export function NationalReview({ programId, year, eyebrow, actions, version }: R
                     <ProgramLink id={r.program_id} cut="wrap">
                       {r.school}
                     </ProgramLink>
-                    <span className="faint">{finalStageNote(r.finish)}</span>
+                    <ClampText className="faint" text={finalStageNote(r.finish)} most={24} />
                   </li>
                 ))}
               </ul>

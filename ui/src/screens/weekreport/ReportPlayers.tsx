@@ -253,7 +253,7 @@ export function RaceTable({
               <td className="num muted">{r.place}</td>
               <td>
                 <SchoolDot id={r.program_id} />{" "}
-                <ProgramLink id={r.program_id} bare>
+                <ProgramLink id={r.program_id} bare cut>
                   {r.school}
                 </ProgramLink>
               </td>
