@@ -342,7 +342,7 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
     <DetailPane foot={foot}>
       <div className="gd-dugout-head">
         <span className="eyebrow">
-          <CutText text={`${isolated(view.teams[me].school)} dugout`} />
+          <CutText text={`${isolated(view.teams[me].school)} dugout`} wrap />
         </span>
         <Segmented
           label="Dugout"

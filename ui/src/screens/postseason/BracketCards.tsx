@@ -23,7 +23,7 @@ const hasProgram = (b: Bracket, programId: number) =>
 
 export function BracketTitle({ bracket }: { bracket: Bracket }) {
   const name = bracketTitle(bracket);
-  if (bracket.stage !== "conference") return <CutText text={name} />;
+  if (bracket.stage !== "conference") return <CutText text={name} wrap />;
   return <ConferenceLink id={Math.floor(bracket.number / 10)}>{name}</ConferenceLink>;
 }
 

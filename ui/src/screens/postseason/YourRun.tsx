@@ -61,7 +61,7 @@ export function YourRun({
   const status = runStatus(standing, inputs.all, schedule, inputs.programId);
   return (
     <Section
-      label={school ? <CutText text={school} /> : "Your run"}
+      label={school ? <CutText text={school} wrap /> : "Your run"}
       actions={<StatusText status={status} />}
     >
       {run.length > 0 && (
