@@ -407,6 +407,28 @@ export const changedReplies = (changes) => async (route) => {
   return route.fulfill({ response, json: reply });
 };
 
+// The review's first job offer made by `program` (in `conference` where it names none); the rest
+// of the review is the server's.
+export const offerFrom = (program, conference) =>
+  changedReplies({
+    evaluation: (view) => {
+      const offer = {
+        program_id: program.id,
+        school: program.school,
+        nickname: program.nickname,
+        conference: program.conference ?? conference,
+        prestige: 71,
+        team_ovr: 68,
+        w: 38,
+        l: 21,
+        finish: "none",
+        opened: "fired",
+        status: "open",
+      };
+      view.offers = [offer, ...view.offers.slice(1)];
+    },
+  });
+
 // Opens the next game from the phase's buttons and plays ball: resolves once its first batter is up.
 export async function startNextGame(page) {
   await page.locator(".phase-buttons").getByRole("button", { name: "Play Next Game" }).click(wait);

@@ -26,12 +26,12 @@ import {
   boundCoach,
   boundNaming,
   boundsUniverse,
-  changedReplies,
   chooseProgramForm,
   conferenceEditor,
   fiftyRules,
   invoker,
   leagueOf,
+  offerFrom,
   staffFinishes,
   strongest,
   titleBound,
@@ -93,26 +93,6 @@ const historyPickers = [
   show: selectOpen("Program", ["History view", tab], ...presses),
 }));
 
-// The review's first job offer made by a program of a mixed name, the rest the server's.
-const offerFrom = (program) =>
-  changedReplies({
-    evaluation: (view) => {
-      const offer = {
-        program_id: program.id,
-        school: program.school,
-        nickname: program.nickname,
-        conference: program.conference ?? "Galil",
-        prestige: 71,
-        team_ovr: 68,
-        w: 38,
-        l: 21,
-        finish: "none",
-        opened: "fired",
-        status: "open",
-      };
-      view.offers = [offer, ...view.offers.slice(1)];
-    },
-  });
 const takeJobConfirming = {
   name: "Evaluation › Take Job, confirming",
   item: "Evaluation",
@@ -167,7 +147,7 @@ test("names in every script keep their start at their bounds", { timeout: 119000
   walks.push(
     await walkSave(shared, "season review", {
       names,
-      route: offerFrom(mixed),
+      route: offerFrom(mixed, "Galil"),
       extra: [takeJobConfirming, ...historyPickers],
     }),
   );

@@ -23,6 +23,7 @@ import {
   changedReplies,
   nameBounds,
   newBoundsLeague,
+  offerFrom,
   oneWordSchool,
   openRecruitPane,
   quietPage,
@@ -336,29 +337,6 @@ test("in conference play, a span's report and its race fit", { timeout: 300000 }
   assert.deepEqual(found, []);
 });
 
-// The review's first job offer made by a program whose school stands at its bound in CJK; the rest
-// of the review is the server's.
-function offerFrom(program) {
-  return changedReplies({
-    evaluation: (view) => {
-      const offer = {
-        program_id: program.id,
-        school: program.school,
-        nickname: program.nickname,
-        conference: program.conference ?? "CJK",
-        prestige: 71,
-        team_ovr: 68,
-        w: 38,
-        l: 21,
-        finish: "none",
-        opened: "fired",
-        status: "open",
-      };
-      view.offers = [offer, ...view.offers.slice(1)];
-    },
-  });
-}
-
 test(
   "at the season's review, the national table, the ledger and a job offer fit",
   { timeout: 300000 },
@@ -368,7 +346,7 @@ test(
       (p) => /\p{Script=Han}/u.test(p.school) && p.id !== state.user_program_id,
     );
     assert.equal(cjk.school.length, nameBounds.school);
-    const page = await quietPage(shared, offerFrom(cjk));
+    const page = await quietPage(shared, offerFrom(cjk, "CJK"));
     const found = [];
     await explained(page, async () => {
       found.push(...(await lookAt(page, "National Review", ".national-table tbody tr")));
