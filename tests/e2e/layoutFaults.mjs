@@ -41,9 +41,8 @@ export function layoutFaults(within = null) {
   };
   const scrolls = (style, axis) =>
     /auto|scroll/.test(axis === "x" ? style.overflowX : style.overflowY);
-  // Marked to scroll sideways, drawn, hidden for screen readers, or a select's fixed-width label.
-  const intentional = (el) =>
-    el.closest(".scroll-x, svg, .sr-only, .phase-list, .select-label") !== null;
+  // Marked to scroll sideways, drawn, or hidden for screen readers.
+  const intentional = (el) => el.closest(".scroll-x, svg, .sr-only, .phase-list") !== null;
 
   const styles = new Map();
   const style = (el) => {
@@ -213,7 +212,8 @@ export function layoutFaults(within = null) {
     const texts = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
     for (let t = texts.nextNode(); t; t = texts.nextNode())
       for (let i = 0; i < t.length; i++) {
-        if (/\s/.test(t.data[i])) continue;
+        // A mark is drawn on its letter, and read with it.
+        if (/[\s\p{M}]/u.test(t.data[i])) continue;
         range.setStart(t, i);
         range.setEnd(t, i + 1);
         const c = range.getBoundingClientRect();

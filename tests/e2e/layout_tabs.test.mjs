@@ -11,7 +11,8 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
-  boundCoach,
+  chooseProgramForm,
+  conferenceEditor,
   fiftyRules,
   invoker,
   newBoundsLeague,
@@ -51,28 +52,6 @@ async function liveGameWithChanges() {
 
 const universeName = "The Fifty at Its Bounds";
 
-// League Setup's third step with the universe of that name, its first conference open.
-async function conferenceEditor(page) {
-  if (!(await page.getByRole("navigation", { name: "Conferences" }).count())) {
-    await page.getByRole("button", { name: "New Game" }).click(wait);
-    await page.getByRole("cell", { name: universeName }).click(wait);
-    await page.getByRole("button", { name: "Next: Rules" }).click(wait);
-    await page.getByRole("button", { name: "Next: Conferences" }).click(wait);
-  }
-  await page.locator(".conf-detail tbody tr").first().waitFor(wait);
-}
-
-// Choose a Program as the new save opens it, the coach named at his bounds and the pane scrolled
-// to its foot, where Take Over names the school picked.
-async function chooseProgram(page) {
-  if (!(await page.getByRole("heading", { name: "Choose a Program" }).count()))
-    await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
-  await page.locator(".choose-form .rating-heads").first().waitFor(wait);
-  await page.getByLabel("First name").fill(boundCoach.firstName);
-  await page.getByLabel("Last name").fill(boundCoach.lastName);
-  await page.locator(".detail").evaluate((pane) => (pane.scrollTop = pane.scrollHeight));
-}
-
 // The bounds league made as newBoundsLeague makes it, with the screens before a program is
 // chosen walked on the way: its universe saved, for League Setup to open, before the save is
 // made, and Choose a Program read before the program is chosen.
@@ -82,13 +61,15 @@ async function boundsLeagueWalked(walks) {
       await invoke("save_universe", { universe: { ...args.universe, name: universeName } });
       walks.push(
         await walkMenus(shared, "new game", [
-          { name: "League Setup › Conferences", show: conferenceEditor },
+          { name: "League Setup › Conferences", show: conferenceEditor(universeName) },
         ]),
       );
     }
     if (cmd === "choose_program")
       walks.push(
-        await walkMenus(shared, "new save", [{ name: "Choose a Program", show: chooseProgram }]),
+        await walkMenus(shared, "new save", [
+          { name: "Choose a Program", show: chooseProgramForm },
+        ]),
       );
     return invoke(cmd, args);
   };

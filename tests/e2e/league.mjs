@@ -201,14 +201,17 @@ export const oneWordSchool = (i) =>
   `${i}Polytechnikumsuniversitätsforschungsgemeinschaftsverbund`.slice(0, nameBounds.school);
 
 // "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
-// its 13 titles (boundNaming); tiered when `promotion` is on. `school` and `nickname` (program,
-// index) may give a school's name or nickname at its bound in another script.
+// its 13 titles (boundNaming); tiered when `promotion` is on. `school`, `nickname` and `city`
+// (program, index) and `conference` (conference, index) may give a name at its bound in another
+// script, and `naming` other titles.
 export async function boundsUniverse(
   invoke,
   {
     promotion = 0,
     school = (p) => atBound(p.school, nameBounds.school),
     nickname = (p) => atBound(p.nickname, nameBounds.nickname),
+    city = (p) => atBound(p.city, nameBounds.city),
+    conference = (c) => atBound(c.name, nameBounds.conference),
     naming = boundNaming,
   } = {},
 ) {
@@ -219,15 +222,12 @@ export async function boundsUniverse(
   return {
     ...universe,
     naming,
-    conferences: universe.conferences.map((c) => ({
-      ...c,
-      name: atBound(c.name, nameBounds.conference),
-    })),
+    conferences: universe.conferences.map((c, i) => ({ ...c, name: conference(c, i) })),
     programs: universe.programs.map((p, i) => ({
       ...p,
       school: school(p, i),
       nickname: nickname(p, i),
-      city: atBound(p.city, nameBounds.city),
+      city: city(p, i),
       state: atBound(p.state, nameBounds.state),
     })),
   };
@@ -242,6 +242,34 @@ export async function newBoundsLeague(invoke, name, rules, pick, school, nicknam
     nickname,
     naming,
   });
+  return leagueOf(invoke, universe, name, rules, pick);
+}
+
+// Choose a Program as the new save opens it, the coach named at his bounds and the pane scrolled
+// to its foot, where Take Over names the school picked.
+export async function chooseProgramForm(page) {
+  if (!(await page.getByRole("heading", { name: "Choose a Program" }).count()))
+    await page.getByRole("button", { name: "Continue", exact: true }).click(wait);
+  await page.locator(".choose-form .rating-heads").first().waitFor(wait);
+  await page.getByLabel("First name").fill(boundCoach.firstName);
+  await page.getByLabel("Last name").fill(boundCoach.lastName);
+  await page.locator(".detail").evaluate((pane) => (pane.scrollTop = pane.scrollHeight));
+}
+
+// League Setup's third step with the saved universe of that name, its first conference open.
+export const conferenceEditor = (name) => async (page) => {
+  if (!(await page.getByRole("navigation", { name: "Conferences" }).count())) {
+    await page.getByRole("button", { name: "New Game" }).click(wait);
+    await page.getByRole("cell", { name }).click(wait);
+    await page.getByRole("button", { name: "Next: Rules" }).click(wait);
+    await page.getByRole("button", { name: "Next: Conferences" }).click(wait);
+  }
+  await page.locator(".conf-detail tbody tr").first().waitFor(wait);
+};
+
+// A new save of `universe` with the player, his names at their bounds, at the program `pick`
+// chooses from list_programs.
+export async function leagueOf(invoke, universe, name, rules, pick) {
   await invoke("create_save", { name, universe, rules });
   const program = pick(await invoke("list_programs"));
   return invoke("choose_program", {

@@ -6,6 +6,7 @@
 // columns, which layoutFaults leaves as a note, counts as well).
 import { eachPlace, openSave, wait, windowSizes } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
+import { namesOutsideTheirPieces } from "./nameFaults.mjs";
 
 // The groups of buttons that switch a screen's views, by their names; the other groups of buttons
 // filter or sort what a view shows. A scope (national, a conference, a program) draws other rows
@@ -41,11 +42,14 @@ export function settler(page, timeout = wait.timeout) {
 
 // The faults of the walk in what layoutFaults finds on the screen and its pane: text cut without
 // "…" or cut at its start, run past its box or out of its frame, and any box that scrolls a table
-// sideways. A box that
-// holds no letter or figure (a grip's dots) draws an ornament, no text to be cut.
+// sideways. A box that holds no letter or figure (a grip's dots) draws an ornament, no text to be
+// cut. Given the universe's `names`, a name shown outside the pieces that set it apart counts too.
 const ornament = /^overflows: \S+ "[^\p{L}\p{N}]*"$/u;
-async function viewFaults(page) {
+async function viewFaults(page, names) {
   const { faults, notes } = await page.evaluate(layoutFaults, ".frame-body");
+  // A select's open list stands over the screen, outside it.
+  if (await page.locator(".select-pop").count())
+    faults.push(...(await page.evaluate(layoutFaults, ".select-pop")).faults);
   const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
   const kept = faults.filter(
     (f) =>
@@ -55,6 +59,8 @@ async function viewFaults(page) {
   );
   kept.push(...notes);
   if (wide > 0) kept.push(`the page scrolls sideways by ${wide}px`);
+  for (const within of names ? [".frame-body", ".select-pop"] : [])
+    kept.push(...(await page.evaluate(namesOutsideTheirPieces, { names, within })));
   return kept;
 }
 
@@ -83,7 +89,7 @@ export async function dismissDialogs(page, quiet) {
 // Reads the view at every place and size, then each tab of each group of tabs it shows, and the
 // tabs those show in turn; each group is walked once per screen, but under each choice of a scope
 // the groups that follow it are walked again. Leaves each group on its first tab.
-async function walkTabs(page, quiet, name, found, walked, views) {
+async function walkTabs(page, quiet, name, found, walked, views, known) {
   for (const label of await tabGroups(page)) {
     if (walked.has(label)) continue;
     walked.add(label);
@@ -102,9 +108,9 @@ async function walkTabs(page, quiet, name, found, walked, views) {
       await quiet();
       const view = `${name} › ${tab}`;
       views.push(view);
-      found.push(...(await eachPlace(page, view, () => viewFaults(page), "tabs-")));
+      found.push(...(await eachPlace(page, view, () => viewFaults(page, known), "tabs-")));
       const under = scopeGroup.test(label) ? new Set(walked) : walked;
-      await walkTabs(page, quiet, view, found, under, views);
+      await walkTabs(page, quiet, view, found, under, views, known);
     }
     if (first >= 0 && names.length > 1) {
       await tabs.nth(first).click(wait);
@@ -129,8 +135,8 @@ async function goTo(page, quiet, item) {
 
 // Every item of the navigation (as the sidebar lists them, or those of them named in `only`) and
 // every tab on it, read at `stop`; returns the views walked and the faults found, one line each,
-// named by stop, item and tab.
-export async function walkEveryItem(page, quiet, stop, only = null) {
+// named by stop, item and tab. `names`, if given, are the universe's names (viewFaults).
+export async function walkEveryItem(page, quiet, stop, only = null, names = null) {
   const found = [];
   const views = [];
   await page.locator(".sidebar .nav-item").first().waitFor(wait);
@@ -141,8 +147,8 @@ export async function walkEveryItem(page, quiet, stop, only = null) {
     await goTo(page, quiet, item);
     const name = `${stop} › ${item}`;
     views.push(name);
-    found.push(...(await eachPlace(page, name, () => viewFaults(page), "tabs-")));
-    await walkTabs(page, quiet, name, found, new Set(), views);
+    found.push(...(await eachPlace(page, name, () => viewFaults(page, names), "tabs-")));
+    await walkTabs(page, quiet, name, found, new Set(), views, names);
   }
   return { views, found };
 }
@@ -151,31 +157,33 @@ export async function walkEveryItem(page, quiet, stop, only = null) {
 // and size: each one's item of the navigation, if it names one, is opened, and `show(page, quiet)`
 // brings the view onto the screen, again before each look, for a change of the navigation's place
 // may draw the screen anew. Returns as walkEveryItem.
-export async function readViews(page, quiet, stop, views) {
+export async function readViews(page, quiet, stop, views, names = null) {
   const found = [];
-  const names = [];
+  const walked = [];
   for (const { name, item, show } of views) {
     const view = `${stop} › ${name}`;
-    names.push(view);
+    walked.push(view);
     if (item) await goTo(page, quiet, item);
     const look = async () => {
       await show(page, quiet);
       await quiet();
-      return viewFaults(page);
+      return viewFaults(page, names);
     };
     found.push(...(await eachPlace(page, view, look, "tabs-")));
   }
-  return { views: names, found };
+  return { views: walked, found };
 }
 
 // A page of its own on the file's server, at the usual size, with reduced motion and no toasts
 // (they come and go on their own clock; what they cover is not these screens' fault), opened by
-// `open(page, quiet)` and walked by `walk(page, quiet)`, whose reply it returns.
-async function onPage(shared, open, walk) {
+// `open(page, quiet)` and walked by `walk(page, quiet)`, whose reply it returns; `route`, if
+// given, sees every command on its way.
+async function onPage(shared, open, walk, route = null) {
   const page = await shared.browser.newPage({
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
+  if (route) await page.route("**/invoke", route);
   const quiet = settler(page);
   await open(page, quiet);
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
@@ -186,8 +194,14 @@ async function onPage(shared, open, walk) {
 
 // Opens the save of the file's server on a page of its own and walks it at `stop`: every item of
 // the navigation (those in `only`, if given) and every tab on it (walkEveryItem), then the views
-// in `extra` (readViews). `start(page, quiet)`, if given, acts on the screen before the walk.
-export async function walkSave(shared, stop, { only = null, start = null, extra = [] } = {}) {
+// in `extra` (readViews). `start(page, quiet)`, if given, acts on the screen before the walk;
+// `names`, if given, are the universe's names, each to be shown set apart (viewFaults); `route`
+// as onPage's.
+export async function walkSave(
+  shared,
+  stop,
+  { only = null, start = null, extra = [], names = null, route = null } = {},
+) {
   return onPage(
     shared,
     async (page, quiet) => {
@@ -196,17 +210,18 @@ export async function walkSave(shared, stop, { only = null, start = null, extra 
       if (start) await start(page, quiet);
     },
     async (page, quiet) => {
-      const items = await walkEveryItem(page, quiet, stop, only);
-      const more = await readViews(page, quiet, stop, extra);
+      const items = await walkEveryItem(page, quiet, stop, only, names);
+      const more = await readViews(page, quiet, stop, extra, names);
       return { views: [...items.views, ...more.views], found: [...items.found, ...more.found] };
     },
+    route,
   );
 }
 
 // Reads `views` (readViews) on a page of its own opened at the Main Menu, before a save is open.
-export const walkMenus = (shared, stop, views) =>
+export const walkMenus = (shared, stop, views, names = null) =>
   onPage(
     shared,
     (page) => page.goto(shared.server.url + "/"),
-    (page, quiet) => readViews(page, quiet, stop, views),
+    (page, quiet) => readViews(page, quiet, stop, views, names),
   );

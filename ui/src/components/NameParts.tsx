@@ -25,3 +25,14 @@ export function NameParts({ parts, separator }: { parts: readonly NamePart[]; se
     </>
   );
 }
+
+const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+/** A text made elsewhere (a note of the week) that holds `names`: each is set apart in its own
+ * direction where it comes. */
+export function NamesInText({ text, names }: { text: string; names: readonly string[] }) {
+  const known = names.filter(Boolean).sort((a, b) => b.length - a.length);
+  if (known.length === 0) return <>{text}</>;
+  const parts = text.split(new RegExp(`(${known.map(escaped).join("|")})`));
+  return <>{parts.map((part, i) => (i % 2 === 1 ? <bdi key={i}>{part}</bdi> : part))}</>;
+}

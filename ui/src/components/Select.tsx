@@ -8,6 +8,7 @@ import {
   type ReactNode,
 } from "react";
 import { createPortal } from "react-dom";
+import { CutText } from "./CutText";
 import { Icon } from "./Icon";
 import {
   filterOptions,
@@ -187,7 +188,7 @@ export function Select<V>({
           trigger.content
         ) : (
           <>
-            <span className="select-label">{selected?.label ?? placeholder}</span>
+            <CutText className="select-label" text={selected?.label ?? placeholder} />
             <Icon name="down" />
           </>
         )}
@@ -245,8 +246,8 @@ export function Select<V>({
                     onMouseMove={() => row.index !== active && setActive(row.index)}
                     onClick={() => pick(row.option)}
                   >
-                    <span>{row.option.label}</span>
-                    {row.option.sub && <span className="sub">{row.option.sub}</span>}
+                    <CutText text={row.option.label} wrap />
+                    {row.option.sub && <CutText className="sub" text={row.option.sub} wrap />}
                   </li>
                 ),
               )}

@@ -5,9 +5,14 @@ import { FinishCell } from "./badges";
 import { Slider } from "./Slider";
 import { ConfirmButton } from "./Button";
 import { NameParts, partsText } from "./NameParts";
+import { CutText } from "./CutText";
+import { Select } from "./Select";
+import { isolated } from "../format/textDirection";
 import { ToastHost, useToast, type ToastInput } from "./Toasts";
 
 beforeEach(() => vi.useFakeTimers());
+// jsdom lays nothing out; a select's open list scrolls its choice into view.
+Element.prototype.scrollIntoView = () => {};
 afterEach(() => {
   cleanup();
   vi.useRealTimers();
@@ -168,5 +173,83 @@ describe("NameParts", () => {
     );
     expect(container.textContent).toBe("New Mexico 8, جامعة الملك عبدالعزيز 5");
     expect(container.textContent).toBe(partsText(parts, ", "));
+  });
+});
+
+describe("CutText cuts each name at its own end", () => {
+  const mixed = "Tel Aviv 2 אוניברסיטת הצפון";
+  // The runs a one-line box holds, each in its own direction, and which of them gives way first:
+  // a later run stands inside the room of the one before it (.cut-rest).
+  it("a name mixing directions is cut run by run, its later run first", () => {
+    const { container } = render(<CutText text={mixed} />);
+    const box = container.firstElementChild!;
+    expect(box.getAttribute("dir")).toBe("ltr");
+    expect(box.getAttribute("title")).toBe(mixed);
+    expect(box.textContent?.replace(/\s+/g, " ")).toBe(mixed);
+    const runs = [...box.querySelectorAll(".cut-run")].map((r) => [
+      r.textContent,
+      r.getAttribute("dir"),
+    ]);
+    expect(runs).toEqual([
+      ["Tel Aviv 2 ", "ltr"],
+      ["אוניברסיטת הצפון", "rtl"],
+    ]);
+    expect(box.querySelector(".cut-rest > .cut-run")?.textContent).toBe("אוניברסיטת הצפון");
+  });
+
+  it("a line of names keeps its words and cuts each name in its own direction", () => {
+    const line = `Leave ${isolated("אוניברסיטת הצפון")} for ${isolated(mixed)}`;
+    const { container } = render(<CutText text={line} />);
+    const box = container.firstElementChild!;
+    expect(box.textContent?.replace(/\s+/g, " ")).toBe(`Leave אוניברסיטת הצפון for ${mixed}`);
+    expect([...box.querySelectorAll(".cut-words")].map((w) => w.textContent)).toEqual([
+      "Leave ",
+      " for ",
+    ]);
+    const names = [...box.querySelectorAll(".cut-name")];
+    expect(names.map((n) => [n.textContent?.replace(/\s+/g, " "), n.getAttribute("dir")])).toEqual([
+      ["אוניברסיטת הצפון", "rtl"],
+      [mixed, "ltr"],
+    ]);
+    expect(names[1].querySelectorAll(".cut-run")).toHaveLength(2);
+  });
+
+  it("a button holding a line is named by its words and names, spaced", () => {
+    render(
+      <button type="button">
+        <CutText text={`Take Over ${isolated(mixed)}`} />
+      </button>,
+    );
+    expect(screen.getByRole("button", { name: `Take Over ${mixed}` })).toBeTruthy();
+  });
+
+  it("a name over lines cuts each word longer than a line at its own end", () => {
+    const { container } = render(<CutText text={mixed} wrap />);
+    const words = [...container.querySelectorAll(".cut-word")].map((w) => [
+      w.textContent,
+      w.closest("bdi")?.getAttribute("dir"),
+    ]);
+    expect(words).toEqual([
+      ["Tel", "ltr"],
+      ["Aviv", "ltr"],
+      ["2", "ltr"],
+      ["אוניברסיטת", "rtl"],
+      ["הצפון", "rtl"],
+    ]);
+  });
+
+  it("a select shows its choice and its options each in its own direction", () => {
+    const options = [
+      { value: 1, label: "אוניברסיטת הצפון" },
+      { value: 2, label: mixed },
+    ];
+    render(<Select label="Program" value={1} options={options} onChange={() => {}} />);
+    const trigger = screen.getByRole("button", { name: "Program" });
+    expect(trigger.querySelector(".select-label")?.getAttribute("dir")).toBe("auto");
+    expect(trigger.querySelector(".select-label")?.textContent).toBe("אוניברסיטת הצפון");
+    act(() => trigger.click());
+    const shown = screen.getAllByRole("option").map((o) => o.querySelector(".cut-text"));
+    expect(shown[0]?.getAttribute("dir")).toBe("auto");
+    expect(shown[1]?.querySelectorAll("bdi[dir]")).toHaveLength(2);
   });
 });

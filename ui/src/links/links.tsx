@@ -102,7 +102,11 @@ export function ConferenceLink({
       title={abbrev ? `View ${abbrev} conference` : "View conference"}
       onClick={stopped(() => openConference(target))}
     >
-      {children ?? (abbrev || "Conference page")}
+      {typeof children === "string" ? (
+        <bdi>{children}</bdi>
+      ) : (
+        (children ?? (abbrev || "Conference page"))
+      )}
     </button>
   );
 }

@@ -17,6 +17,7 @@ import { HonorsGrid } from "./HonorsGrid";
 import { ProfileFace, shortLabels } from "./PlayerMiniProfile";
 import { playersData } from "./players.data";
 import { statusLabels } from "./profileMath";
+import { isolated } from "../format/textDirection";
 
 function Facts({ card }: { card: PlayerCard }) {
   const shown = card.playing ?? card.position;
@@ -37,7 +38,7 @@ function Facts({ card }: { card: PlayerCard }) {
     const b = card.booster;
     facts.push([
       "Booster",
-      `${b.school} · ${b.left === null ? `since ${b.joined}` : `${b.joined}${EN_DASH}${b.left}`}`,
+      `${isolated(b.school)} · ${b.left === null ? `since ${b.joined}` : `${b.joined}${EN_DASH}${b.left}`}`,
     ]);
   }
   return (

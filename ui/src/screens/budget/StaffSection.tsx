@@ -90,7 +90,7 @@ function columns(market: boolean, full: boolean, a: StaffActions): Column<StaffR
       render: (r) => (
         <span className="coach-name">
           <strong className="coach-name-text" title={r.name}>
-            {r.name}
+            <bdi>{r.name}</bdi>
           </strong>
           <span className="faint">{r.role === "assistant" ? "Assistant" : "Head coach"}</span>
         </span>

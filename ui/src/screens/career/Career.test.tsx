@@ -104,7 +104,7 @@ describe("Career", () => {
 
   it("has no honors section for a coach without awards", async () => {
     show(career({}));
-    await screen.findByText("Coach Dana Reyes");
+    await screen.findByRole("heading", { name: "Coach Dana Reyes" });
     expect(screen.queryByText("Honors")).toBeNull();
   });
 });

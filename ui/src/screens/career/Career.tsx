@@ -28,6 +28,7 @@ import {
 import { HonorsSection, StopsTable, VerdictChip } from "./careerTables";
 import { CoachPointPanel, MandateGoal, SecurityMeter, SecurityStatusLine } from "./CareerWidgets";
 import { GradeChart } from "./GradeChart";
+import { isolated } from "../../format/textDirection";
 
 const seasonColumns: Column<CareerSeason>[] = [
   { key: "year", label: "Year", render: (s) => s.year },
@@ -151,7 +152,15 @@ export function Career({
   };
   return (
     <Page className="view-career">
-      <PageHeader eyebrow={eyebrow} title={`Coach ${career.name}`} actions={actions} />
+      <PageHeader
+        eyebrow={eyebrow}
+        title={
+          <>
+            Coach <bdi>{career.name}</bdi>
+          </>
+        }
+        actions={actions}
+      />
       <ErrorText error={error} />
       <Tiles columns={4}>
         <StatTile
@@ -172,7 +181,7 @@ export function Career({
           value={best ? best.year : "—"}
           sub={
             best
-              ? `${best.school} · ${best.w}-${best.l} · ${verdictLabels[best.verdict].label}`
+              ? `${isolated(best.school)} · ${best.w}-${best.l} · ${verdictLabels[best.verdict].label}`
               : "Graded at Season Review"
           }
         />

@@ -12,6 +12,7 @@ import type { CarouselEntry, Invite, Offer } from "./career.data";
 import { carouselTenure, departureLabels } from "./careerMath";
 import { CoachLink } from "./CoachHistory";
 import { moneyChange } from "./evaluationMath";
+import { isolated } from "../../format/textDirection";
 
 function Fact({ label, children }: { label: string; children: ReactNode }) {
   return (
@@ -45,7 +46,7 @@ export function OfferCard({
     <div className="offer-card job-card">
       <div className="offer-head school-band">
         <ConferenceLink abbrev={offer.conference} />
-        <CutText as="strong" text={offer.school} wrap /> <span>{offer.nickname}</span>
+        <CutText as="strong" text={offer.school} wrap /> <CutText text={offer.nickname} wrap />
       </div>
       <div className="facts">
         <Fact label="Prestige">{offer.prestige}</Fact>
@@ -66,7 +67,7 @@ export function OfferCard({
           <ConfirmButton
             variant="primary"
             size="sm"
-            confirm={`Leave ${from} for ${offer.school}`}
+            confirm={`Leave ${isolated(from)} for ${isolated(offer.school)}`}
             busy={busy === offer.program_id}
             disabled={busy !== null}
             onConfirm={() => onTake(offer)}
@@ -135,7 +136,7 @@ export function InviteCard({
             <ConfirmButton
               variant="primary"
               size="sm"
-              confirm={`Leave the ${from} for the ${invite.abbrev}`}
+              confirm={`Leave the ${isolated(from)} for the ${isolated(invite.abbrev)}`}
               busy={busy}
               onConfirm={() => onJoin(invite)}
             >

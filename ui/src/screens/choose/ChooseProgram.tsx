@@ -40,8 +40,10 @@ import {
   startSplit,
   type PrestigeClass,
 } from "./chooseMath";
+import { isolated } from "../../format/textDirection";
 
-const place = (p: ProgramCard) => `${p.city}, ${p.state}`;
+// The city and state, each set apart in its own direction.
+const place = (p: ProgramCard) => `${isolated(p.city)}, ${isolated(p.state)}`;
 
 const columns: Column<ProgramCard>[] = [
   {
@@ -52,7 +54,12 @@ const columns: Column<ProgramCard>[] = [
       <span className="swatch-name">
         <SchoolSwatch colors={p.colors} />
         <span>
-          <strong>{p.school}</strong> <span className="muted">{p.nickname}</span>
+          <strong>
+            <bdi>{p.school}</bdi>
+          </strong>{" "}
+          <span className="muted">
+            <bdi>{p.nickname}</bdi>
+          </span>
           <span className="faint program-place">{place(p)}</span>
         </span>
       </span>
@@ -62,7 +69,11 @@ const columns: Column<ProgramCard>[] = [
     key: "conference",
     label: "Conf",
     sort: (p) => p.conference,
-    render: (p) => <span className="muted">{p.conference}</span>,
+    render: (p) => (
+      <span className="muted">
+        <bdi>{p.conference}</bdi>
+      </span>
+    ),
   },
   {
     key: "prestige",
@@ -200,9 +211,15 @@ export function ChooseProgram({
           }}
         >
           <div className="choose-hero">
-            <span className="eyebrow">{selected.conference}</span>
-            <h2 className="title">{selected.school}</h2>
-            <span className="choose-nick">{selected.nickname}</span>
+            <span className="eyebrow">
+              <bdi>{selected.conference}</bdi>
+            </span>
+            <h2 className="title">
+              <bdi>{selected.school}</bdi>
+            </h2>
+            <span className="choose-nick">
+              <bdi>{selected.nickname}</bdi>
+            </span>
           </div>
           <Tiles columns={2}>
             <StatTile label="Prestige" value={selected.prestige} numeric />
@@ -266,7 +283,7 @@ export function ChooseProgram({
               </Field>
             </div>
             <Button type="submit" variant="primary" size="lg" busy={busy} disabled={!ready}>
-              <CutText text={`Take Over ${selected.school}`} />
+              <CutText text={`Take Over ${isolated(selected.school)}`} />
             </Button>
             <ProblemList problems={coachNameProblems(first, last)} />
             <ErrorText error={error} />

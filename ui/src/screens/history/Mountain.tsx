@@ -224,7 +224,9 @@ export function Mountain({
 }) {
   return (
     <section className={compact ? "rushmore is-compact" : "rushmore"}>
-      <span className="eyebrow">{title} · Mount Rushmore</span>
+      <span className="eyebrow">
+        <bdi>{title}</bdi> · Mount Rushmore
+      </span>
       <ol className="rushmore-slots">
         {[1, 2, 3, 4].map((slot) => {
           const face = faces[slot - 1];

@@ -4,6 +4,11 @@ import { installBridge } from "../../testBridge";
 import { face, honor, season } from "./historyFixtures";
 import { ProgramHistory } from "./ProgramHistory";
 
+// The mountain's heading, its school set apart in its own element.
+const rushmoreOf = (school: string) => (_: string, el: Element | null) =>
+  el?.textContent === `${school} · Mount Rushmore` &&
+  el.querySelector("bdi")?.textContent === school;
+
 afterEach(() => {
   cleanup();
   delete window.__corvane__;
@@ -38,7 +43,7 @@ describe("ProgramHistory", () => {
     expect(await tile("Conf titles")).toBe("1");
     expect(await tile("Titles")).toBe("1");
     // The mountain is a reply of its own and may come after the seasons.
-    expect(await screen.findByText("Oak State · Mount Rushmore")).toBeTruthy();
+    expect(await screen.findByText(rushmoreOf("Oak State"))).toBeTruthy();
 
     const honors = (await screen.findByText("All-time honors")).closest(".section") as HTMLElement;
     const counts = () => [...honors.querySelectorAll(".trophy-count")].map((e) => e.textContent);
@@ -82,7 +87,7 @@ describe("ProgramHistory", () => {
     installBridge({ rushmore: rushmore([face(1)]), program_history: [] });
     render(<ProgramHistory programId={1} school="Oak State" version={0} />);
     expect(await screen.findByText("No completed seasons")).toBeTruthy();
-    expect(await screen.findByText("Oak State · Mount Rushmore")).toBeTruthy();
+    expect(await screen.findByText(rushmoreOf("Oak State"))).toBeTruthy();
   });
 
   it("offers Retry when the seasons cannot be read, and draws no mountain without faces", async () => {

@@ -205,7 +205,12 @@ export function RushmoreTab({
                   <li key={`${e.year}-${e.player_id}-${i}`}>
                     <span className="faint num">{e.year}</span>{" "}
                     <PlayerLink id={e.player_id}>{e.name}</PlayerLink>
-                    {e.school ? ` · ${e.school}` : ""}
+                    {e.school && (
+                      <>
+                        {" · "}
+                        <bdi>{e.school}</bdi>
+                      </>
+                    )}
                     {e.replaced_id != null && (
                       <>
                         {" replaces "}

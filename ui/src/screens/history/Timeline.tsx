@@ -1,4 +1,5 @@
 // The national champions season by season, or one conference's history.
+import { isolated } from "../../format/textDirection";
 import { useState } from "react";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { Select } from "../../components/Select";
@@ -148,7 +149,12 @@ export function Timeline({
           <Tiles columns={4} dense>
             <StatTile label="Seasons" value={s.seasons} numeric />
             <StatTile label="Different champions" value={s.champions} numeric />
-            <StatTile label="Most titles" value={s.most} sub={s.mostSchool ?? undefined} numeric />
+            <StatTile
+              label="Most titles"
+              value={s.most}
+              sub={s.mostSchool ? isolated(s.mostSchool) : undefined}
+              numeric
+            />
             <StatTile
               label="Your titles"
               value={s.yours}

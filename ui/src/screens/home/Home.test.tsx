@@ -107,7 +107,10 @@ describe("Home", () => {
       "Sun game preview",
     ]);
     expect(within(ahead).getByText("Week 3 · 4 games · Conference")).toBeTruthy();
-    expect(within(ahead).getByText("Tue at School 9")).toBeTruthy();
+    // The school set apart in its own direction.
+    expect(
+      within(ahead).getByText("School 9", { selector: "bdi" }).parentElement?.textContent,
+    ).toBe("Tue at School 9");
     expect(within(cards[0]).getByText("S. Ours32")).toBeTruthy();
     expect(within(cards[0]).getByText("S. Theirs32")).toBeTruthy();
   });
@@ -175,9 +178,12 @@ describe("Home's league panels", () => {
 
   it("lists the week's notes and the risers and fallers, with our move on the RPI tile", async () => {
     show(league);
-    const notes = await screen.findByText("School 9 takes first in the B");
-    expect(notes.closest("li")!.textContent).toBe("Conference race School 9 takes first in the B");
-    expect(screen.getByText("School 8 has won 7 straight")).toBeTruthy();
+    // Each note's school is set apart in its own direction.
+    const noteOf = (school: string) =>
+      screen.getAllByText(school, { selector: ".league-notes bdi" })[0].closest("li")!.textContent;
+    await screen.findByText("Around the league");
+    expect(noteOf("School 9")).toBe("Conference race School 9 takes first in the B");
+    expect(noteOf("School 8")).toBe("Winning streak School 8 has won 7 straight");
     // The moves are a reply apart from the notes.
     await waitFor(() =>
       expect(document.querySelector(".rpi-move")?.textContent).toBe(" ▲8 this week"),

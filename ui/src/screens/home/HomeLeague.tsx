@@ -1,5 +1,6 @@
 // Home's league panels: the national ranks of the two teams of the week ahead and the league's
 // notes of the week.
+import { NamesInText } from "../../components/NameParts";
 import type { CSSProperties } from "react";
 import type { MetricRank, WeekNote } from "../../api/replies/weekReport";
 import { Section } from "../../components/frame";
@@ -51,7 +52,8 @@ export function AroundTheLeague({ notes }: { notes: readonly WeekNote[] | null }
       <ul className="league-notes">
         {notes.map((n, i) => (
           <li key={i}>
-            <span className="faint">{n.label}</span> {n.title}
+            <span className="faint">{n.label}</span>{" "}
+            <NamesInText text={n.title} names={[n.school]} />
           </li>
         ))}
       </ul>

@@ -24,7 +24,11 @@ export function ConferenceRace({
   const leader = table.rows[0];
   return (
     <Section
-      label={`${table.name} · ${year} season`}
+      label={
+        <>
+          <bdi>{table.name}</bdi> · {year} season
+        </>
+      }
       actions={<ConferencePageLink table={table} />}
     >
       <table className="mini-standings">

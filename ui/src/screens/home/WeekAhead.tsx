@@ -1,5 +1,6 @@
 // The week ahead: the main opponent's series with both probable starters, and the rest of the
 // week's games.
+import { CutText } from "../../components/CutText";
 import type { ReactNode } from "react";
 import type {
   ProbableStarter,
@@ -110,7 +111,7 @@ export function WeekAhead({
         </span>
         {others.map((g) => (
           <span key={g.game_id} className="eyebrow">
-            {g.weekday} {g.home ? "vs" : "at"} {schoolOf(g.opponent_id)}
+            {g.weekday} {g.home ? "vs" : "at"} <bdi>{schoolOf(g.opponent_id)}</bdi>
           </span>
         ))}
       </div>

@@ -17,6 +17,7 @@ import { menuData, type Pennant, type SaveSummary } from "./MainMenu.data";
 import { lastPlayedText, newestFirst } from "./menuMath";
 import { PennantWall } from "./PennantWall";
 import { SettingsDialog } from "./SettingsDialog";
+import { isolated } from "../../format/textDirection";
 
 const longDate = (seconds: number) =>
   new Date(seconds * 1000).toLocaleString(undefined, { dateStyle: "long", timeStyle: "short" });
@@ -196,7 +197,7 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
                       [
                         "School",
                         chosen.school
-                          ? `${chosen.school} ${chosen.nickname ?? ""}`.trim()
+                          ? `${isolated(chosen.school)} ${chosen.nickname ? isolated(chosen.nickname) : ""}`.trim()
                           : "Not chosen yet",
                       ],
                       ...(chosen.conference ? [["Conference", chosen.conference] as const] : []),

@@ -44,7 +44,9 @@ function Slot({
     >
       {champ ? (
         <>
-          <span className="tree-school">{champ.school}</span>
+          <span className="tree-school">
+            <bdi>{champ.school}</bdi>
+          </span>
           <span className="num">
             {champ.w}-{champ.l}
           </span>

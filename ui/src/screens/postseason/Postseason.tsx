@@ -47,7 +47,9 @@ function ChampionBand({ final }: { final: Bracket }) {
           <ProgramLink id={id} bare>
             {team?.school ?? ""}
           </ProgramLink>{" "}
-          <span className="nick">{String(school?.nickname ?? "")}</span>
+          <span className="nick">
+            <bdi>{String(school?.nickname ?? "")}</bdi>
+          </span>
         </span>
       </div>
       {team && (

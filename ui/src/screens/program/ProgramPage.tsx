@@ -1,5 +1,6 @@
 // Any program's page in its own colours: overview, roster, statistics, schedule, rivalries and
 // its history.
+import { NameParts } from "../../components/NameParts";
 import { useEffect, useState, type ReactNode } from "react";
 import { Button } from "../../components/Button";
 import { CutText } from "../../components/CutText";
@@ -81,7 +82,7 @@ export function ProgramPage({
   const shown = shownGame(rows, selectedGame);
   const standing =
     loads && program ? conferencePlace(loads.standings, program.conference, programId) : null;
-  const place = program ? [program.city, program.state].filter(Boolean).join(", ") : "";
+  const place = program ? [program.city, program.state].filter(Boolean) : [];
   const header = (
     <PageHeader
       colors={program?.colors}
@@ -89,9 +90,10 @@ export function ProgramPage({
         program ? (
           <>
             <ConferenceLink abbrev={standing?.table?.abbrev ?? program.conference}>
-              {standing?.table?.name ?? program.conference}
+              <bdi>{standing?.table?.name ?? program.conference}</bdi>
             </ConferenceLink>
-            {place && ` · ${place}`}
+            {place.length > 0 && " · "}
+            <NameParts parts={place.map((name) => ({ name }))} separator=", " />
           </>
         ) : (
           eyebrow
@@ -101,7 +103,10 @@ export function ProgramPage({
         program ? (
           <>
             {/* A school of one word wider than the banner ends in "…", whole in its title. */}
-            <CutText text={program.school} wrap /> <span className="nick">{program.nickname}</span>
+            <CutText text={program.school} wrap />{" "}
+            <span className="nick">
+              <bdi>{program.nickname}</bdi>
+            </span>
           </>
         ) : (
           "Program"

@@ -71,7 +71,9 @@ describe("AwardsView", () => {
     setNaming(naming);
     installBridge({ awards });
     render(<AwardsView meta={meta} programId={1} conferenceId={4} version={0} fixed />);
-    expect(await screen.findByText(team)).toBeTruthy();
+    // The conference's name is set apart in the line by its isolating marks.
+    const unmarked = (text: string) => text.replace(/[\u2068\u2069]/g, "");
+    expect(await screen.findByText(team, { normalizer: unmarked })).toBeTruthy();
   });
 
   it("says so when no season has awards, or the conference none", async () => {

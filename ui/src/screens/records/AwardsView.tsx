@@ -1,4 +1,5 @@
 // A season's awards: the national awards and teams, and those of one conference.
+import { isolated } from "../../format/textDirection";
 import { useEffect, useState } from "react";
 import { Button } from "../../components/Button";
 import { Select } from "../../components/Select";
@@ -108,7 +109,7 @@ export function AwardsView({
             </>
           )}
           <Section
-            label={name}
+            label={<bdi>{name}</bdi>}
             actions={
               !fixed && (
                 <Select
@@ -143,7 +144,7 @@ export function AwardsView({
                   awards={of("all_conference", conference)}
                   teams={1}
                   programId={programId}
-                  title={`${name} ${teamAwardLabels.all_conference}`}
+                  title={`${isolated(name)} ${teamAwardLabels.all_conference}`}
                 />
                 {teamKinds.map((kind) => (
                   <AwardTeams
@@ -151,7 +152,7 @@ export function AwardsView({
                     awards={of(kind, conference)}
                     teams={1}
                     programId={programId}
-                    title={`${name} ${teamAwardLabels[kind]}`}
+                    title={`${isolated(name)} ${teamAwardLabels[kind]}`}
                   />
                 ))}
               </>

@@ -21,7 +21,11 @@ export function ChampionBanner({ row, year }: { row: SeasonRow; year: number }) 
           <ProgramLink id={row.program_id} bare>
             {row.school}
           </ProgramLink>{" "}
-          {school && <span className="nick">{String(school.nickname ?? "")}</span>}
+          {school && (
+            <span className="nick">
+              <bdi>{String(school.nickname ?? "")}</bdi>
+            </span>
+          )}
         </span>
         <span className="band-line">
           <ConferenceLink abbrev={row.conference} /> · RPI {row.rpi_rank ?? "—"}

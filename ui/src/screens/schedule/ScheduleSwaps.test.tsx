@@ -75,11 +75,13 @@ describe("Schedule swaps", () => {
     });
     const pane = await screen.findByText("Swap for");
     expect(pane).toBeTruthy();
-    // Nearest first.
-    const rows = await screen.findAllByText(/ · plays /);
-    expect(rows[0].textContent).toBe("C2 · plays Mid College");
+    // Nearest first. Each name is set apart in the line, which keeps them whole in its title.
+    const rows = await screen.findAllByTitle(/ · plays /);
+    expect(rows[0].textContent?.replace(/\s+/g, " ")).toBe("C2 · plays Mid College");
     fireEvent.click(screen.getByText("Far State"));
-    expect(screen.getByText("Old Opp plays Near Tech")).toBeTruthy();
+    expect(document.querySelector(".swap-foot .cut-text")?.textContent?.replace(/\s+/g, " ")).toBe(
+      "Old Opp plays Near Tech",
+    );
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Play Far State" })));
     expect(await screen.findByText("Now vs Far State")).toBeTruthy();
     expect(screen.getByText("Old Opp plays Near Tech", { selector: ".toast-body" })).toBeTruthy();

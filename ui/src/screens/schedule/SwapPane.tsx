@@ -16,6 +16,7 @@ import { PollBadge, PowerBadge } from "./slateBadges";
 import { scheduleData } from "./Schedule.data";
 import { matchOptions } from "./scheduleMath";
 import { Versus } from "../../links/SchoolLine";
+import { isolated } from "../../format/textDirection";
 
 const optionColumns: Column<SwapOption>[] = [
   {
@@ -30,7 +31,10 @@ const optionColumns: Column<SwapOption>[] = [
           <SchoolDot id={o.program_id} />
           <CutText as="strong" text={o.school} />
         </span>
-        <CutText className="faint" text={`${o.conference} · plays ${o.opponent}`} />
+        <CutText
+          className="faint"
+          text={`${isolated(o.conference)} · plays ${isolated(o.opponent)}`}
+        />
       </span>
     ),
   },
@@ -61,7 +65,7 @@ function Opponent({ series, current }: { series: SlateSeries; current: SwapProgr
         school={current.school}
         rank={<PollBadge rank={current.rank} />}
       />{" "}
-      <span className="faint">{current.conference}</span> <PowerBadge power={current.power} />{" "}
+      <CutText className="faint" text={current.conference} /> <PowerBadge power={current.power} />{" "}
       <span className="muted num">{Math.round(current.miles)} mi</span>
     </div>
   );
@@ -102,11 +106,12 @@ export function SwapPane({
       foot={
         option && (
           <div className="swap-foot">
-            <span className="muted">
-              {current.school} plays {option.opponent}
-            </span>
+            <CutText
+              className="muted"
+              text={`${isolated(current.school)} plays ${isolated(option.opponent)}`}
+            />
             <Button variant="primary" busy={swap.busy} onClick={() => play(option)}>
-              Play {option.school}
+              <CutText text={`Play ${isolated(option.school)}`} />
             </Button>
           </div>
         )

@@ -99,7 +99,7 @@ export function ConferenceEditor({
         onClick={() => setPicked(c.key)}
       >
         <strong className="conf-item-abbrev">{c.abbrev || "—"}</strong>
-        <span className="conf-item-name">{c.name}</span>
+        <CutText className="conf-item-name" text={c.name} wrap />
         <span
           className={`conf-item-count num ${n >= 1 && n < minConferenceSize ? "bad" : "muted"}`}
         >

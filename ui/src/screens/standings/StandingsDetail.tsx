@@ -125,7 +125,9 @@ export function StandingsDetail({
             {row.school}
           </ProgramLink>
         </span>
-        <span className="band-nick">{String(school?.nickname ?? "")}</span>
+        <span className="band-nick">
+          <bdi>{String(school?.nickname ?? "")}</bdi>
+        </span>
         <span className="band-line num">
           {row.conf_w}-{row.conf_l} conf · {row.w}-{row.l} overall
           {row.rpi_rank !== null && ` · RPI ${row.rpi_rank}`}

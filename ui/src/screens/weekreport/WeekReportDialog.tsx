@@ -1,4 +1,5 @@
 // The season week report: what happened to the player's program over one or more weeks.
+import { NamesInText } from "../../components/NameParts";
 import { useEffect, type ReactNode } from "react";
 import type { Roster } from "../../api/replies/programs";
 import type { WeekReport } from "../../api/replies/weekReport";
@@ -67,7 +68,12 @@ function Band({ r }: { r: WeekReport }) {
     <div className="sr-band school-band sr-in" style={delay(0)}>
       <span className="eyebrow">
         {weekSpan(r.from_week, r.to_week)}
-        {conf && ` · ${r.conference}`}
+        {conf && (
+          <>
+            {" · "}
+            <bdi>{r.conference}</bdi>
+          </>
+        )}
       </span>
       <h2 className="display">{r.title}</h2>
       <span className="sr-band-line">
@@ -226,7 +232,7 @@ function Body({
                 <span className={n.label === "Upset" ? "sr-label upset" : "sr-label"}>
                   {n.label}
                 </span>
-                <SchoolDot id={n.program_id} /> {n.title}
+                <SchoolDot id={n.program_id} /> <NamesInText text={n.title} names={[n.school]} />
               </li>
             ))}
           </ul>

@@ -1,0 +1,103 @@
+// How a name reads: the direction of its first strong letter, and its runs of one direction each.
+// A browser cuts a line at its visual end, so a run set against the line's direction ("Tel Aviv 2
+// אוניברסיטת הצפון" in a left-to-right box) loses its start; cut run by run, each keeps its own.
+
+export type Direction = "ltr" | "rtl";
+
+// Letters of the scripts written right to left (Unicode's bidi classes R and AL).
+const rtlLetter =
+  /[\u0590-\u05FF\u0600-\u07BF\u07C0-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF\u{10800}-\u{10FFF}\u{1E800}-\u{1EFFF}]/u;
+// Digits, marks, spaces and punctuation take the direction of what is around them.
+const strongLetter = /\p{L}/u;
+const digitsOrMarks = /[\u0660-\u0669\u06F0-\u06F9]|\p{M}/u;
+
+/** The direction a character sets, or null for one that takes it from around it. */
+export function strongDirection(ch: string): Direction | null {
+  if (digitsOrMarks.test(ch)) return null;
+  if (rtlLetter.test(ch)) return "rtl";
+  return strongLetter.test(ch) ? "ltr" : null;
+}
+
+/** The direction of a text's first strong letter (left to right when it has none). */
+export function baseDirection(text: string): Direction {
+  for (const ch of text) {
+    const dir = strongDirection(ch);
+    if (dir) return dir;
+  }
+  return "ltr";
+}
+
+export interface Run {
+  text: string;
+  dir: Direction;
+}
+
+/** The text's runs in reading order, each of one direction: a space or a mark goes with the run
+ * before it (those leading the text, with the first). Digits do too, but in a right-to-left run
+ * they read left to right, so a group of them after its letters is a run of its own: a box cut
+ * in the group would hide its first digits and show its last. */
+export function directionRuns(text: string): Run[] {
+  const runs: Run[] = [];
+  let outer = baseDirection(text);
+  let current: Run = { text: "", dir: outer };
+  let inDigits = false;
+  const next = (dir: Direction) => {
+    if (current.text !== "") runs.push(current);
+    current = { text: "", dir };
+  };
+  for (const ch of text) {
+    const dir = strongDirection(ch);
+    const digit = /[0-9\u0660-\u0669\u06F0-\u06F9]/.test(ch);
+    if (inDigits && !digit) {
+      inDigits = false;
+      next(dir ?? outer);
+    } else if (!inDigits && digit && outer === "rtl" && /\p{L}/u.test(current.text)) {
+      inDigits = true;
+      next("ltr");
+    } else if (dir && dir !== current.dir && current.text.trim() !== "") next(dir);
+    if (dir) [outer, current.dir] = [dir, dir];
+    current.text += ch;
+  }
+  if (current.text !== "") runs.push(current);
+  return runs;
+}
+
+// First strong isolate and pop directional isolate: a name set apart inside a line of text.
+const FSI = "\u2068";
+const PDI = "\u2069";
+
+/** A name inside a line of text, set apart in its own direction; CutText cuts it at its end. */
+export const isolated = (name: string) => `${FSI}${name}${PDI}`;
+
+export interface LinePiece {
+  text: string;
+  /** A name set apart with `isolated`, which gives way before the words around it. */
+  name: boolean;
+}
+
+/** A line's words and the names set apart in it, in reading order. */
+export function linePieces(line: string): LinePiece[] {
+  const pieces: LinePiece[] = [];
+  const pattern = new RegExp(`${FSI}([^${PDI}]*)${PDI}`, "g");
+  let at = 0;
+  for (const m of line.matchAll(pattern)) {
+    if (m.index > at) pieces.push({ text: line.slice(at, m.index), name: false });
+    pieces.push({ text: m[1], name: true });
+    at = m.index + m[0].length;
+  }
+  if (at < line.length) pieces.push({ text: line.slice(at), name: false });
+  return pieces;
+}
+
+/** The line without the marks that set its names apart. */
+export const withoutIsolates = (line: string) =>
+  line.replace(new RegExp(`[${FSI}${PDI}]`, "g"), "");
+
+/** The direction a line reads in: that of its own words, or, with none, of its first name. */
+export const lineDirection = (line: string) => {
+  const own = linePieces(line)
+    .filter((p) => !p.name)
+    .map((p) => p.text)
+    .join("");
+  return baseDirection(/\p{L}/u.test(own) ? own : withoutIsolates(line));
+};
