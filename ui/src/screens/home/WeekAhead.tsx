@@ -1,6 +1,5 @@
 // The week ahead: the main opponent's series with both probable starters, and the rest of the
 // week's games.
-import { CutText } from "../../components/CutText";
 import type { ReactNode } from "react";
 import type {
   ProbableStarter,
