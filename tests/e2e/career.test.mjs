@@ -133,7 +133,7 @@ test("the career from the first preseason to a new job", { timeout: 600000 }, as
   const card = page2.locator(".offer-card").filter({ hasText: offer.school }).first();
   await card.getByRole("button", { name: "Take Job" }).click();
   await card.getByRole("button", { name: `Leave ${view.school} for ${offer.school}` }).click();
-  await toast(page2, `Hired by ${offer.school}`).waitFor(wait);
+  await toast(page2, `Hired by \u2068${offer.school}\u2069`).waitFor(wait);
   await page2.locator(".verdict-band h2", { hasText: "New Job" }).waitFor(wait);
   await card.getByText("Accepted").waitFor(wait);
   for (const other of view.offers.slice(1))

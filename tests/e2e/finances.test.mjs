@@ -144,7 +144,7 @@ test(
       if (staff >= 5) break;
       const name = await page.locator(".coach-name strong").first().textContent();
       await hire.first().click();
-      await toast(page, `Hired ${name}`).waitFor(wait);
+      await toast(page, `Hired \u2068${name}\u2069`).waitFor(wait);
       await page.waitForFunction(() => !document.querySelector(".finances .btn.busy"));
     }
     await page.locator(".coach-name").first().waitFor(wait);

@@ -186,7 +186,9 @@ describe("League Setup", () => {
     await dialog.getByRole("listitem").getByText("conferences.csv").waitFor(wait);
     await dialog.getByRole("button", { name: "Import" }).click();
     await toast(page, "Universe imported");
-    await page.locator(".toast-body", { hasText: "Eight Towns · 8 schools" }).waitFor(wait);
+    await page
+      .locator(".toast-body", { hasText: "\u2068Eight Towns\u2069 · 8 schools" })
+      .waitFor(wait);
     await page.locator(".kv").getByText("Eight Towns", { exact: true }).waitFor(wait);
 
     await page.getByRole("button", { name: "Next: Rules" }).click();

@@ -105,7 +105,7 @@ test("the season's screens", async (t) => {
     const school = await firstOption.locator("strong").textContent();
     await firstOption.click();
     await pane.getByRole("button", { name: `Play ${school}` }).click();
-    const title = `Now ${series.home ? "vs" : "at"} ${school}`;
+    const title = `Now ${series.home ? "vs" : "at"} \u2068${school}\u2069`;
     await page.locator(".toast-title", { hasText: title }).waitFor(wait);
     const after = await invoke("swap_slate");
     assert.equal(after.find((s) => s.game_id === series.game_id).opponent.school, school);

@@ -56,6 +56,13 @@ const stageTabs = (page) =>
     .locator(".stage-tab > button:not(.infotip-trigger)")
     .allTextContents();
 
+// A regional's or a super's name as shown: its host's school (the first seed) set apart.
+const shownTitle = (b) => {
+  const host = b.teams[0]?.school;
+  const hosted = (b.stage === "regional" || b.stage === "super") && host && b.name.startsWith(host);
+  return hosted ? `\u2068${host}\u2069${b.name.slice(host.length)}` : b.name;
+};
+
 test("Rankings in the preseason open on the poll", { timeout: 300000 }, async () => {
   state = await newFiftyLeague(invoke, "Season End League", fiftyRules(), strongest);
   const poll = await invoke("preseason_poll", { year: null });
@@ -213,7 +220,7 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
   const text = await status.textContent();
   if (state.standing === "champion") assert.equal(text, "National Champions");
   else if (latest && latest.stage !== "conference")
-    assert.equal(text, `Eliminated — ${latest.name}`);
+    assert.equal(text, `Eliminated — ${shownTitle(latest)}`);
   else assert.equal(text, "Missed the Field");
 
   // A regional row opens to its full bracket.
@@ -297,7 +304,7 @@ test("Season Review's rankings and postseason", { timeout: 300000 }, async () =>
     ? "Missed the Field"
     : furthest.stage === "final" && furthest.champion_id === me
       ? "National Champions"
-      : `Eliminated — ${furthest.name}`;
+      : `Eliminated — ${shownTitle(furthest)}`;
   await page.getByRole("main").getByText(status, { exact: true }).waitFor(wait);
   await page.close();
 });

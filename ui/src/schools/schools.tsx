@@ -28,6 +28,15 @@ export function useSchool(id: number | null | undefined): SchoolRecord | undefin
   return id === null || id === undefined ? undefined : map.get(id);
 }
 
+/** Every school the registry knows, to find them in a text made elsewhere (a note of the week). */
+export function useSchoolNames(): readonly string[] {
+  const map = useContext(SchoolContext);
+  return useMemo(
+    () => [...map.values()].flatMap((p) => (typeof p.school === "string" ? [p.school] : [])),
+    [map],
+  );
+}
+
 /** The palette variables of any program id, for a `style` attribute (none when unknown). */
 export function useSchoolStyle(): (id: number) => CSSProperties | undefined {
   const map = useContext(SchoolContext);

@@ -1,5 +1,6 @@
 // The program's money: read-only as "Finances", editable as the budget phase's "Budget" screen,
 // where the sliders save themselves, facilities are built and assistants hired and released.
+import { isolated } from "../../format/textDirection";
 import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { useToast } from "../../components/Toasts";
@@ -203,7 +204,7 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
         () => {
           setMarket(null);
           showToast({
-            title: `Hired ${c.name}`,
+            title: `Hired ${isolated(c.name)}`,
             body: `${formatMoney(c.salary)} a year`,
             tone: "good",
           });
@@ -215,7 +216,7 @@ export function Finances({ eyebrow, actions, version, editable, onDirty }: Finan
         () => financesData.fireCoach(c.id),
         () => {
           setMarket(null);
-          showToast({ title: `Released ${c.name}` });
+          showToast({ title: `Released ${isolated(c.name)}` });
         },
       ),
   };

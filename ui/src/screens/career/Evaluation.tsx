@@ -1,5 +1,6 @@
 // The Season Review of the player's head coach: the verdict, the season's figures, job
 // security, coach points, conference invites and job offers, with the coaching carousel beside.
+import { isolated } from "../../format/textDirection";
 import { useEffect, useState, type ReactNode } from "react";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
@@ -40,8 +41,8 @@ function Body({
       (state) => {
         setBusyOffer(null);
         showToast({
-          title: `Hired by ${offer.school}`,
-          body: `${offer.conference} · Prestige ${offer.prestige}`,
+          title: `Hired by ${isolated(offer.school)}`,
+          body: `${isolated(offer.conference)} · Prestige ${offer.prestige}`,
           tone: "good",
         });
         onGame(state);
@@ -60,7 +61,7 @@ function Body({
         setBusyInvite(null);
         showToast({
           title: `Joined the ${invite.abbrev}`,
-          body: `${invite.swap_school} moves to the ${invites.from}`,
+          body: `${isolated(invite.swap_school)} moves to the ${isolated(invites.from)}`,
           tone: "good",
         });
         onGame(state);

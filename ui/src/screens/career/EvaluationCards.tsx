@@ -107,7 +107,7 @@ export function InviteCard({
         <strong>
           <ConferenceLink abbrev={invite.abbrev} id={invite.conference_id} />
         </strong>{" "}
-        <span>{invite.name}</span>
+        <CutText text={invite.name} />
       </div>
       <div className="facts">
         <Fact label="Payout">

@@ -36,6 +36,14 @@ describe("the evaluation's verdict", () => {
     expect(screen.getByText(gradeText).className).toBe(tone);
   });
 
+  it("sets the school apart in the band, cut at its own end", () => {
+    const school = "מכללת אבגדה Tel Aviv 2";
+    render(<EvaluationSummary view={evaluation({ school })} />);
+    const shown = screen.getByTitle(school);
+    expect(shown.closest(".eyebrow")?.textContent).toMatch(/ · Season /);
+    expect(shown.getAttribute("dir")).toBe("rtl");
+  });
+
   it("keeps the season's own score", () => {
     render(<EvaluationSummary view={evaluation({ verdict: "exceeded", grade: 9, score: 99 })} />);
     expect(screen.getByText("99", { exact: false })).toBeTruthy();

@@ -1,4 +1,5 @@
 // The Evaluation screen's verdict band, its four tiles and the job security meter.
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ordinal } from "../../format/ordinal";
@@ -25,7 +26,7 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
     <>
       <div className={`verdict-band ${band.tone}`}>
         <span className="eyebrow">
-          {view.year} · {view.school} · Season {view.seasons}
+          {view.year} · <CutText text={view.school} /> · Season {view.seasons}
         </span>
         <h2 className="display">{band.heading}</h2>
         <p>{verdictSentence(view)}</p>

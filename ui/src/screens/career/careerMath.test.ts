@@ -1,3 +1,4 @@
+import { isolated } from "../../format/textDirection";
 import { describe, expect, it } from "vitest";
 import { setNaming } from "../../naming/naming";
 import type { CoachEffects, CoachStop, EvaluationView, Mandate, Verdict } from "./career.data";
@@ -34,9 +35,9 @@ const review = (change: Partial<SentenceInput>): SentenceInput => ({
 
 describe("verdict sentence", () => {
   it.each([
-    [{ moved_to: "Birch", fired: true }, "Hired by Birch."],
-    [{ fired: true, seasons: 1, school: "X" }, "Fired after 1 season at X."],
-    [{ fired: true, seasons: 4 }, "Fired after 4 seasons at Alder."],
+    [{ moved_to: "Birch", fired: true }, `Hired by ${isolated("Birch")}.`],
+    [{ fired: true, seasons: 1, school: "X" }, `Fired after 1 season at ${isolated("X")}.`],
+    [{ fired: true, seasons: 4 }, `Fired after 4 seasons at ${isolated("Alder")}.`],
     [{ verdict: "exceeded", status: "danger" }, "Beat the mandate. Next miss is a firing."],
     [
       { verdict: "failed", status: "danger", firing: false },

@@ -1,5 +1,6 @@
 // The coaching career's words and numbers: goal texts, labels and tones, the firing line, the
 // verdict sentence, signed grades, the coach point steppers and the grade chart's geometry.
+import { isolated } from "../../format/textDirection";
 import { labelStep, showsLabel } from "../../charts/chartMath";
 import { MINUS } from "../../format/numbers";
 import { relabel } from "../../naming/naming";
@@ -80,9 +81,9 @@ export function verdictSentence(
     "moved_to" | "fired" | "seasons" | "school" | "verdict" | "status" | "firing"
   >,
 ): string {
-  if (e.moved_to) return `Hired by ${e.moved_to}.`;
+  if (e.moved_to) return `Hired by ${isolated(e.moved_to)}.`;
   if (e.fired)
-    return `Fired after ${e.seasons} ${plural(e.seasons, "season", "seasons")} at ${e.school}.`;
+    return `Fired after ${e.seasons} ${plural(e.seasons, "season", "seasons")} at ${isolated(e.school)}.`;
   const base: Record<Verdict, string> = {
     exceeded: "Beat the mandate.",
     met: "Met the mandate.",

@@ -1,5 +1,6 @@
 // The live game's detail pane: bullpen, bench, lineup and box score of the player's dugout, with
 // the changes they allow.
+import { isolated } from "../../format/textDirection";
 import { useEffect, useState, type ReactNode } from "react";
 import type { GameAction, GameView } from "../../api/replies/gameday";
 import { Meter, MiniBar } from "../../charts/tiles";
@@ -340,7 +341,9 @@ export function DugoutPanel({ view, busy, focus, onAct }: Props) {
   return (
     <DetailPane foot={foot}>
       <div className="gd-dugout-head">
-        <span className="eyebrow">{view.teams[me].school} dugout</span>
+        <span className="eyebrow">
+          <CutText text={`${isolated(view.teams[me].school)} dugout`} wrap />
+        </span>
         <Segmented
           label="Dugout"
           size="sm"

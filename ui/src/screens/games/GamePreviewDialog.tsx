@@ -1,5 +1,7 @@
 // The preview of a game still to be played: chances, records, units, starters, earlier
 // meetings and both lineups.
+import { CutText } from "../../components/CutText";
+import { isolated } from "../../format/textDirection";
 import { useEffect, useState, type ReactNode } from "react";
 import type {
   GamePreview,
@@ -200,7 +202,7 @@ function PreviewBody({ preview }: { preview: GamePreview }) {
       )}
       <div className="preview-lineups">
         {preview.teams.map((t) => (
-          <Section key={t.program_id} label={`${t.school} lineup`}>
+          <Section key={t.program_id} label={<CutText text={`${isolated(t.school)} lineup`} />}>
             <DataTable
               compact
               columns={lineupColumns}

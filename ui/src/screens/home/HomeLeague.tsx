@@ -5,6 +5,7 @@ import type { CSSProperties } from "react";
 import type { MetricRank, WeekNote } from "../../api/replies/weekReport";
 import { Section } from "../../components/frame";
 import { ordinal } from "../../format/ordinal";
+import { useSchoolNames } from "../../schools/schools";
 import { metricText, rankBar, rankPairs } from "./leagueMath";
 
 function Side({ m, theirs }: { m: MetricRank; theirs?: boolean }) {
@@ -46,6 +47,7 @@ export function NationalRank({
 }
 
 export function AroundTheLeague({ notes }: { notes: readonly WeekNote[] | null }) {
+  const schools = useSchoolNames();
   if (!notes?.length) return null;
   return (
     <Section label="Around the league">
@@ -53,7 +55,7 @@ export function AroundTheLeague({ notes }: { notes: readonly WeekNote[] | null }
         {notes.map((n, i) => (
           <li key={i}>
             <span className="faint">{n.label}</span>{" "}
-            <NamesInText text={n.title} names={[n.school]} />
+            <NamesInText text={n.title} names={[n.school, ...schools]} />
           </li>
         ))}
       </ul>

@@ -7,7 +7,7 @@ import { Icon } from "../../components/Icon";
 import { ConferenceLink } from "../../links/links";
 import { relabel } from "../../naming/naming";
 import { SchoolDot } from "../../schools/schools";
-import { rowSummary, stateWord } from "./bracketMath";
+import { bracketTitle, rowSummary, stateWord } from "./bracketMath";
 import { FullBracket, type BracketInputs } from "./FullBracket";
 import type { Bracket } from "./postseason.data";
 import { RulesHelp } from "./RulesHelp";
@@ -22,8 +22,8 @@ const hasProgram = (b: Bracket, programId: number) =>
   b.teams.some((t) => t.program_id === programId);
 
 export function BracketTitle({ bracket }: { bracket: Bracket }) {
-  const name = relabel(bracket.name);
-  if (bracket.stage !== "conference") return <>{name}</>;
+  const name = bracketTitle(bracket);
+  if (bracket.stage !== "conference") return <CutText text={name} wrap />;
   return <ConferenceLink id={Math.floor(bracket.number / 10)}>{name}</ConferenceLink>;
 }
 
@@ -103,7 +103,7 @@ export function BracketRow({
           aria-expanded={open}
           onClick={onToggle}
         >
-          <CutText text={relabel(bracket.name)} className="bracket-row-name" />
+          <CutText text={bracketTitle(bracket)} className="bracket-row-name" />
           <span className="bracket-row-summary">
             <Summary bracket={bracket} />
           </span>

@@ -6,6 +6,7 @@ import { useSchoolStyle } from "../../schools/schools";
 import type { Bracket } from "./postseason.data";
 import { RulesHelp } from "./RulesHelp";
 import { stageHelp } from "./rulesHelpMath";
+import { bracketTitle } from "./bracketMath";
 import { fieldTree, slotHeight, slotName, type TreeSlot } from "./fieldTreeMath";
 
 function Slot({
@@ -52,7 +53,7 @@ function Slot({
           </span>
         </>
       ) : (
-        <span className="muted tree-school">{slotName(name)}</span>
+        <span className="muted tree-school">{slotName(bracketTitle(b))}</span>
       )}
     </button>
   );

@@ -154,6 +154,8 @@ describe("Postseason", () => {
       (e) => e.textContent,
     );
     expect(eyebrows).toContain("Town 3");
+    // Cut at its own end in its own element, whole on hover.
+    expect(screen.getByTitle("Town 3").closest(".section-head .eyebrow")).toBeTruthy();
     expect(screen.queryByText("Your run")).toBeNull();
   });
 

@@ -1,5 +1,6 @@
 // The player's run through the postseason: his status, a step per bracket of his, and the chosen
 // step's bracket in full.
+import { CutText } from "../../components/CutText";
 import { useState } from "react";
 import type { ScheduleGame } from "../../api/replies/results";
 import { ClampText } from "../../components/CutText";
@@ -23,7 +24,7 @@ function StatusText({ status }: { status: RunStatus }) {
     case "champion":
       return <span className="good">National Champions</span>;
     case "eliminated":
-      return <span className="bad">Eliminated — {relabel(status.bracket)}</span>;
+      return <span className="bad">Eliminated — {status.bracket}</span>;
     case "missed":
       return <span className="bad">Missed the Field</span>;
     case "next":
@@ -35,7 +36,7 @@ function StatusText({ status }: { status: RunStatus }) {
         </span>
       );
     case "won":
-      return <span className="good">Won the {relabel(status.bracket)}</span>;
+      return <span className="good">Won the {status.bracket}</span>;
     case "tbd":
       return <span className="muted">Next round TBD</span>;
     case "awaiting":
@@ -59,7 +60,10 @@ export function YourRun({
   const shown = run.find((b) => b.id === chosen) ?? latest;
   const status = runStatus(standing, inputs.all, schedule, inputs.programId);
   return (
-    <Section label={school ?? "Your run"} actions={<StatusText status={status} />}>
+    <Section
+      label={school ? <CutText text={school} wrap /> : "Your run"}
+      actions={<StatusText status={status} />}
+    >
       {run.length > 0 && (
         <div className="your-run">
           <div className="run-steps" role="group" aria-label="Your run">

@@ -3,6 +3,7 @@ import { setNaming } from "../../naming/naming";
 import { bracket, postseasonGame } from "./bracketFixtures";
 import {
   abbrevOf,
+  bracketTitle,
   conferenceChampion,
   conferenceGroups,
   currentTab,
@@ -20,6 +21,7 @@ import {
   teamsLeft,
 } from "./bracketMath";
 import type { BracketFormat } from "./postseason.data";
+import { isolated } from "../../format/textDirection";
 
 afterEach(() => setNaming(null));
 
@@ -321,6 +323,48 @@ describe("collapsible row summaries", () => {
     expect(rowSummary(fresh)).toEqual({
       kind: "unplayed",
       parts: [{ name: "S1" }, { name: "S2" }],
+    });
+  });
+});
+
+describe("a bracket's title", () => {
+  const hosted = (stage: "regional" | "super" | "cws", name: string, school: string) => ({
+    ...bracket(stage, 1, {
+      name,
+      records: [
+        [4, 0, 0],
+        [5, 0, 0],
+      ],
+    }),
+    teams: [
+      { seed: 1, program_id: 4, school, w: 0, l: 0 },
+      { seed: 2, program_id: 5, school: "Lake State", w: 0, l: 0 },
+    ],
+  });
+  it.each([
+    [
+      "a regional",
+      hosted("regional", "אוניברסיטת הצפון Regional", "אוניברסיטת הצפון"),
+      `${isolated("אוניברסיטת הצפון")} Regional`,
+    ],
+    [
+      "a super",
+      hosted("super", "Tel Aviv 2 אוניברסיטת Super Regional", "Tel Aviv 2 אוניברסיטת"),
+      `${isolated("Tel Aviv 2 אוניברסיטת")} Super Regional`,
+    ],
+    ["a name not led by its host", hosted("regional", "Austin Regional", "S4"), "Austin Regional"],
+    ["a bracket of the final site", hosted("cws", "Bracket 1", "Bracket"), "Bracket 1"],
+  ])("%s sets its host's school apart", (_, b, title) => {
+    expect(bracketTitle(b)).toBe(title);
+  });
+
+  it("carries the school set apart into the run's status", () => {
+    const lost = hosted("regional", "جامعة نيو Regional", "جامعة نيو");
+    lost.teams[0].program_id = 1;
+    lost.teams[0].l = 2;
+    expect(runStatus("out", [lost], [], 1)).toEqual({
+      kind: "eliminated",
+      bracket: `${isolated("جامعة نيو")} Regional`,
     });
   });
 });

@@ -5,6 +5,7 @@ import type { NamePart } from "../../components/NameParts";
 import { relabel } from "../../naming/naming";
 import type { Bracket, BracketFormat, BracketGame, Stage } from "./postseason.data";
 import { compareText } from "../../format/textOrder";
+import { isolated } from "../../format/textDirection";
 
 export type Tab = "field" | "conference" | "regional" | "super" | "cws";
 
@@ -46,6 +47,15 @@ export function shortStageLabel(stage: Stage): string {
     final: "Finals",
   };
   return relabel(labels[stage]);
+}
+
+/** A bracket's name to show, relabelled: a regional's or a super's starts with its host's school
+ * (its first seed), set apart in its own direction. */
+export function bracketTitle(b: Pick<Bracket, "name" | "stage" | "teams">): string {
+  const host = b.teams[0]?.school;
+  if ((b.stage === "regional" || b.stage === "super") && host && b.name.startsWith(host))
+    return isolated(host) + relabel(b.name.slice(host.length));
+  return relabel(b.name);
 }
 
 export interface ConferenceGroup {
@@ -212,11 +222,12 @@ export function runStatus(
   // A program that is out with no national bracket of its own never made the field.
   if (standing === "out")
     return latest && isNational(latest)
-      ? { kind: "eliminated", bracket: latest.name }
+      ? { kind: "eliminated", bracket: bracketTitle(latest) }
       : { kind: "missed" };
   const next = nextPostseasonGame(schedule);
   if (next) return { kind: "next", game: next };
-  if (latest && latest.champion_id === programId) return { kind: "won", bracket: latest.name };
+  if (latest && latest.champion_id === programId)
+    return { kind: "won", bracket: bracketTitle(latest) };
   // Still alive in an undecided bracket: his next game waits on another result.
   if (brackets.some(isNational) || (latest && stepState(latest, programId) === "Live"))
     return { kind: "tbd" };

@@ -2,6 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, describe, expect, it } from "vitest";
 import type { SlateSeries, SwapOptions } from "../../api/replies/results";
 import { ToastHost } from "../../components/Toasts";
+import { isolated } from "../../format/textDirection";
 import { installBridge } from "../../testBridge";
 import { ScheduleSwaps } from "./ScheduleSwaps";
 
@@ -83,8 +84,10 @@ describe("Schedule swaps", () => {
       "Old Opp plays Near Tech",
     );
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Play Far State" })));
-    expect(await screen.findByText("Now vs Far State")).toBeTruthy();
-    expect(screen.getByText("Old Opp plays Near Tech", { selector: ".toast-body" })).toBeTruthy();
+    // The toast's plain strings hold each name set apart.
+    expect(await screen.findByText(`Now vs ${isolated("Far State")}`)).toBeTruthy();
+    const body = `${isolated("Old Opp")} plays ${isolated("Near Tech")}`;
+    expect(screen.getByText(body, { selector: ".toast-body" })).toBeTruthy();
     // The pane reloads for the new opponent, with no option chosen.
     expect(await screen.findByText("Other U")).toBeTruthy();
     expect(screen.queryByRole("button", { name: /^Play / })).toBeNull();

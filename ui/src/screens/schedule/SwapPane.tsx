@@ -93,8 +93,8 @@ export function SwapPane({
       () => scheduleData.swapOpponent(series.game_id, o.program_id),
       (slate) => {
         showToast({
-          title: `Now ${series.home ? "vs" : "at"} ${o.school}`,
-          body: `${current.school} plays ${o.opponent}`,
+          title: `Now ${series.home ? "vs" : "at"} ${isolated(o.school)}`,
+          body: `${isolated(current.school)} plays ${isolated(o.opponent)}`,
           tone: "good",
         });
         onSlate(slate);

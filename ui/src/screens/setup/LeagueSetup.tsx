@@ -1,4 +1,5 @@
 // League Setup: pick a universe, set the league rules, realign or edit it, and start a save.
+import { isolated } from "../../format/textDirection";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { defaultRules, type Rules } from "../../api";
 import { Button, ConfirmButton } from "../../components/Button";
@@ -219,7 +220,7 @@ function Setup({
 
   const added = (title: string) => (row: AddedUniverse) => {
     setDialog(null);
-    showToast({ title, body: `${row.name} · ${row.programs} schools` });
+    showToast({ title, body: `${isolated(row.name)} · ${row.programs} schools` });
     setDetail(null);
     loadList(row.id);
   };
@@ -512,7 +513,10 @@ function Setup({
       {dialog?.kind === "build" && (
         <BuildUniverseDialog
           onSample={(row) => {
-            showToast({ title: "Sample added", body: `${row.name} · ${row.programs} schools` });
+            showToast({
+              title: "Sample added",
+              body: `${isolated(row.name)} · ${row.programs} schools`,
+            });
             setDetail(null);
             loadList(row.id);
           }}

@@ -10,7 +10,7 @@ import { ErrorText, Skeleton } from "../../components/states";
 import { useLoad } from "../../components/useLoad";
 import { ordinal } from "../../format/ordinal";
 import { ProgramLink } from "../../links/links";
-import { SchoolDot } from "../../schools/schools";
+import { SchoolDot, useSchoolNames } from "../../schools/schools";
 import { paceLabels } from "../career/careerMath";
 import { Honors, RaceTable, Spotlights } from "./ReportPlayers";
 import { delay, ReportResults } from "./ReportResults";
@@ -184,6 +184,7 @@ function Body({
   programId: number;
   roster: Roster | null;
 }) {
+  const schools = useSchoolNames();
   const stagger = new Stagger();
   const results = stagger.results(r.series.length);
   const one = r.from_week === r.to_week;
@@ -232,7 +233,8 @@ function Body({
                 <span className={n.label === "Upset" ? "sr-label upset" : "sr-label"}>
                   {n.label}
                 </span>
-                <SchoolDot id={n.program_id} /> <NamesInText text={n.title} names={[n.school]} />
+                <SchoolDot id={n.program_id} />{" "}
+                <NamesInText text={n.title} names={[n.school, ...schools]} />
               </li>
             ))}
           </ul>
