@@ -1,0 +1,116 @@
+// Measuring what a cut name may keep: one hidden box at the page's edge takes the font of the
+// name's own element and draws a candidate there, so a probe lays out only that box; one
+// ResizeObserver serves every cut name, and a font arriving late measures them all again.
+
+const watched = new Map<Element, () => void>();
+let observer: ResizeObserver | null = null;
+
+/** Calls `measure` now that the element is laid out, again whenever its box changes size or the
+ * page's fonts load; the returned function stops it. */
+export function watchSize(el: Element, measure: () => void): () => void {
+  if (typeof ResizeObserver === "undefined") return () => {};
+  if (!observer) {
+    observer = new ResizeObserver((entries) => {
+      for (const e of entries) watched.get(e.target)?.();
+    });
+    document.fonts?.addEventListener?.("loadingdone", () => watched.forEach((m) => m()));
+  }
+  watched.set(el, measure);
+  observer.observe(el);
+  return () => {
+    watched.delete(el);
+    observer?.unobserve(el);
+  };
+}
+
+let box: HTMLDivElement | null = null;
+let probe: HTMLSpanElement | null = null;
+
+// What of an element's style changes the width of its text.
+const copied = [
+  "fontFamily",
+  "fontSize",
+  "fontWeight",
+  "fontStyle",
+  "fontStretch",
+  "fontVariant",
+  "fontFeatureSettings",
+  "fontVariationSettings",
+  "fontKerning",
+  "letterSpacing",
+  "wordSpacing",
+  "textTransform",
+  "lineHeight",
+  "overflowWrap",
+  "wordBreak",
+] as const;
+
+export interface Measurer {
+  /** The width of the text drawn on one line. */
+  width(text: string): number;
+  /** Whether the text fits in `lines` lines of the element's width. */
+  fitsLines(text: string, lines: number): boolean;
+}
+
+/** A measurer set in the element's font and direction; `room` is its content box's width. */
+export function measurerFor(el: HTMLElement, dir: string): { room: number; measure: Measurer } {
+  const s = getComputedStyle(el);
+  const room =
+    el.getBoundingClientRect().width -
+    parseFloat(s.paddingLeft) -
+    parseFloat(s.paddingRight) -
+    parseFloat(s.borderLeftWidth) -
+    parseFloat(s.borderRightWidth);
+  if (!box || !probe || !box.isConnected) {
+    box = document.createElement("div");
+    box.setAttribute("aria-hidden", "true");
+    // Contained, so drawing a candidate lays out this box alone.
+    box.style.cssText =
+      "position:fixed;left:0;top:0;width:4000px;height:1000px;contain:strict;visibility:hidden;pointer-events:none;z-index:-1";
+    probe = document.createElement("span");
+    box.appendChild(probe);
+    document.body.appendChild(box);
+  }
+  const p = probe;
+  for (const key of copied) p.style[key] = s[key];
+  p.dir = dir;
+  return {
+    room,
+    measure: {
+      width(text) {
+        p.style.display = "inline-block";
+        p.style.whiteSpace = "pre";
+        p.style.width = "auto";
+        p.textContent = text;
+        return p.getBoundingClientRect().width;
+      },
+      fitsLines(text, lines) {
+        p.style.display = "block";
+        p.style.whiteSpace = "normal";
+        p.style.width = `${room}px`;
+        p.textContent = text;
+        if (p.scrollWidth > room + 0.5) return false;
+        return lineCount(p) <= lines;
+      },
+    },
+  };
+}
+
+// The lines a box's text takes: its pieces' boxes grouped by where they stand (a piece in a taller
+// fallback font stands a little higher on the same line).
+function lineCount(el: HTMLElement): number {
+  const range = document.createRange();
+  range.selectNodeContents(el);
+  const rects = [...range.getClientRects()]
+    .filter((r) => r.width > 0 && r.height > 0)
+    .sort((a, b) => a.top - b.top);
+  let count = 0;
+  let bottom = -Infinity;
+  for (const r of rects) {
+    if ((r.top + r.bottom) / 2 > bottom) {
+      count++;
+      bottom = r.bottom;
+    } else bottom = Math.max(bottom, r.bottom);
+  }
+  return count;
+}
