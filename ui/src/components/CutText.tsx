@@ -19,7 +19,7 @@ import {
   type ShownPiece,
 } from "../format/cut";
 import { baseDirection, lineDirection, mixesDirections } from "../format/textDirection";
-import { measurerFor, watchSize } from "./cutMeasure";
+import { fitsAsLaidOut, measurerFor, watchSize } from "./cutMeasure";
 
 type Tag = "span" | "div" | "strong" | "h1" | "h2" | "h3" | "h4";
 
@@ -125,8 +125,8 @@ function Cut({
     const el = ref.current;
     if (!el || el.getClientRects().length === 0) return;
     const now = held.current;
-    // A whole line that fits needs no measuring: the usual case, kept cheap.
-    if (!now && lines === 1 && el.scrollWidth <= el.clientWidth) return;
+    // A whole name that fits needs no measuring: the usual case, kept cheap.
+    if (!now && fitsAsLaidOut(el, lines)) return;
     const { room, measure: m } = measurerFor(el, dir);
     const next =
       lines === 1 ? cutLine(line, room, m.width) : cutLines(line, (t) => m.fitsLines(t, lines));
@@ -153,10 +153,10 @@ function Cut({
     return watchSize(el, measure);
   }, [measure]);
 
-  // A measure a hair short of the page's own: drop a grapheme until the line fits.
+  // A measure a hair short of the page's own: drop a grapheme until the text fits.
   useLayoutEffect(() => {
     const el = ref.current;
-    if (!el || !current || lines !== 1 || el.scrollWidth <= el.clientWidth) return;
+    if (!el || !current || fitsAsLaidOut(el, lines)) return;
     const fewer = shortened(current.pieces);
     if (fewer) setDrawn({ ...current, pieces: fewer });
   }, [current, lines]);

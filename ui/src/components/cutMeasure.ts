@@ -1,6 +1,7 @@
-// Measuring what a cut name may keep: one hidden box at the page's edge takes the font of the
-// name's own element and draws a candidate there, so a probe lays out only that box; one
-// ResizeObserver serves every cut name, and a font arriving late measures them all again.
+// Measuring what a cut name may keep: a line's width is asked of a canvas set in the name's own
+// font (no layout at all); whether a text fits in lines, of one hidden box at the page's edge that
+// takes the element's font, so a probe lays out only that box. One ResizeObserver serves every
+// cut name, and a font arriving late measures them all again.
 
 const watched = new Map<Element, () => void>();
 let observer: ResizeObserver | null = null;
@@ -72,19 +73,21 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
     document.body.appendChild(box);
   }
   const p = probe;
-  for (const key of copied) p.style[key] = s[key];
-  p.dir = dir;
+  let styled = false;
+  const ctx = canvasIn(s, dir);
+  const upper = s.textTransform === "uppercase";
   return {
     room,
     measure: {
       width(text) {
-        p.style.display = "inline-block";
-        p.style.whiteSpace = "pre";
-        p.style.width = "auto";
-        p.textContent = text;
-        return p.getBoundingClientRect().width;
+        return ctx.measureText(upper ? text.toUpperCase() : text).width;
       },
       fitsLines(text, lines) {
+        if (!styled) {
+          for (const key of copied) p.style[key] = s[key];
+          p.dir = dir;
+          styled = true;
+        }
         p.style.display = "block";
         p.style.whiteSpace = "normal";
         p.style.width = `${room}px`;
@@ -95,6 +98,24 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
     },
   };
 }
+
+let canvas: CanvasRenderingContext2D | null = null;
+
+// The canvas set in the element's font, spacing and direction.
+function canvasIn(s: CSSStyleDeclaration, dir: string): CanvasRenderingContext2D {
+  canvas ??= document.createElement("canvas").getContext("2d");
+  const ctx = canvas!;
+  ctx.font = `${s.fontStyle} ${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
+  ctx.letterSpacing = s.letterSpacing === "normal" ? "0px" : s.letterSpacing;
+  ctx.wordSpacing = s.wordSpacing === "normal" ? "0px" : s.wordSpacing;
+  ctx.fontKerning = s.fontKerning as CanvasFontKerning;
+  ctx.direction = dir as CanvasDirection;
+  return ctx;
+}
+
+/** Whether an element's own text, as laid out, stays within its width and `lines` lines. */
+export const fitsAsLaidOut = (el: HTMLElement, lines: number) =>
+  el.scrollWidth <= el.clientWidth && (lines === 1 || lineCount(el) <= lines);
 
 // The lines a box's text takes: its pieces' boxes grouped by where they stand (a piece in a taller
 // fallback font stands a little higher on the same line).

@@ -141,15 +141,14 @@ export function cutLines(line: readonly ShownPiece[], fits: (drawn: string) => b
 export const sameCut = (a: readonly ShownPiece[], b: readonly ShownPiece[]) =>
   a.length === b.length && a.every((p, i) => p.shown === b[i].shown && p.cut === b[i].cut);
 
-/** The line with one grapheme fewer shown of its longest cut name, or null when each shows one. */
+/** The line with one grapheme fewer shown of its longest cut piece, or null when each shows one. */
 export function shortened(line: readonly ShownPiece[]): ShownPiece[] | null {
   const shownCount = (p: ShownPiece) => graphemes(p.shown).length;
   let at = -1;
   line.forEach((p, i) => {
-    if (p.name && p.cut && shownCount(p) > 1 && (at < 0 || shownCount(p) > shownCount(line[at])))
-      at = i;
+    if (p.cut && shownCount(p) > 1 && (at < 0 || shownCount(p) > shownCount(line[at]))) at = i;
   });
   if (at < 0) return null;
   const p = line[at];
-  return line.map((q, i) => (i === at ? cutAfter(p.text, true, shownCount(p) - 1) : q));
+  return line.map((q, i) => (i === at ? cutAfter(p.text, p.name, shownCount(p) - 1) : q));
 }
