@@ -135,7 +135,11 @@ function Cut({
       return;
     }
     if (now && sameCut(now.pieces, next)) return;
-    const inline = getComputedStyle(el).display.startsWith("inline");
+    // A box sized by its content keeps the whole name's width, so it grows back with its room.
+    const parent = el.parentElement ? getComputedStyle(el.parentElement).display : "";
+    const inline =
+      getComputedStyle(el).display.startsWith("inline") ||
+      (lines === 1 && /flex|grid/.test(parent));
     const first = line.find((p) => p.name) ?? line[0];
     setDrawn({
       text,
