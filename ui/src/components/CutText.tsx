@@ -89,6 +89,8 @@ export function ClampText({
 interface Drawn {
   text: string;
   lines: number;
+  /** The room the cut was made for. */
+  room: number;
   pieces: ShownPiece[];
   /** The whole text's width, kept as the box's own so it grows back when given room. */
   width?: number;
@@ -121,34 +123,46 @@ function Cut({
   const held = useRef(current);
   held.current = current;
 
-  const measure = useCallback(() => {
-    const el = ref.current;
-    if (!el || el.getClientRects().length === 0) return;
-    const now = held.current;
-    // A whole name that fits needs no measuring: the usual case, kept cheap.
-    if (!now && fitsAsLaidOut(el, lines)) return;
-    const { room, measure: m } = measurerFor(el, dir);
-    const next =
-      lines === 1 ? cutLine(line, room, m.width) : cutLines(line, (t) => m.fitsLines(t, lines));
-    if (!next.some((p) => p.cut || p.hidden)) {
-      if (now) setDrawn(null);
-      return;
-    }
-    if (now && sameCut(now.pieces, next)) return;
-    // A box sized by its content keeps the whole name's width, so it grows back with its room.
-    const parent = el.parentElement ? getComputedStyle(el.parentElement).display : "";
-    const inline =
-      getComputedStyle(el).display.startsWith("inline") ||
-      (lines === 1 && /flex|grid/.test(parent));
-    const first = line.find((p) => p.name) ?? line[0];
-    setDrawn({
-      text,
-      lines,
-      pieces: next,
-      width: inline ? Math.ceil(m.width(lineText(line))) : undefined,
-      least: Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS)),
-    });
-  }, [text, lines, line, dir]);
+  const changes = useRef({ count: 0, since: 0 });
+  // `again`: the fonts changed, so the same room may hold another cut.
+  const measure = useCallback(
+    (again = false) => {
+      const el = ref.current;
+      if (!el || el.getClientRects().length === 0) return;
+      const now = held.current;
+      // A whole name that fits needs no measuring: the usual case, kept cheap.
+      if (!now && fitsAsLaidOut(el, lines)) return;
+      const { room, measure: m } = measurerFor(el, dir);
+      // Cut for this room already (and perhaps shortened since, by what the page laid out).
+      if (now && !again && Math.abs(now.room - room) < 0.5) return;
+      // A box whose room follows what it shows could trade cuts for ever: a few changes, then rest.
+      const seen = changes.current;
+      if (performance.now() - seen.since > 2000) [seen.count, seen.since] = [0, performance.now()];
+      if (++seen.count > 8) return;
+      const next =
+        lines === 1 ? cutLine(line, room, m.width) : cutLines(line, (t) => m.fitsLines(t, lines));
+      if (!next.some((p) => p.cut || p.hidden)) {
+        if (now) setDrawn(null);
+        return;
+      }
+      if (now && sameCut(now.pieces, next)) return;
+      // A box sized by its content keeps the whole name's width, so it grows back with its room.
+      const parent = el.parentElement ? getComputedStyle(el.parentElement).display : "";
+      const inline =
+        getComputedStyle(el).display.startsWith("inline") ||
+        (lines === 1 && /flex|grid/.test(parent));
+      const first = line.find((p) => p.name) ?? line[0];
+      setDrawn({
+        text,
+        lines,
+        room,
+        pieces: next,
+        width: inline ? Math.ceil(m.width(lineText(line))) : undefined,
+        least: Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS)),
+      });
+    },
+    [text, lines, line, dir],
+  );
 
   useLayoutEffect(() => {
     const el = ref.current;

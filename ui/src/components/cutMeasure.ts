@@ -3,18 +3,18 @@
 // takes the element's font, so a probe lays out only that box. One ResizeObserver serves every
 // cut name, and a font arriving late measures them all again.
 
-const watched = new Map<Element, () => void>();
+const watched = new Map<Element, (again?: boolean) => void>();
 let observer: ResizeObserver | null = null;
 
 /** Calls `measure` now that the element is laid out, again whenever its box changes size or the
  * page's fonts load; the returned function stops it. */
-export function watchSize(el: Element, measure: () => void): () => void {
+export function watchSize(el: Element, measure: (again?: boolean) => void): () => void {
   if (typeof ResizeObserver === "undefined") return () => {};
   if (!observer) {
     observer = new ResizeObserver((entries) => {
-      for (const e of entries) watched.get(e.target)?.();
+      for (const e of entries) watched.get(e.target)?.(false);
     });
-    document.fonts?.addEventListener?.("loadingdone", () => watched.forEach((m) => m()));
+    document.fonts?.addEventListener?.("loadingdone", () => watched.forEach((m) => m(true)));
   }
   watched.set(el, measure);
   observer.observe(el);
