@@ -41,8 +41,13 @@ export function readPieces({ within, items = null, names = null }) {
         const range = document.createRange();
         range.setStart(node, index);
         range.setEnd(node, index + segment.length);
+        if (!/[^\s\u200B-\u200F\u2068\u2069]/u.test(segment)) continue;
         const rects = [...range.getClientRects()].filter((r) => r.width > 0.5);
-        if (rects.length === 0 || !/[^\s\u200B-\u200F\u2068\u2069]/u.test(segment)) continue;
+        // A letter drawn at no size is not shown.
+        if (rects.length === 0) {
+          out.push({ segment, state: "hidden", rects, node });
+          continue;
+        }
         let seen = 0;
         let all = 0;
         for (const r of rects) {
