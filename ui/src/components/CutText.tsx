@@ -180,6 +180,17 @@ function Cut({
   }, [current, lines]);
 
   const shown = current?.pieces ?? line;
+  const pieceNodes = lone
+    ? drawPiece(shown[0])
+    : shown.map((p, i) =>
+        p.name ? (
+          <span key={i} className="cut-name" dir={baseDirection(p.text)}>
+            {drawPiece(p)}
+          </span>
+        ) : (
+          <Fragment key={i}>{drawPiece(p)}</Fragment>
+        ),
+      );
   const style = current ? { width: current.width, minWidth: current.least } : undefined;
   return (
     <Tag
@@ -189,17 +200,9 @@ function Cut({
       dir={lone && !mixesDirections(text) ? "auto" : dir}
       style={style}
     >
-      {lone
-        ? drawPiece(shown[0])
-        : shown.map((p, i) =>
-            p.name ? (
-              <span key={i} className="cut-name" dir={baseDirection(p.text)}>
-                {drawPiece(p)}
-              </span>
-            ) : (
-              <Fragment key={i}>{drawPiece(p)}</Fragment>
-            ),
-          )}
+      {/* Cut, its pieces stand in one box: a box that lays out its children apart (a clamp's)
+          would read them a line each. */}
+      {current ? <span className="cut-body">{pieceNodes}</span> : pieceNodes}
     </Tag>
   );
 }
@@ -210,7 +213,7 @@ function drawPiece(p: ShownPiece): ReactNode {
   return (
     <>
       {p.shown && <span className={p.cut ? "cut-shown cut-end" : "cut-shown"}>{p.shown}</span>}
-      {p.hidden && <span className="cut-hidden sr-only">{p.hidden}</span>}
+      {p.hidden && <span className="cut-hidden">{p.hidden}</span>}
     </>
   );
 }
