@@ -2,6 +2,7 @@
 // damaged, and a copy's log written over pages laid out otherwise is judged like any copy's.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/db/open_save_db.hpp"
@@ -91,6 +92,34 @@ TEST_F(ForeignLogKinds, ALogLeavingADamagedSaveSaysWhoseItIs) {
   fs::rename(older, save("moved").string() + "-wal");
   expect_set_aside("moved", "Moved",
                    std::string("it is an older log of this save, and ") + kFailsCheck);
+}
+
+// A copy rebuilt by a tool (a vacuum) lays its tables out anew, so the page where this save keeps
+// its commit mark holds another table's rows in the copy's log. Played on from there, the copy's
+// log still may not be replayed over a save that moved on.
+TEST_F(ForeignLogKinds, ALogOfACopyLaidOutOtherwiseIsJudgedByTheMarkItHolds) {
+  make_played_save("laid-out", "Mine");
+  fs::copy_file(save("laid-out"), save("laid-out-copy"));
+  {
+    db::Connection connection = db::open_save_db(save("laid-out").string());
+    commit(connection, "UPDATE game SET name = 'Mine, moved on'");
+  }
+  {
+    auto mark_page = [](db::Connection& connection) {
+      return connection.query_int("SELECT rootpage FROM sqlite_schema WHERE name = 'commit_mark'");
+    };
+    db::Connection connection = db::open_save_db(save("laid-out-copy").string());
+    connection.exec("PRAGMA wal_autocheckpoint = 0");
+    const std::int64_t before = mark_page(connection);
+    connection.exec("VACUUM");
+    ASSERT_NE(mark_page(connection), before) << "the vacuum moves the mark";
+    for (const char* name : {"Copy 1", "Copy 2"})
+      commit(connection, std::string("UPDATE game SET name = '") + name + "'");
+    fs::copy_file(save("laid-out-copy").string() + "-wal", save("laid-out").string() + "-wal");
+  }
+  expect_set_aside("laid-out", "Mine, moved on",
+                   "it was written by another copy of this save, from a state this file doesn't "
+                   "hold, and replaying it would replace what this save holds with that copy's");
 }
 
 }  // namespace
