@@ -131,6 +131,9 @@ MarkRound mark_round(const fs::path& wal, const std::uint32_t page_size,
 // that page holds the mark from the file's state on; one that holds none was written over
 // pages laid out otherwise, and names nothing.
 bool continues_file(const fs::path& wal, const std::uint32_t page_size, const FileState& file) {
+  // A file older than the mark names no state to compare with, and in a round that upgraded it
+  // the mark's page may have held a dropped table's rows first; the identity and the replay's
+  // integrity check judge such a log alone.
   if (!file.mark_page) return true;
   const MarkRound round = mark_round(wal, page_size, *file.mark_page);
   return !round.any || round.begun_over == file.token || round.reached.contains(file.token);

@@ -100,9 +100,7 @@ WalWalk walk_wal(const std::filesystem::path& wal, const std::uint32_t page_size
     }
     chain = sum;
     ++walk.sound;
-    const bool commit = big_endian(bytes, 4, 4) != 0;
-    if (commit) walk.replayed = walk.sound;
-    if (visit) visit({page, commit, image});
+    if (visit) visit({page, big_endian(bytes, 4, 4) != 0, image});
   }
   return walk;
 }

@@ -13,8 +13,8 @@ namespace app::save {
 
 inline constexpr std::size_t kWalHeaderBytes = 32;
 inline constexpr std::size_t kWalFrameHeaderBytes = 24;
-inline constexpr std::uint32_t kWalMagic =
-    0x377f0682;  // the low bit tells the checksum's byte order
+// The low bit of the log's magic number tells its checksums' byte order.
+inline constexpr std::uint32_t kWalMagic = 0x377f0682;
 inline constexpr std::uint32_t kWalVersion = 3007000;
 
 std::uint32_t big_endian(std::string_view bytes, std::size_t at, std::size_t width);
@@ -46,9 +46,8 @@ struct WalFrame {
 
 // Where a walk of a log ended.
 struct WalWalk {
-  std::size_t sound = 0;     // frames of the log's round
-  std::size_t replayed = 0;  // those up to the last that ends a commit: what SQLite replays
-  std::size_t whole = 0;     // whole frames the file holds, of this round or earlier ones
+  std::size_t sound = 0;  // frames of the log's round, committed or not
+  std::size_t whole = 0;  // whole frames the file holds, of this round or earlier ones
   // Where the log breaks off though it was written for this round (1 for the first frame, 0 for
   // the header): a frame that carries the round's salts, or whose checksum chains on from the
   // frame before all the same (a salt byte damaged), but fails its check; or a header that fails
