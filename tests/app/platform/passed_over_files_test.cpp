@@ -1,11 +1,14 @@
 // The files the game reads beside its saves: each one passed over says so in the log, once, with
 // why, and a key given twice is refused in every one of them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/achievements/achievements_file.hpp"
@@ -16,6 +19,7 @@
 #include "app/platform/settings.hpp"
 #include "app/platform/window_size_file.hpp"
 #include "engine/universe/universe_files.hpp"
+#include "tests/support/file_permissions_kept.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 #include "tests/support/test_universe.hpp"
 
@@ -117,7 +121,8 @@ TEST_F(PassedOverFiles, EachIsLoggedOnceWithWhy) {
   struct Cause {
     const char* what;
     std::function<void(const fs::path&)> make;
-    std::string why;  // as the log gives it; empty: the reader's own complaint
+    std::string why;       // as the log gives it; empty: the reader's own complaint
+    bool by_mode = false;  // made by mode bits alone, which root reads past unless kept to them
   } causes[] = {
       {"a link loop",
        [](const fs::path& file) {
@@ -132,16 +137,19 @@ TEST_F(PassedOverFiles, EachIsLoggedOnceWithWhy) {
        [](const fs::path& file) {
          test::write_file(file, "{}");
          fs::permissions(file, fs::perms::none);
+         const int fd = ::open(file.c_str(), O_RDONLY);
+         const int code = errno;
+         if (fd >= 0) ::close(fd);
+         ASSERT_LT(fd, 0) << "the file still reads";
+         EXPECT_EQ(code, EACCES);
        },
-       "Permission denied"},
+       "Permission denied", true},
       {"bytes that aren't UTF-8",
        [](const fs::path& file) { test::write_file(file, "{\"name\": \"\xff\"}\n"); }, ""},
   };
   for (const Reader& reader : readers()) {
     for (const Cause& cause : causes) {
       SCOPED_TRACE(std::string(reader.what) + ", " + cause.what);
-      // Root reads what no permission allows.
-      if (cause.why == "Permission denied" && ::geteuid() == 0) continue;
       // A dismissal is no JSON: one that doesn't read counts as none (CrashReports).
       if (cause.why.empty() && reader.file.filename() == "acknowledged") continue;
       fs::remove_all(dir.data());
@@ -153,8 +161,12 @@ TEST_F(PassedOverFiles, EachIsLoggedOnceWithWhy) {
           test::write_file(universe() / name, name[0] == 'u' ? R"({"name": "Mine"})" : "school\n");
         }
       }
-      cause.make(reader.file);
-      reader.read();
+      {
+        std::optional<test::FilePermissionsKept> kept;
+        if (cause.by_mode) kept.emplace();
+        cause.make(reader.file);
+        reader.read();
+      }
       EXPECT_EQ(times_logged(reader.file), 1u);
       if (!cause.why.empty()) {
         EXPECT_EQ(logged_why(reader.file), cause.why);
