@@ -287,6 +287,48 @@ TEST_F(PassedOverFiles, ALeadingByteOrderMarkIsTakenOffEveryFile) {
   }
 }
 
+// A file's leading mark is taken off once, at its reading, whatever the file: led by one it reads
+// as without, and led by two it is refused, a CSV file of the universe as its universe.json, in
+// the library and imported alike.
+TEST_F(PassedOverFiles, OneByteOrderMarkIsTakenOffOnce) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Kind {
+    const char* what;
+    int file;  // which of the universe's files is led by the marks: programs, conferences, meta
+    std::string in_library;  // the library's complaint at two marks
+    std::string on_import;   // the import's
+  } kinds[] = {
+      {"programs", 0, "programs.csv, line 1: no \"conference\" column",
+       "a.csv: no header row naming school and conference, or abbrev and name"},
+      {"conferences", 1, "conferences.csv, line 1: no \"abbrev\" column",
+       "b.csv: no header row naming school and conference, or abbrev and name"},
+      {"universe.json", 2, "universe.json: expected value at line 1 column 1",
+       "universe.json: expected value at line 1 column 1"},
+  };
+  for (const Kind& kind : kinds) {
+    for (int marks = 0; marks <= 2; ++marks) {
+      SCOPED_TRACE(std::string(kind.what) + ", " + std::to_string(marks) + " marks");
+      std::string texts[] = {programs_csv(), conferences_csv(), kUniverseJson};
+      for (int i = 0; i < marks; ++i) texts[kind.file].insert(0, mark);
+      fs::remove_all(dir.data());
+      fs::create_directories(dir.logs());
+      write_universe(texts[0], texts[1], texts[2]);
+      const Json row = mine();
+      const dispatch::Reply imported = import(texts[0], texts[1], texts[2]);
+      if (marks < 2) {
+        EXPECT_TRUE(row["error"].is_null()) << row.dump();
+        EXPECT_EQ(row["name"], "Mine");
+        EXPECT_EQ(row["programs"], 8);
+        EXPECT_EQ(row["conferences"], 2);
+        EXPECT_TRUE(imported.ok) << imported.error;
+      } else {
+        EXPECT_EQ(row["error"], kind.in_library) << row.dump();
+        EXPECT_EQ(imported.error, kind.on_import);
+      }
+    }
+  }
+}
+
 // One rule for a key given twice, the JSON files' rule: a CSV header that gives a column twice is
 // refused, with the column named, by the library and by an import alike.
 TEST_F(PassedOverFiles, AColumnGivenTwiceIsRefusedNamed) {
