@@ -54,8 +54,10 @@ struct SetAside {
 std::vector<SetAside> set_aside_foreign_companions(const std::filesystem::path& path);
 
 // Gives a save that has none its identity (a random non-zero application id) and checkpoints
-// it into the file, so that a -wal of another save no longer reads as its own. Runs on the
-// open save's connection; AppError::db on failure.
+// it into the file, so that a -wal of another save no longer reads as its own. create_save gives
+// it to every new save before the file takes its name, so all copies of a save share it; open_save
+// gives it to an older save made without one. Runs on the save's connection; AppError::db on
+// failure.
 void stamp_save_identity(db::Connection& connection);
 
 // `read` on a save of the saves folder that may be closed (the menu's list, the career pennants):

@@ -15,9 +15,11 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/file_io.hpp"
+#include "engine/universe/universe_json.hpp"
 #include "tests/app/save/foreign_companions_fixture.hpp"
 #include "tests/support/fixture_saves.hpp"
 #include "tests/support/table_text.hpp"
+#include "tests/support/test_universe.hpp"
 
 namespace app {
 namespace {
@@ -331,6 +333,46 @@ TEST_F(ForeignCompanions, ALogOfAnotherCopyIsReplayedOnlyOverTheStateItWasBegunF
     ASSERT_TRUE(run("close_save").ok);
     EXPECT_EQ(listed()[c.id], expected);
   }
+}
+
+// A save made and played in one sitting, never opened since, then copied: both copies carry the
+// identity it was made with, so a log one of them writes is told, beside the other, as another
+// copy's rather than another save's.
+TEST_F(ForeignCompanions, ASaveCarriesItsIdentityFromItsCreation) {
+  const Json universe = engine::universe::universe_json(test::test_universe(8, 2));
+  const dispatch::Reply created =
+      run("create_save", {{"name", "Mine"}, {"universe", universe}, {"rules", {{"field", 8}}}});
+  ASSERT_TRUE(created.ok) << created.error;
+  const std::string id = created.value["save_id"];
+  {
+    std::lock_guard lock(context.session.mutex);
+    db::Connection& connection = context.session.open->connection;
+    EXPECT_NE(connection.query_int("PRAGMA application_id"), 0) << "stamped as it is made";
+    commit(connection, "UPDATE game SET name = 'Mine, played'");
+  }
+  ASSERT_TRUE(run("close_save").ok);
+  const std::string copy = id + "-copy";
+  fs::copy_file(save(id), save(copy));
+  // The copy's log grows the save, so it holds the file's first page, where the identity is.
+  kill_after_commits(copy, {"UPDATE game SET name = 'Copy 1'", kFill}, false);
+  ASSERT_TRUE(run("open_save", {{"id", id}}).ok);
+  {
+    std::lock_guard lock(context.session.mutex);
+    commit(context.session.open->connection, "UPDATE game SET name = 'Mine, moved on'");
+  }
+  ASSERT_TRUE(run("close_save").ok);
+  const fs::path wal = save(id).string() + "-wal";
+  fs::rename(save(copy).string() + "-wal", wal);
+  const auto foreign = platform::read_text_file(wal);
+
+  dispatch::Reply opened = run("open_save", {{"id", id}});
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_EQ(opened.value["name"], "Mine, moved on");
+  EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == foreign);
+  EXPECT_NE(log().find("set aside " + wal.string() + " as " + wal.string() +
+                       ".set-aside: it was written by another copy of this save"),
+            std::string::npos)
+      << log();
 }
 
 // A byte damaged in the save's own log: SQLite stops replaying at the frame it spoils, so the
