@@ -81,7 +81,7 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
     state = load_save_state(id, fresh);
   });
   if (!connection) throw AppError::save_exists(name);
-  connection->release_cached_pages();
+  connection->trim_cached_pages();
 
   std::optional<OpenSave> previous;
   {
