@@ -4,6 +4,7 @@ import {
   directionRuns,
   lineDirection,
   linePieces,
+  withoutIsolates,
   type Run,
 } from "../format/textDirection";
 
@@ -130,8 +131,9 @@ export function ClampText({
   if (typeof text !== "string")
     return className ? <span className={className}>{text}</span> : <>{text}</>;
   // Set in its own direction, as a name is: a right-to-left word too long for its box keeps its
-  // start, cut with "…" at its end, and the line around it keeps its own direction.
-  const dir = baseDirection(text);
+  // start, cut with "…" at its end. A line holding a title set apart (relabelApart) reads in the
+  // direction of its own words.
+  const dir = lineDirection(text);
   if (text.length <= most)
     return (
       <span className={className} dir={dir}>
@@ -141,7 +143,7 @@ export function ClampText({
   return (
     <span
       className={className ? `${className} clamp-2` : "clamp-2"}
-      title={title ?? text}
+      title={title ?? withoutIsolates(text)}
       dir={dir}
     >
       {text}

@@ -6,7 +6,7 @@ import { Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ProgramLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import {
   careerData,
@@ -170,11 +170,11 @@ export function Career({
           sub={`${winPct(t.w, t.l)} · ${countOf(career.seasons.length, "season", "seasons")}`}
         />
         <StatTile
-          label={relabel("NCAA Tournaments")}
+          label={relabelApart("NCAA Tournaments")}
           value={t.tournaments}
           numeric
           tone={t.titles > 0 ? "team" : undefined}
-          sub={`${t.omaha} ${relabel("Omaha")} · ${countOf(t.titles, "title", "titles")}`}
+          sub={`${t.omaha} ${relabelApart("Omaha")} · ${countOf(t.titles, "title", "titles")}`}
         />
         <StatTile
           label="Best season"

@@ -1,5 +1,6 @@
 // A Mount Rushmore of four slots: full face cards, compact ones, or vacant slots.
 import type { CSSProperties, ReactNode } from "react";
+import { relabelApart } from "../../naming/naming";
 import { Button } from "../../components/Button";
 import { PosTag } from "../../components/badges";
 import { ClampText } from "../../components/CutText";
@@ -73,7 +74,7 @@ export function FaceCard({
   edits?: MountainEdits | null;
 }) {
   const years = careerYears(face.first, face.last);
-  const honors = honorList(face);
+  const honors = honorList(face, relabelApart);
   return (
     <li className="rushmore-card" style={faceStyle(face)}>
       <Band slot={slot}>
@@ -167,7 +168,7 @@ export function CompactBody({ face, school }: { face: Face; school?: ReactNode }
         {legacy(face.score)} Legacy · {formatTenth(face.war)} WAR
       </div>
       <ul className="rushmore-honors">
-        {honorList(face)
+        {honorList(face, relabelApart)
           .slice(0, 2)
           .map((h) => (
             <li key={h}>

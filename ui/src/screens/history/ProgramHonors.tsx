@@ -1,4 +1,6 @@
 // The honors a program's players won: the all-time trophy case and the list, national or all.
+import { relabelApart } from "../../naming/naming";
+import { withoutIsolates } from "../../format/textDirection";
 import { useState } from "react";
 import { ClampText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
@@ -27,7 +29,7 @@ const columns: Column<ProgramHonor>[] = [
     key: "honor",
     label: "Honor",
     render: (h) => {
-      const text = <ClampText text={programHonorText(h)} most={48} />;
+      const text = <ClampText text={programHonorText(h, relabelApart)} most={48} />;
       return isSingleAward(h.kind) ? <strong>{text}</strong> : text;
     },
   },
@@ -79,11 +81,11 @@ export function ProgramHonors({ programId, version }: { programId: number; versi
     >
       <span className="eyebrow">All-time honors</span>
       <ul className="trophy-case">
-        {honorTrophies(data).map((t) => (
+        {honorTrophies(data, relabelApart).map((t) => (
           <li
             key={t.label}
             className={t.count === 0 ? "trophy is-empty" : "trophy"}
-            aria-label={`${t.count} ${t.label} honors`}
+            aria-label={`${t.count} ${withoutIsolates(t.label)} honors`}
           >
             <Icon name="trophy" />
             <ClampText className="trophy-label" text={t.label} most={24} />

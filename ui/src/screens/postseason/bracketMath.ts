@@ -49,13 +49,17 @@ export function shortStageLabel(stage: Stage): string {
   return relabel(labels[stage]);
 }
 
-/** A bracket's name to show, relabelled: a regional's or a super's starts with its host's school
- * (its first seed), set apart in its own direction. */
-export function bracketTitle(b: Pick<Bracket, "name" | "stage" | "teams">): string {
+/** A bracket's name to show, relabelled (by `swap`: relabelApart for a line CutText draws): a
+ * regional's or a super's starts with its host's school (its first seed), set apart in its own
+ * direction. */
+export function bracketTitle(
+  b: Pick<Bracket, "name" | "stage" | "teams">,
+  swap: (text: string) => string = relabel,
+): string {
   const host = b.teams[0]?.school;
   if ((b.stage === "regional" || b.stage === "super") && host && b.name.startsWith(host))
-    return isolated(host) + relabel(b.name.slice(host.length));
-  return relabel(b.name);
+    return isolated(host) + swap(b.name.slice(host.length));
+  return swap(b.name);
 }
 
 export interface ConferenceGroup {
