@@ -1,8 +1,7 @@
 // Tiles, meters and small bars.
 import type { CSSProperties, ReactNode } from "react";
-import { ClampText, CutText } from "../components/CutText";
+import { TitleLine } from "../components/TitleLine";
 import { formatTenth, heatClass } from "../format/numbers";
-import { linePieces } from "../format/textDirection";
 import { clamp, signedTenth } from "./chartMath";
 
 export function StatTile({
@@ -28,19 +27,11 @@ export function StatTile({
         : "stat";
   return (
     <div className={cls}>
-      <TileText className="stat-label" text={label} most={24} />
+      <TitleLine className="stat-label" text={label} most={24} />
       <span className={numeric ? "stat-value num" : "stat-value"}>{value}</span>
-      {sub !== undefined && <TileText className="stat-sub" text={sub} most={48} />}
+      {sub !== undefined && <TitleLine className="stat-sub" text={sub} most={48} />}
     </div>
   );
-}
-
-// A line holding names set apart (a school, a title) keeps to one line, each name cut at its own
-// end and the words around them kept; any other text keeps to two lines.
-function TileText({ text, className, most }: { text: ReactNode; className: string; most: number }) {
-  if (typeof text === "string" && linePieces(text).some((p) => p.name))
-    return <CutText className={className} text={text} />;
-  return <ClampText className={className} text={text} most={most} />;
 }
 
 export function Tiles({

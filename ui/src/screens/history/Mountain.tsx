@@ -3,7 +3,6 @@ import type { CSSProperties, ReactNode } from "react";
 import { relabelApart } from "../../naming/naming";
 import { Button } from "../../components/Button";
 import { PosTag } from "../../components/badges";
-import { ClampText } from "../../components/CutText";
 import { PlayerFace } from "../../faces/PlayerFace";
 import { capMark, classIndex } from "../../faces/makeFace";
 import { formatTenth } from "../../format/numbers";
@@ -11,6 +10,7 @@ import { PlayerLink, ProgramLink } from "../../links/links";
 import { teamPalette } from "../../theme/teamPalette";
 import type { Face } from "./history.data";
 import { careerYears, honorList, legacy, scopeLegacyTip } from "./rushmoreMath";
+import { TitleLine } from "../../components/TitleLine";
 
 export interface MountainEdits {
   busy: boolean;
@@ -110,7 +110,7 @@ export function FaceCard({
         <ul className="rushmore-honors">
           {honors.map((h) => (
             <li key={h}>
-              <ClampText text={h} most={24} />
+              <TitleLine text={h} most={24} />
             </li>
           ))}
         </ul>
@@ -172,7 +172,7 @@ export function CompactBody({ face, school }: { face: Face; school?: ReactNode }
           .slice(0, 2)
           .map((h) => (
             <li key={h}>
-              <ClampText text={h} most={24} />
+              <TitleLine text={h} most={24} />
             </li>
           ))}
       </ul>

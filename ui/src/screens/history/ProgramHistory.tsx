@@ -7,7 +7,7 @@ import { Select } from "../../components/Select";
 import { Section } from "../../components/frame";
 import { EmptyState } from "../../components/states";
 import { LoadRetry, useLoad } from "../../components/useLoad";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { CoachLink } from "../career/CoachHistory";
 import type { RecordsMeta } from "../records/records.data";
@@ -57,7 +57,7 @@ function Seasons({ rows }: { rows: readonly SeasonRow[] }) {
       <Tiles columns={5} dense>
         <StatTile label="Record" value={`${t.w}-${t.l}`} numeric />
         <StatTile label="Tournaments" value={t.tournaments} numeric />
-        <StatTile label={relabel("CWS trips")} value={t.cws} numeric />
+        <StatTile label={relabelApart("CWS trips")} value={t.cws} numeric />
         <StatTile label="Conf titles" value={t.confTitles} numeric />
         <StatTile label="Titles" value={t.titles} tone="team" numeric />
       </Tiles>

@@ -45,9 +45,7 @@ export function honorList(f: Pick<Face, "honors"> & TitleFields, swap: Swap = re
 export function summaryLine(f: Face, swap: Swap = relabel): string {
   const title = titleItem(f, swap);
   const honors = f.honors.slice(0, 2).map((h) => faceHonorLabel(h, swap));
-  return [`${formatTenth(f.war)} WAR`, ...honors, title]
-    .filter(Boolean)
-    .join(" · ");
+  return [`${formatTenth(f.war)} WAR`, ...honors, title].filter(Boolean).join(" · ");
 }
 
 export interface CarvingCard {

@@ -2,7 +2,7 @@
 // groups and champions, the stage tabs, the player's run and its status line.
 import type { ScheduleGame } from "../../api/replies/results";
 import type { NamePart } from "../../components/NameParts";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
 import type { Bracket, BracketFormat, BracketGame, Stage } from "./postseason.data";
 import { compareText } from "../../format/textOrder";
 import { isolated } from "../../format/textDirection";
@@ -226,12 +226,12 @@ export function runStatus(
   // A program that is out with no national bracket of its own never made the field.
   if (standing === "out")
     return latest && isNational(latest)
-      ? { kind: "eliminated", bracket: bracketTitle(latest) }
+      ? { kind: "eliminated", bracket: bracketTitle(latest, relabelApart) }
       : { kind: "missed" };
   const next = nextPostseasonGame(schedule);
   if (next) return { kind: "next", game: next };
   if (latest && latest.champion_id === programId)
-    return { kind: "won", bracket: bracketTitle(latest) };
+    return { kind: "won", bracket: bracketTitle(latest, relabelApart) };
   // Still alive in an undecided bracket: his next game waits on another result.
   if (brackets.some(isNational) || (latest && stepState(latest, programId) === "Live"))
     return { kind: "tbd" };

@@ -14,6 +14,8 @@ import type { EvaluationView } from "../career/career.data";
 import { goalText } from "../career/careerMath";
 import type { SeasonRow } from "../history/history.data";
 import { finishTitle, mandateMet, quartileTone, statValue, type Standout } from "./teamReviewMath";
+import { CutText } from "../../components/CutText";
+import { relabelApart } from "../../naming/naming";
 
 export function Hero({
   row,
@@ -48,9 +50,12 @@ export function Hero({
       </div>
       <div className="review-figure">
         <span className="eyebrow">Mandate</span>
-        <strong className="review-mandate" title={goalText(evaluation.goal)}>
-          {goalText(evaluation.goal)}
-        </strong>
+        <CutText
+          as="strong"
+          className="review-mandate"
+          text={goalText(evaluation.goal, false, relabelApart)}
+          wrap
+        />
         <span className={met ? "review-chip good" : "review-chip bad"}>
           {met ? "Met" : "Missed"}
         </span>
