@@ -1,30 +1,26 @@
 import type { ReactNode } from "react";
-import { lineDirection, linePieces, withoutIsolates } from "../format/textDirection";
+import { linePieces } from "../format/textDirection";
 import { ClampText, CutText } from "./CutText";
 
 /**
- * A line that may hold the universe's titles and names set apart (relabelApart, `isolated`): kept
- * to two lines as ClampText keeps a text, and each name in it, a title too, cut at its own end in
- * its own direction, the words around them kept. Any other text is ClampText's.
+ * A text that may be, or may hold, the universe's titles at their bound. A line holding titles or
+ * names set apart (relabelApart, `isolated`: "2× <title>", "Best: <title>") keeps to one line, the
+ * words around them kept and each name cut at its own end in its own direction, as CutText cuts a
+ * line of names; `wrap` lets it take more lines, broken at its spaces. Any other text (a title
+ * alone, set in its own direction) is ClampText's, held to two lines past `most` characters.
  */
 export function TitleLine({
   text,
   className,
   most = 0,
+  wrap,
 }: {
   text: ReactNode;
   className?: string;
   most?: number;
+  wrap?: boolean;
 }) {
-  if (typeof text !== "string" || !linePieces(text).some((p) => p.name))
-    return <ClampText className={className} text={text} most={most} />;
-  return (
-    <span
-      className={className ? `${className} clamp-2` : "clamp-2"}
-      title={withoutIsolates(text)}
-      dir={lineDirection(text)}
-    >
-      <CutText text={text} wrap />
-    </span>
-  );
+  if (typeof text === "string" && linePieces(text).some((p) => p.name))
+    return <CutText className={className} text={text} wrap={wrap} />;
+  return <ClampText className={className} text={text} most={most} />;
 }

@@ -6,6 +6,7 @@ import { Slider } from "./Slider";
 import { ConfirmButton } from "./Button";
 import { NameParts, partsText } from "./NameParts";
 import { ClampText, CutText } from "./CutText";
+import { TitleLine } from "./TitleLine";
 import { Select } from "./Select";
 import { isolated } from "../format/textDirection";
 import { ToastHost, useToast, type ToastInput } from "./Toasts";
@@ -275,5 +276,36 @@ describe("ClampText sets a title in its own direction", () => {
       expect(box.classList.contains("clamp-2")).toBe(title.length > most);
       cleanup();
     }
+  });
+});
+
+describe("TitleLine cuts each title in a line at its own end", () => {
+  const word = (letters: string) => letters.repeat(10).slice(0, 100);
+  it.each([
+    ["2× ", word("ܢܨܚܢܐܕܡܕܢܚܐ"), "", "rtl", "rtl"],
+    ["Conference ", word("אליפותהמכללותהארצית"), "", "ltr", "rtl"],
+    ["16 Regionals → 8 Supers → ", word("البطولةالوطنيةالكبرى"), "", "ltr", "rtl"],
+    ["", word("Meisterschaftsendrunde"), " selections", "ltr", "ltr"],
+  ])("%s<title>%s", (before, title, after, lineDir, titleDir) => {
+    const line = `${before}${isolated(title)}${after}`;
+    const { container } = render(<TitleLine className="eyebrow" text={line} most={24} />);
+    const box = container.firstElementChild!;
+    expect(box.classList.contains("eyebrow")).toBe(true);
+    expect(box.classList.contains("cut-line")).toBe(true);
+    expect(box.getAttribute("dir")).toBe(lineDir);
+    expect(box.textContent?.replace(/\s+/g, " ")).toBe(`${before}${title}${after}`);
+    // The title is a name of its own, set in its own direction, cut at its own end; the words
+    // around it keep their room.
+    const name = box.querySelector(".cut-name");
+    expect(name?.textContent).toBe(title);
+    expect(name?.getAttribute("dir")).toBe(titleDir);
+    expect([...box.querySelectorAll(".cut-words")].map((w) => w.textContent)).toEqual(
+      [before, after].filter(Boolean),
+    );
+  });
+
+  it("a text with no title set apart is ClampText's", () => {
+    const { container } = render(<TitleLine className="eyebrow" text="Honors" most={24} />);
+    expect(container.innerHTML).toBe('<span class="eyebrow" dir="ltr">Honors</span>');
   });
 });

@@ -1,7 +1,7 @@
 // The History page's Rushmore tab: any mountain with the next in line and the carving log; the
 // coach's own school's mountain takes his picks.
 import { relabelApart } from "../../naming/naming";
-import { CutText } from "../../components/CutText";
+import { TitleLine } from "../../components/TitleLine";
 import { useEffect, useState } from "react";
 import { Button } from "../../components/Button";
 import { Select } from "../../components/Select";
@@ -28,7 +28,7 @@ const nextColumns: Column<Face & { place: number }>[] = [
     render: (f) => (
       <span className="rushmore-pick-who">
         <PlayerLink id={f.player_id}>{f.name}</PlayerLink>
-        <CutText className="faint" text={summaryLine(f, relabelApart)} />
+        <TitleLine className="faint" text={summaryLine(f, relabelApart)} wrap />
       </span>
     ),
   },

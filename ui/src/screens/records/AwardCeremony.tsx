@@ -11,6 +11,7 @@ import { useLoad } from "../../components/useLoad";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ConferenceLink, PlayerLink } from "../../links/links";
 import { relabel, relabelApart } from "../../naming/naming";
+import { TitleLine } from "../../components/TitleLine";
 import { AwardTeams } from "./AwardCards";
 import { whoseLabel } from "../../format/possessive";
 import { CoachCard, PlayerCard } from "./CeremonyCards";
@@ -79,7 +80,7 @@ function StepStage({
   return (
     <div className="ceremony-stage">
       <span className="eyebrow">{where}</span>
-      <h2 className="display ceremony-title">{step.label}</h2>
+      <CutText as="h2" className="display ceremony-title" text={step.label} wrap />
       {count === 0 ? (
         <p className="faint">Not awarded</p>
       ) : (
@@ -287,7 +288,7 @@ function SidePane({
                 aria-current={index === current ? "step" : undefined}
                 onClick={() => onJump(index)}
               >
-                <ClampText className="ceremony-step-label" text={step.label} />
+                <TitleLine className="ceremony-step-label" text={step.label} />
                 <span
                   className={winner && winner.program_id === programId ? "mine" : "faint"}
                   title={winner?.name}

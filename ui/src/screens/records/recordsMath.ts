@@ -269,7 +269,8 @@ export function ceremonySteps(conferenceId: number): CeremonyStep[] {
       key: `${scope === null ? "n" : scope}-${kind}`,
       kind,
       scope,
-      label: relabel(label),
+      // Its title set apart: a step's label is drawn in lines that hold more (its scope, "Next").
+      label: relabelApart(label),
     }));
   };
   return [...group(null), ...group(conferenceId)];

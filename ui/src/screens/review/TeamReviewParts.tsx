@@ -42,7 +42,7 @@ export function Hero({
         <span className="eyebrow">
           {year} season{former && ` at ${former}`}
         </span>
-        <span className="hero-title">{finishTitle(row.finish)}</span>
+        <CutText className="hero-title" text={finishTitle(row.finish)} wrap />
         <span className="band-line">
           {row.w}-{row.l} · {row.conf_w}-{row.conf_l} in <ConferenceLink abbrev={row.conference} />{" "}
           ({ordinal(row.conf_rank)}){row.rpi_rank != null && <> · RPI {row.rpi_rank}</>}
