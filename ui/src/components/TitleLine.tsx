@@ -21,6 +21,12 @@ export function TitleLine({
   wrap?: boolean;
 }) {
   if (typeof text === "string" && linePieces(text).some((p) => p.name))
-    return <CutText className={className} text={text} wrap={wrap} />;
+    return (
+      <CutText
+        className={className ? `title-line ${className}` : "title-line"}
+        text={text}
+        wrap={wrap}
+      />
+    );
   return <ClampText className={className} text={text} most={most} />;
 }
