@@ -37,7 +37,8 @@ const shared = serverAndBrowser(["--seed", "41"], { scrollbars: true });
 const invoke = invoker(shared);
 
 // A word of `letters` repeated to the bound, with no space to break it at.
-const oneWord = (letters) => letters.repeat(Math.ceil(titleBound / letters.length)).slice(0, titleBound);
+const oneWord = (letters) =>
+  letters.repeat(Math.ceil(titleBound / letters.length)).slice(0, titleBound);
 const naming = {
   ...titlesInScripts.titles,
   finals: oneWord("אליפותהמכללותהארצית"),
@@ -99,64 +100,68 @@ const yearEnd = [
   "History",
 ];
 
-test("titles at their bound keep to their boxes over two seasons", { timeout: 1190000 }, async () => {
-  const universe = await boundsUniverse(invoke, {
-    base: "The Hundred",
-    promotion: 1,
-    school: schoolInMixedScripts,
-    nickname: nicknameInMixedScripts,
-    city: cityInMixedScripts,
-    conference: conferenceInMixedScripts,
-    naming,
-  });
-  const names = namesOf(universe);
-  const rules = fiftyRules({ field: 64, promotion: 1 });
-  const walks = [];
-  await invoke("save_universe", { universe: { ...universe, name: "Titles" } });
-  const setup = { name: "League Setup › Rules", show: rulesStep("Titles") };
-  walks.push(await walkMenus(shared, "new game", [setup], names));
+test(
+  "titles at their bound keep to their boxes over two seasons",
+  { timeout: 1190000 },
+  async () => {
+    const universe = await boundsUniverse(invoke, {
+      base: "The Hundred",
+      promotion: 1,
+      school: schoolInMixedScripts,
+      nickname: nicknameInMixedScripts,
+      city: cityInMixedScripts,
+      conference: conferenceInMixedScripts,
+      naming,
+    });
+    const names = namesOf(universe);
+    const rules = fiftyRules({ field: 64, promotion: 1 });
+    const walks = [];
+    await invoke("save_universe", { universe: { ...universe, name: "Titles" } });
+    const setup = { name: "League Setup › Rules", show: rulesStep("Titles") };
+    walks.push(await walkMenus(shared, "new game", [setup], names));
 
-  let state = await leagueOf(invoke, universe, "Titles", rules, strongestInHebrew);
-  for (const season of ["first", "second"]) {
-    state = await advanceTo(invoke, state, "regular_season");
-    state = await invoke("sim", { scope: "week" });
-    walks.push(
-      await walkSave(shared, `${season} season, a week in`, {
-        only: ["Standings", "Rankings"],
-        names,
-      }),
-    );
-    state = await advanceTo(invoke, state, "postseason");
-    await invoke("sim", { scope: "day" });
-    walks.push(await walkSave(shared, `${season} postseason`, { only: ["Postseason"], names }));
-    state = await advanceTo(invoke, state, "postseason_wrap");
-    walks.push(
-      await walkSave(shared, `${season} year end`, { only: yearEnd, names, extra: rushmore }),
-    );
-    // The preseason between: what the first season left, in the next one's screens.
-    state = await advanceTo(invoke, state, "preseason");
-    walks.push(
-      await walkSave(shared, `${season} preseason after`, {
-        only: ["Home", "Program", "Rankings", "Standings", "Career"],
-        names,
-      }),
-    );
-  }
+    let state = await leagueOf(invoke, universe, "Titles", rules, strongestInHebrew);
+    for (const season of ["first", "second"]) {
+      state = await advanceTo(invoke, state, "regular_season");
+      state = await invoke("sim", { scope: "week" });
+      walks.push(
+        await walkSave(shared, `${season} season, a week in`, {
+          only: ["Standings", "Rankings"],
+          names,
+        }),
+      );
+      state = await advanceTo(invoke, state, "postseason");
+      await invoke("sim", { scope: "day" });
+      walks.push(await walkSave(shared, `${season} postseason`, { only: ["Postseason"], names }));
+      state = await advanceTo(invoke, state, "postseason_wrap");
+      walks.push(
+        await walkSave(shared, `${season} year end`, { only: yearEnd, names, extra: rushmore }),
+      );
+      // The preseason between: what the first season left, in the next one's screens.
+      state = await advanceTo(invoke, state, "preseason");
+      walks.push(
+        await walkSave(shared, `${season} preseason after`, {
+          only: ["Home", "Program", "Rankings", "Standings", "Career"],
+          names,
+        }),
+      );
+    }
 
-  const views = walks.flatMap((w) => w.views);
-  console.log(`${views.length} views walked:\n${views.join("\n")}`);
-  for (const view of [
-    "new game › League Setup › Rules",
-    "second postseason › Postseason",
-    "second year end › History › Rushmore, National",
-    "second year end › National Review",
-    "second preseason after › Rankings",
-  ])
-    assert.ok(views.includes(view), `the walk did not reach ${view}`);
-  const found = walks.flatMap((w) => w.found);
-  // Each fault once, with the first view it was seen in, before the whole list.
-  const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
-  if (kinds.size) console.log([...kinds.values()].join("\n"));
-  console.log(`${found.length} faults, ${kinds.size} kinds`);
-  assert.deepEqual(found, []);
-});
+    const views = walks.flatMap((w) => w.views);
+    console.log(`${views.length} views walked:\n${views.join("\n")}`);
+    for (const view of [
+      "new game › League Setup › Rules",
+      "second postseason › Postseason",
+      "second year end › History › Rushmore, National",
+      "second year end › National Review",
+      "second preseason after › Rankings",
+    ])
+      assert.ok(views.includes(view), `the walk did not reach ${view}`);
+    const found = walks.flatMap((w) => w.found);
+    // Each fault once, with the first view it was seen in, before the whole list.
+    const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
+    if (kinds.size) console.log([...kinds.values()].join("\n"));
+    console.log(`${found.length} faults, ${kinds.size} kinds`);
+    assert.deepEqual(found, []);
+  },
+);
