@@ -38,13 +38,14 @@ const seasonColumns: Column<CareerSeason>[] = [
     render: (s) => <ProgramLink id={s.program_id}>{s.school}</ProgramLink>,
   },
   { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
-  { key: "rpi", label: "RPI", align: "right", render: (s) => s.rpi ?? "—" },
+  { key: "rpi", label: "RPI", align: "right", hide: 1, render: (s) => s.rpi ?? "—" },
   { key: "finish", label: "Finish", render: (s) => <FinishCell finish={s.finish} /> },
   {
     key: "score",
     label: "Score",
     title: "Season score against the AD's expectation",
     align: "right",
+    hide: 2,
     render: (s) => {
       const [score, mark] = scoreAgainst(s.score, s.expectation);
       return (
@@ -55,7 +56,7 @@ const seasonColumns: Column<CareerSeason>[] = [
     },
   },
   { key: "verdict", label: "Verdict", render: (s) => <VerdictChip season={s} /> },
-  { key: "security", label: "Security", align: "right", render: (s) => s.security },
+  { key: "security", label: "Security", align: "right", hide: 1, render: (s) => s.security },
 ];
 
 // The season's goal and job security, shown while a mandate is set.
@@ -213,8 +214,11 @@ export function Career({
         {career.seasons.length === 0 ? (
           <p className="faint">Your first grade comes at Season Review.</p>
         ) : (
+          // A finish named by a title at its bound asks its room: the figures the verdict sums up
+          // give way first.
           <DataTable
             compact
+            className="drops-early"
             columns={seasonColumns}
             rows={career.seasons}
             rowKey={(s) => `${s.year}-${s.program_id}`}
