@@ -203,7 +203,7 @@ export const oneWordSchool = (i) =>
 // "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
 // its 13 titles (boundNaming); tiered when `promotion` is on. `school`, `nickname` and `city`
 // (program, index) and `conference` (conference, index) may give a name at its bound in another
-// script, and `naming` other titles.
+// script, `naming` other titles, and `base` another shipped universe to start from.
 export async function boundsUniverse(
   invoke,
   {
@@ -213,9 +213,10 @@ export async function boundsUniverse(
     city = (p) => atBound(p.city, nameBounds.city),
     conference = (c) => atBound(c.name, nameBounds.conference),
     naming = boundNaming,
+    base = "The Fifty",
   } = {},
 ) {
-  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
+  const fifty = (await invoke("list_universes")).find((u) => u.name === base);
   const detail = await invoke("universe_detail", { id: fifty.id });
   let universe = detail.universe ?? detail;
   if (promotion > 0) universe = await invoke("tier_universe", { universe });

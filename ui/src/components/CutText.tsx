@@ -4,6 +4,7 @@ import {
   directionRuns,
   lineDirection,
   linePieces,
+  withoutIsolates,
   type Run,
 } from "../format/textDirection";
 
@@ -112,7 +113,8 @@ function cutRuns(runs: readonly Run[]): ReactNode {
 
 /**
  * A text that may be long (a universe's title at its bound): past `most` characters it keeps to
- * two lines, cut with "…", and hovering shows it whole. `className` is kept either way.
+ * two lines, cut with "…", and hovering shows it whole. `className` is kept either way, and a
+ * text is set apart in the direction of its own script.
  */
 export function ClampText({
   text,
@@ -126,10 +128,24 @@ export function ClampText({
   /** What hovering shows, where it says more than the text. */
   title?: string;
 }) {
-  if (typeof text !== "string" || text.length <= most)
+  if (typeof text !== "string")
     return className ? <span className={className}>{text}</span> : <>{text}</>;
+  // Set in its own direction, as a name is: a right-to-left word too long for its box keeps its
+  // start, cut with "…" at its end. A line holding a title set apart (relabelApart) reads in the
+  // direction of its own words.
+  const dir = lineDirection(text);
+  if (text.length <= most)
+    return (
+      <span className={className} dir={dir}>
+        {text}
+      </span>
+    );
   return (
-    <span className={className ? `${className} clamp-2` : "clamp-2"} title={title ?? text}>
+    <span
+      className={className ? `${className} clamp-2` : "clamp-2"}
+      title={title ?? withoutIsolates(text)}
+      dir={dir}
+    >
       {text}
     </span>
   );
