@@ -10,12 +10,14 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
+  dismissDialogs,
   eachPlace,
   fiftyRules,
   invoker,
   navItem,
   newBoundsLeague,
   openSave,
+  settler,
   strongest,
   wait,
   windowSizes,
@@ -71,6 +73,7 @@ test(
     const page = await shared.browser.newPage({
       viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     });
+    const quiet = settler(page);
     await openSave(shared, page);
     await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
     const expected = mine.rows.map((r, i) => ({
@@ -119,11 +122,7 @@ test(
         .find((r) => r.finish === "champion");
       await openSave(shared, page);
       await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-      await page.waitForTimeout(1000);
-      while (await page.getByRole("dialog").count()) {
-        await page.keyboard.press("Escape");
-        await page.waitForTimeout(300);
-      }
+      await dismissDialogs(page, quiet);
       await navItem(page, "Rankings").click(wait);
       const row = page
         .locator(".stand-table tbody tr")

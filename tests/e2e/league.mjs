@@ -376,6 +376,40 @@ export async function openRecruitPane(page, recruit) {
   return log;
 }
 
+// Counts the page's commands in flight, so a view is read once its replies have come and drawn.
+export function settler(page, timeout = wait.timeout) {
+  let inFlight = 0;
+  page.on("request", () => inFlight++);
+  page.on("requestfinished", () => inFlight--);
+  page.on("requestfailed", () => inFlight--);
+  const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const busy = () => !!document.querySelector(".skeleton, [aria-busy=true]");
+  return async function quiet() {
+    const end = Date.now() + timeout;
+    for (;;) {
+      await page.waitForFunction(
+        () => !document.querySelector(".skeleton, [aria-busy=true]"),
+        null,
+        {
+          timeout,
+        },
+      );
+      while (inFlight > 0 && Date.now() < end) await page.evaluate(drawn);
+      await page.evaluate(drawn);
+      if ((!(await page.evaluate(busy)) && inFlight === 0) || Date.now() > end) return;
+    }
+  };
+}
+
+// Closes the dialogs a screen opens by itself (a phase's primer).
+export async function dismissDialogs(page, quiet) {
+  await quiet();
+  while (await page.getByRole("dialog").count()) {
+    await page.keyboard.press("Escape");
+    await quiet();
+  }
+}
+
 // A new page on the save at the usual size, with reduced motion, toasts hidden, Game Day at its
 // instant speed and the dialogs a phase opens by itself closed; `route`, if given, sees every
 // command on its way.
@@ -384,15 +418,12 @@ export async function quietPage(shared, route = null) {
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
+  const quiet = settler(page);
   if (route) await page.route("**/invoke", route);
   await openSave(shared, page);
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
   await page.evaluate(() => localStorage.setItem("gameday.speed", "instant"));
-  await page.waitForTimeout(1000);
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await page.waitForTimeout(300);
-  }
+  await dismissDialogs(page, quiet);
   return page;
 }
 

@@ -16,11 +16,13 @@ import {
   advanceTo,
   boundCoach,
   boundTitleFaults,
+  dismissDialogs,
   eachPlace,
   fiftyRules,
   invoker,
   newBoundsLeague,
   openSave,
+  settler,
   sidebarTo,
   startNextGame,
   strongest,
@@ -124,15 +126,6 @@ const rowsInView = (table, scrolled = false) =>
     }).length;
   }, scrolled);
 
-// Closes the dialogs the page opens by itself on a new phase (primers, reports).
-async function dismissDialogs(page) {
-  await page.waitForTimeout(1500);
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await page.waitForTimeout(500);
-  }
-}
-
 const navTo = sidebarTo;
 
 // The bar across the top's "More" menu, opened where the bar has one: what does not fit in it.
@@ -222,12 +215,14 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await menu.close();
   });
 
+  let quiet;
   const reopen = async () => {
     await page?.close();
     page = await shared.browser.newPage({
       viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
       reducedMotion: "reduce",
     });
+    quiet = settler(page);
     await page.route("**/invoke", longNames);
     await openSave(shared, page);
     // Toasts come and go on their own clock; what they cover is not these screens' fault.
@@ -534,7 +529,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     state = await invoke("game_state");
     while (state.recruiting_week <= 4) state = await invoke("end_recruiting_week");
     await reopen();
-    await dismissDialogs(page);
+    await dismissDialogs(page, quiet);
     await navTo(page, "Recruiting");
     await page.getByRole("group", { name: "Signing Day view" }).waitFor(wait);
     await main().locator("tbody tr").first().waitFor(wait);
@@ -588,7 +583,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
 
     state = await invoke("finish_signing");
     await reopen();
-    await dismissDialogs(page);
+    await dismissDialogs(page, quiet);
     await navTo(page, "Recruiting");
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "after signing day")));

@@ -17,11 +17,13 @@ import {
   advanceTo,
   boundCoach,
   boundTitleFaults,
+  dismissDialogs,
   eachPlace,
   fiftyRules,
   invoker,
   newBoundsLeague,
   openSave,
+  settler,
   sidebarTo,
   strongest,
   wait,
@@ -58,14 +60,11 @@ async function reopen() {
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
+  const quiet = settler(page);
   await openSave(shared, page);
   // Toasts come and go on their own clock; what they cover is not these screens' fault.
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-  await page.waitForTimeout(1500);
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await page.waitForTimeout(500);
-  }
+  await dismissDialogs(page, quiet);
 }
 
 // A chip, a button or a list's winner that a long title squeezes or widens past reason.
