@@ -17,7 +17,6 @@ import {
   navItem,
   newBoundsLeague,
   openSave,
-  settler,
   strongest,
   wait,
   windowSizes,
@@ -73,7 +72,6 @@ test(
     const page = await shared.browser.newPage({
       viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     });
-    const quiet = settler(page);
     await openSave(shared, page);
     await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
     const expected = mine.rows.map((r, i) => ({
@@ -122,7 +120,7 @@ test(
         .find((r) => r.finish === "champion");
       await openSave(shared, page);
       await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-      await dismissDialogs(page, quiet);
+      await dismissDialogs(page);
       await navItem(page, "Rankings").click(wait);
       const row = page
         .locator(".stand-table tbody tr")

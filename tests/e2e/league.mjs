@@ -349,7 +349,7 @@ export async function sidebarTo(page, label) {
     .first()
     .click(wait);
   await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
-  await page.waitForTimeout(500);
+  await settle(page);
 }
 
 // Lets the staff finish the game from Game Day's buttons, which then shows the final.
@@ -376,6 +376,9 @@ export async function openRecruitPane(page, recruit) {
   return log;
 }
 
+// The first settler of each page: the one harness.mjs gives every page as it opens.
+const pageSettlers = new WeakMap();
+
 // Counts the page's commands in flight, so a view is read once its replies have come and drawn.
 export function settler(page, timeout = wait.timeout) {
   let inFlight = 0;
@@ -384,7 +387,7 @@ export function settler(page, timeout = wait.timeout) {
   page.on("requestfailed", () => inFlight--);
   const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   const busy = () => !!document.querySelector(".skeleton, [aria-busy=true]");
-  return async function quiet() {
+  const quiet = async () => {
     const end = Date.now() + timeout;
     for (;;) {
       await page.waitForFunction(
@@ -399,10 +402,15 @@ export function settler(page, timeout = wait.timeout) {
       if ((!(await page.evaluate(busy)) && inFlight === 0) || Date.now() > end) return;
     }
   };
+  if (!pageSettlers.has(page)) pageSettlers.set(page, quiet);
+  return quiet;
 }
 
+/** Waits until the page's replies have come and drawn, by the settler it opened with. */
+export const settle = (page) => (pageSettlers.get(page) ?? settler(page))();
+
 // Closes the dialogs a screen opens by itself (a phase's primer).
-export async function dismissDialogs(page, quiet) {
+export async function dismissDialogs(page, quiet = () => settle(page)) {
   await quiet();
   while (await page.getByRole("dialog").count()) {
     await page.keyboard.press("Escape");
@@ -418,12 +426,11 @@ export async function quietPage(shared, route = null) {
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
-  const quiet = settler(page);
   if (route) await page.route("**/invoke", route);
   await openSave(shared, page);
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
   await page.evaluate(() => localStorage.setItem("gameday.speed", "instant"));
-  await dismissDialogs(page, quiet);
+  await dismissDialogs(page);
   return page;
 }
 

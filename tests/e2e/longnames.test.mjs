@@ -22,7 +22,6 @@ import {
   invoker,
   newBoundsLeague,
   openSave,
-  settler,
   sidebarTo,
   startNextGame,
   strongest,
@@ -215,14 +214,12 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     await menu.close();
   });
 
-  let quiet;
   const reopen = async () => {
     await page?.close();
     page = await shared.browser.newPage({
       viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
       reducedMotion: "reduce",
     });
-    quiet = settler(page);
     await page.route("**/invoke", longNames);
     await openSave(shared, page);
     // Toasts come and go on their own clock; what they cover is not these screens' fault.
@@ -529,7 +526,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     state = await invoke("game_state");
     while (state.recruiting_week <= 4) state = await invoke("end_recruiting_week");
     await reopen();
-    await dismissDialogs(page, quiet);
+    await dismissDialogs(page);
     await navTo(page, "Recruiting");
     await page.getByRole("group", { name: "Signing Day view" }).waitFor(wait);
     await main().locator("tbody tr").first().waitFor(wait);
@@ -583,7 +580,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
 
     state = await invoke("finish_signing");
     await reopen();
-    await dismissDialogs(page, quiet);
+    await dismissDialogs(page);
     await navTo(page, "Recruiting");
     await main().locator("tbody tr").first().waitFor(wait);
     found.push(...(await faultsAt(page, "after signing day")));

@@ -23,7 +23,6 @@ import {
   invoker,
   newBoundsLeague,
   openSave,
-  settler,
   sidebarTo,
   strongest,
   wait,
@@ -60,11 +59,10 @@ async function reopen() {
     viewport: { width: windowSizes[0][0], height: windowSizes[0][1] },
     reducedMotion: "reduce",
   });
-  const quiet = settler(page);
   await openSave(shared, page);
   // Toasts come and go on their own clock; what they cover is not these screens' fault.
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-  await dismissDialogs(page, quiet);
+  await dismissDialogs(page);
 }
 
 // A chip, a button or a list's winner that a long title squeezes or widens past reason.
