@@ -4,10 +4,13 @@
 // whole command call as the window's bridge makes it, up to the reply's text; `first_ms` is the
 // first call at its stop, before anything was kept, `first_cpu_ms` the processor time it took and
 // `faults` the pages it faulted in (on some machines, virtual ones, a first touch of memory costs
-// more than the work, and shows in the wall time only).
+// more than the work, and shows in the wall time only). `first_file_reads` and `file_reads` are
+// the pages read from the save's file (the page cache's misses) by the first call and by an
+// average later one: what the pages kept between commands spare.
 // Playing the years takes minutes: filter with --benchmark_filter to time a few reads, and set
 // CORVANE_SWEEP_SAVE to a file path to keep the played save and reuse it on the next run.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -79,6 +82,13 @@ class PlayedSave {
   }
   std::int64_t number(const std::string& sql) {
     return context_.session.open->connection.query_int(sql);
+  }
+  // Pages read from the save's file so far by its connection.
+  long file_reads() {
+    int misses = 0, highwater = 0;
+    sqlite3_db_status(context_.session.open->connection.handle(), SQLITE_DBSTATUS_CACHE_MISS,
+                      &misses, &highwater, 0);
+    return misses;
   }
   std::string phase() {
     auto statement = context_.session.open->connection.prepare("SELECT phase FROM game");
@@ -357,6 +367,7 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
     std::string error;
     std::size_t reply_bytes;
     long faults;
+    long file_reads;
   };
   static std::map<std::string, FirstCall> first_calls;
   const std::string key = std::string(kStopNames[static_cast<int>(stop)]) + "/" + name;
@@ -364,14 +375,20 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
     app::dispatch::WireReply reply;
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
+    const long reads_before = save.file_reads();
     const double cpu_before = bench::cpu_seconds();
     const double ms = milliseconds_of([&] { reply = save.wire(command, args); });
     const double cpu_ms = (bench::cpu_seconds() - cpu_before) * 1000;
     getrusage(RUSAGE_SELF, &after);
-    first_calls[key] = {ms, cpu_ms, reply.ok ? "" : reply.text, reply.text.size(),
-                        after.ru_minflt - before.ru_minflt};
+    first_calls[key] = {ms,
+                        cpu_ms,
+                        reply.ok ? "" : reply.text,
+                        reply.text.size(),
+                        after.ru_minflt - before.ru_minflt,
+                        save.file_reads() - reads_before};
   }
-  const auto& [first_ms, first_cpu_ms, error, reply_bytes, faults] = first_calls[key];
+  const auto& [first_ms, first_cpu_ms, error, reply_bytes, faults, first_file_reads] =
+      first_calls[key];
   if (!error.empty()) {
     state.SkipWithError(("not at this stop: " + error).c_str());
     return;
@@ -380,7 +397,11 @@ void time_read(benchmark::State& state, Stop stop, const Read& read) {
   state.counters["first_cpu_ms"] = first_cpu_ms;
   state.counters["faults"] = static_cast<double>(faults);
   state.counters["reply_kb"] = static_cast<double>(reply_bytes) / 1024;
+  state.counters["first_file_reads"] = static_cast<double>(first_file_reads);
+  const long reads_before = save.file_reads();
   for (auto _ : state) benchmark::DoNotOptimize(save.wire(command, args));
+  state.counters["file_reads"] = benchmark::Counter(
+      static_cast<double>(save.file_reads() - reads_before), benchmark::Counter::kAvgIterations);
 }
 
 const bool registered = [] {

@@ -3,10 +3,11 @@
 // made as the window's bridge makes it (queued on the worker threads). After each season, at the
 // next preseason, it makes the screens' largest reads and prints one JSON line: the process's
 // resident memory (VmRSS) and its high-water mark, what the allocator holds committed, what SQLite
-// holds, the CPU seconds of the season's sims, its offseason and the reads, and the pages faulted
-// in over the season. Then it closes the save and prints the memory again, copies the save to
-// PATH when asked, and starts itself afresh (--fresh SAVE) on a copy to open it and play one more
-// season the same way: what a fresh start holds after the same work.
+// holds, the CPU seconds of the season's sims, its offseason and the reads, the pages the reads
+// took from the save's file, and the pages faulted in over the season. Then it closes the save and
+// prints the memory again, copies the save to PATH when asked, and starts itself afresh (--fresh
+// SAVE) on a copy to open it and play one more season the same way: what a fresh start holds after
+// the same work.
 #include <mimalloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -22,6 +23,7 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -134,11 +136,26 @@ std::vector<std::pair<std::string, Json>> largest_reads(Game& game) {
           {"season_review", Json::object()}};
 }
 
+// Pages read from the open save's file so far (its page cache's misses).
+long file_reads(Game& game) {
+  std::lock_guard lock(game.context().session.mutex);
+  int misses = 0, highwater = 0;
+  sqlite3_db_status(game.context().session.open->connection.handle(), SQLITE_DBSTATUS_CACHE_MISS,
+                    &misses, &highwater, 0);
+  return misses;
+}
+
+struct Reads {
+  double cpu_s;
+  long file_reads;
+};
+
 // Makes each read; a read the phase refuses is passed over, as a screen not shown.
-double make_reads(Game& game) {
+Reads make_reads(Game& game) {
   const double start = bench::cpu_seconds();
+  const long reads_before = file_reads(game);
   for (const auto& [command, args] : largest_reads(game)) game.call(command, args);
-  return bench::cpu_seconds() - start;
+  return {bench::cpu_seconds() - start, file_reads(game) - reads_before};
 }
 
 // Plays from one preseason to the next and makes the reads: the CPU seconds of the season's
@@ -154,10 +171,11 @@ Json play_season(Game& game) {
     bench::next_phase(game.context(), caller);
     (playing ? sim : offseason) += bench::cpu_seconds() - start;
   } while (bench::save_phase(game.context()) != "preseason");
-  const double reads = make_reads(game);
+  const Reads reads = make_reads(game);
   Json line = {{"sim_s", sim},
                {"offseason_s", offseason},
-               {"reads_s", reads},
+               {"reads_s", reads.cpu_s},
+               {"reads_file_pages", reads.file_reads},
                {"page_faults", minor_faults() - faults_before}};
   line.update(memory());
   return line;

@@ -2,6 +2,7 @@
 
 #include "app/db/kept_value.hpp"
 #include "app/db/memo_write.hpp"
+#include "app/db/schema_facts.hpp"
 
 namespace app::db {
 namespace {
@@ -15,17 +16,12 @@ struct Keeping {
 void keep_commit_mark(Connection& connection) { kept_slot_of<Keeping>(connection).on = true; }
 
 std::int64_t commit_mark(Connection& connection) {
-  if (!connection
-           .prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'commit_mark'")
-           .step())
-    return 0;
+  if (!column_exists(connection, "commit_mark", "commits")) return 0;
   return connection.query_optional_int("SELECT commits FROM commit_mark WHERE id = 1").value_or(0);
 }
 
 std::int64_t commit_token(Connection& connection) {
-  auto column =
-      connection.prepare("SELECT 1 FROM pragma_table_info('commit_mark') WHERE name = 'token'");
-  if (!column.step()) return 0;
+  if (!column_exists(connection, "commit_mark", "token")) return 0;
   return connection.query_optional_int("SELECT token FROM commit_mark WHERE id = 1").value_or(0);
 }
 

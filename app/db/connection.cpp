@@ -120,7 +120,11 @@ Connection::Connection(sqlite3* db)
 }
 
 Connection::Connection(Connection&& other) noexcept
-    : db_(other.db_), cache_(std::move(other.cache_)) {
+    : db_(other.db_),
+      cache_(std::move(other.cache_)),
+      keep_pages_sql_(std::move(other.keep_pages_sql_)),
+      work_pages_sql_(std::move(other.work_pages_sql_)),
+      kept_page_bytes_(other.kept_page_bytes_) {
   other.db_ = nullptr;
 }
 
@@ -129,6 +133,9 @@ Connection& Connection::operator=(Connection&& other) noexcept {
     close();
     db_ = other.db_;
     cache_ = std::move(other.cache_);
+    keep_pages_sql_ = std::move(other.keep_pages_sql_);
+    work_pages_sql_ = std::move(other.work_pages_sql_);
+    kept_page_bytes_ = other.kept_page_bytes_;
     other.db_ = nullptr;
   }
   return *this;
@@ -165,7 +172,25 @@ CachedStatement Connection::cached(std::string_view sql) {
 
 void Connection::flush_cache() { cache_->clear(); }
 
-void Connection::release_cached_pages() { sqlite3_db_release_memory(db_); }
+void Connection::size_page_cache(int working_kib, int kept_kib) {
+  // A negative cache size is in KiB; the figures are the caller's constants, never input.
+  work_pages_sql_ = "PRAGMA cache_size = -" + std::to_string(working_kib);
+  keep_pages_sql_ = "PRAGMA cache_size = -" + std::to_string(kept_kib);
+  kept_page_bytes_ = kept_kib * 1024;
+  exec(work_pages_sql_);
+}
+
+void Connection::trim_cached_pages() noexcept {
+  int used = 0, highwater = 0;
+  sqlite3_db_status(db_, SQLITE_DBSTATUS_CACHE_USED, &used, &highwater, 0);
+  if (used <= kept_page_bytes_) return;
+  // Lowering the cache's size drops its least recently used pages down to the new size at once;
+  // raising it again drops nothing and lets the next transaction grow it.
+  if (keep_pages_sql_.empty() ||
+      sqlite3_exec(db_, keep_pages_sql_.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, work_pages_sql_.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_db_release_memory(db_);
+}
 
 std::optional<Statement> StatementCache::take(std::string_view sql) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {

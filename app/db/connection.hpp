@@ -133,10 +133,16 @@ class Connection {
   CachedStatement cached(std::string_view sql);
   // Finalizes every cached statement (statements held through handles are untouched).
   void flush_cache();
-  // Hands back the memory of the pages SQLite keeps cached between transactions: a command's
-  // transaction reads and writes through a large page cache, and what it leaves there would
-  // otherwise stay held, growing with the save, until the connection closes.
-  void release_cached_pages();
+  // Sizes the page cache: a transaction may grow it to `working_kib`, and between commands
+  // `trim_cached_pages` cuts it back to the `kept_kib` used most recently. Without this call a
+  // trim lets go of every cached page.
+  void size_page_cache(int working_kib, int kept_kib);
+  // Hands back the memory of the cached pages past the kept size, those used longest ago first:
+  // a command's transaction reads and writes through a large page cache, and what it leaves
+  // there would otherwise stay held, growing with the save, until the connection closes. The
+  // pages kept spare the next reads of the same rows a trip to the file. Never throws: a trim
+  // that fails lets go of every page instead.
+  void trim_cached_pages() noexcept;
   // How many statements wait in the cache (at most kStatementCacheCapacity).
   std::size_t cached_count() const { return cache_->size(); }
 
@@ -152,6 +158,11 @@ class Connection {
   sqlite3* db_ = nullptr;
   // Behind a pointer so handles keep a stable address when the connection moves.
   std::unique_ptr<StatementCache> cache_;
+  // The statements that cut the page cache to its kept size and give it back its working size;
+  // empty when no size was set.
+  std::string keep_pages_sql_;
+  std::string work_pages_sql_;
+  int kept_page_bytes_ = 0;
 };
 
 // Throws AppError::db with the connection's current message.

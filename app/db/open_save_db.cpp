@@ -15,6 +15,8 @@ namespace {
 constexpr int kOpenFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kWorkingCacheKib = 65536;
+constexpr int kKeptCacheKib = 16384;
 
 // Migration N is the file whose name starts with N as three digits; the embedded
 // list is in file-name order, so its N-th entry must carry that number.
@@ -40,8 +42,10 @@ Connection open_save_connection(const std::string& path) {
   // A season's games are one transaction of about 20 MB: with the default 2 MB page cache it
   // spills to the log and reads its own pages back (pages are only taken as they are used).
   // A many-row insert keeps a statement journal, which belongs in memory, not a temp file.
-  // What a command leaves in the cache is let go when it ends (release_cached_pages).
-  connection.exec("PRAGMA cache_size = -65536");
+  // When a command ends its cache is cut back to the 16 MiB it used last (trim_cached_pages): a
+  // screen read again finds all its rows in memory and one read after a week of games most of
+  // them, and what a long sitting holds stays bounded however large the save grows.
+  connection.size_page_cache(kWorkingCacheKib, kKeptCacheKib);
   connection.exec("PRAGMA temp_store = MEMORY");
   // A game day rewrites most of the same index pages as the day before; copying the log back
   // every 1,000 pages (the default) wrote those pages into the file on nearly every day.

@@ -15,11 +15,11 @@ template <class Body>
 auto with_open_save(AppContext& context, Body&& body) {
   std::unique_lock lock(context.session.mutex);
   if (!context.session.open) throw AppError::no_save();
-  // Whatever the body leaves in the page cache is let go when it ends, on every path.
-  struct ReleasePages {
+  // The page cache is cut back to its kept size when the body ends, on every path.
+  struct TrimPages {
     db::Connection& connection;
-    ~ReleasePages() { connection.release_cached_pages(); }
-  } release{context.session.open->connection};
+    ~TrimPages() { connection.trim_cached_pages(); }
+  } trim{context.session.open->connection};
   try {
     return body(*context.session.open);
   } catch (const AppError& error) {

@@ -12,6 +12,7 @@
 #include "app/platform/paths.hpp"
 #include "app/save/new_save.hpp"
 #include "app/save/new_save_file.hpp"
+#include "app/save/save_companions.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/save_identifier.hpp"
 #include "app/save/save_state.hpp"
@@ -75,10 +76,12 @@ Json create_save(AppContext& context, const NewSaveRequest& request) {
   SaveState state;
   std::optional<db::Connection> connection = build_save_file(path, [&](db::Connection& fresh) {
     build_new_save(fresh, name, context.seed_source(), universe, request.rules);
+    // Given before any copy of the file can exist, so every copy carries the same identity.
+    stamp_save_identity(fresh);
     state = load_save_state(id, fresh);
   });
   if (!connection) throw AppError::save_exists(name);
-  connection->release_cached_pages();
+  connection->trim_cached_pages();
 
   std::optional<OpenSave> previous;
   {

@@ -47,7 +47,7 @@ Json open_save(AppContext& context, const std::string& id) {
   season::write_preseason_rankings(connection);
   stamp_save_identity(connection);
   SaveState state = load_save_state(id, connection);
-  connection.release_cached_pages();
+  connection.trim_cached_pages();
 
   std::optional<OpenSave> previous;
   {

@@ -6,7 +6,7 @@
 
 #include "app/career/career_view_store.hpp"
 #include "app/db/rows.hpp"
-#include "app/save/save_files.hpp"
+#include "app/db/schema_facts.hpp"
 #include "app/world/coaches_store.hpp"
 #include "engine/career/coach_stops.hpp"
 
@@ -41,7 +41,7 @@ std::vector<engine::career::CareerSeason> graded_seasons(db::Connection& connect
 std::vector<Tenure> player_tenures(db::Connection& connection, std::int64_t user_program) {
   const std::vector<Tenure> always{{user_program, kEver, kNow}};
   // Hire years and evaluations came with the same schema version.
-  if (!column_exists(connection, "coaches", "hired_year")) return always;
+  if (!db::column_exists(connection, "coaches", "hired_year")) return always;
   const auto coach_id = world::head_coach_id(connection, user_program);
   const auto coach = coach_id ? career::find_coach(connection, *coach_id) : std::nullopt;
   if (!coach) return always;

@@ -7,6 +7,7 @@
 
 #include "app/app_context.hpp"
 #include "app/db/rows.hpp"
+#include "app/db/schema_facts.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
@@ -122,7 +123,7 @@ std::vector<Pennant> tenure_pennants(db::Connection& connection, const Tenure& t
 
   // seasons.conference_id arrived with a later schema.
   const char* season_conference =
-      column_exists(connection, "seasons", "conference_id") ? "conference_id" : "NULL";
+      db::column_exists(connection, "seasons", "conference_id") ? "conference_id" : "NULL";
   auto seasons = connection.prepare(
       std::string("SELECT year, ") + season_conference +
       " FROM seasons WHERE program_id = ?1 AND conf_rank = 1 AND year BETWEEN ?2 AND ?3");
@@ -162,7 +163,7 @@ std::vector<Pennant> save_pennants(const SaveFile& file) {
   }
 
   // game.naming arrived with a later schema.
-  std::string series_name = column_exists(connection, "game", "naming")
+  std::string series_name = db::column_exists(connection, "game", "naming")
                                 ? load_save_naming(connection).series
                                 : std::string("College World Series");
   for (auto& pennant : pennants) pennant.series_name = series_name;

@@ -5,8 +5,10 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <unordered_set>
 
 #include "app/db/commit_mark.hpp"
+#include "app/db/schema_facts.hpp"
 #include "app/error.hpp"
 #include "app/platform/file_io.hpp"
 #include "app/platform/set_aside.hpp"
@@ -19,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kDatabaseHeaderBytes = 100;
-constexpr std::uint32_t kWalMagic = 0x377f0682;  // the low bit tells the checksum's byte order
-constexpr std::uint32_t kWalVersion = 3007000;
 
 std::string first_bytes(const fs::path& path, std::size_t count) {
   std::ifstream file(path, std::ios::binary);
@@ -86,11 +86,39 @@ struct FileState {
 };
 
 FileState file_state(db::Connection& file) {
-  FileState state{identity(file), db::commit_mark(file), db::commit_token(file), std::nullopt};
-  if (auto page = file.query_optional_int(
-          "SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = 'commit_mark'"))
-    state.mark_page = static_cast<std::uint32_t>(*page);
-  return state;
+  return {identity(file), db::commit_mark(file), db::commit_token(file),
+          db::table_root_page(file, "commit_mark")};
+}
+
+// What the committed images of the commit mark's page in a log's round say: the token the first
+// was written over and the tokens they name. An image that holds no mark row (the page held
+// something else then) names no state.
+struct MarkRound {
+  bool any = false;
+  std::optional<std::int64_t> begun_over;
+  std::unordered_set<std::int64_t> reached;
+
+  void take(const std::optional<std::vector<std::int64_t>>& row) {
+    // id, commits, token, previous; a row written before the tokens reads 0 for them.
+    const auto column = [&](std::size_t i) { return i < row->size() ? (*row)[i] : 0; };
+    if (!any && row) begun_over = column(3);
+    any = true;
+    if (row) reached.insert(column(2));
+  }
+};
+
+MarkRound mark_round(const fs::path& wal, const std::uint32_t page_size,
+                     const std::uint32_t mark_page) {
+  MarkRound round, pending;  // pending: the images of a transaction no frame has committed yet
+  walk_wal(wal, page_size, [&](const WalFrame& frame) {
+    if (frame.page == mark_page) pending.take(leaf_row_integers(frame.image, 1));
+    if (!frame.commit) return;
+    if (!round.any) round.begun_over = pending.begun_over;
+    round.any = round.any || pending.any;
+    round.reached.merge(pending.reached);
+    pending = {};
+  });
+  return round;
 }
 
 // Whether the log's round continues the state the file holds. SQLite lays a round's pages over
@@ -98,27 +126,44 @@ FileState file_state(db::Connection& file) {
 // round's first counted commit was written over) or one the round reached (a checkpoint copied
 // part of it). Another copy of the save names its states with tokens of its own, and a copy's
 // round begun after its checkpoints began from a state this file never held. A round without a
-// counted commit can't be told, and passes.
+// counted commit can't be told, and passes. The mark's table never moves from its page (the
+// game keeps no auto-vacuum and never drops it), so in the save's own round every image of
+// that page holds the mark from the file's state on; one that holds none was written over
+// pages laid out otherwise, and names nothing.
 bool continues_file(const fs::path& wal, const std::uint32_t page_size, const FileState& file) {
+  // A file older than the mark names no state to compare with, and in a round that upgraded it
+  // the mark's page may have held a dropped table's rows first; the identity and the replay's
+  // integrity check judge such a log alone.
   if (!file.mark_page) return true;
-  bool first = true;
-  for (const std::string& image : replayed_wal_images(wal, page_size, *file.mark_page)) {
-    const auto row = leaf_row_integers(image, 1);
-    if (!row) return true;  // not a page this can read
-    // id, commits, token, previous; a row written before the tokens reads 0 for them.
-    const auto column = [&](std::size_t i) { return i < row->size() ? (*row)[i] : 0; };
-    if (column(2) == file.token || (first && column(3) == file.token)) return true;
-    first = false;
-  }
-  return first;
+  const MarkRound round = mark_round(wal, page_size, *file.mark_page);
+  return !round.any || round.begun_over == file.token || round.reached.contains(file.token);
+}
+
+// Which log the save's -wal is when it is not the save's own as the file stands, and what
+// replaying it would do; none for the save's own. `trial` reads the save as the replay leaves
+// it. AppError::db when the replay can't be read.
+struct Whose {
+  std::string which;
+  std::string replaying;  // empty when `which` says it all
+};
+
+std::optional<Whose> whose_log(db::Connection& trial, const fs::path& wal,
+                               const std::uint32_t page_size, const FileState& own) {
+  if (!own.identity.kept_by(identity(trial))) return Whose{"it belongs to another save", ""};
+  // The mark only grows, and each commit's round of the log holds it.
+  if (db::commit_mark(trial) < own.commits)
+    return Whose{"it is an older log of this save",
+                 "replaying it would take the save back to an earlier state"};
+  if (!continues_file(wal, page_size, own))
+    return Whose{"it was written by another copy of this save, from a state this file doesn't hold",
+                 "replaying it would replace what this save holds with that copy's"};
+  return std::nullopt;
 }
 
 // Why the save's -wal is not its own, or none when it is.
 std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
                                      const std::uint32_t page_size) {
-  const std::string bytes = first_bytes(wal, kWalHeaderBytes);
-  if (bytes.size() < kWalHeaderBytes || (big_endian(bytes, 0, 4) | 1) != (kWalMagic | 1) ||
-      big_endian(bytes, 4, 4) != kWalVersion || big_endian(bytes, 8, 4) != page_size)
+  if (!wal_header_fits(first_bytes(wal, kWalHeaderBytes), page_size))
     return "it is not a log of this save's page size";
   FileState own;
   try {
@@ -131,16 +176,18 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
   try {
     db::Connection trial = open_save_read_only(path);
     auto check = trial.prepare("PRAGMA integrity_check");
-    if (!check.step() || check.column_text(0) != "ok")
-      return "the save it leaves fails the integrity check";
-    if (!own.identity.kept_by(identity(trial))) return "it belongs to another save";
-    // The mark only grows, and each commit's round of the log holds it.
-    if (db::commit_mark(trial) < own.commits)
-      return "it is an older log of this save, and replaying it would take the save back to an "
-             "earlier state";
-    if (!continues_file(wal, page_size, own))
-      return "it was written by another copy of this save, from a state this file doesn't hold, "
-             "and replaying it would replace what this save holds with that copy's";
+    if (!check.step() || check.column_text(0) != "ok") {
+      std::optional<Whose> whose;
+      try {
+        whose = whose_log(trial, wal, page_size, own);
+      } catch (const AppError&) {
+        // A damaged replay may not tell whose log it is; the failed check says enough.
+      }
+      const std::string failed = "the save it leaves fails the integrity check";
+      return whose ? whose->which + ", and " + failed : failed;
+    }
+    if (auto whose = whose_log(trial, wal, page_size, own))
+      return whose->replaying.empty() ? whose->which : whose->which + ", and " + whose->replaying;
   } catch (const AppError& error) {
     return "replaying it fails: " + error.message();
   }
@@ -148,38 +195,18 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
 }
 
 // Why SQLite replays only part of the save's own log, or none when it reads all of it: SQLite
-// stops at the first frame that fails its check (its salts, its page number, its checksum chained
-// from the frame before) and replays nothing from there on, so a byte damaged in one frame drops
-// every later one. A frame there that still carries the log's salts was written for this log;
-// frames of the log's earlier rounds, which a restart left behind, carry other salts.
+// stops at the first frame that fails its check and replays nothing from there on, so a byte
+// damaged in one frame drops every later one. The log ends there whatever follows; it was cut
+// short when that frame (or the header) was written for this round, and not when the round
+// simply ends at a frame an earlier round left behind.
 std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size) {
-  std::ifstream file(wal, std::ios::binary);
-  std::string header(kWalHeaderBytes, '\0');
-  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return std::nullopt;
-  const bool big = (big_endian(header, 0, 4) & 1) != 0;
-  const std::string_view salts = std::string_view(header).substr(16, 8);
-  WalSum chain = stored_wal_sum(header, 24);
-  std::optional<std::size_t> stop;
-  if (wal_sum({}, std::string_view(header).substr(0, 24), big) != chain) stop = 0;
-  std::size_t frames = 0, carrying_salts = 0;
-  std::string frame(kWalFrameHeaderBytes + page_size, '\0');
-  while (file.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
-    const std::string_view bytes = frame;
-    const WalSum stored = stored_wal_sum(bytes, 16);
-    const bool own = bytes.substr(8, 8) == salts;
-    const bool sound = own && big_endian(bytes, 0, 4) != 0 &&
-                       wal_sum(wal_sum(chain, bytes.substr(0, 8), big),
-                               bytes.substr(kWalFrameHeaderBytes), big) == stored;
-    if (!stop && !sound) stop = frames;
-    if (stop && own) ++carrying_salts;
-    chain = stored;
-    ++frames;
-  }
-  if (!stop || carrying_salts == 0) return std::nullopt;
-  return *stop == 0 ? "the log's header fails its check, so none of its " + std::to_string(frames) +
-                          " frames is replayed"
-                    : "frame " + std::to_string(*stop + 1) + " of " + std::to_string(frames) +
-                          " fails its check, so it and the frames after it are not replayed";
+  const WalWalk walk = walk_wal(wal, page_size);
+  if (!walk.broken) return std::nullopt;
+  return *walk.broken == 0
+             ? "the log's header fails its check, so none of its " + std::to_string(walk.whole) +
+                   " frames is replayed"
+             : "frame " + std::to_string(*walk.broken) + " of " + std::to_string(walk.whole) +
+                   " fails its check, so it and the frames after it are not replayed";
 }
 
 // Moves `companion` aside and logs why.

@@ -43,17 +43,21 @@ struct SetAside {
 //   another copy of the save (a sync tool, a restored backup), however many commits it holds.
 //   Each counted commit names its state with a random token and keeps the token it was written
 //   over (db::commit_token); the save's own log begins from the file's state or holds it.
-// The game's own -wal left by a kill passes and is replayed by the real open. When a frame of it
-// fails its check (a damaged byte), SQLite replays nothing from that frame on: a copy of the whole
-// log is then kept under that first free name and logged, and the open replays what it can.
+// A replay that fails its check is logged with which of these logs it was, when that can be read.
+// The game's own -wal left by a kill passes and is replayed by the real open. SQLite ends the log
+// at its first frame that fails its check (walk_wal) and replays nothing from there on; when that
+// frame was written for the log's round (a damaged byte), a copy of the whole log is kept under
+// that first free name and logged, and the open replays what it can.
 // The save must be closed (no connection of this process open on it); a file that isn't a
 // database is left for the real open to refuse. Returns what was set aside; AppError::io when a
 // rename or the copy fails.
 std::vector<SetAside> set_aside_foreign_companions(const std::filesystem::path& path);
 
 // Gives a save that has none its identity (a random non-zero application id) and checkpoints
-// it into the file, so that a -wal of another save no longer reads as its own. Runs on the
-// open save's connection; AppError::db on failure.
+// it into the file, so that a -wal of another save no longer reads as its own. create_save gives
+// it to every new save before the file takes its name, so all copies of a save share it; open_save
+// gives it to an older save made without one. Runs on the save's connection; AppError::db on
+// failure.
 void stamp_save_identity(db::Connection& connection);
 
 // `read` on a save of the saves folder that may be closed (the menu's list, the career pennants):

@@ -69,11 +69,4 @@ db::Connection open_save_to_read(const fs::path& path) {
   return connection;
 }
 
-bool column_exists(db::Connection& connection, std::string_view table, std::string_view column) {
-  auto statement = connection.prepare("SELECT 1 FROM pragma_table_info('" + std::string(table) +
-                                      "') WHERE name = ?1");
-  statement.bind(1, column);
-  return statement.step();
-}
-
 }  // namespace app::save

@@ -50,7 +50,4 @@ db::Connection open_save_read_only(const std::filesystem::path& path);
 // (to be judged before anything replays it) it is open_save_read_only. AppError::db on failure.
 db::Connection open_save_to_read(const std::filesystem::path& path);
 
-// Whether table has column. The table name is written into the SQL, so callers pass constants.
-bool column_exists(db::Connection& connection, std::string_view table, std::string_view column);
-
 }  // namespace app::save

@@ -7,6 +7,7 @@
 
 #include "app/app_context.hpp"
 #include "app/db/rows.hpp"
+#include "app/db/schema_facts.hpp"
 #include "app/dispatch/command.hpp"
 #include "app/error.hpp"
 #include "app/platform/log.hpp"
@@ -58,7 +59,8 @@ SaveSummary read_summary(const SaveFile& file) {
                             : 0;
   auto connection = open_save_to_read(file.path);
   // game.universe arrived with a later schema; older saves answer null.
-  const char* universe = column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
+  const char* universe =
+      db::column_exists(connection, "game", "universe") ? "game.universe" : "NULL";
   std::string sql =
       "SELECT game.name, game.year, game.phase, programs.school, programs.nickname, "
       "conferences.name, ";

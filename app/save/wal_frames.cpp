@@ -60,32 +60,49 @@ WalSum stored_wal_sum(std::string_view bytes, std::size_t at) {
   return {big_endian(bytes, at, 4), big_endian(bytes, at + 4, 4)};
 }
 
-std::vector<std::string> replayed_wal_images(const std::filesystem::path& wal,
-                                             const std::uint32_t page_size,
-                                             const std::uint32_t page) {
+bool wal_header_fits(std::string_view header, const std::uint32_t page_size) {
+  return header.size() >= kWalHeaderBytes && (big_endian(header, 0, 4) | 1) == (kWalMagic | 1) &&
+         big_endian(header, 4, 4) == kWalVersion && big_endian(header, 8, 4) == page_size;
+}
+
+WalWalk walk_wal(const std::filesystem::path& wal, const std::uint32_t page_size,
+                 const std::function<void(const WalFrame&)>& visit) {
+  WalWalk walk;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(wal, error);
+  const std::size_t frame_bytes = kWalFrameHeaderBytes + page_size;
+  if (error || size < kWalHeaderBytes) return walk;
+  walk.whole = static_cast<std::size_t>((size - kWalHeaderBytes) / frame_bytes);
   std::ifstream file(wal, std::ios::binary);
   std::string header(kWalHeaderBytes, '\0');
-  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size())) ||
+      !wal_header_fits(header, page_size))
+    return walk;
   const bool big = (big_endian(header, 0, 4) & 1) != 0;
   const std::string_view salts = std::string_view(header).substr(16, 8);
   WalSum chain = wal_sum({}, std::string_view(header).substr(0, 24), big);
-  if (chain != stored_wal_sum(header, 24)) return {};
-  std::vector<std::string> committed, pending;
-  std::string frame(kWalFrameHeaderBytes + page_size, '\0');
+  if (chain != stored_wal_sum(header, 24)) {
+    if (walk.whole > 0) walk.broken = 0;
+    return walk;
+  }
+  std::string frame(frame_bytes, '\0');
   while (file.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
     const std::string_view bytes = frame;
-    const std::uint32_t number = big_endian(bytes, 0, 4);
-    if (number == 0 || bytes.substr(8, 8) != salts) break;
-    chain =
-        wal_sum(wal_sum(chain, bytes.substr(0, 8), big), bytes.substr(kWalFrameHeaderBytes), big);
-    if (chain != stored_wal_sum(bytes, 16)) break;
-    if (number == page) pending.emplace_back(bytes.substr(kWalFrameHeaderBytes));
-    if (big_endian(bytes, 4, 4) != 0) {  // the database's size after a commit ends one
-      for (auto& image : pending) committed.push_back(std::move(image));
-      pending.clear();
+    const std::string_view image = bytes.substr(kWalFrameHeaderBytes);
+    // Chained from the sum computed before, never from the one a frame stores.
+    const WalSum sum = wal_sum(wal_sum(chain, bytes.substr(0, 8), big), image, big);
+    const bool own_salts = bytes.substr(8, 8) == salts, chains = sum == stored_wal_sum(bytes, 16);
+    const std::uint32_t page = big_endian(bytes, 0, 4);
+    if (!own_salts || !chains || page == 0) {
+      // A frame an earlier round left carries that round's salts and chains from its sums.
+      if (own_salts || chains) walk.broken = walk.sound + 1;
+      break;
     }
+    chain = sum;
+    ++walk.sound;
+    if (visit) visit({page, big_endian(bytes, 4, 4) != 0, image});
   }
-  return committed;
+  return walk;
 }
 
 std::optional<std::vector<std::int64_t>> leaf_row_integers(std::string_view page,

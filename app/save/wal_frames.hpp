@@ -3,6 +3,7 @@
 // log's current round chained from it, and the rows a table's page image holds.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,15 @@ namespace app::save {
 
 inline constexpr std::size_t kWalHeaderBytes = 32;
 inline constexpr std::size_t kWalFrameHeaderBytes = 24;
+// The low bit of the log's magic number tells its checksums' byte order.
+inline constexpr std::uint32_t kWalMagic = 0x377f0682;
+inline constexpr std::uint32_t kWalVersion = 3007000;
 
 std::uint32_t big_endian(std::string_view bytes, std::size_t at, std::size_t width);
+
+// Whether `header` starts as a log of a save of `page_size`: the magic number, version and page
+// size (its checksum aside).
+bool wal_header_fits(std::string_view header, std::uint32_t page_size);
 
 // A WAL checksum: pairs of 32-bit words, in the byte order the log's magic number gives, summed
 // on from the sum before.
@@ -28,11 +36,35 @@ WalSum wal_sum(WalSum before, std::string_view bytes, bool big);
 // The checksum stored at `at` (a header's or a frame's).
 WalSum stored_wal_sum(std::string_view bytes, std::size_t at);
 
-// The images of page `page` that SQLite replays from the log `wal` of a save of `page_size`, in
-// log order: frames that carry the header's salts and whose checksums chain from the header, up
-// to the last frame that ends a commit. None when the header fails its check.
-std::vector<std::string> replayed_wal_images(const std::filesystem::path& wal,
-                                             std::uint32_t page_size, std::uint32_t page);
+// One frame of a log's round, as walk_wal hands it on: its page number, whether it ends a commit
+// (it gives the database's size after it) and the page's bytes, valid during the visit only.
+struct WalFrame {
+  std::uint32_t page = 0;
+  bool commit = false;
+  std::string_view image;
+};
+
+// Where a walk of a log ended.
+struct WalWalk {
+  std::size_t sound = 0;  // frames of the log's round, committed or not
+  std::size_t whole = 0;  // whole frames the file holds, of this round or earlier ones
+  // Where the log breaks off though it was written for this round (1 for the first frame, 0 for
+  // the header): a frame that carries the round's salts, or whose checksum chains on from the
+  // frame before all the same (a salt byte damaged), but fails its check; or a header that fails
+  // its checksum with frames after it. None when the round ends at the file's end or at a frame
+  // an earlier round left, whose salts and checksum chain are that round's.
+  std::optional<std::size_t> broken;
+};
+
+// Walks the log `wal` of a save of `page_size` as SQLite replays it. The header must carry the
+// log's magic number, version and the page size, and its checksum; each frame after it must
+// carry the header's salts, a page number and a checksum chained from the sum computed over the
+// header and the frames before, in the byte order the magic number gives. The round ends at the
+// first frame that breaks one of these. `visit` sees each frame of the round in log order, before
+// the walk knows whether a later frame commits it; only frames up to the last commit are
+// replayed. A log that can't be read walks as an empty one.
+WalWalk walk_wal(const std::filesystem::path& wal, std::uint32_t page_size,
+                 const std::function<void(const WalFrame&)>& visit = {});
 
 // The columns of the row `rowid` in `page`, the image of a table's leaf page (not page 1), each
 // an integer (NULL reads 0); none when the page is no such leaf, the row isn't there or a column

@@ -36,7 +36,8 @@ std::vector<ImportFile> read_files(const dispatch::Args& args) {
     std::vector<ImportFile> files;
     for (const engine::JsonValue& item : value.items()) {
       ImportFile file;
-      // A file's leading byte-order mark is taken off, as every file the game reads loses it.
+      // A file's one leading byte-order mark is taken off here, as read_text_file takes it off
+      // every file the game reads; the readers after take none, so a second one is refused.
       engine::read_json_record(item, {"ImportFile", kImportFileFields},
                                [&](size_t field, const engine::JsonValue& v) {
                                  const std::string& text = engine::read_json_string(v);

@@ -5,8 +5,6 @@
 namespace engine::universe {
 
 std::vector<CsvRow> parse_csv(std::string_view text) {
-  text = strip_byte_order_mark(text);
-
   std::vector<CsvRow> rows;
   std::string field;
   std::vector<std::string> fields;

@@ -1,6 +1,7 @@
 #pragma once
 // The comma-separated dialect of universe files: tolerant of what spreadsheet programs write
-// (a byte-order mark, carriage returns, quoted fields, blank lines, spaces before a quote).
+// (carriage returns, quoted fields, blank lines, spaces before a quote). A file's leading
+// byte-order mark is taken off where its text is read, as for every file, so none is taken here.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -10,6 +10,7 @@ import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import {
   advanceTo,
+  dismissDialogs,
   eachPlace,
   fiftyRules,
   invoker,
@@ -119,11 +120,7 @@ test(
         .find((r) => r.finish === "champion");
       await openSave(shared, page);
       await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-      await page.waitForTimeout(1000);
-      while (await page.getByRole("dialog").count()) {
-        await page.keyboard.press("Escape");
-        await page.waitForTimeout(300);
-      }
+      await dismissDialogs(page);
       await navItem(page, "Rankings").click(wait);
       const row = page
         .locator(".stand-table tbody tr")

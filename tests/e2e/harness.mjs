@@ -8,6 +8,7 @@ import { dirname, join } from "node:path";
 import { createInterface } from "node:readline";
 import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
+import { settler } from "./league.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, "..", "..", "ui", "package.json"));
@@ -79,6 +80,8 @@ export function serverAndBrowser(serverArgs = [], browserOptions = {}) {
       const page = await newPage(...args);
       page.on("pageerror", (e) => console.error(`[page error] ${e.stack ?? e}`));
       page.on("console", (m) => m.type() === "error" && console.error(`[console] ${m.text()}`));
+      // Counted from its first request, so a helper can wait for its replies (league.mjs settle).
+      settler(page);
       return page;
     };
   });

@@ -19,10 +19,10 @@ import {
   invoker,
   navItem,
   placeNavigation,
+  settler,
   windowSizes,
 } from "./league.mjs";
 import { layoutFaults, navigationReach } from "./layoutFaults.mjs";
-import { settler } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "23"]);
 // A league of 300 programs answers slower than the small leagues of the other browser tests.
@@ -65,7 +65,7 @@ async function longNamedLeague(playerSchool) {
 
 let page;
 let state;
-// Waits until no command is waiting for its reply and nothing shows a skeleton (tabWalk.mjs).
+// Waits until no command is waiting for its reply and nothing shows a skeleton (league.mjs).
 let quiet;
 const found = [];
 const scrolling = [];

@@ -15,12 +15,12 @@ import {
   invoker,
   newBoundsLeague,
   quietPage,
+  settler,
   sidebarTo,
   strongest,
   wait,
 } from "./league.mjs";
 import { cutNotWhole, layoutFaults } from "./layoutFaults.mjs";
-import { settler } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "37"]);
 const invoke = invoker(shared);

@@ -203,7 +203,7 @@ export const oneWordSchool = (i) =>
 // "The Fifty" with every school, nickname, city, state and conference name at its bound, as are
 // its 13 titles (boundNaming); tiered when `promotion` is on. `school`, `nickname` and `city`
 // (program, index) and `conference` (conference, index) may give a name at its bound in another
-// script, and `naming` other titles.
+// script, `naming` other titles, and `base` another shipped universe to start from.
 export async function boundsUniverse(
   invoke,
   {
@@ -213,9 +213,10 @@ export async function boundsUniverse(
     city = (p) => atBound(p.city, nameBounds.city),
     conference = (c) => atBound(c.name, nameBounds.conference),
     naming = boundNaming,
+    base = "The Fifty",
   } = {},
 ) {
-  const fifty = (await invoke("list_universes")).find((u) => u.name === "The Fifty");
+  const fifty = (await invoke("list_universes")).find((u) => u.name === base);
   const detail = await invoke("universe_detail", { id: fifty.id });
   let universe = detail.universe ?? detail;
   if (promotion > 0) universe = await invoke("tier_universe", { universe });
@@ -349,7 +350,7 @@ export async function sidebarTo(page, label) {
     .first()
     .click(wait);
   await page.locator(".nav-item[aria-current=page]").filter({ hasText: label }).waitFor(wait);
-  await page.waitForTimeout(500);
+  await settle(page);
 }
 
 // Lets the staff finish the game from Game Day's buttons, which then shows the final.
@@ -376,6 +377,48 @@ export async function openRecruitPane(page, recruit) {
   return log;
 }
 
+// The first settler of each page: the one harness.mjs gives every page as it opens.
+const pageSettlers = new WeakMap();
+
+// Counts the page's commands in flight, so a view is read once its replies have come and drawn.
+export function settler(page, timeout = wait.timeout) {
+  let inFlight = 0;
+  page.on("request", () => inFlight++);
+  page.on("requestfinished", () => inFlight--);
+  page.on("requestfailed", () => inFlight--);
+  const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const busy = () => !!document.querySelector(".skeleton, [aria-busy=true]");
+  const quiet = async () => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      await page.waitForFunction(
+        () => !document.querySelector(".skeleton, [aria-busy=true]"),
+        null,
+        {
+          timeout,
+        },
+      );
+      while (inFlight > 0 && Date.now() < end) await page.evaluate(drawn);
+      await page.evaluate(drawn);
+      if ((!(await page.evaluate(busy)) && inFlight === 0) || Date.now() > end) return;
+    }
+  };
+  if (!pageSettlers.has(page)) pageSettlers.set(page, quiet);
+  return quiet;
+}
+
+/** Waits until the page's replies have come and drawn, by the settler it opened with. */
+export const settle = (page) => (pageSettlers.get(page) ?? settler(page))();
+
+// Closes the dialogs a screen opens by itself (a phase's primer).
+export async function dismissDialogs(page, quiet = () => settle(page)) {
+  await quiet();
+  while (await page.getByRole("dialog").count()) {
+    await page.keyboard.press("Escape");
+    await quiet();
+  }
+}
+
 // A new page on the save at the usual size, with reduced motion, toasts hidden, Game Day at its
 // instant speed and the dialogs a phase opens by itself closed; `route`, if given, sees every
 // command on its way.
@@ -388,11 +431,7 @@ export async function quietPage(shared, route = null) {
   await openSave(shared, page);
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
   await page.evaluate(() => localStorage.setItem("gameday.speed", "instant"));
-  await page.waitForTimeout(1000);
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await page.waitForTimeout(300);
-  }
+  await dismissDialogs(page);
   return page;
 }
 

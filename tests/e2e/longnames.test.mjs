@@ -16,6 +16,7 @@ import {
   advanceTo,
   boundCoach,
   boundTitleFaults,
+  dismissDialogs,
   eachPlace,
   fiftyRules,
   invoker,
@@ -123,15 +124,6 @@ const rowsInView = (table, scrolled = false) =>
       return r.top >= head - 1 && r.bottom <= bottom + 1;
     }).length;
   }, scrolled);
-
-// Closes the dialogs the page opens by itself on a new phase (primers, reports).
-async function dismissDialogs(page) {
-  await page.waitForTimeout(1500);
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await page.waitForTimeout(500);
-  }
-}
 
 const navTo = sidebarTo;
 

@@ -266,6 +266,10 @@ test("names at their bounds fit the shell and its screens", { timeout: 540000 },
   await t.test("the Main Menu's pennants hold their text inside their stitching", async () => {
     await page.goto(shared.server.url + "/");
     await page.getByRole("button", { name: "Continue", exact: true }).waitFor(wait);
+    // The pennants come in a reply of their own, after the saves: read once the wall is drawn
+    // or their read has failed.
+    await page.locator(".pennant-wall, .menu-panel .load-retry").first().waitFor(wait);
+    assert.deepEqual(await page.locator(".menu-panel .load-retry .error").allTextContents(), []);
     const pennants = await page.locator(".pennant-wall path[stroke-dasharray]").count();
     assert.ok(pennants > 0, "the season won no pennant to look at");
     const found = await faultsAt(page, "main menu");

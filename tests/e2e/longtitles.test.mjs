@@ -17,6 +17,7 @@ import {
   advanceTo,
   boundCoach,
   boundTitleFaults,
+  dismissDialogs,
   eachPlace,
   fiftyRules,
   invoker,
@@ -61,11 +62,7 @@ async function reopen() {
   await openSave(shared, page);
   // Toasts come and go on their own clock; what they cover is not these screens' fault.
   await page.addStyleTag({ content: ".toast-host { display: none !important; }" });
-  await page.waitForTimeout(1500);
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await page.waitForTimeout(500);
-  }
+  await dismissDialogs(page);
 }
 
 // A chip, a button or a list's winner that a long title squeezes or widens past reason.

@@ -4,7 +4,7 @@
 // fails on text cut with no "…" or run past its box, and on the page or a table scrolling sideways
 // where the layout does not mean it to (at 1024 px too: there a table narrowed to its required
 // columns, which layoutFaults leaves as a note, counts as well).
-import { eachPlace, openSave, wait, windowSizes } from "./league.mjs";
+import { dismissDialogs, eachPlace, openSave, settler, wait, windowSizes } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 import { namesOutsideTheirPieces } from "./nameFaults.mjs";
 
@@ -14,31 +14,6 @@ import { namesOutsideTheirPieces } from "./nameFaults.mjs";
 const tabGroup =
   /view$|^Stage$|^Dugout$|^Lineup card$|^Leaderboard$|^Stat group$|^Scope$|^Champions scope$/;
 const scopeGroup = /^Scope$|^Champions scope$/;
-
-// Counts the page's commands in flight, so a view is read once its replies have come and drawn.
-export function settler(page, timeout = wait.timeout) {
-  let inFlight = 0;
-  page.on("request", () => inFlight++);
-  page.on("requestfinished", () => inFlight--);
-  page.on("requestfailed", () => inFlight--);
-  const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  const busy = () => !!document.querySelector(".skeleton, [aria-busy=true]");
-  return async function quiet() {
-    const end = Date.now() + timeout;
-    for (;;) {
-      await page.waitForFunction(
-        () => !document.querySelector(".skeleton, [aria-busy=true]"),
-        null,
-        {
-          timeout,
-        },
-      );
-      while (inFlight > 0 && Date.now() < end) await page.evaluate(drawn);
-      await page.evaluate(drawn);
-      if ((!(await page.evaluate(busy)) && inFlight === 0) || Date.now() > end) return;
-    }
-  };
-}
 
 // The faults of the walk in what layoutFaults finds on the screen and its pane: text cut without
 // "…" or cut at its start, run past its box or out of its frame, and any box that scrolls a table
@@ -76,15 +51,6 @@ const tabGroups = (page) =>
           .map((g) => g.getAttribute("aria-label")),
       tabGroup.source,
     );
-
-// Closes the dialogs a screen opens by itself (a phase's primer).
-export async function dismissDialogs(page, quiet) {
-  await quiet();
-  while (await page.getByRole("dialog").count()) {
-    await page.keyboard.press("Escape");
-    await quiet();
-  }
-}
 
 // Reads the view at every place and size, then each tab of each group of tabs it shows, and the
 // tabs those show in turn; each group is walked once per screen, but under each choice of a scope

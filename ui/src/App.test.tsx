@@ -154,6 +154,40 @@ describe("Main Menu", () => {
     expect(await visit()).toBe(true);
   });
 
+  it("shows a failed read of the pennants as failed, not as a bare wall, and reads again on Retry", async () => {
+    let reads = 0;
+    installBridge({
+      ...menuAnswers,
+      list_saves: [save("a", "Alpha", now)],
+      career_pennants: () => {
+        if (++reads === 1) throw "the career file is locked";
+        return [
+          {
+            kind: "national",
+            year: 2027,
+            school: "Lake",
+            conference: null,
+            series_name: null,
+            primary_color: null,
+            secondary_color: null,
+          },
+        ];
+      },
+    });
+    const { container } = render(<App />);
+    const failed = await screen.findByText(
+      "The pennant wall could not be read: the career file is locked",
+    );
+    await screen.findByRole("button", { name: "Continue" });
+    expect(container.querySelector(".pennant-wall")).toBeNull();
+
+    fireEvent.click(within(failed.parentElement!).getByRole("button", { name: "Retry" }));
+    await vi.waitFor(() => expect(container.querySelector(".pennant-wall")).not.toBeNull());
+    expect(container.querySelectorAll(".pennant-wall path[stroke-dasharray]")).toHaveLength(1);
+    expect(screen.queryByText(/could not be read/)).toBeNull();
+    expect(reads).toBe(2);
+  });
+
   it("shows why quitting failed", async () => {
     installBridge({ ...menuAnswers, list_saves: [] });
     render(<App />);

@@ -1,11 +1,14 @@
 // The files the game reads beside its saves: each one passed over says so in the log, once, with
 // why, and a key given twice is refused in every one of them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/achievements/achievements_file.hpp"
@@ -16,6 +19,7 @@
 #include "app/platform/settings.hpp"
 #include "app/platform/window_size_file.hpp"
 #include "engine/universe/universe_files.hpp"
+#include "tests/support/file_permissions_kept.hpp"
 #include "tests/support/scoped_data_dir.hpp"
 #include "tests/support/test_universe.hpp"
 
@@ -117,7 +121,8 @@ TEST_F(PassedOverFiles, EachIsLoggedOnceWithWhy) {
   struct Cause {
     const char* what;
     std::function<void(const fs::path&)> make;
-    std::string why;  // as the log gives it; empty: the reader's own complaint
+    std::string why;       // as the log gives it; empty: the reader's own complaint
+    bool by_mode = false;  // made by mode bits alone, which root reads past unless kept to them
   } causes[] = {
       {"a link loop",
        [](const fs::path& file) {
@@ -132,16 +137,19 @@ TEST_F(PassedOverFiles, EachIsLoggedOnceWithWhy) {
        [](const fs::path& file) {
          test::write_file(file, "{}");
          fs::permissions(file, fs::perms::none);
+         const int fd = ::open(file.c_str(), O_RDONLY);
+         const int code = errno;
+         if (fd >= 0) ::close(fd);
+         ASSERT_LT(fd, 0) << "the file still reads";
+         EXPECT_EQ(code, EACCES);
        },
-       "Permission denied"},
+       "Permission denied", true},
       {"bytes that aren't UTF-8",
        [](const fs::path& file) { test::write_file(file, "{\"name\": \"\xff\"}\n"); }, ""},
   };
   for (const Reader& reader : readers()) {
     for (const Cause& cause : causes) {
       SCOPED_TRACE(std::string(reader.what) + ", " + cause.what);
-      // Root reads what no permission allows.
-      if (cause.why == "Permission denied" && ::geteuid() == 0) continue;
       // A dismissal is no JSON: one that doesn't read counts as none (CrashReports).
       if (cause.why.empty() && reader.file.filename() == "acknowledged") continue;
       fs::remove_all(dir.data());
@@ -153,8 +161,12 @@ TEST_F(PassedOverFiles, EachIsLoggedOnceWithWhy) {
           test::write_file(universe() / name, name[0] == 'u' ? R"({"name": "Mine"})" : "school\n");
         }
       }
-      cause.make(reader.file);
-      reader.read();
+      {
+        std::optional<test::FilePermissionsKept> kept;
+        if (cause.by_mode) kept.emplace();
+        cause.make(reader.file);
+        reader.read();
+      }
       EXPECT_EQ(times_logged(reader.file), 1u);
       if (!cause.why.empty()) {
         EXPECT_EQ(logged_why(reader.file), cause.why);
@@ -272,6 +284,48 @@ TEST_F(PassedOverFiles, ALeadingByteOrderMarkIsTakenOffEveryFile) {
     c.write();
     EXPECT_TRUE(c.read_as_without());
     EXPECT_EQ(passed_over_lines(), 0u);
+  }
+}
+
+// A file's leading mark is taken off once, at its reading, whatever the file: led by one it reads
+// as without, and led by two it is refused, a CSV file of the universe as its universe.json, in
+// the library and imported alike.
+TEST_F(PassedOverFiles, OneByteOrderMarkIsTakenOffOnce) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Kind {
+    const char* what;
+    int file;  // which of the universe's files is led by the marks: programs, conferences, meta
+    std::string in_library;  // the library's complaint at two marks
+    std::string on_import;   // the import's
+  } kinds[] = {
+      {"programs", 0, "programs.csv, line 1: no \"conference\" column",
+       "a.csv: no header row naming school and conference, or abbrev and name"},
+      {"conferences", 1, "conferences.csv, line 1: no \"abbrev\" column",
+       "b.csv: no header row naming school and conference, or abbrev and name"},
+      {"universe.json", 2, "universe.json: expected value at line 1 column 1",
+       "universe.json: expected value at line 1 column 1"},
+  };
+  for (const Kind& kind : kinds) {
+    for (int marks = 0; marks <= 2; ++marks) {
+      SCOPED_TRACE(std::string(kind.what) + ", " + std::to_string(marks) + " marks");
+      std::string texts[] = {programs_csv(), conferences_csv(), kUniverseJson};
+      for (int i = 0; i < marks; ++i) texts[kind.file].insert(0, mark);
+      fs::remove_all(dir.data());
+      fs::create_directories(dir.logs());
+      write_universe(texts[0], texts[1], texts[2]);
+      const Json row = mine();
+      const dispatch::Reply imported = import(texts[0], texts[1], texts[2]);
+      if (marks < 2) {
+        EXPECT_TRUE(row["error"].is_null()) << row.dump();
+        EXPECT_EQ(row["name"], "Mine");
+        EXPECT_EQ(row["programs"], 8);
+        EXPECT_EQ(row["conferences"], 2);
+        EXPECT_TRUE(imported.ok) << imported.error;
+      } else {
+        EXPECT_EQ(row["error"], kind.in_library) << row.dump();
+        EXPECT_EQ(imported.error, kind.on_import);
+      }
+    }
   }
 }
 

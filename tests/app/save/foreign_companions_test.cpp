@@ -15,58 +15,19 @@
 #include "app/db/open_save_db.hpp"
 #include "app/dispatch/invoke.hpp"
 #include "app/platform/file_io.hpp"
+#include "engine/universe/universe_json.hpp"
+#include "tests/app/save/foreign_companions_fixture.hpp"
 #include "tests/support/fixture_saves.hpp"
-#include "tests/support/scoped_data_dir.hpp"
 #include "tests/support/table_text.hpp"
+#include "tests/support/test_universe.hpp"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Four hundred rows of 500 bytes: enough pages to reach past a small save's end.
-constexpr const char* kFill =
-    "CREATE TABLE filler(x BLOB);"
-    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
-    " INSERT INTO filler SELECT randomblob(500) FROM n";
-
-class ForeignCompanions : public ::testing::Test {
- protected:
-  fs::path saves() const { return data.data() / "saves"; }
-  fs::path save(const std::string& id) const { return saves() / (id + ".sqlite"); }
-  // A save as the player has it: made from a seed of its own, then opened and closed once by the
-  // game.
-  void make_played_save(const std::string& id, const std::string& name) {
-    const std::string seed = std::to_string(++seeds);
-    test::make_fixture_save(save(id), "preseason", 10, name)
-        .exec("UPDATE game SET seed = " + seed + ", created_at = '2027-01-01 00:00:" + seed + "'");
-    ASSERT_TRUE(run("open_save", {{"id", id}}).ok);
-    ASSERT_TRUE(run("close_save").ok);
-  }
-  dispatch::Reply run(const char* command, Json args = Json::object()) {
-    return dispatch::invoke(context, command, args);
-  }
-  std::string log() const {
-    return platform::read_text_file(data.data() / "logs" / "app.log").value_or("");
-  }
-  // The open save's name and its integrity check.
-  std::string open_save_text() {
-    std::lock_guard lock(context.session.mutex);
-    db::Connection& connection = context.session.open->connection;
-    return test::table_text(connection, "SELECT name FROM game") +
-           test::table_text(connection, "PRAGMA integrity_check");
-  }
-  // Each save's name as the menu lists it.
-  std::map<std::string, std::string> listed() {
-    std::map<std::string, std::string> names;
-    for (const Json& row : run("list_saves").value) names[row["id"]] = row["name"];
-    return names;
-  }
-
-  test::ScopedDataDir data;
-  AppContext context;
-  int seeds = 0;
-};
+using test::commit;
+using test::ForeignCompanions;
+using test::kFill;
 
 // The other save's log, copied while its connection still held it (nothing checkpointed).
 TEST_F(ForeignCompanions, AnotherSavesLogIsSetAsideAndTheSaveOpensAsItWas) {
@@ -134,13 +95,6 @@ TEST_F(ForeignCompanions, AHotJournalIsSetAsideAndTheSaveOpensAsItWas) {
   EXPECT_EQ(open_save_text(), "Mine\nok\n");
   EXPECT_TRUE(platform::read_text_file(save("mine").string() + "-journal.set-aside") == foreign);
   EXPECT_NE(log().find("-journal as "), std::string::npos) << log();
-}
-
-// A write as a command makes it: one committed transaction.
-void commit(db::Connection& connection, const std::string& sql) {
-  db::Transaction transaction(connection);
-  connection.exec(sql);
-  transaction.commit();
 }
 
 // Another process reading the save (a backup tool, a file indexer): it holds a read snapshot of
@@ -379,6 +333,46 @@ TEST_F(ForeignCompanions, ALogOfAnotherCopyIsReplayedOnlyOverTheStateItWasBegunF
     ASSERT_TRUE(run("close_save").ok);
     EXPECT_EQ(listed()[c.id], expected);
   }
+}
+
+// A save made and played in one sitting, never opened since, then copied: both copies carry the
+// identity it was made with, so a log one of them writes is told, beside the other, as another
+// copy's rather than another save's.
+TEST_F(ForeignCompanions, ASaveCarriesItsIdentityFromItsCreation) {
+  const Json universe = engine::universe::universe_json(test::test_universe(8, 2));
+  const dispatch::Reply created =
+      run("create_save", {{"name", "Mine"}, {"universe", universe}, {"rules", {{"field", 8}}}});
+  ASSERT_TRUE(created.ok) << created.error;
+  const std::string id = created.value["save_id"];
+  {
+    std::lock_guard lock(context.session.mutex);
+    db::Connection& connection = context.session.open->connection;
+    EXPECT_NE(connection.query_int("PRAGMA application_id"), 0) << "stamped as it is made";
+    commit(connection, "UPDATE game SET name = 'Mine, played'");
+  }
+  ASSERT_TRUE(run("close_save").ok);
+  const std::string copy = id + "-copy";
+  fs::copy_file(save(id), save(copy));
+  // The copy's log grows the save, so it holds the file's first page, where the identity is.
+  kill_after_commits(copy, {"UPDATE game SET name = 'Copy 1'", kFill}, false);
+  ASSERT_TRUE(run("open_save", {{"id", id}}).ok);
+  {
+    std::lock_guard lock(context.session.mutex);
+    commit(context.session.open->connection, "UPDATE game SET name = 'Mine, moved on'");
+  }
+  ASSERT_TRUE(run("close_save").ok);
+  const fs::path wal = save(id).string() + "-wal";
+  fs::rename(save(copy).string() + "-wal", wal);
+  const auto foreign = platform::read_text_file(wal);
+
+  dispatch::Reply opened = run("open_save", {{"id", id}});
+  ASSERT_TRUE(opened.ok) << opened.error;
+  EXPECT_EQ(opened.value["name"], "Mine, moved on");
+  EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == foreign);
+  EXPECT_NE(log().find("set aside " + wal.string() + " as " + wal.string() +
+                       ".set-aside: it was written by another copy of this save"),
+            std::string::npos)
+      << log();
 }
 
 // A byte damaged in the save's own log: SQLite stops replaying at the frame it spoils, so the

@@ -41,10 +41,17 @@ TEST(ParseCsv, ReadsTheSpreadsheetDialect) {
   for (const auto& c : cases) EXPECT_EQ(rows_of(c.text), c.rows) << c.what;
 }
 
-TEST(ParseCsv, ByteOrderMarkAndCarriageReturnsChangeNothing) {
+TEST(ParseCsv, CarriageReturnsChangeNothing) {
   const std::string plain = "school,conference\nA,X\n\"B, Jr\",Y\n";
-  const std::string windows = "\xEF\xBB\xBFschool,conference\r\nA,X\r\n\"B, Jr\",Y\r\n";
+  const std::string windows = "school,conference\r\nA,X\r\n\"B, Jr\",Y\r\n";
   EXPECT_EQ(rows_of(windows), rows_of(plain));
+}
+
+// The file's reader takes its one leading mark off; a mark still here is part of the text, so a
+// second mark names no column.
+TEST(ParseCsv, KeepsAByteOrderMark) {
+  const std::string marked = "\xEF\xBB\xBFschool,conference\nA,X\n";
+  EXPECT_EQ(rows_of(marked), (Rows{{1, {"\xEF\xBB\xBFschool", "conference"}}, {2, {"A", "X"}}}));
 }
 
 TEST(FindColumn, IgnoresAsciiCaseButNotSpaces) {

@@ -1,6 +1,6 @@
 // Tiles, meters and small bars.
 import type { CSSProperties, ReactNode } from "react";
-import { ClampText } from "../components/CutText";
+import { TitleLine } from "../components/TitleLine";
 import { formatTenth, heatClass } from "../format/numbers";
 import { clamp, signedTenth } from "./chartMath";
 
@@ -27,9 +27,9 @@ export function StatTile({
         : "stat";
   return (
     <div className={cls}>
-      <ClampText className="stat-label" text={label} most={24} />
+      <TitleLine className="stat-label" text={label} most={24} />
       <span className={numeric ? "stat-value num" : "stat-value"}>{value}</span>
-      {sub !== undefined && <ClampText className="stat-sub" text={sub} most={48} />}
+      {sub !== undefined && <TitleLine className="stat-sub" text={sub} most={48} />}
     </div>
   );
 }

@@ -18,7 +18,13 @@ import {
   shortened,
   type ShownPiece,
 } from "../format/cut";
-import { baseDirection, lineDirection, mixesDirections } from "../format/textDirection";
+import {
+  baseDirection,
+  lineDirection,
+  mixesDirections,
+  withoutIsolates,
+  type Direction,
+} from "../format/textDirection";
 import { fitsAsLaidOut, measurerFor, watchSize } from "./cutMeasure";
 
 type Tag = "span" | "div" | "strong" | "h1" | "h2" | "h3" | "h4";
@@ -58,7 +64,8 @@ export function CutText({
 
 /**
  * A text that may be long (a universe's title at its bound): past `most` characters it keeps to
- * two lines, cut with "…", and hovering shows it whole. `className` is kept either way.
+ * two lines, cut with "…", and hovering shows it whole. `className` is kept either way, and a
+ * text is set apart in the direction of its own script.
  */
 export function ClampText({
   text,
@@ -72,15 +79,26 @@ export function ClampText({
   /** What hovering shows, where it says more than the text. */
   title?: string;
 }) {
-  if (typeof text !== "string" || text.length <= most)
+  if (typeof text !== "string")
     return className ? <span className={className}>{text}</span> : <>{text}</>;
+  // Set in its own direction, as a name is: a right-to-left word too long for its box keeps its
+  // start, cut with "…" at its end. A line holding a title set apart (relabelApart) reads in the
+  // direction of its own words.
+  const dir = lineDirection(text);
+  if (text.length <= most)
+    return (
+      <span className={className} dir={dir}>
+        {text}
+      </span>
+    );
   return (
     <Cut
       text={text}
       lines={2}
       as="span"
       className={className ? `${className} clamp-2` : "clamp-2"}
-      title={title}
+      title={title ?? withoutIsolates(text)}
+      dir={dir}
       whole
     />
   );
@@ -104,6 +122,7 @@ function Cut({
   as: Tag,
   className,
   title,
+  dir: ownDir,
   whole,
 }: {
   text: string;
@@ -111,13 +130,15 @@ function Cut({
   as: Tag;
   className: string;
   title?: string;
+  /** The box's direction where the caller knows it (a line's own, not its first name's). */
+  dir?: Direction;
   /** A title whose names the browser sets apart by their marks: cut as one text. */
   whole?: boolean;
 }) {
   const ref = useRef<HTMLElement>(null);
   const line = useMemo(() => pieces(text, whole), [text, whole]);
   const lone = line.length === 1;
-  const dir = lone ? baseDirection(text) : lineDirection(text);
+  const dir = ownDir ?? (lone ? baseDirection(text) : lineDirection(text));
   const [drawn, setDrawn] = useState<Drawn | null>(null);
   const current = drawn && drawn.text === text && drawn.lines === lines ? drawn : null;
   const held = useRef(current);
@@ -195,9 +216,11 @@ function Cut({
   return (
     <Tag
       ref={ref as never}
-      className={current ? `${className} is-cut` : className}
+      className={[className, !lone && lines === 1 && "cut-line", current && "is-cut"]
+        .filter(Boolean)
+        .join(" ")}
       title={title ?? text}
-      dir={lone && !mixesDirections(text) ? "auto" : dir}
+      dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
       style={style}
     >
       {/* Cut, its pieces stand in one box: a box that lays out its children apart (a clamp's)

@@ -76,9 +76,5 @@ export function Money({ value }: { value: number }) {
 export function FinishCell({ finish }: { finish: string }) {
   const tone = !finishLabels[finish] ? "faint" : finish === "champion" ? "good" : undefined;
   // A finish named by the universe's title at its bound keeps to two lines.
-  return (
-    <span className={tone}>
-      <ClampText text={finishText(finish)} most={24} />
-    </span>
-  );
+  return <ClampText className={tone} text={finishText(finish)} most={24} />;
 }

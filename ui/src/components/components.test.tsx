@@ -5,7 +5,8 @@ import { FinishCell } from "./badges";
 import { Slider } from "./Slider";
 import { ConfirmButton } from "./Button";
 import { NameParts, partsText } from "./NameParts";
-import { CutText } from "./CutText";
+import { ClampText, CutText } from "./CutText";
+import { TitleLine } from "./TitleLine";
 import { Select } from "./Select";
 import { isolated } from "../format/textDirection";
 import { ToastHost, useToast, type ToastInput } from "./Toasts";
@@ -234,5 +235,59 @@ describe("CutText sets each name whole in its own direction", () => {
       ["auto", "אוניברסיטת הצפון"],
       ["ltr", mixed],
     ]);
+  });
+});
+
+describe("ClampText sets a title in its own direction", () => {
+  // A box set against a title's direction lays a word longer than its line out from its far edge
+  // and shows its tail: each title's box takes the direction its first strong letter sets.
+  const word = (letters: string) => letters.repeat(10).slice(0, 100);
+  it.each([
+    ["one Hebrew word", word("אליפותהמכללותהארצית"), "rtl"],
+    ["one Arabic word", word("البطولةالوطنيةالكبرى"), "rtl"],
+    ["one Syriac word", word("ܢܨܚܢܐܕܡܕܢܚܐ"), "rtl"],
+    ["Hebrew led by digits", "2026 טורניר האומה של ליגת המכללות", "rtl"],
+    ["Arabic ending in Latin", "بطولة الجامعات الوطنية الكبرى Omaha 2", "rtl"],
+    ["Tibetan", word("རྒྱལ་ཁབ་ཀྱི་འགྲན་བསྡུར་"), "ltr"],
+    ["Latin", word("Meisterschaftsendrunde"), "ltr"],
+  ])("%s", (_, title, dir) => {
+    for (const most of [24, 200]) {
+      const { container } = render(<ClampText text={title} most={most} className="eyebrow" />);
+      const box = container.firstElementChild!;
+      expect(box.textContent).toBe(title);
+      expect(box.getAttribute("dir")).toBe(dir);
+      expect(box.classList.contains("clamp-2")).toBe(title.length > most);
+      cleanup();
+    }
+  });
+});
+
+describe("TitleLine cuts each title in a line at its own end", () => {
+  const word = (letters: string) => letters.repeat(10).slice(0, 100);
+  it.each([
+    ["2× ", word("ܢܨܚܢܐܕܡܕܢܚܐ"), "", "rtl", "rtl"],
+    ["Conference ", word("אליפותהמכללותהארצית"), "", "ltr", "rtl"],
+    ["16 Regionals → 8 Supers → ", word("البطولةالوطنيةالكبرى"), "", "ltr", "rtl"],
+    ["", word("Meisterschaftsendrunde"), " selections", "ltr", "ltr"],
+  ])("%s<title>%s", (before, title, after, lineDir, titleDir) => {
+    const line = `${before}${isolated(title)}${after}`;
+    const { container } = render(<TitleLine className="eyebrow" text={line} most={24} />);
+    const box = container.firstElementChild!;
+    expect(box.classList.contains("eyebrow")).toBe(true);
+    expect(box.classList.contains("cut-line")).toBe(true);
+    expect(box.getAttribute("dir")).toBe(lineDir);
+    expect(box.textContent?.replace(/\s+/g, " ")).toBe(`${before}${title}${after}`);
+    // The title is a name of its own, set in its own direction, cut at its own end; the words
+    // around it keep their room.
+    const name = box.querySelector(".cut-name");
+    expect(name?.textContent).toBe(title);
+    expect(name?.getAttribute("dir")).toBe(titleDir);
+    const words = [...box.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+    expect(words.map((w) => w.textContent)).toEqual([before, after].filter(Boolean));
+  });
+
+  it("a text with no title set apart is ClampText's", () => {
+    const { container } = render(<TitleLine className="eyebrow" text="Honors" most={24} />);
+    expect(container.innerHTML).toBe('<span class="eyebrow" dir="ltr">Honors</span>');
   });
 });

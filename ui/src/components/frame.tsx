@@ -2,8 +2,9 @@
 import { Fragment, type CSSProperties, type ReactNode } from "react";
 import { teamPalette, type SchoolColors } from "../theme/teamPalette";
 import type { NavigationPosition } from "../prefs/navigationPosition";
-import { ClampText, CutText } from "./CutText";
+import { CutText } from "./CutText";
 import { EmptyState } from "./states";
+import { TitleLine } from "./TitleLine";
 
 export function Frame({
   navigation,
@@ -142,7 +143,7 @@ export function Section({
     <section className="section">
       <div className="section-head">
         {/* A label naming a title at its bound keeps to two lines of the head's room. */}
-        <ClampText className="eyebrow" text={label} most={24} />
+        <TitleLine className="eyebrow" text={label} most={24} />
         {count !== undefined && <span className="count num">{count}</span>}
         {actions && <span className="section-actions">{actions}</span>}
       </div>

@@ -1,6 +1,6 @@
 // Label tables shared by many screens. Stage and finish labels are read
 // through the naming view so they follow the open universe when drawn.
-import { relabelAll } from "./naming";
+import { relabelAll, relabelApart } from "./naming";
 
 export type PhaseId =
   | "preseason"
@@ -41,7 +41,7 @@ export const stageLabels: Readonly<Record<string, string>> = relabelAll({
   final: "CWS Finals",
 });
 
-export const finishLabels: Readonly<Record<string, string>> = relabelAll({
+const finishNames: Readonly<Record<string, string>> = {
   none: "",
   conference: "Conf Tournament",
   regional: "Regional",
@@ -49,11 +49,17 @@ export const finishLabels: Readonly<Record<string, string>> = relabelAll({
   cws: "CWS",
   finals: "CWS Finals",
   champion: "National Champion",
-});
+};
+export const finishLabels: Readonly<Record<string, string>> = relabelAll(finishNames);
 
 /** A finish as a season's row or title names it: a season without postseason play says so. */
 export function finishText(finish: string): string {
   return finishLabels[finish] || "No Postseason";
+}
+
+/** finishText with the universe's title set apart, for a line that holds more than the finish. */
+export function finishLine(finish: string): string {
+  return relabelApart(finishNames[finish] ?? finish) || "No Postseason";
 }
 
 /** The odds of a title, the field and the final site: a column's head and title, a row's label. */

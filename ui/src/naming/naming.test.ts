@@ -1,5 +1,13 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { activeNaming, defaultNaming, relabel, relabelAll, setNaming } from "./naming";
+import {
+  activeNaming,
+  defaultNaming,
+  relabel,
+  relabelAll,
+  relabelApart,
+  setNaming,
+} from "./naming";
+import { isolated } from "../format/textDirection";
 import { boundNaming, titleBound, titleWords } from "./boundTitles";
 import { finishLabels, isPitcher, oddsLabels, phaseLabel, phaseList, stageLabels } from "./labels";
 
@@ -274,5 +282,37 @@ describe("a text is swapped once, however often it is relabelled", () => {
     expect(relabel("CWS Finals")).toBe("CWS Finals");
     setNaming({ finals: "CWS" });
     expect(relabel("CWS Finals")).toBe("CWS");
+  });
+});
+
+describe("relabelApart sets each title apart in the line that holds it", () => {
+  const hebrewWord = "אליפותהמכללותהארצית".repeat(6).slice(0, 100);
+  afterEach(() => setNaming(null));
+  it.each([
+    [
+      "16 Regionals → 8 Supers → CWS",
+      { series_short: hebrewWord },
+      `16 Regionals → 8 Supers → ${isolated(hebrewWord)}`,
+    ],
+    ["Make the NCAA Tournament", { playoff: "The Big Dance" }, `Make the ${isolated("Big Dance")}`],
+    ["3× Gold Gloves", { gold_glove: "Glove" }, `3× ${isolated("Glove")} selections`],
+    ["2 All-Americans", null, `2 ${isolated("All-Nationals")}`],
+    [
+      "Conference Coach of the Year",
+      { coach_of_year: hebrewWord },
+      `Conference ${isolated(hebrewWord)}`,
+    ],
+    // A title already in the text, holding the game's own words, is set apart whole.
+    [
+      `Best: ${"Road to Omaha"}`,
+      { series_trip: "Road to Omaha" },
+      `Best: ${isolated("Road to Omaha")}`,
+    ],
+    ["Super Regional", null, "Super Regional"],
+  ])("%s", (text, naming, apart) => {
+    setNaming(naming);
+    expect(relabelApart(text)).toBe(apart);
+    // Without its marks it reads as relabel does.
+    expect(relabelApart(text).replace(/[\u2068\u2069]/g, "")).toBe(relabel(text));
   });
 });

@@ -1,6 +1,7 @@
 // Universe naming: the back end and the screens write a fixed real-world
 // vocabulary; every such phrase is swapped for the open universe's title just
 // before it is drawn.
+import { isolated } from "../format/textDirection";
 
 export interface Naming {
   playoff: string;
@@ -114,19 +115,36 @@ export function setNaming(naming?: Partial<Naming> | null): void {
 
 // Only the default titles are known to take a plain "s"; a title the player typed
 // ("All-Fifty", "All-Century") has no plural we can make, so it is named by what it counts.
-function pluralOf(key: keyof Naming, counted: string): string {
+function pluralOf(
+  key: keyof Naming,
+  counted: string,
+  shownAs: (title: string) => string,
+  the = false,
+) {
   const title = active[key];
-  return title === defaultNaming[key] ? `${title}s` : `${title} ${counted}`;
+  const bare = the ? withoutArticle(title) : title;
+  return title === defaultNaming[key] ? shownAs(`${bare}s`) : `${shownAs(bare)} ${counted}`;
 }
 
 export function relabel(text: string): string {
+  return swapped(text, (title) => title);
+}
+
+/**
+ * As relabel, each title set apart with `isolated`, for a line drawn by CutText: a title is a name
+ * the universe gives, cut at its own end and read in its own direction, and the words around it
+ * keep their room.
+ */
+export function relabelApart(text: string): string {
+  return swapped(text, isolated);
+}
+
+function swapped(text: string, shownAs: (title: string) => string): string {
   return text.replace(pattern, (_, the: string | undefined, match: string) => {
-    let shown = match;
-    if (!titles.has(match)) {
-      const hit = byPhrase.get(match)!;
-      shown = hit.plural ? pluralOf(hit.key, hit.plural) : active[hit.key];
-    }
-    return the ? the + withoutArticle(shown) : shown;
+    const hit = titles.has(match) ? null : byPhrase.get(match)!;
+    if (hit?.plural) return (the ?? "") + pluralOf(hit.key, hit.plural, shownAs, !!the);
+    const shown = hit ? active[hit.key] : match;
+    return the ? the + shownAs(withoutArticle(shown)) : shownAs(shown);
   });
 }
 

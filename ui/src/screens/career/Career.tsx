@@ -6,7 +6,7 @@ import { Page, PageHeader, Section } from "../../components/frame";
 import { ErrorText, Skeleton } from "../../components/states";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ProgramLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import {
   careerData,
@@ -38,13 +38,14 @@ const seasonColumns: Column<CareerSeason>[] = [
     render: (s) => <ProgramLink id={s.program_id}>{s.school}</ProgramLink>,
   },
   { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
-  { key: "rpi", label: "RPI", align: "right", render: (s) => s.rpi ?? "—" },
+  { key: "rpi", label: "RPI", align: "right", hide: 1, render: (s) => s.rpi ?? "—" },
   { key: "finish", label: "Finish", render: (s) => <FinishCell finish={s.finish} /> },
   {
     key: "score",
     label: "Score",
     title: "Season score against the AD's expectation",
     align: "right",
+    hide: 2,
     render: (s) => {
       const [score, mark] = scoreAgainst(s.score, s.expectation);
       return (
@@ -55,7 +56,7 @@ const seasonColumns: Column<CareerSeason>[] = [
     },
   },
   { key: "verdict", label: "Verdict", render: (s) => <VerdictChip season={s} /> },
-  { key: "security", label: "Security", align: "right", render: (s) => s.security },
+  { key: "security", label: "Security", align: "right", hide: 1, render: (s) => s.security },
 ];
 
 // The season's goal and job security, shown while a mandate is set.
@@ -170,11 +171,11 @@ export function Career({
           sub={`${winPct(t.w, t.l)} · ${countOf(career.seasons.length, "season", "seasons")}`}
         />
         <StatTile
-          label={relabel("NCAA Tournaments")}
+          label={relabelApart("NCAA Tournaments")}
           value={t.tournaments}
           numeric
           tone={t.titles > 0 ? "team" : undefined}
-          sub={`${t.omaha} ${relabel("Omaha")} · ${countOf(t.titles, "title", "titles")}`}
+          sub={`${t.omaha} ${relabelApart("Omaha")} · ${countOf(t.titles, "title", "titles")}`}
         />
         <StatTile
           label="Best season"
@@ -213,8 +214,11 @@ export function Career({
         {career.seasons.length === 0 ? (
           <p className="faint">Your first grade comes at Season Review.</p>
         ) : (
+          // A finish named by a title at its bound asks its room: the figures the verdict sums up
+          // give way first.
           <DataTable
             compact
+            className="drops-early"
             columns={seasonColumns}
             rows={career.seasons}
             rowKey={(s) => `${s.year}-${s.program_id}`}

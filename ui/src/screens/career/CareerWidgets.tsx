@@ -24,6 +24,8 @@ import {
   type RowSteps,
   type Tone,
 } from "./careerMath";
+import { CutText } from "../../components/CutText";
+import { relabelApart } from "../../naming/naming";
 
 const toned = (tone: Tone) => tone || undefined;
 
@@ -78,7 +80,7 @@ export function MandateGoal({ goal }: { goal: SeasonGoal }) {
   return (
     <div className="mandate-block">
       <span className="eyebrow">Mandate</span>
-      <strong>{goalText(goal)}</strong>
+      <CutText as="strong" text={goalText(goal, false, relabelApart)} wrap />
       {goal.kind !== "rpi" && <span className="faint">RPI top {goal.rpi}</span>}
     </div>
   );

@@ -16,7 +16,7 @@ import { Section } from "../../components/frame";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { ProgramLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { careerData, type CoachHistory } from "./career.data";
 import { stopTotals, winPct } from "./careerMath";
 import { HonorsSection, StopsTable } from "./careerTables";
@@ -96,8 +96,8 @@ function HistoryBody({ history }: { history: CoachHistory }) {
       </p>
       <Tiles columns={4} dense>
         <StatTile label="Record" value={`${t.w}-${t.l}`} sub={winPct(t.w, t.l)} numeric />
-        <StatTile label={relabel("NCAA Tournaments")} value={t.tournaments} numeric />
-        <StatTile label={relabel("Omaha")} value={t.omaha} numeric />
+        <StatTile label={relabelApart("NCAA Tournaments")} value={t.tournaments} numeric />
+        <StatTile label={relabelApart("Omaha")} value={t.omaha} numeric />
         <StatTile
           label="Titles"
           value={t.titles}

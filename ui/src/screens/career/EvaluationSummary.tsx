@@ -14,6 +14,7 @@ import {
 } from "./careerMath";
 import { SecurityMeter } from "./CareerWidgets";
 import { evaluationBand, mandateSub, recruitingTile } from "./evaluationMath";
+import { relabelApart } from "../../naming/naming";
 
 export function EvaluationSummary({ view }: { view: EvaluationView }) {
   const band = evaluationBand(view);
@@ -44,7 +45,7 @@ export function EvaluationSummary({ view }: { view: EvaluationView }) {
         <StatTile
           label="Mandate"
           tone="words"
-          value={goalText(view.goal, true)}
+          value={<CutText text={goalText(view.goal, true, relabelApart)} wrap />}
           sub={mandateSub(view)}
         />
         <StatTile

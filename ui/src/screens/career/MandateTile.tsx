@@ -2,6 +2,8 @@
 import { ordinal } from "../../format/ordinal";
 import { useMandate } from "./CareerWidgets";
 import { firingLine, goalText, paceLabels, securityLabels, trackPosition } from "./careerMath";
+import { CutText } from "../../components/CutText";
+import { relabelApart } from "../../naming/naming";
 
 /** Loads the mandate whenever `version` changes; shows nothing without one. */
 export function MandateTile({ version, programs }: { version: number; programs: number }) {
@@ -14,7 +16,7 @@ export function MandateTile({ version, programs }: { version: number; programs: 
   const fill = rpi === null ? 0 : trackPosition(rpi, programs);
   return (
     <div className="stat mandate-tile">
-      <span className="stat-label">Mandate · {goalText(goal, true)}</span>
+      <CutText className="stat-label" text={`Mandate · ${goalText(goal, true, relabelApart)}`} />
       <span className={paceLabel?.tone ? `stat-value ${paceLabel.tone}` : "stat-value"}>
         {paceLabel ? paceLabel.label : `RPI top ${goal.rpi}`}
       </span>

@@ -21,12 +21,13 @@ import type {
 
 export type Tone = "good" | "bad" | "";
 
-/** The goal as a sentence ("Reach Omaha") or as a short name ("Omaha"). */
-export function goalText(goal: SeasonGoal, short = false): string {
+/** The goal as a sentence ("Reach Omaha") or as a short name ("Omaha"); `swap` names the
+ * universe's titles (relabelApart for a line CutText draws). */
+export function goalText(goal: SeasonGoal, short = false, swap = relabel): string {
   const texts: Record<GoalKind, [string, string]> = {
-    omaha: [relabel("Reach Omaha"), relabel("Omaha")],
+    omaha: [swap("Reach Omaha"), swap("Omaha")],
     super: ["Reach a Super Regional", "Super Regional"],
-    tournament: [relabel("Make the NCAA Tournament"), relabel("NCAA Tournament")],
+    tournament: [swap("Make the NCAA Tournament"), swap("NCAA Tournament")],
     rpi: [`Finish in the RPI top ${goal.rpi}`, `RPI top ${goal.rpi}`],
   };
   return texts[goal.kind][short ? 1 : 0];

@@ -37,6 +37,7 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
   {
     key: "years",
     label: "Years",
+    hide: 2,
     render: (s) => <span className="num stop-years">{`${s.first}${EN_DASH}${s.last ?? ""}`}</span>,
   },
   { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
@@ -86,8 +87,10 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
 
 export function StopsTable({ stops }: { stops: readonly CoachStop[] }) {
   return (
+    // Two heads named by titles at their bound ask their room: the years and the rate give way.
     <DataTable
       compact
+      className="drops-early"
       columns={stopColumns}
       rows={stops}
       rowKey={(s) => `${s.program_id}-${s.first}`}

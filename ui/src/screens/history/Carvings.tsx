@@ -1,6 +1,7 @@
 // A year's new faces on the mountains: the user's own (Team Review) or the nation's and the
 // conferences' (National Review). A failure draws nothing.
 import { useEffect, useState } from "react";
+import { CutText } from "../../components/CutText";
 import { Section } from "../../components/frame";
 import { PlayerLink, ProgramLink } from "../../links/links";
 import { historyApi, type Carving } from "./history.data";
@@ -13,7 +14,7 @@ function CarvingCard({ carving, also }: { carving: Carving; also: readonly strin
     <li className="rushmore-card is-compact is-carved" style={faceStyle(f)}>
       <div className="rushmore-band">
         {carving.rank != null && <span className="rushmore-slot num">{carving.rank}</span>}
-        <span className="rushmore-band-text">{carving.title}</span>
+        <CutText className="rushmore-band-text" text={carving.title} />
       </div>
       <CompactBody
         face={f}

@@ -4,7 +4,7 @@ import { ClampText } from "../../components/CutText";
 import { EmptyState } from "../../components/states";
 import { LoadRetry, useLoad } from "../../components/useLoad";
 import { finishIndex, finishLabels } from "../../naming/labels";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { historyApi, type ConferenceYear } from "./history.data";
 import { HistorySchool } from "./HistorySchool";
@@ -99,7 +99,7 @@ export function ConferenceHistory({
             numeric
           />
           <StatTile
-            label={relabel("CWS seasons")}
+            label={relabelApart("CWS seasons")}
             value={data.filter((y) => reached(y, "cws")).length}
             numeric
           />

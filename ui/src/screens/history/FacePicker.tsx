@@ -1,4 +1,6 @@
 // The dialog in which the coach picks a face for his school's mountain, or a replacement.
+import { relabelApart } from "../../naming/naming";
+import { TitleLine } from "../../components/TitleLine";
 import { useState } from "react";
 import { Button } from "../../components/Button";
 import { Modal } from "../../components/Modal";
@@ -44,7 +46,7 @@ export function FacePicker({
       render: (f) => (
         <span className="rushmore-pick-who">
           <strong>{f.name}</strong>
-          <span className="faint">{summaryLine(f)}</span>
+          <TitleLine className="faint" text={summaryLine(f, relabelApart)} wrap />
         </span>
       ),
     },

@@ -1,8 +1,8 @@
 // A Mount Rushmore of four slots: full face cards, compact ones, or vacant slots.
 import type { CSSProperties, ReactNode } from "react";
+import { relabelApart } from "../../naming/naming";
 import { Button } from "../../components/Button";
 import { PosTag } from "../../components/badges";
-import { ClampText } from "../../components/CutText";
 import { PlayerFace } from "../../faces/PlayerFace";
 import { capMark, classIndex } from "../../faces/makeFace";
 import { formatTenth } from "../../format/numbers";
@@ -10,6 +10,7 @@ import { PlayerLink, ProgramLink } from "../../links/links";
 import { teamPalette } from "../../theme/teamPalette";
 import type { Face } from "./history.data";
 import { careerYears, honorList, legacy, scopeLegacyTip } from "./rushmoreMath";
+import { TitleLine } from "../../components/TitleLine";
 
 export interface MountainEdits {
   busy: boolean;
@@ -73,7 +74,7 @@ export function FaceCard({
   edits?: MountainEdits | null;
 }) {
   const years = careerYears(face.first, face.last);
-  const honors = honorList(face);
+  const honors = honorList(face, relabelApart);
   return (
     <li className="rushmore-card" style={faceStyle(face)}>
       <Band slot={slot}>
@@ -109,7 +110,7 @@ export function FaceCard({
         <ul className="rushmore-honors">
           {honors.map((h) => (
             <li key={h}>
-              <ClampText text={h} most={24} />
+              <TitleLine text={h} most={24} />
             </li>
           ))}
         </ul>
@@ -167,11 +168,11 @@ export function CompactBody({ face, school }: { face: Face; school?: ReactNode }
         {legacy(face.score)} Legacy · {formatTenth(face.war)} WAR
       </div>
       <ul className="rushmore-honors">
-        {honorList(face)
+        {honorList(face, relabelApart)
           .slice(0, 2)
           .map((h) => (
             <li key={h}>
-              <ClampText text={h} most={24} />
+              <TitleLine text={h} most={24} />
             </li>
           ))}
       </ul>

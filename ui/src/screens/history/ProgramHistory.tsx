@@ -7,11 +7,11 @@ import { Select } from "../../components/Select";
 import { Section } from "../../components/frame";
 import { EmptyState } from "../../components/states";
 import { LoadRetry, useLoad } from "../../components/useLoad";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import { CoachLink } from "../career/CoachHistory";
 import type { RecordsMeta } from "../records/records.data";
-import { seasonColumns } from "../review/seasonColumns";
+import { nationalColumns } from "../review/seasonColumns";
 import { historyApi, type SeasonRow } from "./history.data";
 import { programTotals } from "./historyMath";
 import { ProgramHonors } from "./ProgramHonors";
@@ -25,7 +25,9 @@ const columns: readonly Column<SeasonRow>[] = [
     sort: (r) => r.year,
     render: (r) => <strong className="num">{r.year}</strong>,
   },
-  ...seasonColumns.filter((c) => c.key !== "school" && c.key !== "conf"),
+  // As the national review's: a finish named by a title at its bound asks its room, and in a narrow
+  // window the runs per game, then the conference finish, give way.
+  ...nationalColumns.filter((c) => c.key !== "school" && c.key !== "conf"),
   {
     key: "coach",
     label: "Coach",
@@ -57,12 +59,18 @@ function Seasons({ rows }: { rows: readonly SeasonRow[] }) {
       <Tiles columns={5} dense>
         <StatTile label="Record" value={`${t.w}-${t.l}`} numeric />
         <StatTile label="Tournaments" value={t.tournaments} numeric />
-        <StatTile label={relabel("CWS trips")} value={t.cws} numeric />
+        <StatTile label={relabelApart("CWS trips")} value={t.cws} numeric />
         <StatTile label="Conf titles" value={t.confTitles} numeric />
         <StatTile label="Titles" value={t.titles} tone="team" numeric />
       </Tiles>
       <Section label="Seasons" count={rows.length}>
-        <DataTable compact columns={columns} rows={rows} rowKey={(r) => r.year} />
+        <DataTable
+          compact
+          className="drops-early"
+          columns={columns}
+          rows={rows}
+          rowKey={(r) => r.year}
+        />
       </Section>
       <TrendChart rows={rows} />
     </>

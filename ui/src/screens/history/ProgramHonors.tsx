@@ -1,6 +1,7 @@
 // The honors a program's players won: the all-time trophy case and the list, national or all.
+import { relabelApart } from "../../naming/naming";
+import { withoutIsolates } from "../../format/textDirection";
 import { useState } from "react";
-import { ClampText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { PosTag } from "../../components/badges";
 import { Section } from "../../components/frame";
@@ -12,6 +13,7 @@ import { DataTable, type Column } from "../../tables/DataTable";
 import { isSingleAward } from "../records/recordsMath";
 import { historyApi, type ProgramHonor } from "./history.data";
 import { honorTrophies, honorsCount, listedHonors, programHonorText } from "./historyMath";
+import { TitleLine } from "../../components/TitleLine";
 
 type Scope = "national" | "all";
 
@@ -27,7 +29,7 @@ const columns: Column<ProgramHonor>[] = [
     key: "honor",
     label: "Honor",
     render: (h) => {
-      const text = <ClampText text={programHonorText(h)} most={48} />;
+      const text = <TitleLine text={programHonorText(h, relabelApart)} most={48} />;
       return isSingleAward(h.kind) ? <strong>{text}</strong> : text;
     },
   },
@@ -79,14 +81,14 @@ export function ProgramHonors({ programId, version }: { programId: number; versi
     >
       <span className="eyebrow">All-time honors</span>
       <ul className="trophy-case">
-        {honorTrophies(data).map((t) => (
+        {honorTrophies(data, relabelApart).map((t) => (
           <li
             key={t.label}
             className={t.count === 0 ? "trophy is-empty" : "trophy"}
-            aria-label={`${t.count} ${t.label} honors`}
+            aria-label={`${t.count} ${withoutIsolates(t.label)} honors`}
           >
             <Icon name="trophy" />
-            <ClampText className="trophy-label" text={t.label} most={24} />
+            <TitleLine className="trophy-label" text={t.label} most={24} />
             <span className="trophy-count num">x{t.count}</span>
           </li>
         ))}

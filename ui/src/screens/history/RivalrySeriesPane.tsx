@@ -6,6 +6,7 @@ import { ProgramLink } from "../../links/links";
 import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { historyApi, type RivalrySeries } from "./history.data";
 import { bandLine, meetingResult, meetingStages } from "./rivalsMath";
+import { CutText } from "../../components/CutText";
 
 function SeriesBody({ series, school }: { series: RivalrySeries; school: string | undefined }) {
   const r = series.rival;
@@ -14,16 +15,14 @@ function SeriesBody({ series, school }: { series: RivalrySeries; school: string 
   return (
     <>
       <div className="rivalry-band school-band" style={styleOf(r.program_id)}>
-        <span className="eyebrow">
-          Rival since {r.since} · {r.conference}
-        </span>
+        <CutText className="eyebrow" text={`Rival since ${r.since} · ${r.conference}`} wrap />
         <span className="band-school">
           <ProgramLink id={r.program_id} bare>
             {r.school}
           </ProgramLink>
         </span>
-        <span className="band-nick">{String(rival?.nickname ?? "")}</span>
-        <span className="rivalry-line">{bandLine(school, r)}</span>
+        <CutText className="band-nick" text={String(rival?.nickname ?? "")} />
+        <CutText className="rivalry-line" text={bandLine(school, r)} wrap />
       </div>
       {series.postseason.length > 0 && (
         <Section label="Postseason" count={series.postseason.length}>

@@ -1,5 +1,7 @@
 // The History page's Rushmore tab: any mountain with the next in line and the carving log; the
 // coach's own school's mountain takes his picks.
+import { relabelApart } from "../../naming/naming";
+import { TitleLine } from "../../components/TitleLine";
 import { useEffect, useState } from "react";
 import { Button } from "../../components/Button";
 import { Select } from "../../components/Select";
@@ -26,7 +28,7 @@ const nextColumns: Column<Face & { place: number }>[] = [
     render: (f) => (
       <span className="rushmore-pick-who">
         <PlayerLink id={f.player_id}>{f.name}</PlayerLink>
-        <span className="faint">{summaryLine(f)}</span>
+        <TitleLine className="faint" text={summaryLine(f, relabelApart)} wrap />
       </span>
     ),
   },

@@ -124,8 +124,9 @@ const isNational = (h: Pick<ProgramHonor, "conference_id" | "conference">) =>
 /** "All-American, second team", "SEC All-Conference", "National Gold Glove", "Player of the Year". */
 export function programHonorText(
   h: Pick<ProgramHonor, "kind" | "team" | "conference_id" | "conference">,
+  swap: (text: string) => string = relabel,
 ): string {
-  const label = relabel(honorLabels[h.kind]);
+  const label = swap(honorLabels[h.kind]);
   const abbrev = h.conference ?? "";
   switch (h.kind) {
     case "all_american":
@@ -156,9 +157,12 @@ const trophyKinds: readonly (readonly [string, AwardKind, boolean])[] = [
 ];
 
 /** The trophy case: twelve counts, always of every honor. */
-export function honorTrophies(honors: readonly ProgramHonor[]): { label: string; count: number }[] {
+export function honorTrophies(
+  honors: readonly ProgramHonor[],
+  swap: (text: string) => string = relabel,
+): { label: string; count: number }[] {
   return trophyKinds.map(([label, kind, national]) => ({
-    label: relabel(label),
+    label: swap(label),
     count: honors.filter((h) => h.kind === kind && isNational(h) === national).length,
   }));
 }

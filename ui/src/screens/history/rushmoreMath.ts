@@ -16,8 +16,11 @@ export const legacy = (score: number) => Math.round(score * 100);
 export const scopeLegacyTip = "60% WAR, 30% awards, 10% team success, against the scope's best";
 export const schoolLegacyTip = "60% WAR, 30% awards, 10% team success, against the school's best";
 
-export function faceHonorLabel(h: FaceHonor): string {
-  const label = relabel(honorLabels[h.kind]);
+// Each text takes `swap` to name the universe's titles: relabelApart for a line CutText draws.
+type Swap = (text: string) => string;
+
+export function faceHonorLabel(h: FaceHonor, swap: Swap = relabel): string {
+  const label = swap(honorLabels[h.kind]);
   const team = h.kind === "all_american" || h.kind === "all_conference";
   const text = team || h.national ? label : `Conference ${label}`;
   return h.count > 1 ? `${h.count}× ${text}` : text;
@@ -26,24 +29,23 @@ export function faceHonorLabel(h: FaceHonor): string {
 type TitleFields = Pick<Face, "titles" | "best_year" | "omaha">;
 
 /** The face's national titles, else his trips to the final stage, else nothing. */
-export function titleItem(f: TitleFields): string | null {
+export function titleItem(f: TitleFields, swap: Swap = relabel): string | null {
   if (f.titles === 1 && f.best_year != null) return `${f.best_year} national champion`;
   if (f.titles > 1) return `${f.titles}× national champion`;
-  if (f.omaha > 0) return `${f.omaha} ${relabel("CWS")} ${f.omaha === 1 ? "trip" : "trips"}`;
+  if (f.omaha > 0) return `${f.omaha} ${swap("CWS")} ${f.omaha === 1 ? "trip" : "trips"}`;
   return null;
 }
 
-export function honorList(f: Pick<Face, "honors"> & TitleFields): string[] {
-  const title = titleItem(f);
-  return [...f.honors.map(faceHonorLabel), ...(title ? [title] : [])];
+export function honorList(f: Pick<Face, "honors"> & TitleFields, swap: Swap = relabel): string[] {
+  const title = titleItem(f, swap);
+  return [...f.honors.map((h) => faceHonorLabel(h, swap)), ...(title ? [title] : [])];
 }
 
 /** The faint line of a candidate: WAR, two honors and the title item. */
-export function summaryLine(f: Face): string {
-  const title = titleItem(f);
-  return [`${formatTenth(f.war)} WAR`, ...f.honors.slice(0, 2).map(faceHonorLabel), title]
-    .filter(Boolean)
-    .join(" · ");
+export function summaryLine(f: Face, swap: Swap = relabel): string {
+  const title = titleItem(f, swap);
+  const honors = f.honors.slice(0, 2).map((h) => faceHonorLabel(h, swap));
+  return [`${formatTenth(f.war)} WAR`, ...honors, title].filter(Boolean).join(" · ");
 }
 
 export interface CarvingCard {

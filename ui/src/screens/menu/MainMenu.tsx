@@ -1,11 +1,12 @@
 // The Main Menu: continue, new game, load, delete, and the way to settings and out.
-import { useCallback, useEffect, useState } from "react";
+import { useEffect, useState } from "react";
 import { Button } from "../../components/Button";
 import { CutText } from "../../components/CutText";
 import { Icon } from "../../components/Icon";
 import { Modal } from "../../components/Modal";
 import { ScaleControl } from "../../components/ScaleControl";
 import { ErrorText, Skeleton } from "../../components/states";
+import { LoadRetry } from "../../components/useLoad";
 import { KeyValueList } from "../../components/frame";
 import { phaseLabel } from "../../naming/labels";
 import { LeagueSetup } from "../setup/LeagueSetup";
@@ -17,6 +18,7 @@ import { menuData, type Pennant, type SaveSummary } from "./MainMenu.data";
 import { lastPlayedText, newestFirst } from "./menuMath";
 import { PennantWall } from "./PennantWall";
 import { SettingsDialog } from "./SettingsDialog";
+import { useLoad } from "../useLoad";
 import { isolated } from "../../format/textDirection";
 
 const longDate = (seconds: number) =>
@@ -54,7 +56,10 @@ function DeleteDialog({
 
 export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
   const [saves, setSaves] = useState<SaveSummary[] | null>(null);
-  const [pennants, setPennants] = useState<Pennant[] | null>(null);
+  // A deleted save takes its pennants with it: the wall is read again, the old one kept meanwhile.
+  const [pennantsRead, setPennantsRead] = useState(0);
+  const pennants = useLoad<Pennant[]>(menuData.careerPennants, String(pennantsRead));
+  const loadPennants = () => setPennantsRead((n) => n + 1);
   const [selected, setSelected] = useState<string | null>(null);
   const [opening, setOpening] = useState<string | null>(null);
   const [deleting, setDeleting] = useState<SaveSummary | null>(null);
@@ -64,17 +69,12 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
   const [setup, setSetup] = useState(false);
   const [dialog, setDialog] = useState<"settings" | "achievements" | null>(null);
 
-  const loadPennants = useCallback(
-    () => menuData.careerPennants().then(setPennants, () => setPennants([])),
-    [],
-  );
   useEffect(() => {
     menuData.listSaves().then(
       (list) => setSaves(newestFirst(list)),
       (e: unknown) => setError(String(e)),
     );
-    loadPennants();
-  }, [loadPennants]);
+  }, []);
 
   if (setup) return <LeagueSetup onBack={() => setSetup(false)} onCreated={onOpen} />;
 
@@ -113,7 +113,7 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
   return (
     <div className="main-menu">
       <Ballpark />
-      {pennants && <PennantWall pennants={pennants} />}
+      {pennants.data && !pennants.error && <PennantWall pennants={pennants.data} />}
       <div className="menu-panel">
         <div className="menu-body scroll-cue">
           <div className="wordmark">
@@ -230,6 +230,12 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
                 </section>
               )}
             </>
+          )}
+          {pennants.error && (
+            <LoadRetry
+              error={`The pennant wall could not be read: ${pennants.error}`}
+              retry={loadPennants}
+            />
           )}
           <ErrorText error={error} />
         </div>

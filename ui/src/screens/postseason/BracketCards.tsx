@@ -5,7 +5,7 @@ import { CutText } from "../../components/CutText";
 import { NameParts, partsText } from "../../components/NameParts";
 import { Icon } from "../../components/Icon";
 import { ConferenceLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
 import { SchoolDot } from "../../schools/schools";
 import { bracketTitle, rowSummary, stateWord } from "./bracketMath";
 import { FullBracket, type BracketInputs } from "./FullBracket";
@@ -22,9 +22,11 @@ const hasProgram = (b: Bracket, programId: number) =>
   b.teams.some((t) => t.program_id === programId);
 
 export function BracketTitle({ bracket }: { bracket: Bracket }) {
-  const name = bracketTitle(bracket);
-  if (bracket.stage !== "conference") return <CutText text={name} wrap />;
-  return <ConferenceLink id={Math.floor(bracket.number / 10)}>{name}</ConferenceLink>;
+  if (bracket.stage !== "conference")
+    return <CutText text={bracketTitle(bracket, relabelApart)} wrap />;
+  return (
+    <ConferenceLink id={Math.floor(bracket.number / 10)}>{bracketTitle(bracket)}</ConferenceLink>
+  );
 }
 
 export function BracketCard({ bracket, ...inputs }: CardInputs & { bracket: Bracket }) {
@@ -103,7 +105,7 @@ export function BracketRow({
           aria-expanded={open}
           onClick={onToggle}
         >
-          <CutText text={bracketTitle(bracket)} className="bracket-row-name" />
+          <CutText text={bracketTitle(bracket, relabelApart)} className="bracket-row-name" />
           <span className="bracket-row-summary">
             <Summary bracket={bracket} />
           </span>

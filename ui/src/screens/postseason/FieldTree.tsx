@@ -6,6 +6,7 @@ import { useSchoolStyle } from "../../schools/schools";
 import type { Bracket } from "./postseason.data";
 import { RulesHelp } from "./RulesHelp";
 import { stageHelp } from "./rulesHelpMath";
+import { ClampText } from "../../components/CutText";
 import { bracketTitle } from "./bracketMath";
 import { fieldTree, slotHeight, slotName, type TreeSlot } from "./fieldTreeMath";
 
@@ -77,7 +78,7 @@ export function FieldTree({
       {columns.map((c) => (
         <div key={c.stage} className="tree-column">
           <div className="tree-head">
-            <span className="eyebrow">{c.head}</span>
+            <ClampText className="eyebrow" text={c.head} most={24} />
             <RulesHelp help={stageHelp(c.stage, rules)} />
           </div>
           <div className="tree-slots" style={{ height }}>

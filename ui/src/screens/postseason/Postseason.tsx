@@ -28,6 +28,7 @@ import { RulesHelp } from "./RulesHelp";
 import { stageHelp } from "./rulesHelpMath";
 import { YourRun } from "./YourRun";
 import "./postseason.css";
+import { ClampText } from "../../components/CutText";
 
 function ChampionBand({ final }: { final: Bracket }) {
   const styleOf = useSchoolStyle();
@@ -154,7 +155,7 @@ export function Postseason({
             {tabs.map((t) => (
               <span key={t} className="stage-tab">
                 <button type="button" aria-pressed={t === tab} onClick={() => setChosenTab(t)}>
-                  {tabLabel(t, rules.field)}
+                  <ClampText text={tabLabel(t, rules.field)} most={24} />
                 </button>
                 <RulesHelp help={stageHelp(t, rules)} />
               </span>

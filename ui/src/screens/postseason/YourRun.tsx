@@ -24,7 +24,7 @@ function StatusText({ status }: { status: RunStatus }) {
     case "champion":
       return <span className="good">National Champions</span>;
     case "eliminated":
-      return <span className="bad">Eliminated — {status.bracket}</span>;
+      return <CutText className="bad" text={`Eliminated — ${status.bracket}`} wrap />;
     case "missed":
       return <span className="bad">Missed the Field</span>;
     case "next":
@@ -36,7 +36,7 @@ function StatusText({ status }: { status: RunStatus }) {
         </span>
       );
     case "won":
-      return <span className="good">Won the {status.bracket}</span>;
+      return <CutText className="good" text={`Won the ${status.bracket}`} wrap />;
     case "tbd":
       return <span className="muted">Next round TBD</span>;
     case "awaiting":

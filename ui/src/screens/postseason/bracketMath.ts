@@ -2,7 +2,7 @@
 // groups and champions, the stage tabs, the player's run and its status line.
 import type { ScheduleGame } from "../../api/replies/results";
 import type { NamePart } from "../../components/NameParts";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
 import type { Bracket, BracketFormat, BracketGame, Stage } from "./postseason.data";
 import { compareText } from "../../format/textOrder";
 import { isolated } from "../../format/textDirection";
@@ -49,13 +49,17 @@ export function shortStageLabel(stage: Stage): string {
   return relabel(labels[stage]);
 }
 
-/** A bracket's name to show, relabelled: a regional's or a super's starts with its host's school
- * (its first seed), set apart in its own direction. */
-export function bracketTitle(b: Pick<Bracket, "name" | "stage" | "teams">): string {
+/** A bracket's name to show, relabelled (by `swap`: relabelApart for a line CutText draws): a
+ * regional's or a super's starts with its host's school (its first seed), set apart in its own
+ * direction. */
+export function bracketTitle(
+  b: Pick<Bracket, "name" | "stage" | "teams">,
+  swap: (text: string) => string = relabel,
+): string {
   const host = b.teams[0]?.school;
   if ((b.stage === "regional" || b.stage === "super") && host && b.name.startsWith(host))
-    return isolated(host) + relabel(b.name.slice(host.length));
-  return relabel(b.name);
+    return isolated(host) + swap(b.name.slice(host.length));
+  return swap(b.name);
 }
 
 export interface ConferenceGroup {
@@ -222,12 +226,12 @@ export function runStatus(
   // A program that is out with no national bracket of its own never made the field.
   if (standing === "out")
     return latest && isNational(latest)
-      ? { kind: "eliminated", bracket: bracketTitle(latest) }
+      ? { kind: "eliminated", bracket: bracketTitle(latest, relabelApart) }
       : { kind: "missed" };
   const next = nextPostseasonGame(schedule);
   if (next) return { kind: "next", game: next };
   if (latest && latest.champion_id === programId)
-    return { kind: "won", bracket: bracketTitle(latest) };
+    return { kind: "won", bracket: bracketTitle(latest, relabelApart) };
   // Still alive in an undecided bracket: his next game waits on another result.
   if (brackets.some(isNational) || (latest && stepState(latest, programId) === "Live"))
     return { kind: "tbd" };

@@ -10,7 +10,8 @@ import { ErrorText, Skeleton } from "../../components/states";
 import { useLoad } from "../../components/useLoad";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { ConferenceLink, PlayerLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
+import { TitleLine } from "../../components/TitleLine";
 import { AwardTeams } from "./AwardCards";
 import { whoseLabel } from "../../format/possessive";
 import { CoachCard, PlayerCard } from "./CeremonyCards";
@@ -25,7 +26,7 @@ import {
   singleAwardLabels,
   stepCandidates,
   stepWaits,
-  teamAwardLabels,
+  teamAwardLine,
   writeShown,
   type CeremonyStep,
 } from "./recordsMath";
@@ -79,7 +80,7 @@ function StepStage({
   return (
     <div className="ceremony-stage">
       <span className="eyebrow">{where}</span>
-      <h2 className="display ceremony-title">{step.label}</h2>
+      <CutText as="h2" className="display ceremony-title" text={step.label} wrap />
       {count === 0 ? (
         <p className="faint">Not awarded</p>
       ) : (
@@ -183,10 +184,10 @@ function Summary({
             label="Player awards"
             value={mine.filter((a) => isSingleAward(a.kind)).length}
           />
-          <StatTile label={relabel("All-Americans")} value={count("all_american")} />
-          <StatTile label={relabel("All-Conference")} value={count("all_conference")} />
-          <StatTile label={teamAwardLabels.gold_glove} value={count("gold_glove")} />
-          <StatTile label={teamAwardLabels.silver_slugger} value={count("silver_slugger")} />
+          <StatTile label={relabelApart("All-Americans")} value={count("all_american")} />
+          <StatTile label={relabelApart("All-Conference")} value={count("all_conference")} />
+          <StatTile label={teamAwardLine("gold_glove")} value={count("gold_glove")} />
+          <StatTile label={teamAwardLine("silver_slugger")} value={count("silver_slugger")} />
         </Tiles>
         {total === 0 ? (
           <p className="faint">No honors this year</p>
@@ -212,16 +213,16 @@ function Summary({
           {coach(null)}
         </div>
       </Section>
-      <Section label={relabel("All-Americans")}>
+      <Section label={relabelApart("All-Americans")}>
         <AwardTeams awards={teams("all_american", null)} teams={3} programId={programId} />
       </Section>
       {(["gold_glove", "silver_slugger"] as const).map((kind) => (
-        <Section key={kind} label={teamAwardLabels[kind]}>
+        <Section key={kind} label={teamAwardLine(kind)}>
           <AwardTeams
             awards={teams(kind, null)}
             teams={1}
             programId={programId}
-            title={teamAwardLabels[kind]}
+            title={teamAwardLine(kind)}
           />
         </Section>
       ))}
@@ -237,7 +238,7 @@ function Summary({
           awards={teams("all_conference", reply.conference_id)}
           teams={1}
           programId={programId}
-          title={`${abbrev} ${teamAwardLabels.all_conference}`}
+          title={`${abbrev} ${teamAwardLine("all_conference")}`}
         />
         {(["gold_glove", "silver_slugger"] as const).map((kind) => (
           <AwardTeams
@@ -245,7 +246,7 @@ function Summary({
             awards={teams(kind, reply.conference_id)}
             teams={1}
             programId={programId}
-            title={`${abbrev} ${teamAwardLabels[kind]}`}
+            title={`${abbrev} ${teamAwardLine(kind)}`}
           />
         ))}
       </Section>
@@ -287,7 +288,7 @@ function SidePane({
                 aria-current={index === current ? "step" : undefined}
                 onClick={() => onJump(index)}
               >
-                <ClampText className="ceremony-step-label" text={step.label} />
+                <TitleLine className="ceremony-step-label" text={step.label} />
                 <span
                   className={winner && winner.program_id === programId ? "mine" : "faint"}
                   title={winner?.name}

@@ -7,10 +7,10 @@ import { Stepper } from "../../components/Stepper";
 import { Section } from "../../components/frame";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { ConferenceLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabelApart } from "../../naming/naming";
 import { AwardCard, AwardTeams } from "./AwardCards";
 import { recordsApi, type AwardKind, type AwardRow, type RecordsMeta } from "./records.data";
-import { singleAwardLabels, teamAwardLabels } from "./recordsMath";
+import { singleAwardLabels, teamAwardLine } from "./recordsMath";
 
 const singles = ["player_of_year", "pitcher_of_year", "freshman_of_year"] as const;
 const teamKinds = ["gold_glove", "silver_slugger"] as const;
@@ -93,16 +93,16 @@ export function AwardsView({
                   ))}
                 </div>
               </Section>
-              <Section label={relabel("All-Americans")}>
+              <Section label={relabelApart("All-Americans")}>
                 <AwardTeams awards={of("all_american", null)} teams={3} programId={programId} />
               </Section>
               {teamKinds.map((kind) => (
-                <Section key={kind} label={teamAwardLabels[kind]}>
+                <Section key={kind} label={teamAwardLine(kind)}>
                   <AwardTeams
                     awards={of(kind, null)}
                     teams={1}
                     programId={programId}
-                    title={teamAwardLabels[kind]}
+                    title={teamAwardLine(kind)}
                   />
                 </Section>
               ))}
@@ -144,7 +144,7 @@ export function AwardsView({
                   awards={of("all_conference", conference)}
                   teams={1}
                   programId={programId}
-                  title={`${isolated(name)} ${teamAwardLabels.all_conference}`}
+                  title={`${isolated(name)} ${teamAwardLine("all_conference")}`}
                 />
                 {teamKinds.map((kind) => (
                   <AwardTeams
@@ -152,7 +152,7 @@ export function AwardsView({
                     awards={of(kind, conference)}
                     teams={1}
                     programId={programId}
-                    title={`${isolated(name)} ${teamAwardLabels[kind]}`}
+                    title={`${isolated(name)} ${teamAwardLine(kind)}`}
                   />
                 ))}
               </>

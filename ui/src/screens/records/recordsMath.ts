@@ -2,7 +2,7 @@
 // their pages, award stat lines, honors and the ceremony's steps.
 import type { RecordScope } from "../../api/types";
 import { formatInnings } from "../../format/numbers";
-import { relabel, relabelAll } from "../../naming/naming";
+import { relabel, relabelAll, relabelApart } from "../../naming/naming";
 import type { AwardKind, AwardRow, CoachAwardRow, LeaderRow, StatFormat } from "./records.data";
 
 export const statCategories = {
@@ -160,11 +160,15 @@ export const singleAwardLabels = relabelAll({
   freshman_of_year: "Freshman of the Year",
 });
 
-export const teamAwardLabels = relabelAll({
+const teamAwardNames = {
   all_conference: "All-Conference",
   gold_glove: "Gold Gloves",
   silver_slugger: "Silver Sluggers",
-});
+};
+export const teamAwardLabels = relabelAll(teamAwardNames);
+/** A team award's name with the universe's title set apart, for a line that holds more. */
+export const teamAwardLine = (kind: keyof typeof teamAwardNames) =>
+  relabelApart(teamAwardNames[kind]);
 
 export const honorLabels: Readonly<Record<AwardKind, string>> = {
   player_of_year: "Player of the Year",
@@ -265,7 +269,8 @@ export function ceremonySteps(conferenceId: number): CeremonyStep[] {
       key: `${scope === null ? "n" : scope}-${kind}`,
       kind,
       scope,
-      label: relabel(label),
+      // Its title set apart: a step's label is drawn in lines that hold more (its scope, "Next").
+      label: relabelApart(label),
     }));
   };
   return [...group(null), ...group(conferenceId)];

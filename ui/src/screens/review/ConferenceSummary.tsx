@@ -1,7 +1,6 @@
 // Season Review's Conference Summary: every conference ranked by next year's payout per school,
 // the player's own conference in a band, and the season's biggest climb, raise and cut.
 import type { ReactNode } from "react";
-import { ClampText } from "../../components/CutText";
 import { Page, PageHeader, Section } from "../../components/frame";
 import { Icon } from "../../components/Icon";
 import { InfoTip } from "../../components/InfoTip";
@@ -21,7 +20,6 @@ import {
 import {
   membersText,
   moveChip,
-  omahaWord,
   payoutChange,
   payoutNote,
   payoutScale,
@@ -34,6 +32,8 @@ import {
   seasonCell,
   spotlights,
 } from "./reviewMath";
+import { TitleLine } from "../../components/TitleLine";
+import { relabelApart } from "../../naming/naming";
 
 export function MoveChipView({ row }: { row: ConferenceSummaryRow }) {
   const chip = moveChip(row);
@@ -214,13 +214,13 @@ function SeasonCellView({ row }: { row: ConferenceSummaryRow }) {
   return (
     <span className="review-season">
       <strong>{cell.bids}</strong>
-      {cell.omaha > 0 && <ClampText text={`${cell.omaha} ${omahaWord()}`} most={24} />}
+      {cell.omaha > 0 && <TitleLine text={`${cell.omaha} ${relabelApart("Omaha")}`} most={24} />}
       {cell.champion && (
         <span className="good">
           <Icon name="trophy" size={14} /> Champion
         </span>
       )}
-      {cell.best && <ClampText className="faint" text={cell.best} most={24} />}
+      {cell.best && <TitleLine className="faint" text={cell.best} most={24} />}
     </span>
   );
 }

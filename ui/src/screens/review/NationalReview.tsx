@@ -9,7 +9,7 @@ import { Select } from "../../components/Select";
 import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { useLoad } from "../../components/useLoad";
 import { ProgramLink } from "../../links/links";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
 import { DataTable } from "../../tables/DataTable";
 import { Carvings } from "../history/Carvings";
 import { ChampionBanner } from "./ChampionBanner";
@@ -54,7 +54,7 @@ export function NationalReview({ programId, year, eyebrow, actions, version }: R
       <div className="review national-review">
         {champion && <ChampionBanner row={champion} year={year} />}
         <div className="national-summary">
-          <Section label={relabel("Omaha field")} count={field.length}>
+          <Section label={relabelApart("Omaha field")} count={field.length}>
             {field.length === 0 ? (
               <span className="faint">{relabel("No Omaha teams")}</span>
             ) : (

@@ -14,6 +14,8 @@ import type { EvaluationView } from "../career/career.data";
 import { goalText } from "../career/careerMath";
 import type { SeasonRow } from "../history/history.data";
 import { finishTitle, mandateMet, quartileTone, statValue, type Standout } from "./teamReviewMath";
+import { CutText } from "../../components/CutText";
+import { relabelApart } from "../../naming/naming";
 
 export function Hero({
   row,
@@ -40,7 +42,7 @@ export function Hero({
         <span className="eyebrow">
           {year} season{former && ` at ${former}`}
         </span>
-        <span className="hero-title">{finishTitle(row.finish)}</span>
+        <CutText className="hero-title" text={finishTitle(row.finish)} wrap />
         <span className="band-line">
           {row.w}-{row.l} · {row.conf_w}-{row.conf_l} in <ConferenceLink abbrev={row.conference} />{" "}
           ({ordinal(row.conf_rank)}){row.rpi_rank != null && <> · RPI {row.rpi_rank}</>}
@@ -48,9 +50,12 @@ export function Hero({
       </div>
       <div className="review-figure">
         <span className="eyebrow">Mandate</span>
-        <strong className="review-mandate" title={goalText(evaluation.goal)}>
-          {goalText(evaluation.goal)}
-        </strong>
+        <CutText
+          as="strong"
+          className="review-mandate"
+          text={goalText(evaluation.goal, false, relabelApart)}
+          wrap
+        />
         <span className={met ? "review-chip good" : "review-chip bad"}>
           {met ? "Met" : "Missed"}
         </span>

@@ -3,8 +3,7 @@
 import { whose } from "../../format/possessive";
 import { formatMoney, formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
-import { finishLabels } from "../../naming/labels";
-import { relabel } from "../../naming/naming";
+import { finishLine } from "../../naming/labels";
 import type { ConferenceSummaryRow, Mover, PromotionsView } from "./review.data";
 
 /** Now minus before; 0 when either is missing. */
@@ -82,7 +81,7 @@ export function seasonCell(r: ConferenceSummaryRow): SeasonCell {
     bids: `${r.bids} ${r.bids === 1 ? "bid" : "bids"}`,
     omaha: r.omaha,
     champion,
-    best: deep ? `Best: ${finishLabels[r.best_finish] ?? r.best_finish}` : null,
+    best: deep ? `Best: ${finishLine(r.best_finish)}` : null,
   };
 }
 
@@ -148,5 +147,3 @@ export const movesCount = (view: PromotionsView) =>
 
 export const movesNote = (moving: number) =>
   `Top ${moving} of each tier go up, bottom ${moving} go down. Conference record, then regular-season RPI. Moves take effect at Budget.`;
-
-export const omahaWord = () => relabel("Omaha");

@@ -1,12 +1,13 @@
 // The Rules tab: one row per league rule, each with its control and what it means.
 import type { ReactNode } from "react";
 import type { Rules } from "../../api";
+import { CutText } from "../../components/CutText";
 import { Slider } from "../../components/Slider";
 import { Segmented, Toggle } from "../../components/inputs";
 import {
   automaticBidsText,
   fieldChoices,
-  fieldText,
+  fieldLine,
   invitesText,
   promotionText,
   seasonLength,
@@ -14,7 +15,7 @@ import {
   tournamentKinds,
 } from "./rulesMath";
 
-function Row({ label, sub, children }: { label: string; sub: string; children: ReactNode }) {
+function Row({ label, sub, children }: { label: string; sub: ReactNode; children: ReactNode }) {
   return (
     <div className="rule-row">
       <span className="eyebrow">{label}</span>
@@ -48,7 +49,7 @@ export function RulesForm({
   const tiered = rules.promotion > 0;
   return (
     <div className="rules-form">
-      <Row label="Field" sub={fieldText(rules.field)}>
+      <Row label="Field" sub={<CutText text={fieldLine(rules.field)} wrap />}>
         <Segmented
           label="Field"
           value={rules.field}

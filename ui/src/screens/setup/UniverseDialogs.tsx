@@ -9,6 +9,7 @@ import { universeNameProblem } from "../../format/typedText";
 import { copyText } from "../crash/crash.data";
 import { useSubmit } from "../useSubmit";
 import { aiHelperPrompt } from "./aiHelperPrompt";
+import { fileText } from "./fileText";
 import { setupData, type AddedUniverse, type UniverseDetail } from "./LeagueSetup.data";
 import { maxAbbrevLength, minConferenceSize } from "./universeMath";
 
@@ -110,7 +111,7 @@ export function ImportUniverseDialog({
   const pick = (list: FileList | null) => {
     setError(null);
     Promise.all(
-      Array.from(list ?? []).map((f) => f.text().then((text) => ({ name: f.name, text }))),
+      Array.from(list ?? []).map((f) => fileText(f).then((text) => ({ name: f.name, text }))),
     ).then(setFiles, (e: unknown) => setError(String(e)));
   };
   const ready = name.trim() !== "" && files.length > 0;

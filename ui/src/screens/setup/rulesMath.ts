@@ -1,6 +1,6 @@
 // The league rules as League Setup and the season screens describe them.
 import { defaultRules, fieldSizes } from "../../api";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
 
 export type Round = "regional" | "super" | "cws";
 
@@ -16,14 +16,19 @@ export function nationalSeeds(field: number): number {
   return roundsFor(field)[0] === "regional" ? field / 4 : Math.min(8, field);
 }
 
-export function fieldText(field: number): string {
+function fieldRounds(field: number): string {
   const rounds = roundsFor(field);
   const parts: string[] = [];
   if (rounds.includes("regional")) parts.push(`${field / 4} Regionals`);
   if (rounds.includes("super")) parts.push("8 Supers");
-  parts.push(relabel("CWS"));
+  parts.push("CWS");
   return parts.join(" → ");
 }
+
+export const fieldText = (field: number): string => relabel(fieldRounds(field));
+
+/** fieldText with the universe's title set apart, for CutText to draw. */
+export const fieldLine = (field: number): string => relabelApart(fieldRounds(field));
 
 export function seasonLength(midweekGames: boolean): number {
   return 14 * (midweekGames ? 4 : 3);

@@ -6,7 +6,7 @@ import type {
   StandingsRow,
   StandingsTable,
 } from "../../api/replies/results";
-import { ClampText } from "../../components/CutText";
+import { ClampText, CutText } from "../../components/CutText";
 import { DetailPane, KeyValueList, Section } from "../../components/frame";
 import { EmptyState, Skeleton } from "../../components/states";
 import { formatSigned } from "../../format/numbers";
@@ -116,10 +116,11 @@ export function StandingsDetail({
   return (
     <DetailPane>
       <div className="standings-band school-band" style={styleOf(row.program_id)}>
-        <span className="eyebrow">
-          {ordinal(place)} in the {table.abbrev}
-          {note && ` · ${note}`}
-        </span>
+        <CutText
+          className="eyebrow"
+          text={`${ordinal(place)} in the ${table.abbrev}${note ? ` · ${note}` : ""}`}
+          wrap
+        />
         <span className="band-school">
           <ProgramLink id={row.program_id} bare cut="wrap">
             {row.school}

@@ -1,7 +1,7 @@
 // What the Standings screen works out from the tables: places, games behind, the cut line,
 // the run-differential bars and the remaining conference series.
 import type { ScheduleGame, StandingsRow, StandingsTable } from "../../api/replies/results";
-import { finishText } from "../../naming/labels";
+import { finishLine } from "../../naming/labels";
 
 type ConfRecord = Pick<StandingsRow, "conf_w" | "conf_l">;
 
@@ -22,8 +22,8 @@ const berthNotes: Readonly<Record<string, string>> = {
  */
 export function standingNote(row: Pick<StandingsRow, "berth" | "finish">): string | undefined {
   if (row.finish === null) return row.berth ? berthNotes[row.berth] : undefined;
-  if (row.finish === "champion" || row.finish === "none") return finishText(row.finish);
-  return `Season over · ${finishText(row.finish)}`;
+  if (row.finish === "champion" || row.finish === "none") return finishLine(row.finish);
+  return `Season over · ${finishLine(row.finish)}`;
 }
 
 /** The place the cut line is drawn under: only when some but not all rows make it. */

@@ -1,0 +1,74 @@
+#pragma once
+// The saves folder the tests of a save's companions work in: saves made and played by the game,
+// the menu's list, the open save's text and the app's log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "app/app_context.hpp"
+#include "app/db/connection.hpp"
+#include "app/dispatch/invoke.hpp"
+#include "app/platform/file_io.hpp"
+#include "tests/support/fixture_saves.hpp"
+#include "tests/support/scoped_data_dir.hpp"
+#include "tests/support/table_text.hpp"
+
+namespace app::test {
+
+namespace fs = std::filesystem;
+
+// Four hundred rows of 500 bytes: enough pages to reach past a small save's end.
+inline constexpr const char* kFill =
+    "CREATE TABLE filler(x BLOB);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+    " INSERT INTO filler SELECT randomblob(500) FROM n";
+
+class ForeignCompanions : public ::testing::Test {
+ protected:
+  fs::path saves() const { return data.data() / "saves"; }
+  fs::path save(const std::string& id) const { return saves() / (id + ".sqlite"); }
+  // A save as the player has it: made from a seed of its own, then opened and closed once by the
+  // game.
+  void make_played_save(const std::string& id, const std::string& name) {
+    const std::string seed = std::to_string(++seeds);
+    test::make_fixture_save(save(id), "preseason", 10, name)
+        .exec("UPDATE game SET seed = " + seed + ", created_at = '2027-01-01 00:00:" + seed + "'");
+    ASSERT_TRUE(run("open_save", {{"id", id}}).ok);
+    ASSERT_TRUE(run("close_save").ok);
+  }
+  dispatch::Reply run(const char* command, Json args = Json::object()) {
+    return dispatch::invoke(context, command, args);
+  }
+  std::string log() const {
+    return platform::read_text_file(data.data() / "logs" / "app.log").value_or("");
+  }
+  // The open save's name and its integrity check.
+  std::string open_save_text() {
+    std::lock_guard lock(context.session.mutex);
+    db::Connection& connection = context.session.open->connection;
+    return test::table_text(connection, "SELECT name FROM game") +
+           test::table_text(connection, "PRAGMA integrity_check");
+  }
+  // Each save's name as the menu lists it.
+  std::map<std::string, std::string> listed() {
+    std::map<std::string, std::string> names;
+    for (const Json& row : run("list_saves").value) names[row["id"]] = row["name"];
+    return names;
+  }
+
+  test::ScopedDataDir data;
+  AppContext context;
+  int seeds = 0;
+};
+
+// A write as a command makes it: one committed transaction.
+inline void commit(db::Connection& connection, const std::string& sql) {
+  db::Transaction transaction(connection);
+  connection.exec(sql);
+  transaction.commit();
+}
+
+}  // namespace app::test

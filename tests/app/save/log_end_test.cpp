@@ -1,0 +1,105 @@
+// Where the save's own log ends for SQLite, and so what the open replays: at the first frame whose
+// salts or checksum break, whatever follows. A break in a frame written for the log's round is
+// damage, and the whole log is kept aside as a copy; the round's plain end is not.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/app/save/foreign_companions_fixture.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ForeignCompanions;
+
+constexpr std::size_t kFrameBytes = 24 + 4096;
+
+std::size_t frame_at(int frame) { return 32 + static_cast<std::size_t>(frame - 1) * kFrameBytes; }
+
+// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
+// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
+// "a5", already in the file).
+std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    AppContext game;
+    if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
+    {
+      std::lock_guard lock(game.session.mutex);
+      db::Connection& connection = game.session.open->connection;
+      connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
+      for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
+        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+      connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+      for (const char* name : {"b1", "b2"})
+        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+    }
+    ::raise(SIGKILL);
+  }
+  ::waitpid(child, nullptr, 0);
+  return platform::read_text_file(wal).value_or("");
+}
+
+TEST_F(ForeignCompanions, TheOwnLogEndsAtItsFirstBrokenFrameWhateverFollows) {
+  struct Case {
+    const char* what;
+    void (*damage)(std::string& bytes);
+    const char* replayed;  // the name the open save reads
+    const char* kept;      // the logged reason of the copy kept aside, or none
+  } cases[] = {
+      // The salts are outside the checksum: the frame still chains on from the one before, so it
+      // was written for this round.
+      {"a salt byte of the round's second frame",
+       [](std::string& bytes) { bytes[frame_at(2) + 8] ^= 0x01; }, "b1",
+       "frame 2 of 5 fails its check, so it and the frames after it are not replayed"},
+      // Frame 3 ends the round; what lies past it is never read, even frames that carry the
+      // round's salts.
+      {"copies of the round's frames after the round before's",
+       [](std::string& bytes) {
+         bytes.replace(frame_at(4), 2 * kFrameBytes, bytes.substr(frame_at(1), 2 * kFrameBytes));
+       },
+       "b2", nullptr},
+      // The next frame's stored sum chains on from this one's stored sum, not from the sum its
+      // damaged bytes give: the log ends at the damaged frame.
+      {"a page byte of the round's first frame",
+       [](std::string& bytes) { bytes[frame_at(1) + 24 + 100] ^= 0x10; }, "a5",
+       "frame 1 of 5 fails its check, so it and the frames after it are not replayed"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = "ends-" + std::to_string(++n);
+    test::make_fixture_save(save(id), "preseason", 10, "Before");
+    const fs::path wal = save(id).string() + "-wal";
+    std::string bytes = leave_two_rounds(wal, id);
+    ASSERT_EQ(bytes.size(), frame_at(6)) << "one frame a change";
+    c.damage(bytes);
+    {
+      std::ofstream damaged(wal, std::ios::binary | std::ios::trunc);
+      damaged << bytes;
+    }
+
+    dispatch::Reply opened = run("open_save", {{"id", id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(open_save_text(), std::string(c.replayed) + "\nok\n");
+    if (c.kept) {
+      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
+      EXPECT_NE(log().find("kept a copy of " + wal.string() + " as " + wal.string() +
+                           ".set-aside: " + c.kept),
+                std::string::npos)
+          << log();
+    } else {
+      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
+      EXPECT_EQ(log().find(id), std::string::npos) << log();
+    }
+    ASSERT_TRUE(run("close_save").ok);
+  }
+}
+
+}  // namespace
+}  // namespace app
