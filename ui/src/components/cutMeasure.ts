@@ -1,7 +1,7 @@
 // Measuring what a cut name may keep: a line's width is asked of a canvas set in the name's own
 // font (no layout at all); whether a text fits in lines, of one hidden box at the page's edge that
-// takes the element's font, so a probe lays out only that box. One ResizeObserver serves every
-// cut name, and a font arriving late measures them all again.
+// takes the element's font, so a probe lays out and restyles only that box. One ResizeObserver
+// serves every cut name, and a font arriving late measures them all again.
 
 const watched = new Map<Element, (again?: boolean) => void>();
 let observer: ResizeObserver | null = null;
@@ -68,8 +68,10 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
     // Contained, so drawing a candidate lays out this box alone.
     box.style.cssText =
       "position:fixed;left:0;top:0;width:4000px;height:1000px;contain:strict;visibility:hidden;pointer-events:none;z-index:-1";
+    // The probe lives in a shadow root: a change of its text is beyond the page's selectors, so
+    // a page with `:has()` rules is not restyled whole for each candidate drawn.
     probe = document.createElement("span");
-    box.appendChild(probe);
+    box.attachShadow({ mode: "open" }).appendChild(probe);
     document.body.appendChild(box);
   }
   const p = probe;
