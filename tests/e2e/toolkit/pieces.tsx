@@ -84,6 +84,12 @@ function Width({ width }: { width: number }) {
           <Piece kind="two-line title" name={c.name} width={width}>
             <ClampText text={c.name} most={0} />
           </Piece>
+          {/* A grid cell sizes its track by what its items hold at least. */}
+          <Piece kind="grid cell" name={c.name} width={width}>
+            <div style={{ display: "grid" }}>
+              <CutText text={c.name} />
+            </div>
+          </Piece>
           <Piece kind="heading" name={c.name} width={width}>
             <CutText as="h3" text={c.name} />
           </Piece>

@@ -212,7 +212,9 @@ function Cut({
           <Fragment key={i}>{drawPiece(p)}</Fragment>
         ),
       );
-  const style = current ? { width: current.width, minWidth: current.least } : undefined;
+  // Never wider than its box: a width of its own would be a grid or flex row's least content.
+  const width = current?.width === undefined ? undefined : `min(${current.width}px, 100%)`;
+  const style = current ? { width, minWidth: current.least } : undefined;
   return (
     <Tag
       ref={ref as never}
