@@ -9,14 +9,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
-import {
-  advanceTo,
-  boundsUniverse,
-  fiftyRules,
-  invoker,
-  leagueOf,
-  strongest,
-} from "./league.mjs";
+import { advanceTo, boundsUniverse, fiftyRules, invoker, leagueOf, strongest } from "./league.mjs";
 import { oneWordTitle, titlesWithOneWords } from "./scriptTitles.mjs";
 import { walkSave } from "./tabWalk.mjs";
 import {
@@ -34,6 +27,9 @@ const naming = {
   ...titlesWithOneWords,
   playoff: oneWordTitle("ދިވެހިރާއްޖޭގެޗެމްޕިއަންޝިޕް"),
   series_trip: oneWordTitle("ߞߊ߲ߓߍ߲ߓߊ߯ߘߊ߲ߞߊ߲ߞߊ߬ߙߊ߲ߕߊ"),
+  series: oneWordTitle("ܐܠܝܦܘܬܐܕܡܕܢܚܐܥܬܝܩܬܐ"),
+  pitcher_of_year: oneWordTitle("دانشگاهعلومپزشکیوفنآوری"),
+  freshman_of_year: oneWordTitle("ދިވެހިރާއްޖޭގެޔުނިވަރސިޓީ"),
 };
 
 const strongestInSyriac = (programs) =>

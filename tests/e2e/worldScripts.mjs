@@ -7,7 +7,7 @@
 import { nameBounds } from "./league.mjs";
 
 const kinds = [
-  ["syriac", "ܝܘܢܝܒܪܣܝܛܐ ܕܡܕܢܚܐ ܥܬܝܩܬܐ ܕܐܘܪܗܝ"],
+  ["syriac", "ܝܘܢܝܒܪܣܝܛܐܕܡܕܢܚܐܥܬܝܩܬܐܕܐܘܪܗܝ"],
   ["thaana", "ދިވެހިރާއްޖޭގެ ޔުނިވަރސިޓީ ބޮޑު"],
   ["nko", "ߞߊ߲ߓߍ߲ ߓߊ߯ ߘߊ߲ߞߊ߲ ߞߊ߬ߙߊ߲ߕߊ"],
   ["persian", "دانش‌گاه علوم‌پزشکی و فن‌آوری شمال"],
@@ -61,5 +61,4 @@ export const kindOf = (i) => kinds[i % kinds.length][0];
 export const schoolInWorldScripts = (program, i) => nameOf(i, nameBounds.school);
 export const nicknameInWorldScripts = (program, i) => nameOf(i + 3, nameBounds.nickname);
 export const cityInWorldScripts = (program, i) => nameOf(i + 7, nameBounds.city);
-export const conferenceInWorldScripts = (conference, i) =>
-  nameOf(i + 11, nameBounds.conference);
+export const conferenceInWorldScripts = (conference, i) => nameOf(i + 11, nameBounds.conference);
