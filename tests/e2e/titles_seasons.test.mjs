@@ -27,25 +27,15 @@ import {
   fiftyRules,
   leagueOf,
   strongest,
-  titleBound,
   wait,
 } from "./league.mjs";
-import { titlesInScripts } from "./scriptTitles.mjs";
+import { titlesWithOneWords } from "./scriptTitles.mjs";
 import { walkMenus, walkSave } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "41"], { scrollbars: true });
 const invoke = invoker(shared);
 
-// A word of `letters` repeated to the bound, with no space to break it at.
-const oneWord = (letters) =>
-  letters.repeat(Math.ceil(titleBound / letters.length)).slice(0, titleBound);
-const naming = {
-  ...titlesInScripts.titles,
-  finals: oneWord("אליפותהמכללותהארצית"),
-  series_short: oneWord("البطولةالوطنيةالكبرى"),
-  all_american: oneWord("ܢܨܚܢܐܕܡܕܢܚܐ"),
-  coach_of_year: oneWord("རྒྱལ་ཁབ་ཀྱི་འགྲན་བསྡུར་"),
-};
+const naming = titlesWithOneWords;
 
 // Every name the universe gives, its titles, and the player's, each to be shown set apart.
 const namesOf = (universe) => [
