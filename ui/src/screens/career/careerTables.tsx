@@ -35,7 +35,6 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
   {
     key: "years",
     label: "Years",
-    hide: 2,
     render: (s) => <span className="num stop-years">{`${s.first}${EN_DASH}${s.last ?? ""}`}</span>,
   },
   { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
@@ -64,6 +63,7 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
     key: "prestige",
     label: "Prestige",
     align: "right",
+    hide: 2,
     render: (s) => (
       <span className="num">
         {s.prestige_start} → {s.prestige_end}{" "}
@@ -85,7 +85,8 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
 
 export function StopsTable({ stops }: { stops: readonly CoachStop[] }) {
   return (
-    // Two heads named by titles at their bound ask their room: the years and the rate give way.
+    // Two heads named by titles at their bound ask their room: the rate and the prestige give way;
+    // a stop's years are what the table is read for.
     <DataTable
       compact
       className="drops-early stops-table"
