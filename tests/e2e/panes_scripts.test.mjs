@@ -6,12 +6,11 @@
 // Standings and Rankings with their side pane a week in, the year end's reviews, tables and
 // Career, and Rankings in the preseason after. A view fails on a box or the page run wider than
 // its container, a column cut, or text cut with no "…".
-import assert from "node:assert/strict";
 import { test } from "node:test";
 import { serverAndBrowser } from "./harness.mjs";
 import { advanceTo, boundsUniverse, fiftyRules, invoker, leagueOf, strongest } from "./league.mjs";
 import { oneWordTitle, titlesWithOneWords } from "./scriptTitles.mjs";
-import { walkSave } from "./tabWalk.mjs";
+import { walkSave, judgeWalks } from "./tabWalk.mjs";
 import {
   cityInWorldScripts,
   conferenceInWorldScripts,
@@ -63,21 +62,13 @@ test(
     state = await advanceTo(invoke, state, "preseason");
     walks.push(await walkSave(shared, "preseason", { only: ["Rankings", "Career"] }));
 
-    const views = walks.flatMap((w) => w.views);
-    console.log(`${views.length} views walked:\n${views.join("\n")}`);
-    for (const view of [
+    judgeWalks(walks, [
       "a week in › Standings",
       "a week in › Rankings",
       "year end › National Review",
       "year end › Conference Summary",
       "year end › Career",
       "preseason › Rankings",
-    ])
-      assert.ok(views.includes(view), `the walk did not reach ${view}`);
-    const found = walks.flatMap((w) => w.found);
-    const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
-    if (kinds.size) console.log([...kinds.values()].join("\n"));
-    console.log(`${found.length} faults, ${kinds.size} kinds`);
-    assert.deepEqual(found, []);
+    ]);
   },
 );

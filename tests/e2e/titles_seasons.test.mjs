@@ -8,7 +8,6 @@
 // season's Postseason, year end and history, where Rushmore's faces hold both seasons' honours.
 // A view fails on text cut at its start or with no "…", run past its box or scrolling the page
 // sideways, and on a name or title of the universe not set apart in its own direction.
-import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   cityInMixedScripts,
@@ -30,7 +29,7 @@ import {
   wait,
 } from "./league.mjs";
 import { titlesWithOneWords } from "./scriptTitles.mjs";
-import { walkMenus, walkSave } from "./tabWalk.mjs";
+import { walkMenus, walkSave, judgeWalks } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "41"], { scrollbars: true });
 const invoke = invoker(shared);
@@ -137,21 +136,12 @@ test(
       );
     }
 
-    const views = walks.flatMap((w) => w.views);
-    console.log(`${views.length} views walked:\n${views.join("\n")}`);
-    for (const view of [
+    judgeWalks(walks, [
       "new game › League Setup › Rules",
       "second postseason › Postseason",
       "second year end › History › Rushmore, National",
       "second year end › National Review",
       "second preseason after › Rankings",
-    ])
-      assert.ok(views.includes(view), `the walk did not reach ${view}`);
-    const found = walks.flatMap((w) => w.found);
-    // Each fault once, with the first view it was seen in, before the whole list.
-    const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
-    if (kinds.size) console.log([...kinds.values()].join("\n"));
-    console.log(`${found.length} faults, ${kinds.size} kinds`);
-    assert.deepEqual(found, []);
+    ]);
   },
 );
