@@ -2,6 +2,9 @@
 // The saves folder the tests of a save's companions work in: saves made and played by the game,
 // the menu's list, the open save's text and the app's log.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -25,6 +28,30 @@ inline constexpr const char* kFill =
     "CREATE TABLE filler(x BLOB);"
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
     " INSERT INTO filler SELECT randomblob(500) FROM n";
+
+// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
+// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
+// "a5", already in the file). Returns the log's bytes.
+inline std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    AppContext game;
+    if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
+    {
+      std::lock_guard lock(game.session.mutex);
+      db::Connection& connection = game.session.open->connection;
+      connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
+      for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
+        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+      connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+      for (const char* name : {"b1", "b2"})
+        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+    }
+    ::raise(SIGKILL);
+  }
+  ::waitpid(child, nullptr, 0);
+  return platform::read_text_file(wal).value_or("");
+}
 
 class ForeignCompanions : public ::testing::Test {
  protected:

@@ -394,26 +394,9 @@ TEST_F(ForeignCompanions, ADamagedFrameOfTheSavesOwnLogIsKeptAside) {
     SCOPED_TRACE(c.what);
     const std::string id = "damaged-" + std::to_string(++n);
     test::make_fixture_save(save(id), "preseason", 10, "Before");
-    const pid_t child = ::fork();
-    if (child == 0) {
-      AppContext game;
-      if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
-      {
-        std::lock_guard lock(game.session.mutex);
-        db::Connection& connection = game.session.open->connection;
-        connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
-        // Five frames, copied into the file; then the log starts over with two.
-        for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
-          connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-        connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-        for (const char* name : {"b1", "b2"})
-          connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-      }
-      ::raise(SIGKILL);
-    }
-    ::waitpid(child, nullptr, 0);
+    // Five frames, copied into the file; then the log starts over with two.
     const fs::path wal = save(id).string() + "-wal";
-    std::string bytes = *platform::read_text_file(wal);
+    std::string bytes = test::leave_two_rounds(wal, id);
     const std::size_t frame_bytes = 24 + 4096;
     ASSERT_EQ(bytes.size(), 32 + 5 * frame_bytes) << "one frame a change";
     bytes[c.frame == 0 ? 24 : 32 + (c.frame - 1) * frame_bytes + 24 + 100] ^= 0x10;
