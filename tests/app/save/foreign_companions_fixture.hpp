@@ -79,6 +79,26 @@ class ForeignCompanions : public ::testing::Test {
     return test::table_text(connection, "SELECT name FROM game") +
            test::table_text(connection, "PRAGMA integrity_check");
   }
+  // Opens the save `id` whose -wal `wal` holds `bytes`: the save reads `replayed` and passes its
+  // check; with `kept` (a logged reason's start, "" for any), the log is kept aside whole as a
+  // copy and the log says why; without, nothing is set aside and the log names no save.
+  void expect_opened(const std::string& id, const fs::path& wal, const std::string& bytes,
+                     const char* replayed, const char* kept) {
+    dispatch::Reply opened = run("open_save", {{"id", id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(open_save_text(), std::string(replayed) + "\nok\n");
+    if (kept) {
+      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
+      EXPECT_NE(log().find("kept a copy of " + wal.string() + " as " + wal.string() +
+                           ".set-aside: " + kept),
+                std::string::npos)
+          << log();
+    } else {
+      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
+      EXPECT_EQ(log().find(id), std::string::npos) << log();
+    }
+    ASSERT_TRUE(run("close_save").ok);
+  }
   // Each save's name as the menu lists it.
   std::map<std::string, std::string> listed() {
     std::map<std::string, std::string> names;

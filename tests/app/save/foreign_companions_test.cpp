@@ -405,20 +405,7 @@ TEST_F(ForeignCompanions, ADamagedFrameOfTheSavesOwnLogIsKeptAside) {
       damaged << bytes;
     }
 
-    dispatch::Reply opened = run("open_save", {{"id", id}});
-    ASSERT_TRUE(opened.ok) << opened.error;
-    EXPECT_EQ(open_save_text(), std::string(c.replayed) + "\nok\n");
-    if (c.kept) {
-      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
-      EXPECT_NE(
-          log().find("kept a copy of " + wal.string() + " as " + wal.string() + ".set-aside: "),
-          std::string::npos)
-          << log();
-    } else {
-      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
-      EXPECT_EQ(log().find(id), std::string::npos) << log();
-    }
-    ASSERT_TRUE(run("close_save").ok);
+    expect_opened(id, wal, bytes, c.replayed, c.kept ? "" : nullptr);
   }
 }
 
