@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,27 +30,36 @@ inline constexpr const char* kFill =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
     " INSERT INTO filler SELECT randomblob(500) FROM n";
 
-// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
-// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
-// "a5", already in the file). Returns the log's bytes.
-inline std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
+// The game, in a process of its own, opens the save `id`, runs `play` on its connection under the
+// session's lock and is killed, leaving its -wal. Returns the child's wait status.
+inline int kill_game_in(const std::string& id, const std::function<void(db::Connection&)>& play) {
   const pid_t child = ::fork();
   if (child == 0) {
     AppContext game;
     if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
     {
       std::lock_guard lock(game.session.mutex);
-      db::Connection& connection = game.session.open->connection;
-      connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
-      for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
-        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-      connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-      for (const char* name : {"b1", "b2"})
-        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+      play(game.session.open->connection);
     }
     ::raise(SIGKILL);
   }
-  ::waitpid(child, nullptr, 0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
+// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
+// "a5", already in the file). Returns the log's bytes.
+inline std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
+  kill_game_in(id, [](db::Connection& connection) {
+    connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
+      connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+    connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+    for (const char* name : {"b1", "b2"})
+      connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+  });
   return platform::read_text_file(wal).value_or("");
 }
 
