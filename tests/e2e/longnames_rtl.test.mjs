@@ -10,7 +10,6 @@
 // and across the top (tabWalk.mjs), open selects among them: a name cut with "…" shows its start,
 // in any script, no text is cut without "…" or runs past its box, and every name of the universe
 // is shown set apart in its own direction (nameFaults.mjs).
-import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   cityInMixedScripts,
@@ -37,7 +36,7 @@ import {
   titleBound,
   wait,
 } from "./league.mjs";
-import { walkMenus, walkSave } from "./tabWalk.mjs";
+import { walkMenus, walkSave, judgeWalks } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "37"], { scrollbars: true });
 const invoke = invoker(shared);
@@ -162,9 +161,7 @@ test("names in every script keep their start at their bounds", { timeout: 119000
     }),
   );
 
-  const views = walks.flatMap((w) => w.views);
-  console.log(`${views.length} views walked:\n${views.join("\n")}`);
-  for (const view of [
+  judgeWalks(walks, [
     "new game › League Setup › Conferences",
     "new save › Choose a Program",
     "final › Game Day",
@@ -172,11 +169,5 @@ test("names in every script keep their start at their bounds", { timeout: 119000
     "season review › Team Review",
     "season review › Evaluation › Take Job, confirming",
     "next preseason › Schedule",
-  ])
-    assert.ok(views.includes(view), `the walk did not reach ${view}`);
-  const found = walks.flatMap((w) => w.found);
-  // Each fault once, with the first view it was seen in, before the whole list.
-  const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
-  if (kinds.size) console.log([...kinds.values()].join("\n"));
-  assert.deepEqual(found, []);
+  ]);
 });

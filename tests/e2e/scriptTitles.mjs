@@ -36,3 +36,15 @@ export const titlesInScripts = {
     ...Object.fromEntries(Object.entries(scriptTitles).map(([key, [lead]]) => [key, lead])),
   },
 };
+
+// The same titles with four of them a single word of Hebrew, Arabic, Syriac or Tibetan, at the
+// bound and with no space to break them at.
+export const oneWordTitle = (letters) =>
+  letters.repeat(Math.ceil(titleLength / letters.length)).slice(0, titleLength);
+export const titlesWithOneWords = {
+  ...titlesInScripts.titles,
+  finals: oneWordTitle("אליפותהמכללותהארצית"),
+  series_short: oneWordTitle("البطولةالوطنيةالكبرى"),
+  all_american: oneWordTitle("ܢܨܚܢܐܕܡܕܢܚܐ"),
+  coach_of_year: oneWordTitle("རྒྱལ་ཁབ་ཀྱི་འགྲན་བསྡུར་"),
+};

@@ -62,6 +62,14 @@ const shownTitle = (b) => {
   const hosted = (b.stage === "regional" || b.stage === "super") && host && b.name.startsWith(host);
   return hosted ? `\u2068${host}\u2069${b.name.slice(host.length)}` : b.name;
 };
+// The run's status line draws its bracket's name through the cut pieces: its text reads plain,
+// and the host's school stands in an element of its own direction.
+const runStatusText = (b) => `Eliminated — ${shownTitle(b).replace(/[\u2068\u2069]/g, "")}`;
+const hostSetApart = (locator, b) =>
+  locator.evaluate(
+    (el, host) => [...el.querySelectorAll("bdi, [dir]")].some((e) => e.textContent === host),
+    b.teams[0]?.school,
+  );
 
 test("Rankings in the preseason open on the poll", { timeout: 300000 }, async () => {
   state = await newFiftyLeague(invoke, "Season End League", fiftyRules(), strongest);
@@ -219,9 +227,10 @@ test("the Postseason played out", { timeout: 600000 }, async () => {
   const status = page.locator(".section-head .section-actions").first();
   const text = await status.textContent();
   if (state.standing === "champion") assert.equal(text, "National Champions");
-  else if (latest && latest.stage !== "conference")
-    assert.equal(text, `Eliminated — ${shownTitle(latest)}`);
-  else assert.equal(text, "Missed the Field");
+  else if (latest && latest.stage !== "conference") {
+    assert.equal(text, runStatusText(latest));
+    if (shownTitle(latest) !== latest.name) assert.ok(await hostSetApart(status, latest));
+  } else assert.equal(text, "Missed the Field");
 
   // A regional row opens to its full bracket.
   await page
@@ -304,7 +313,7 @@ test("Season Review's rankings and postseason", { timeout: 300000 }, async () =>
     ? "Missed the Field"
     : furthest.stage === "final" && furthest.champion_id === me
       ? "National Champions"
-      : `Eliminated — ${shownTitle(furthest)}`;
+      : runStatusText(furthest);
   await page.getByRole("main").getByText(status, { exact: true }).waitFor(wait);
   await page.close();
 });

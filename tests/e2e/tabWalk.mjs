@@ -4,6 +4,7 @@
 // fails on text cut with no "…" or run past its box, and on the page or a table scrolling sideways
 // where the layout does not mean it to (at 1024 px too: there a table narrowed to its required
 // columns, which layoutFaults leaves as a note, counts as well).
+import assert from "node:assert/strict";
 import { dismissDialogs, eachPlace, openSave, settler, wait, windowSizes } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 import { namesOutsideTheirPieces } from "./nameFaults.mjs";
@@ -191,3 +192,16 @@ export const walkMenus = (shared, stop, views, names = null) =>
     (page) => page.goto(shared.server.url + "/"),
     (page, quiet) => readViews(page, quiet, stop, views, names),
   );
+
+/** Judges walks made with `walkSave`: each of `reached` was walked, and no view found a fault.
+ * Each kind of fault is printed once, with the first view it was seen in, before the whole list. */
+export function judgeWalks(walks, reached) {
+  const views = walks.flatMap((w) => w.views);
+  console.log(`${views.length} views walked:\n${views.join("\n")}`);
+  for (const view of reached) assert.ok(views.includes(view), `the walk did not reach ${view}`);
+  const found = walks.flatMap((w) => w.found);
+  const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
+  if (kinds.size) console.log([...kinds.values()].join("\n"));
+  console.log(`${found.length} faults, ${kinds.size} kinds`);
+  assert.deepEqual(found, []);
+}

@@ -8,7 +8,6 @@
 // season's Postseason, year end and history, where Rushmore's faces hold both seasons' honours.
 // A view fails on text cut at its start or with no "…", run past its box or scrolling the page
 // sideways, and on a name or title of the universe not set apart in its own direction.
-import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   cityInMixedScripts,
@@ -27,25 +26,15 @@ import {
   fiftyRules,
   leagueOf,
   strongest,
-  titleBound,
   wait,
 } from "./league.mjs";
-import { titlesInScripts } from "./scriptTitles.mjs";
-import { walkMenus, walkSave } from "./tabWalk.mjs";
+import { titlesWithOneWords } from "./scriptTitles.mjs";
+import { walkMenus, walkSave, judgeWalks } from "./tabWalk.mjs";
 
 const shared = serverAndBrowser(["--seed", "41"], { scrollbars: true });
 const invoke = invoker(shared);
 
-// A word of `letters` repeated to the bound, with no space to break it at.
-const oneWord = (letters) =>
-  letters.repeat(Math.ceil(titleBound / letters.length)).slice(0, titleBound);
-const naming = {
-  ...titlesInScripts.titles,
-  finals: oneWord("אליפותהמכללותהארצית"),
-  series_short: oneWord("البطولةالوطنيةالكبرى"),
-  all_american: oneWord("ܢܨܚܢܐܕܡܕܢܚܐ"),
-  coach_of_year: oneWord("རྒྱལ་ཁབ་ཀྱི་འགྲན་བསྡུར་"),
-};
+const naming = titlesWithOneWords;
 
 // Every name the universe gives, its titles, and the player's, each to be shown set apart.
 const namesOf = (universe) => [
@@ -147,21 +136,12 @@ test(
       );
     }
 
-    const views = walks.flatMap((w) => w.views);
-    console.log(`${views.length} views walked:\n${views.join("\n")}`);
-    for (const view of [
+    judgeWalks(walks, [
       "new game › League Setup › Rules",
       "second postseason › Postseason",
       "second year end › History › Rushmore, National",
       "second year end › National Review",
       "second preseason after › Rankings",
-    ])
-      assert.ok(views.includes(view), `the walk did not reach ${view}`);
-    const found = walks.flatMap((w) => w.found);
-    // Each fault once, with the first view it was seen in, before the whole list.
-    const kinds = new Map(found.map((f) => [f.replace(/^.* nav \w+: /, ""), f]));
-    if (kinds.size) console.log([...kinds.values()].join("\n"));
-    console.log(`${found.length} faults, ${kinds.size} kinds`);
-    assert.deepEqual(found, []);
+    ]);
   },
 );

@@ -73,7 +73,10 @@ describe("Main Menu", () => {
     expect(screen.queryByRole("button", { name: /^Beta/ })).toBeNull();
     expect(screen.queryByText("Save preview")).toBeNull();
     expect(screen.getByText("Load 1")).toBeTruthy();
-    expect(sent.filter((c) => c === "career_pennants")).toHaveLength(2);
+    // The wall is read again in a reply of its own, which may come after the list's.
+    await vi.waitFor(() => expect(sent.filter((c) => c === "career_pennants")).toHaveLength(2), {
+      timeout: 10000,
+    });
   });
 
   it("keeps the dialog open with the message when deleting fails", async () => {

@@ -2,8 +2,12 @@
 // The saves folder the tests of a save's companions work in: saves made and played by the game,
 // the menu's list, the open save's text and the app's log.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,6 +29,39 @@ inline constexpr const char* kFill =
     "CREATE TABLE filler(x BLOB);"
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
     " INSERT INTO filler SELECT randomblob(500) FROM n";
+
+// The game, in a process of its own, opens the save `id`, runs `play` on its connection under the
+// session's lock and is killed, leaving its -wal. Returns the child's wait status.
+inline int kill_game_in(const std::string& id, const std::function<void(db::Connection&)>& play) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    AppContext game;
+    if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
+    {
+      std::lock_guard lock(game.session.mutex);
+      play(game.session.open->connection);
+    }
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
+// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
+// "a5", already in the file). Returns the log's bytes.
+inline std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
+  kill_game_in(id, [](db::Connection& connection) {
+    connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
+      connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+    connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
+    for (const char* name : {"b1", "b2"})
+      connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+  });
+  return platform::read_text_file(wal).value_or("");
+}
 
 class ForeignCompanions : public ::testing::Test {
  protected:
@@ -51,6 +88,26 @@ class ForeignCompanions : public ::testing::Test {
     db::Connection& connection = context.session.open->connection;
     return test::table_text(connection, "SELECT name FROM game") +
            test::table_text(connection, "PRAGMA integrity_check");
+  }
+  // Opens the save `id` whose -wal `wal` holds `bytes`: the save reads `replayed` and passes its
+  // check; with `kept` (a logged reason's start, "" for any), the log is kept aside whole as a
+  // copy and the log says why; without, nothing is set aside and the log names no save.
+  void expect_opened(const std::string& id, const fs::path& wal, const std::string& bytes,
+                     const char* replayed, const char* kept) {
+    dispatch::Reply opened = run("open_save", {{"id", id}});
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(open_save_text(), std::string(replayed) + "\nok\n");
+    if (kept) {
+      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
+      EXPECT_NE(log().find("kept a copy of " + wal.string() + " as " + wal.string() +
+                           ".set-aside: " + kept),
+                std::string::npos)
+          << log();
+    } else {
+      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
+      EXPECT_EQ(log().find(id), std::string::npos) << log();
+    }
+    ASSERT_TRUE(run("close_save").ok);
   }
   // Each save's name as the menu lists it.
   std::map<std::string, std::string> listed() {

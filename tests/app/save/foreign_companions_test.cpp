@@ -121,22 +121,12 @@ pid_t hold_read_snapshot(const fs::path& path) {
 // `checkpoint`) and is killed, leaving its -wal.
 void kill_after_commits(const std::string& id, const std::vector<std::string>& writes,
                         bool checkpoint) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    AppContext game;
-    if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
-    {
-      std::lock_guard lock(game.session.mutex);
-      db::Connection& connection = game.session.open->connection;
-      for (std::size_t i = 0; i < writes.size(); ++i) {
-        commit(connection, writes[i]);
-        if (checkpoint && i == 0) connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-      }
+  const int status = test::kill_game_in(id, [&](db::Connection& connection) {
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+      commit(connection, writes[i]);
+      if (checkpoint && i == 0) connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
     }
-    ::raise(SIGKILL);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  });
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
 }
 
@@ -171,27 +161,17 @@ TEST_F(ForeignCompanions, TheSavesOwnLogLeftByAKillIsReplayed) {
     if (c.killed_before) kill_after_commits(c.id, {"UPDATE game SET year = year + 1"}, false);
     const pid_t reader = c.reader ? hold_read_snapshot(save(c.id)) : 0;
     ASSERT_GE(reader, 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      AppContext game;
-      if (!dispatch::invoke(game, "open_save", {{"id", c.id}}).ok) ::_exit(1);
-      {
-        std::lock_guard lock(game.session.mutex);
-        db::Connection& connection = game.session.open->connection;
-        if (c.checkpointed) {
-          commit(connection, "UPDATE game SET year = year + 1");
-          connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-        }
-        const char* rename = "UPDATE game SET name = 'Renamed in play'";
-        if (c.committed)
-          commit(connection, rename);
-        else
-          connection.exec(rename);
+    const int status = test::kill_game_in(c.id, [&](db::Connection& connection) {
+      if (c.checkpointed) {
+        commit(connection, "UPDATE game SET year = year + 1");
+        connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
       }
-      ::raise(SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+      const char* rename = "UPDATE game SET name = 'Renamed in play'";
+      if (c.committed)
+        commit(connection, rename);
+      else
+        connection.exec(rename);
+    });
     if (reader > 0) {
       ::kill(reader, SIGKILL);
       ::waitpid(reader, nullptr, 0);
@@ -221,17 +201,9 @@ TEST_F(ForeignCompanions, AnOlderLogOfTheSaveIsSetAsideAndTheSaveOpensAsItWas) {
     make_played_save(c.id, "Mine");
     const fs::path wal = save(c.id).string() + "-wal", copy = save(c.id).string() + ".copy";
     if (c.killed) {
-      const pid_t child = ::fork();
-      if (child == 0) {
-        AppContext game;
-        if (!dispatch::invoke(game, "open_save", {{"id", c.id}}).ok) ::_exit(1);
-        {
-          std::lock_guard lock(game.session.mutex);
-          commit(game.session.open->connection, "UPDATE game SET name = 'One pick'");
-        }
-        ::raise(SIGKILL);
-      }
-      ::waitpid(child, nullptr, 0);
+      test::kill_game_in(c.id, [](db::Connection& connection) {
+        commit(connection, "UPDATE game SET name = 'One pick'");
+      });
       fs::copy_file(wal, copy);
       ASSERT_TRUE(run("open_save", {{"id", c.id}}).ok);
     } else {
@@ -394,26 +366,9 @@ TEST_F(ForeignCompanions, ADamagedFrameOfTheSavesOwnLogIsKeptAside) {
     SCOPED_TRACE(c.what);
     const std::string id = "damaged-" + std::to_string(++n);
     test::make_fixture_save(save(id), "preseason", 10, "Before");
-    const pid_t child = ::fork();
-    if (child == 0) {
-      AppContext game;
-      if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
-      {
-        std::lock_guard lock(game.session.mutex);
-        db::Connection& connection = game.session.open->connection;
-        connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
-        // Five frames, copied into the file; then the log starts over with two.
-        for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
-          connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-        connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-        for (const char* name : {"b1", "b2"})
-          connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-      }
-      ::raise(SIGKILL);
-    }
-    ::waitpid(child, nullptr, 0);
+    // Five frames, copied into the file; then the log starts over with two.
     const fs::path wal = save(id).string() + "-wal";
-    std::string bytes = *platform::read_text_file(wal);
+    std::string bytes = test::leave_two_rounds(wal, id);
     const std::size_t frame_bytes = 24 + 4096;
     ASSERT_EQ(bytes.size(), 32 + 5 * frame_bytes) << "one frame a change";
     bytes[c.frame == 0 ? 24 : 32 + (c.frame - 1) * frame_bytes + 24 + 100] ^= 0x10;
@@ -422,20 +377,7 @@ TEST_F(ForeignCompanions, ADamagedFrameOfTheSavesOwnLogIsKeptAside) {
       damaged << bytes;
     }
 
-    dispatch::Reply opened = run("open_save", {{"id", id}});
-    ASSERT_TRUE(opened.ok) << opened.error;
-    EXPECT_EQ(open_save_text(), std::string(c.replayed) + "\nok\n");
-    if (c.kept) {
-      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
-      EXPECT_NE(
-          log().find("kept a copy of " + wal.string() + " as " + wal.string() + ".set-aside: "),
-          std::string::npos)
-          << log();
-    } else {
-      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
-      EXPECT_EQ(log().find(id), std::string::npos) << log();
-    }
-    ASSERT_TRUE(run("close_save").ok);
+    expect_opened(id, wal, bytes, c.replayed, c.kept ? "" : nullptr);
   }
 }
 

@@ -2,9 +2,6 @@
 // salts or checksum break, whatever follows. A break in a frame written for the log's round is
 // damage, and the whole log is kept aside as a copy; the round's plain end is not.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -16,34 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ForeignCompanions;
+using test::leave_two_rounds;
 
 constexpr std::size_t kFrameBytes = 24 + 4096;
 
 std::size_t frame_at(int frame) { return 32 + static_cast<std::size_t>(frame - 1) * kFrameBytes; }
-
-// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
-// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
-// "a5", already in the file).
-std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    AppContext game;
-    if (!dispatch::invoke(game, "open_save", {{"id", id}}).ok) ::_exit(1);
-    {
-      std::lock_guard lock(game.session.mutex);
-      db::Connection& connection = game.session.open->connection;
-      connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
-      for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
-        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-      connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-      for (const char* name : {"b1", "b2"})
-        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-    }
-    ::raise(SIGKILL);
-  }
-  ::waitpid(child, nullptr, 0);
-  return platform::read_text_file(wal).value_or("");
-}
 
 TEST_F(ForeignCompanions, TheOwnLogEndsAtItsFirstBrokenFrameWhateverFollows) {
   struct Case {
@@ -84,20 +58,7 @@ TEST_F(ForeignCompanions, TheOwnLogEndsAtItsFirstBrokenFrameWhateverFollows) {
       damaged << bytes;
     }
 
-    dispatch::Reply opened = run("open_save", {{"id", id}});
-    ASSERT_TRUE(opened.ok) << opened.error;
-    EXPECT_EQ(open_save_text(), std::string(c.replayed) + "\nok\n");
-    if (c.kept) {
-      EXPECT_TRUE(platform::read_text_file(wal.string() + ".set-aside") == bytes);
-      EXPECT_NE(log().find("kept a copy of " + wal.string() + " as " + wal.string() +
-                           ".set-aside: " + c.kept),
-                std::string::npos)
-          << log();
-    } else {
-      EXPECT_FALSE(fs::exists(wal.string() + ".set-aside"));
-      EXPECT_EQ(log().find(id), std::string::npos) << log();
-    }
-    ASSERT_TRUE(run("close_save").ok);
+    expect_opened(id, wal, bytes, c.replayed, c.kept);
   }
 }
 

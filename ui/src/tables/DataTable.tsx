@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState, type KeyboardEvent, type Key } from "react";
+import { useMemo, useRef, useState, type CSSProperties, type KeyboardEvent, type Key } from "react";
 import { ClampText } from "../components/CutText";
 import {
   arrowTarget,
@@ -53,6 +53,15 @@ const longLabel = (label: unknown): label is string =>
   typeof label === "string" && label.length > labelMost;
 const labelMost = 24;
 const longLabelWidth = 140;
+
+// A long label is held to its column's set width less the head's padding, so a title of one
+// word that no line can break asks no more room than the column is given.
+const headPadding = 20;
+function headStyle(width: number | string | undefined, long: boolean): CSSProperties | undefined {
+  if (width === undefined) return undefined;
+  if (!long || typeof width !== "number") return { width };
+  return { width, ["--label-room" as string]: `${width - headPadding}px` };
+}
 
 function cellClass<R>(columns: readonly Column<R>[], i: number): string {
   const c = columns[i];
@@ -155,7 +164,7 @@ export function DataTable<R>({
                     .filter(Boolean)
                     .join(" ")}
                   title={title}
-                  style={width !== undefined ? { width } : undefined}
+                  style={headStyle(width, long)}
                   aria-sort={sorted ? (sorted.desc ? "descending" : "ascending") : undefined}
                 >
                   {c.sort ? (

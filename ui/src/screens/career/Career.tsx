@@ -82,7 +82,9 @@ function CurrentJob({ career, mandate }: { career: CoachingCareer; mandate: Mand
     <div className="current-job">
       <p>
         <strong>
-          <ProgramLink id={stop.program_id}>{stop.school}</ProgramLink>
+          <ProgramLink id={stop.program_id} cut="wrap">
+            {stop.school}
+          </ProgramLink>
         </strong>{" "}
         <span className="faint">Since {stop.first}</span>
       </p>
@@ -235,7 +237,9 @@ export function Career({
             {career.turned_down.map((o) => (
               <li key={`${o.year}-${o.program_id}`}>
                 <span className="faint num">{o.year}</span>{" "}
-                <ProgramLink id={o.program_id}>{o.school}</ProgramLink>{" "}
+                <ProgramLink id={o.program_id} cut="wrap">
+                  {o.school}
+                </ProgramLink>{" "}
                 <span className="muted">Prestige {o.prestige}</span>
               </li>
             ))}

@@ -1,5 +1,6 @@
 // The career tables and cells shared by the Career screen and the coach history dialog.
 import { ProgramLink } from "../../links/links";
+import { SchoolLine } from "../../links/SchoolLine";
 import { EN_DASH } from "../../format/numbers";
 import { Signed } from "../../components/badges";
 import { Section } from "../../components/frame";
@@ -28,16 +29,12 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
   {
     key: "school",
     label: "School",
-    render: (s) => (
-      <strong className="stop-school">
-        <ProgramLink id={s.program_id}>{s.school}</ProgramLink>
-      </strong>
-    ),
+    // One line, cut with "…": a school of one long word would hold the table wider than its box.
+    render: (s) => <SchoolLine id={s.program_id} school={s.school} />,
   },
   {
     key: "years",
     label: "Years",
-    hide: 2,
     render: (s) => <span className="num stop-years">{`${s.first}${EN_DASH}${s.last ?? ""}`}</span>,
   },
   { key: "rec", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
@@ -66,6 +63,7 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
     key: "prestige",
     label: "Prestige",
     align: "right",
+    hide: 2,
     render: (s) => (
       <span className="num">
         {s.prestige_start} → {s.prestige_end}{" "}
@@ -87,10 +85,11 @@ const stopColumns: readonly Column<CoachStop>[] = relabelAll([
 
 export function StopsTable({ stops }: { stops: readonly CoachStop[] }) {
   return (
-    // Two heads named by titles at their bound ask their room: the years and the rate give way.
+    // Two heads named by titles at their bound ask their room: the rate and the prestige give way;
+    // a stop's years are what the table is read for.
     <DataTable
       compact
-      className="drops-early"
+      className="drops-early stops-table"
       columns={stopColumns}
       rows={stops}
       rowKey={(s) => `${s.program_id}-${s.first}`}
@@ -108,7 +107,9 @@ export function HonorsSection({ honors }: { honors: readonly CoachHonor[] }) {
           <li key={`${h.year}-${h.conference ?? ""}`}>
             <span className="faint num">{h.year}</span>{" "}
             <strong>{relabel(`${h.conference ?? "National"} Coach of the Year`)}</strong>{" "}
-            <ProgramLink id={h.program_id}>{h.school}</ProgramLink>
+            <ProgramLink id={h.program_id} cut="wrap">
+              {h.school}
+            </ProgramLink>
           </li>
         ))}
       </ul>
