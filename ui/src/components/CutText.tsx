@@ -5,6 +5,7 @@ import {
   useMemo,
   useRef,
   useState,
+  type CSSProperties,
   type ReactNode,
 } from "react";
 import {
@@ -144,7 +145,7 @@ function Cut({
   const held = useRef(current);
   held.current = current;
 
-  const changes = useRef({ count: 0, since: 0 });
+  const changes = useRef({ rooms: [] as number[], since: 0 });
   // `again`: the fonts changed, so the same room may hold another cut.
   const measure = useCallback(
     (again = false) => {
@@ -153,25 +154,30 @@ function Cut({
       const now = held.current;
       // A whole name that fits needs no measuring: the usual case, kept cheap.
       if (!now && fitsAsLaidOut(el, lines)) return;
-      const { room, measure: m } = measurerFor(el, dir);
+      const { room: given, measure: m } = measurerFor(el, dir);
       // Cut for this room already (and perhaps shortened since, by what the page laid out).
-      if (now && !again && Math.abs(now.room - room) < 0.5) return;
-      // A box whose room follows what it shows could trade cuts for ever: a few changes, then rest.
+      if (now && !again && Math.abs(now.room - given) < 0.5) return;
+      // A box whose room follows what it shows trades cuts for ever between the same rooms: cut
+      // for the narrowest of them, which fits in each. A room never seen before (the window or
+      // a pane resized) is cut for as it is.
       const seen = changes.current;
-      if (performance.now() - seen.since > 2000) [seen.count, seen.since] = [0, performance.now()];
-      if (++seen.count > 8) return;
+      if (performance.now() - seen.since > 2000) [seen.rooms, seen.since] = [[], performance.now()];
+      seen.rooms.push(given);
+      if (seen.rooms.length > 64) return;
+      const trading = seen.rooms.filter((r) => Math.abs(r - given) < 0.5).length > 2;
+      const room = trading ? Math.min(...seen.rooms) : given;
+      if (trading && now && !again && Math.abs(now.room - room) < 0.5) return;
       const next =
-        lines === 1 ? cutLine(line, room, m.width) : cutLines(line, (t) => m.fitsLines(t, lines));
+        lines === 1
+          ? cutLine(line, room, m.width)
+          : cutLines(line, (t) => m.fitsLines(t, lines, room));
       if (!next.some((p) => p.cut || p.hidden)) {
         if (now) setDrawn(null);
         return;
       }
       if (now && sameCut(now.pieces, next)) return;
       // A box sized by its content keeps the whole name's width, so it grows back with its room.
-      const parent = el.parentElement ? getComputedStyle(el.parentElement).display : "";
-      const inline =
-        getComputedStyle(el).display.startsWith("inline") ||
-        (lines === 1 && /flex|grid/.test(parent));
+      const inline = lines === 1 || getComputedStyle(el).display.startsWith("inline");
       const first = line.find((p) => p.name) ?? line[0];
       setDrawn({
         text,
@@ -185,10 +191,10 @@ function Cut({
     [text, lines, line, dir],
   );
 
+  // Observed anew for a new text, so it is measured in the frame that first lays it out.
   useLayoutEffect(() => {
     const el = ref.current;
     if (!el) return;
-    measure();
     return watchSize(el, measure);
   }, [measure]);
 
@@ -212,9 +218,7 @@ function Cut({
           <Fragment key={i}>{drawPiece(p)}</Fragment>
         ),
       );
-  // Never wider than its box: a width of its own would be a grid or flex row's least content.
-  const width = current?.width === undefined ? undefined : `min(${current.width}px, 100%)`;
-  const style = current ? { width, minWidth: current.least } : undefined;
+  const style = current ? cutBoxStyle(current, lines) : undefined;
   return (
     <Tag
       ref={ref as never}
@@ -230,6 +234,21 @@ function Cut({
       {current ? <span className="cut-body">{pieceNodes}</span> : pieceNodes}
     </Tag>
   );
+}
+
+// A cut box sized as the whole name would be. On one line its content counts as the whole name's
+// width (a flex or grid row, a table's column or a box around it lays out as if uncut and gives it
+// back its room, rather than shrinking with each cut), while it may shrink to a grapheme and "…".
+// Over two lines the least content must stay a word's, or every tile and cell around it would
+// keep the whole line's width: a width of its own, held to its box.
+function cutBoxStyle(drawn: Drawn, lines: number): CSSProperties {
+  if (drawn.width === undefined) return { minWidth: drawn.least };
+  if (lines > 1) return { width: `min(${drawn.width}px, 100%)`, minWidth: drawn.least };
+  return {
+    contain: "inline-size",
+    containIntrinsicInlineSize: `${drawn.width}px`,
+    minWidth: drawn.least,
+  };
 }
 
 // What shows, with "…" drawn after it (not part of the text), then what is only said.

@@ -2,19 +2,29 @@
 // font (no layout at all); whether a text fits in lines, of one hidden box at the page's edge that
 // takes the element's font, so a probe lays out and restyles only that box. One ResizeObserver
 // serves every cut name, and a font arriving late measures them all again.
+//
+// Names are measured only from the observer, which the browser calls once it has laid the page
+// out for a frame and before it paints: reading sizes then forces no layout of its own, however
+// many names a screen draws and however many times it renders before the frame. The cuts are
+// committed there and then, so the frame paints them.
+import { flushSync } from "react-dom";
 
 const watched = new Map<Element, (again?: boolean) => void>();
 let observer: ResizeObserver | null = null;
 
-/** Calls `measure` now that the element is laid out, again whenever its box changes size or the
+/** Calls `measure` once the element is laid out, again whenever its box changes size or the
  * page's fonts load; the returned function stops it. */
 export function watchSize(el: Element, measure: (again?: boolean) => void): () => void {
   if (typeof ResizeObserver === "undefined") return () => {};
   if (!observer) {
-    observer = new ResizeObserver((entries) => {
-      for (const e of entries) watched.get(e.target)?.(false);
-    });
-    document.fonts?.addEventListener?.("loadingdone", () => watched.forEach((m) => m(true)));
+    observer = new ResizeObserver((entries) =>
+      flushSync(() => {
+        for (const e of entries) watched.get(e.target)?.(false);
+      }),
+    );
+    document.fonts?.addEventListener?.("loadingdone", () =>
+      flushSync(() => watched.forEach((m) => m(true))),
+    );
   }
   watched.set(el, measure);
   observer.observe(el);
@@ -49,8 +59,8 @@ const copied = [
 export interface Measurer {
   /** The width of the text drawn on one line. */
   width(text: string): number;
-  /** Whether the text fits in `lines` lines of the element's width. */
-  fitsLines(text: string, lines: number): boolean;
+  /** Whether the text fits in `lines` lines of the element's width (or of `width`). */
+  fitsLines(text: string, lines: number, width?: number): boolean;
 }
 
 /** A measurer set in the element's font and direction; `room` is its content box's width. */
@@ -84,7 +94,7 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
       width(text) {
         return ctx.measureText(upper ? text.toUpperCase() : text).width;
       },
-      fitsLines(text, lines) {
+      fitsLines(text, lines, width = room) {
         if (!styled) {
           for (const key of copied) p.style[key] = s[key];
           p.dir = dir;
@@ -92,9 +102,9 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
         }
         p.style.display = "block";
         p.style.whiteSpace = "normal";
-        p.style.width = `${room}px`;
+        p.style.width = `${width}px`;
         p.textContent = text;
-        if (p.scrollWidth > room + 0.5) return false;
+        if (p.scrollWidth > width + 0.5) return false;
         return lineCount(p) <= lines;
       },
     },
