@@ -4,12 +4,14 @@
 // changing, in a 1280×800 window. Prints the median of several presses of each.
 // Usage: CORVANE_SERVE=build/tests/harness/corvane-serve node bench/screen_times.mjs [presses]
 // UI_DIST=folder serves the interface from a build of ui/ in that folder (another version's, to
-// compare) instead of the one embedded in the server.
+// compare) instead of the one embedded in the server. WEEKS=n starts the season and sims its
+// first n weeks before timing, so the screens show a season's records and statistics.
 import { existsSync, readFileSync } from "node:fs";
 import { extname, join } from "node:path";
 import { launchBrowser, startServer } from "../tests/e2e/harness.mjs";
 
 const presses = Number(process.argv[2] ?? 5);
+const weeks = Number(process.env.WEEKS ?? 0);
 const server = await startServer(["--seed", "7"]);
 const browser = await launchBrowser();
 const invoke = async (cmd, args = {}) => {
@@ -31,6 +33,13 @@ try {
     scouting: 33,
     development: 33,
   });
+  if (weeks > 0) {
+    await invoke("advance");
+    // to_week is the week the sim stops before, so n weeks played is week n + 1 next.
+    const state = await invoke("sim", { scope: { to_week: weeks + 1 } });
+    if (state.week !== weeks + 1) throw new Error(`the sim stopped in week ${state.week}`);
+  }
+  console.log(weeks > 0 ? `after ${weeks} weeks of the regular season` : "in the preseason");
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   const dist = process.env.UI_DIST;
   const types = { ".js": "text/javascript", ".css": "text/css", ".html": "text/html" };
