@@ -37,7 +37,11 @@ export function layoutFaults(within = null) {
   const name = (el) => {
     const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/)[0] : "";
     const text = (el.innerText ?? el.textContent ?? "").trim().replace(/\s+/g, " ").slice(0, 48);
-    return `${el.tagName.toLowerCase()}${cls ? "." + cls : ""} "${text}"`;
+    // A cut name's shown start is named with the box that holds it, its parent's class first.
+    const cut = el.classList?.contains("cut-shown") ? el.closest(".is-cut") : null;
+    const within = cut?.parentElement?.className;
+    const at = cut && typeof within === "string" && within ? ` in .${within.split(/\s+/)[0]}` : "";
+    return `${el.tagName.toLowerCase()}${cls ? "." + cls : ""} "${text}"${at}`;
   };
   const scrolls = (style, axis) =>
     /auto|scroll/.test(axis === "x" ? style.overflowX : style.overflowY);
@@ -262,8 +266,12 @@ export function layoutFaults(within = null) {
     const wholeLines = whole !== text && isNumber(whole) ? lineCount(rectsOf(el)) : 1;
     const multiLine = lines > 1 || lineCount(rectsOf(el)) > 1;
     const brokenRecord = multiLine && !read.has(el) && (read.add(el), brokenTogether(el));
+    // A cut name's shown start is a piece of the name, not a label of its own: judged whole.
+    const said = el.classList.contains("cut-shown")
+      ? (el.closest(".is-cut")?.textContent.trim() ?? text)
+      : text;
     if (
-      (lines > 1 && (numeric || (text.length <= 5 && !/\s/.test(text)))) ||
+      (lines > 1 && (isNumber(said) || (said.length <= 5 && !/\s/.test(said)))) ||
       wholeLines > 1 ||
       brokenRecord
     )

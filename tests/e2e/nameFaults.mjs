@@ -20,11 +20,21 @@ export function namesOutsideTheirPieces({ names, within = null }) {
   const faults = new Set();
   const longestFirst = [...new Set(names)].sort((a, b) => b.length - a.length);
   const walker = document.createTreeWalker(scope, NodeFilter.SHOW_TEXT);
+  // A cut name is read from the element that holds it whole (its shown start and its unsaid
+  // rest are text nodes apart), once: the start of a longer name may read as another name. In a
+  // line of names that is its own piece; a name cut alone, its box.
+  const cutsRead = new Set();
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const el = node.parentElement;
+    const box = node.parentElement?.closest(".is-cut");
+    const cut =
+      node.parentElement?.closest(".cut-name") ??
+      (box && !box.querySelector(".cut-name") ? box : null);
+    const el = cut ?? node.parentElement;
     if (!el || !el.checkVisibility({ visibilityProperty: true })) continue;
     if (el.closest("svg, .sr-only, title, option, script, style")) continue;
-    let text = node.data.replace(/\s+/g, " ");
+    if (cut && (cutsRead.has(cut) || !scope.contains(cut))) continue;
+    if (cut) cutsRead.add(cut);
+    let text = (cut ? cut.textContent : node.data).replace(/\s+/g, " ");
     // The longest first: a name inside a longer one (a city that begins a school's name) is read
     // as that one.
     for (const name of longestFirst) {

@@ -3,78 +3,9 @@
 // in headless Chromium and checks that every component renders without console
 // errors and that the controls behave. Exits non-zero on the first failure.
 // Usage: node toolkit.e2e.mjs   (CHROMIUM may name the browser binary)
-import { createRequire } from "node:module";
-import { existsSync } from "node:fs";
-import { readFile } from "node:fs/promises";
-import path from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { openPage } from "./serve.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const repo = path.resolve(here, "../../..");
-const ui = path.join(repo, "ui");
-const requireUi = createRequire(path.join(ui, "package.json"));
-const load = async (name) => import(pathToFileURL(requireUi.resolve(name)).href);
-
-const { createServer } = await load("vite");
-const react = (await load("@vitejs/plugin-react")).default;
-const playwright = await load("playwright-core");
-const chromium = playwright.chromium ?? playwright.default.chromium;
-
-const browserPath =
-  process.env.CHROMIUM ??
-  ["/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome"].find(existsSync);
-if (!browserPath) {
-  console.error("FAIL: no Chromium found (set CHROMIUM)");
-  process.exit(1);
-}
-
-// The page lives outside ui/, whose packages its bare imports need: the server is
-// rooted in ui/ (so React is pre-bundled from there) and hands out this page at "/".
-const servePage = {
-  name: "toolkit-page",
-  configureServer(server) {
-    server.middlewares.use(async (req, res, next) => {
-      if (req.url !== "/" && req.url !== "/index.html") return next();
-      const html = (await readFile(path.join(here, "index.html"), "utf8")).replace(
-        "./main.tsx",
-        `/@fs${here}/main.tsx`,
-      );
-      res.setHeader("Content-Type", "text/html");
-      res.end(await server.transformIndexHtml("/", html));
-    });
-  },
-};
-const server = await createServer({
-  configFile: false,
-  root: ui,
-  logLevel: "error",
-  plugins: [react(), servePage],
-  server: { host: "127.0.0.1", port: 0, strictPort: false, fs: { allow: [repo] }, hmr: false },
-  optimizeDeps: {
-    noDiscovery: true,
-    include: [
-      "react",
-      "react-dom",
-      "react-dom/client",
-      "react/jsx-runtime",
-      "react/jsx-dev-runtime",
-    ],
-  },
-});
-await server.listen();
-const url = server.resolvedUrls.local[0];
-
-const browser = await chromium.launch({ executablePath: browserPath, args: ["--no-sandbox"] });
-const page = await browser.newPage({ viewport: { width: 1400, height: 900 } });
-const problems = [];
-page.on("console", (m) => {
-  if (m.type() === "error" || m.type() === "warning")
-    problems.push(`console ${m.type()}: ${m.text()}`);
-});
-page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
-page.on("response", (r) => {
-  if (r.status() >= 400) problems.push(`HTTP ${r.status()} for ${r.url()}`);
-});
+const { page, url, problems, close } = await openPage("index.html");
 
 let failures = 0;
 async function check(name, body) {
@@ -292,8 +223,7 @@ try {
     expect(problems.length === 0, problems.join("\n"));
   });
 } finally {
-  await browser.close();
-  await server.close();
+  await close();
 }
 
 console.log(failures ? `${failures} check(s) failed` : "all checks passed");

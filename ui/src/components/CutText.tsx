@@ -1,114 +1,66 @@
-import { Fragment, type ReactNode } from "react";
+import {
+  Fragment,
+  useCallback,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type CSSProperties,
+  type ReactNode,
+} from "react";
+import {
+  ELLIPSIS,
+  cutLine,
+  cutLines,
+  graphemes,
+  lineText,
+  pieces,
+  sameCut,
+  shortened,
+  type ShownPiece,
+} from "../format/cut";
 import {
   baseDirection,
-  directionRuns,
   lineDirection,
-  linePieces,
+  mixesDirections,
   withoutIsolates,
-  type Run,
+  type Direction,
 } from "../format/textDirection";
+import { fitsAsLaidOut, measurerFor, watchSize } from "./cutMeasure";
+
+type Tag = "span" | "div" | "strong" | "h1" | "h2" | "h3" | "h4";
 
 /**
  * A name held to one line: where it does not fit it ends in "…", and hovering shows it whole.
  * `as` picks the element (a heading, a table cell's content, a link's text). With `wrap` it may
- * take more lines, broken at its spaces; only a word longer than a line is cut. The name takes
- * the direction of its own script, so a right-to-left one is cut at its end, not its start.
- * `text` may be a line holding names set apart with `isolated` ("Leave X for Y"): each name is
- * cut at its end, and the words around them are kept. A name mixing directions is cut run by run,
- * its later runs first, so each keeps its start.
+ * take two lines, broken at its spaces. `text` may be a line holding names set apart with
+ * `isolated` ("Leave X for Y"): on one line each name gives way, and the words around them are
+ * kept. What shows of a cut name is its start in reading order, then "…", set in the name's own
+ * direction; the element's text stays the whole name, its cut part said but not drawn.
  */
 export function CutText({
   text,
   className,
-  as: Tag = "span",
+  as = "span",
   wrap,
   children,
 }: {
   text: string;
   className?: string;
-  as?: "span" | "div" | "strong" | "h1" | "h2" | "h3" | "h4";
+  as?: Tag;
   wrap?: boolean;
   children?: ReactNode;
 }) {
-  const pieces = linePieces(text);
-  const whole = pieces.length === 1 && !pieces[0].name ? directionRuns(text) : null;
-  const plain = children !== undefined || (whole !== null && whole.length <= 1);
-  const classes = ["cut-text", wrap && "wraps", !plain && !wrap && "cut-line", className]
-    .filter(Boolean)
-    .join(" ");
-  if (plain)
+  const classes = ["cut-text", wrap && "wraps", className].filter(Boolean).join(" ");
+  if (children !== undefined) {
+    const Plain = as;
     return (
-      <Tag className={classes} title={text} dir="auto">
-        {children ?? text}
-      </Tag>
+      <Plain className={classes} title={text} dir="auto">
+        {children}
+      </Plain>
     );
-  if (wrap)
-    return (
-      <Tag className={classes} title={text} dir={lineDirection(text)}>
-        {whole
-          ? whole.map(wrappedRun)
-          : pieces.map((p, i) =>
-              p.name ? <bdi key={i}>{directionRuns(p.text).map(wrappedRun)}</bdi> : p.text,
-            )}
-      </Tag>
-    );
-  return (
-    <Tag className={classes} title={text} dir={whole ? baseDirection(text) : lineDirection(text)}>
-      {whole
-        ? cutRuns(whole)
-        : pieces.map((p, i) =>
-            p.name ? (
-              <span key={i} className="cut-name" dir={baseDirection(p.text)}>
-                {cutRuns(directionRuns(p.text))}
-              </span>
-            ) : (
-              <Fragment key={i}>
-                {spoken(p.text, "start")}
-                <span className="cut-words">{p.text}</span>
-                {spoken(p.text, "end")}
-              </Fragment>
-            ),
-          )}
-    </Tag>
-  );
-}
-
-// A run that may break over lines: each word is cut at its own end where it is longer than a
-// line, in its run's direction (a box cuts a line at its visual end, a run's start if set
-// against the line).
-const wrappedRun = (run: Run, key: number) => (
-  <bdi key={key} dir={run.dir}>
-    {run.text.split(/(\s+)/).map((word, i) =>
-      i % 2 === 1 || word === "" ? (
-        word
-      ) : (
-        <span key={i} className="cut-word">
-          {word}
-        </span>
-      ),
-    )}
-  </bdi>
-);
-
-// A space that a piece starts or ends with, drawn inside it, is said beside it too: the name a
-// button takes from its text joins its pieces' texts each trimmed.
-const spoken = (text: string, at: "start" | "end") =>
-  (at === "start" ? /^\s/ : /\s$/).test(text) ? " " : null;
-
-// Each run in its own direction, cut with "…" at its end; what follows a run gives way first.
-function cutRuns(runs: readonly Run[]): ReactNode {
-  const [first, ...rest] = runs;
-  if (!first) return null;
-  return (
-    <>
-      {spoken(first.text, "start")}
-      <span className="cut-run" dir={first.dir}>
-        {first.text}
-      </span>
-      {spoken(first.text, "end")}
-      {rest.length > 0 && <span className="cut-rest">{cutRuns(rest)}</span>}
-    </>
-  );
+  }
+  return <Cut text={text} lines={wrap ? 2 : 1} as={as} className={classes} />;
 }
 
 /**
@@ -141,12 +93,171 @@ export function ClampText({
       </span>
     );
   return (
-    <span
+    <Cut
+      text={text}
+      lines={2}
+      as="span"
       className={className ? `${className} clamp-2` : "clamp-2"}
       title={title ?? withoutIsolates(text)}
       dir={dir}
+      whole
+    />
+  );
+}
+
+interface Drawn {
+  text: string;
+  lines: number;
+  /** The room the cut was made for. */
+  room: number;
+  pieces: ShownPiece[];
+  /** The whole text's width, kept as the box's own so it grows back when given room. */
+  width?: number;
+  /** One grapheme and "…": no box is squeezed past it. */
+  least: number;
+}
+
+function Cut({
+  text,
+  lines,
+  as: Tag,
+  className,
+  title,
+  dir: ownDir,
+  whole,
+}: {
+  text: string;
+  lines: number;
+  as: Tag;
+  className: string;
+  title?: string;
+  /** The box's direction where the caller knows it (a line's own, not its first name's). */
+  dir?: Direction;
+  /** A title whose names the browser sets apart by their marks: cut as one text. */
+  whole?: boolean;
+}) {
+  const ref = useRef<HTMLElement>(null);
+  const line = useMemo(() => pieces(text, whole), [text, whole]);
+  const lone = line.length === 1;
+  const dir = ownDir ?? (lone ? baseDirection(text) : lineDirection(text));
+  const [drawn, setDrawn] = useState<Drawn | null>(null);
+  const current = drawn && drawn.text === text && drawn.lines === lines ? drawn : null;
+  const held = useRef(current);
+  held.current = current;
+
+  const changes = useRef({ rooms: [] as number[], since: 0 });
+  // `again`: the fonts changed, so the same room may hold another cut.
+  const measure = useCallback(
+    (again = false) => {
+      const el = ref.current;
+      if (!el || el.getClientRects().length === 0) return;
+      const now = held.current;
+      // A whole name that fits needs no measuring: the usual case, kept cheap.
+      if (!now && fitsAsLaidOut(el, lines)) return;
+      const { room: given, measure: m } = measurerFor(el, dir);
+      // Cut for this room already (and perhaps shortened since, by what the page laid out).
+      if (now && !again && Math.abs(now.room - given) < 0.5) return;
+      // A box whose room follows what it shows trades cuts for ever between the same rooms: cut
+      // for the narrowest of them, which fits in each. A room never seen before (the window or
+      // a pane resized) is cut for as it is.
+      const seen = changes.current;
+      if (performance.now() - seen.since > 2000) [seen.rooms, seen.since] = [[], performance.now()];
+      seen.rooms.push(given);
+      if (seen.rooms.length > 64) return;
+      const trading = seen.rooms.filter((r) => Math.abs(r - given) < 0.5).length > 2;
+      const room = trading ? Math.min(...seen.rooms) : given;
+      if (trading && now && !again && Math.abs(now.room - room) < 0.5) return;
+      const next =
+        lines === 1
+          ? cutLine(line, room, m.width)
+          : cutLines(line, (t) => m.fitsLines(t, lines, room));
+      if (!next.some((p) => p.cut || p.hidden)) {
+        if (now) setDrawn(null);
+        return;
+      }
+      if (now && sameCut(now.pieces, next)) return;
+      // A box sized by its content keeps the whole name's width, so it grows back with its room.
+      const inline = lines === 1 || getComputedStyle(el).display.startsWith("inline");
+      const first = line.find((p) => p.name) ?? line[0];
+      setDrawn({
+        text,
+        lines,
+        room,
+        pieces: next,
+        width: inline ? Math.ceil(m.width(lineText(line))) : undefined,
+        least: Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS)),
+      });
+    },
+    [text, lines, line, dir],
+  );
+
+  // Observed anew for a new text, so it is measured in the frame that first lays it out.
+  useLayoutEffect(() => {
+    const el = ref.current;
+    if (!el) return;
+    return watchSize(el, measure);
+  }, [measure]);
+
+  // A measure a hair short of the page's own: drop a grapheme until the text fits.
+  useLayoutEffect(() => {
+    const el = ref.current;
+    if (!el || !current || fitsAsLaidOut(el, lines)) return;
+    const fewer = shortened(current.pieces);
+    if (fewer) setDrawn({ ...current, pieces: fewer });
+  }, [current, lines]);
+
+  const shown = current?.pieces ?? line;
+  const pieceNodes = lone
+    ? drawPiece(shown[0])
+    : shown.map((p, i) =>
+        p.name ? (
+          <span key={i} className="cut-name" dir={baseDirection(p.text)}>
+            {drawPiece(p)}
+          </span>
+        ) : (
+          <Fragment key={i}>{drawPiece(p)}</Fragment>
+        ),
+      );
+  const style = current ? cutBoxStyle(current, lines) : undefined;
+  return (
+    <Tag
+      ref={ref as never}
+      className={[className, !lone && lines === 1 && "cut-line", current && "is-cut"]
+        .filter(Boolean)
+        .join(" ")}
+      title={title ?? text}
+      dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
+      style={style}
     >
-      {text}
-    </span>
+      {/* Cut, its pieces stand in one box: a box that lays out its children apart (a clamp's)
+          would read them a line each. */}
+      {current ? <span className="cut-body">{pieceNodes}</span> : pieceNodes}
+    </Tag>
+  );
+}
+
+// A cut box sized as the whole name would be. On one line its content counts as the whole name's
+// width (a flex or grid row, a table's column or a box around it lays out as if uncut and gives it
+// back its room, rather than shrinking with each cut), while it may shrink to a grapheme and "…".
+// Over two lines the least content must stay a word's, or every tile and cell around it would
+// keep the whole line's width: a width of its own, held to its box.
+function cutBoxStyle(drawn: Drawn, lines: number): CSSProperties {
+  if (drawn.width === undefined) return { minWidth: drawn.least };
+  if (lines > 1) return { width: `min(${drawn.width}px, 100%)`, minWidth: drawn.least };
+  return {
+    contain: "inline-size",
+    containIntrinsicInlineSize: `${drawn.width}px`,
+    minWidth: drawn.least,
+  };
+}
+
+// What shows, with "…" drawn after it (not part of the text), then what is only said.
+function drawPiece(p: ShownPiece): ReactNode {
+  if (!p.cut && !p.hidden) return p.shown;
+  return (
+    <>
+      {p.shown && <span className={p.cut ? "cut-shown cut-end" : "cut-shown"}>{p.shown}</span>}
+      {p.hidden && <span className="cut-hidden">{p.hidden}</span>}
+    </>
   );
 }

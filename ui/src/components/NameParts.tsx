@@ -1,6 +1,7 @@
 // Names in one line of text, each with what follows it ("New Mexico 8, Lake State 5", "S1 1-0 ·
 // S3 1-1"): every name is set apart in its own direction, so a right-to-left one keeps what
-// follows it beside it and the line keeps its order.
+// follows it beside it and the line keeps its order. What follows a name (a score, "0-1 on the
+// road") is never broken: a line whose names break anywhere (CJK) would break a record at its dash.
 import { Fragment } from "react";
 
 export interface NamePart {
@@ -19,7 +20,12 @@ export function NameParts({ parts, separator }: { parts: readonly NamePart[]; se
         <Fragment key={i}>
           {i > 0 && separator}
           <bdi>{p.name}</bdi>
-          {p.after !== undefined && ` ${p.after}`}
+          {p.after !== undefined && (
+            <>
+              {" "}
+              <span className="part-after">{p.after}</span>
+            </>
+          )}
         </Fragment>
       ))}
     </>

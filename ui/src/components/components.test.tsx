@@ -177,42 +177,30 @@ describe("NameParts", () => {
   });
 });
 
-describe("CutText cuts each name at its own end", () => {
+describe("CutText sets each name whole in its own direction", () => {
   const mixed = "Tel Aviv 2 אוניברסיטת הצפון";
-  // The runs a one-line box holds, each in its own direction, and which of them gives way first:
-  // a later run stands inside the room of the one before it (.cut-rest).
-  it("a name mixing directions is cut run by run, its later run first", () => {
+  // Uncut (jsdom lays nothing out), a name is one text in an isolate of its direction, whole.
+  it("a name mixing directions is one text in the direction of its start", () => {
     const { container } = render(<CutText text={mixed} />);
     const box = container.firstElementChild!;
     expect(box.getAttribute("dir")).toBe("ltr");
     expect(box.getAttribute("title")).toBe(mixed);
-    expect(box.textContent?.replace(/\s+/g, " ")).toBe(mixed);
-    const runs = [...box.querySelectorAll(".cut-run")].map((r) => [
-      r.textContent,
-      r.getAttribute("dir"),
-    ]);
-    expect(runs).toEqual([
-      ["Tel Aviv 2 ", "ltr"],
-      ["אוניברסיטת הצפון", "rtl"],
-    ]);
-    expect(box.querySelector(".cut-rest > .cut-run")?.textContent).toBe("אוניברסיטת הצפון");
+    expect(box.textContent).toBe(mixed);
+    expect(box.childNodes).toHaveLength(1);
   });
 
-  it("a line of names keeps its words and cuts each name in its own direction", () => {
+  it("a line of names keeps its words and sets each name in its own direction", () => {
     const line = `Leave ${isolated("אוניברסיטת הצפון")} for ${isolated(mixed)}`;
     const { container } = render(<CutText text={line} />);
     const box = container.firstElementChild!;
-    expect(box.textContent?.replace(/\s+/g, " ")).toBe(`Leave אוניברסיטת הצפון for ${mixed}`);
-    expect([...box.querySelectorAll(".cut-words")].map((w) => w.textContent)).toEqual([
-      "Leave ",
-      " for ",
-    ]);
+    expect(box.textContent).toBe(`Leave אוניברסיטת הצפון for ${mixed}`);
+    const words = [...box.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+    expect(words.map((w) => w.textContent)).toEqual(["Leave ", " for "]);
     const names = [...box.querySelectorAll(".cut-name")];
-    expect(names.map((n) => [n.textContent?.replace(/\s+/g, " "), n.getAttribute("dir")])).toEqual([
+    expect(names.map((n) => [n.textContent, n.getAttribute("dir")])).toEqual([
       ["אוניברסיטת הצפון", "rtl"],
       [mixed, "ltr"],
     ]);
-    expect(names[1].querySelectorAll(".cut-run")).toHaveLength(2);
   });
 
   it("a button holding a line is named by its words and names, spaced", () => {
@@ -224,19 +212,12 @@ describe("CutText cuts each name at its own end", () => {
     expect(screen.getByRole("button", { name: `Take Over ${mixed}` })).toBeTruthy();
   });
 
-  it("a name over lines cuts each word longer than a line at its own end", () => {
+  it("a name over lines is one text in the direction of its start", () => {
     const { container } = render(<CutText text={mixed} wrap />);
-    const words = [...container.querySelectorAll(".cut-word")].map((w) => [
-      w.textContent,
-      w.closest("bdi")?.getAttribute("dir"),
-    ]);
-    expect(words).toEqual([
-      ["Tel", "ltr"],
-      ["Aviv", "ltr"],
-      ["2", "ltr"],
-      ["אוניברסיטת", "rtl"],
-      ["הצפון", "rtl"],
-    ]);
+    const box = container.firstElementChild!;
+    expect(box.classList.contains("wraps")).toBe(true);
+    expect(box.getAttribute("dir")).toBe("ltr");
+    expect(box.textContent).toBe(mixed);
   });
 
   it("a select shows its choice and its options each in its own direction", () => {
@@ -250,8 +231,10 @@ describe("CutText cuts each name at its own end", () => {
     expect(trigger.querySelector(".select-label")?.textContent).toBe("אוניברסיטת הצפון");
     act(() => trigger.click());
     const shown = screen.getAllByRole("option").map((o) => o.querySelector(".cut-text"));
-    expect(shown[0]?.getAttribute("dir")).toBe("auto");
-    expect(shown[1]?.querySelectorAll("bdi[dir]")).toHaveLength(2);
+    expect(shown.map((s) => [s?.getAttribute("dir"), s?.textContent])).toEqual([
+      ["auto", "אוניברסיטת הצפון"],
+      ["ltr", mixed],
+    ]);
   });
 });
 
@@ -299,9 +282,8 @@ describe("TitleLine cuts each title in a line at its own end", () => {
     const name = box.querySelector(".cut-name");
     expect(name?.textContent).toBe(title);
     expect(name?.getAttribute("dir")).toBe(titleDir);
-    expect([...box.querySelectorAll(".cut-words")].map((w) => w.textContent)).toEqual(
-      [before, after].filter(Boolean),
-    );
+    const words = [...box.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+    expect(words.map((w) => w.textContent)).toEqual([before, after].filter(Boolean));
   });
 
   it("a text with no title set apart is ClampText's", () => {

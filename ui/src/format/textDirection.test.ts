@@ -1,47 +1,19 @@
 import { describe, expect, it } from "vitest";
-import { baseDirection, directionRuns, isolated, lineDirection, linePieces } from "./textDirection";
+import { baseDirection, isolated, lineDirection, linePieces } from "./textDirection";
 
-describe("a name's runs of one direction", () => {
+describe("a name's direction", () => {
   it.each([
-    // name, its runs (text, direction)
-    ["Lake State", [["Lake State", "ltr"]]],
-    ["אוניברסיטת הצפון", [["אוניברסיטת הצפון", "rtl"]]],
-    [
-      "Tel Aviv 2 אוניברסיטת הצפון",
-      [
-        ["Tel Aviv 2 ", "ltr"],
-        ["אוניברסיטת הצפון", "rtl"],
-      ],
-    ],
-    [
-      "New Mexico 8 جامعة نيو",
-      [
-        ["New Mexico 8 ", "ltr"],
-        ["جامعة نيو", "rtl"],
-      ],
-    ],
+    ["Lake State", "ltr"],
+    ["אוניברסיטת הצפון", "rtl"],
+    ["Tel Aviv 2 אוניברסיטת הצפון", "ltr"],
+    ["New Mexico 8 جامعة نيو", "ltr"],
     // Leading digits (Arabic ones too) and vowel points take no direction of their own.
-    ["٤ جامعة الملك", [["٤ جامعة الملك", "rtl"]]],
-    ["12 אוּנִיבֶרְסִיטַת", [["12 אוּנִיבֶרְסִיטַת", "rtl"]]],
-    // Digits after right-to-left letters read left to right, a run of their own.
-    [
-      "אוניברסיטת 40 הצפון",
-      [
-        ["אוניברסיטת ", "rtl"],
-        ["40", "ltr"],
-        [" הצפון", "rtl"],
-      ],
-    ],
-    [
-      "מכללת אבגדה Tech 3",
-      [
-        ["מכללת אבגדה ", "rtl"],
-        ["Tech 3", "ltr"],
-      ],
-    ],
-  ])("%s", (name, runs) => {
-    expect(directionRuns(name).map((r) => [r.text, r.dir])).toEqual(runs);
-    expect(baseDirection(name)).toBe(runs[0][1]);
+    ["٤ جامعة الملك", "rtl"],
+    ["12 אוּנִיבֶרְסִיטַת", "rtl"],
+    ["אוניברסיטת 40 הצפון", "rtl"],
+    ["מכללת אבגדה Tech 3", "rtl"],
+  ])("%s", (name, dir) => {
+    expect(baseDirection(name)).toBe(dir);
   });
 });
 

@@ -1,6 +1,4 @@
-// How a name reads: the direction of its first strong letter, and its runs of one direction each.
-// A browser cuts a line at its visual end, so a run set against the line's direction ("Tel Aviv 2
-// אוניברסיטת הצפון" in a left-to-right box) loses its start; cut run by run, each keeps its own.
+// How a name reads: the direction of its first strong letter, and the names a line sets apart.
 
 export type Direction = "ltr" | "rtl";
 
@@ -27,39 +25,14 @@ export function baseDirection(text: string): Direction {
   return "ltr";
 }
 
-export interface Run {
-  text: string;
-  dir: Direction;
-}
-
-/** The text's runs in reading order, each of one direction: a space or a mark goes with the run
- * before it (those leading the text, with the first). Digits do too, but in a right-to-left run
- * they read left to right, so a group of them after its letters is a run of its own: a box cut
- * in the group would hide its first digits and show its last. */
-export function directionRuns(text: string): Run[] {
-  const runs: Run[] = [];
-  let outer = baseDirection(text);
-  let current: Run = { text: "", dir: outer };
-  let inDigits = false;
-  const next = (dir: Direction) => {
-    if (current.text !== "") runs.push(current);
-    current = { text: "", dir };
-  };
+/** Whether the text holds letters of both directions. */
+export function mixesDirections(text: string): boolean {
+  const seen = new Set<Direction>();
   for (const ch of text) {
     const dir = strongDirection(ch);
-    const digit = /[0-9\u0660-\u0669\u06F0-\u06F9]/.test(ch);
-    if (inDigits && !digit) {
-      inDigits = false;
-      next(dir ?? outer);
-    } else if (!inDigits && digit && outer === "rtl" && /\p{L}/u.test(current.text)) {
-      inDigits = true;
-      next("ltr");
-    } else if (dir && dir !== current.dir && current.text.trim() !== "") next(dir);
-    if (dir) [outer, current.dir] = [dir, dir];
-    current.text += ch;
+    if (dir) seen.add(dir);
   }
-  if (current.text !== "") runs.push(current);
-  return runs;
+  return seen.size > 1;
 }
 
 // First strong isolate and pop directional isolate: a name set apart inside a line of text.

@@ -31,8 +31,16 @@ describe("RivalrySeriesPane", () => {
         <RivalrySeriesPane programId={1} rivalId={5} version={0} />
       </SchoolRegistry>,
     );
-    expect(await screen.findByText("Oak State leads 12-8")).toBeTruthy();
-    expect(screen.getByText("Rival since 2027 · C1")).toBeTruthy();
+    // The band's lines read whole, each name in them set apart in an element of its own.
+    const line = await waitFor(() => {
+      const el = document.querySelector(".rivalry-line");
+      expect(el?.textContent).toBe("Oak State leads 12-8");
+      return el!;
+    });
+    expect(line.querySelector(".cut-name")?.textContent).toBe("Oak State");
+    const since = document.querySelector(".rivalry-band .eyebrow");
+    expect(since?.textContent).toBe("Rival since 2027 · C1");
+    expect(since?.querySelector(".cut-name")?.textContent).toBe("C1");
     expect(screen.getByText("2-1").className).toContain("good");
     expect(screen.getByText("1-2").className).toContain("bad");
     expect(screen.queryByText("Postseason")).toBeNull();

@@ -7,6 +7,7 @@ import { useSchool, useSchoolStyle } from "../../schools/schools";
 import { historyApi, type RivalrySeries } from "./history.data";
 import { bandLine, meetingResult, meetingStages } from "./rivalsMath";
 import { CutText } from "../../components/CutText";
+import { isolated } from "../../format/textDirection";
 
 function SeriesBody({ series, school }: { series: RivalrySeries; school: string | undefined }) {
   const r = series.rival;
@@ -15,14 +16,18 @@ function SeriesBody({ series, school }: { series: RivalrySeries; school: string 
   return (
     <>
       <div className="rivalry-band school-band" style={styleOf(r.program_id)}>
-        <CutText className="eyebrow" text={`Rival since ${r.since} · ${r.conference}`} wrap />
+        <CutText
+          className="eyebrow"
+          text={`Rival since ${r.since} · ${isolated(r.conference)}`}
+          wrap
+        />
         <span className="band-school">
           <ProgramLink id={r.program_id} bare>
             {r.school}
           </ProgramLink>
         </span>
         <CutText className="band-nick" text={String(rival?.nickname ?? "")} />
-        <CutText className="rivalry-line" text={bandLine(school, r)} wrap />
+        <CutText className="rivalry-line" text={bandLine(school, r, isolated)} wrap />
       </div>
       {series.postseason.length > 0 && (
         <Section label="Postseason" count={series.postseason.length}>

@@ -25,10 +25,15 @@ export const meetingStages: Readonly<Record<string, string>> = relabelAll({
   final: "CWS Finals",
 });
 
-/** "Oak State leads 12-8 · 2-1 postseason"; the plain series text without a known school. */
-export function bandLine(school: string | null | undefined, r: Rival): string {
+/** "Oak State leads 12-8 · 2-1 postseason"; the plain series text without a known school.
+ * `shownAs` sets the school apart for a line CutText draws (`isolated`). */
+export function bandLine(
+  school: string | null | undefined,
+  r: Rival,
+  shownAs: (name: string) => string = (name) => name,
+): string {
   const series = seriesText(r.w, r.l);
-  const head = school ? `${school} ${series.toLowerCase()}` : series;
+  const head = school ? `${shownAs(school)} ${series.toLowerCase()}` : series;
   return r.post_w + r.post_l > 0 ? `${head} · ${r.post_w}-${r.post_l} postseason` : head;
 }
 

@@ -53,7 +53,8 @@ function Recent({
               aria-pressed={open === g.id}
               onClick={() => onOpen(open === g.id ? null : g.id)}
             >
-              <span className="faint">{gameLabel(g)}</span>
+              {/* A postseason game is named by its stage, which may be a title at its bound. */}
+              <CutText className="faint" text={gameLabel(g)} wrap />
               <span className="name-line">
                 <span className="recent-vs">{g.home ? "vs " : "at "}</span>
                 <CutText text={g.opponent} />

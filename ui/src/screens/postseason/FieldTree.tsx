@@ -1,12 +1,12 @@
 // The national field as a tree from the first round to the champion; a slot whose bracket
 // exists jumps to it.
 import type { Rules } from "../../api/types";
-import { relabel } from "../../naming/naming";
+import { relabel, relabelApart } from "../../naming/naming";
 import { useSchoolStyle } from "../../schools/schools";
 import type { Bracket } from "./postseason.data";
 import { RulesHelp } from "./RulesHelp";
 import { stageHelp } from "./rulesHelpMath";
-import { ClampText } from "../../components/CutText";
+import { ClampText, CutText } from "../../components/CutText";
 import { bracketTitle } from "./bracketMath";
 import { fieldTree, slotHeight, slotName, type TreeSlot } from "./fieldTreeMath";
 
@@ -54,7 +54,12 @@ function Slot({
           </span>
         </>
       ) : (
-        <span className="muted tree-school">{slotName(bracketTitle(b))}</span>
+        // Undecided, the slot names its bracket: a title at its bound keeps to the slot's two lines.
+        <CutText
+          className="muted tree-school"
+          text={slotName(bracketTitle(b, relabelApart))}
+          wrap
+        />
       )}
     </button>
   );

@@ -61,7 +61,8 @@ export function YourRun({
   const status = runStatus(standing, inputs.all, schedule, inputs.programId);
   return (
     <Section
-      label={school ? <CutText text={school} wrap /> : "Your run"}
+      // One line: beside a long status it keeps its share of the head as a name does.
+      label={school ? <CutText text={school} /> : "Your run"}
       actions={<StatusText status={status} />}
     >
       {run.length > 0 && (

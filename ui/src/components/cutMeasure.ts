@@ -1,0 +1,149 @@
+// Measuring what a cut name may keep: a line's width is asked of a canvas set in the name's own
+// font (no layout at all); whether a text fits in lines, of one hidden box at the page's edge that
+// takes the element's font, so a probe lays out and restyles only that box. One ResizeObserver
+// serves every cut name, and a font arriving late measures them all again.
+//
+// Names are measured only from the observer, which the browser calls once it has laid the page
+// out for a frame and before it paints: reading sizes then forces no layout of its own, however
+// many names a screen draws and however many times it renders before the frame. The cuts are
+// committed there and then, so the frame paints them.
+import { flushSync } from "react-dom";
+
+const watched = new Map<Element, (again?: boolean) => void>();
+let observer: ResizeObserver | null = null;
+
+/** Calls `measure` once the element is laid out, again whenever its box changes size or the
+ * page's fonts load; the returned function stops it. */
+export function watchSize(el: Element, measure: (again?: boolean) => void): () => void {
+  if (typeof ResizeObserver === "undefined") return () => {};
+  if (!observer) {
+    observer = new ResizeObserver((entries) =>
+      flushSync(() => {
+        for (const e of entries) watched.get(e.target)?.(false);
+      }),
+    );
+    document.fonts?.addEventListener?.("loadingdone", () =>
+      flushSync(() => watched.forEach((m) => m(true))),
+    );
+  }
+  watched.set(el, measure);
+  observer.observe(el);
+  return () => {
+    watched.delete(el);
+    observer?.unobserve(el);
+  };
+}
+
+let box: HTMLDivElement | null = null;
+let probe: HTMLSpanElement | null = null;
+
+// What of an element's style changes the width of its text.
+const copied = [
+  "fontFamily",
+  "fontSize",
+  "fontWeight",
+  "fontStyle",
+  "fontStretch",
+  "fontVariant",
+  "fontFeatureSettings",
+  "fontVariationSettings",
+  "fontKerning",
+  "letterSpacing",
+  "wordSpacing",
+  "textTransform",
+  "lineHeight",
+  "overflowWrap",
+  "wordBreak",
+] as const;
+
+export interface Measurer {
+  /** The width of the text drawn on one line. */
+  width(text: string): number;
+  /** Whether the text fits in `lines` lines of the element's width (or of `width`). */
+  fitsLines(text: string, lines: number, width?: number): boolean;
+}
+
+/** A measurer set in the element's font and direction; `room` is its content box's width. */
+export function measurerFor(el: HTMLElement, dir: string): { room: number; measure: Measurer } {
+  const s = getComputedStyle(el);
+  const room =
+    el.getBoundingClientRect().width -
+    parseFloat(s.paddingLeft) -
+    parseFloat(s.paddingRight) -
+    parseFloat(s.borderLeftWidth) -
+    parseFloat(s.borderRightWidth);
+  if (!box || !probe || !box.isConnected) {
+    box = document.createElement("div");
+    box.setAttribute("aria-hidden", "true");
+    // Contained, so drawing a candidate lays out this box alone.
+    box.style.cssText =
+      "position:fixed;left:0;top:0;width:4000px;height:1000px;contain:strict;visibility:hidden;pointer-events:none;z-index:-1";
+    // The probe lives in a shadow root: a change of its text is beyond the page's selectors, so
+    // a page with `:has()` rules is not restyled whole for each candidate drawn.
+    probe = document.createElement("span");
+    box.attachShadow({ mode: "open" }).appendChild(probe);
+    document.body.appendChild(box);
+  }
+  const p = probe;
+  let styled = false;
+  const ctx = canvasIn(s, dir);
+  const upper = s.textTransform === "uppercase";
+  return {
+    room,
+    measure: {
+      width(text) {
+        return ctx.measureText(upper ? text.toUpperCase() : text).width;
+      },
+      fitsLines(text, lines, width = room) {
+        if (!styled) {
+          for (const key of copied) p.style[key] = s[key];
+          p.dir = dir;
+          styled = true;
+        }
+        p.style.display = "block";
+        p.style.whiteSpace = "normal";
+        p.style.width = `${width}px`;
+        p.textContent = text;
+        if (p.scrollWidth > width + 0.5) return false;
+        return lineCount(p) <= lines;
+      },
+    },
+  };
+}
+
+let canvas: CanvasRenderingContext2D | null = null;
+
+// The canvas set in the element's font, spacing and direction.
+function canvasIn(s: CSSStyleDeclaration, dir: string): CanvasRenderingContext2D {
+  canvas ??= document.createElement("canvas").getContext("2d");
+  const ctx = canvas!;
+  ctx.font = `${s.fontStyle} ${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
+  ctx.letterSpacing = s.letterSpacing === "normal" ? "0px" : s.letterSpacing;
+  ctx.wordSpacing = s.wordSpacing === "normal" ? "0px" : s.wordSpacing;
+  ctx.fontKerning = s.fontKerning as CanvasFontKerning;
+  ctx.direction = dir as CanvasDirection;
+  return ctx;
+}
+
+/** Whether an element's own text, as laid out, stays within its width and `lines` lines. */
+export const fitsAsLaidOut = (el: HTMLElement, lines: number) =>
+  el.scrollWidth <= el.clientWidth && (lines === 1 || lineCount(el) <= lines);
+
+// The lines a box's text takes: its pieces' boxes grouped by where they stand (a piece in a taller
+// fallback font stands a little higher on the same line).
+function lineCount(el: HTMLElement): number {
+  const range = document.createRange();
+  range.selectNodeContents(el);
+  const rects = [...range.getClientRects()]
+    .filter((r) => r.width > 0 && r.height > 0)
+    .sort((a, b) => a.top - b.top);
+  let count = 0;
+  let bottom = -Infinity;
+  for (const r of rects) {
+    if ((r.top + r.bottom) / 2 > bottom) {
+      count++;
+      bottom = r.bottom;
+    } else bottom = Math.max(bottom, r.bottom);
+  }
+  return count;
+}

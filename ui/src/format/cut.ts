@@ -1,0 +1,154 @@
+// Where a name is cut: after its longest run of first graphemes that fits with "…" after it. The
+// cut is made in the text, not by clipping its glyphs, so what shows is the name's start in
+// reading order whatever directions it mixes; the browser lays out the kept part in its own
+// direction. Widths come from the caller (a measurer in the page; a table of widths in tests).
+
+import { isolated, linePieces } from "./textDirection";
+
+export const ELLIPSIS = "…";
+
+const segmenter = new Intl.Segmenter(undefined, { granularity: "grapheme" });
+
+/** The text's graphemes (a letter with its marks, an emoji sequence), in reading order. */
+export const graphemes = (text: string): string[] =>
+  Array.from(segmenter.segment(text), (s) => s.segment);
+
+/** The largest n in [low, high] for which `fits(n)` holds, `low` when none does; `fits` is taken
+ * to hold up to some n and fail past it. */
+export function largestFitting(low: number, high: number, fits: (n: number) => boolean): number {
+  let [lo, hi] = [low, high];
+  while (lo < hi) {
+    const mid = Math.ceil((lo + hi) / 2);
+    if (fits(mid)) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+/** A piece of a line as drawn: the part shown, the part only said (to a screen reader), and
+ * whether "…" follows what is shown. A name's part shown never ends in a space. */
+export interface ShownPiece {
+  text: string;
+  name: boolean;
+  shown: string;
+  hidden: string;
+  cut: boolean;
+}
+
+const whole = (text: string, name: boolean): ShownPiece => ({
+  text,
+  name,
+  shown: text,
+  hidden: "",
+  cut: false,
+});
+
+/** The piece cut after its first `n` graphemes (at least one), trailing spaces moved to what is
+ * hidden so "…" follows the last letter. */
+function cutAfter(text: string, name: boolean, n: number): ShownPiece {
+  const g = graphemes(text);
+  if (n >= g.length) return whole(text, name);
+  const kept = g.slice(0, n).join("");
+  const shown = kept.replace(/\s+$/u, "") || kept;
+  return { text, name, shown, hidden: text.slice(shown.length), cut: true };
+}
+
+/** The line as one string, its names set apart as they came. */
+export const lineText = (line: readonly ShownPiece[]) =>
+  line.length === 1 ? line[0].text : line.map((p) => (p.name ? isolated(p.text) : p.text)).join("");
+
+/** A line's pieces: a plain text is one name; a line holding names set apart with `isolated`
+ * is its words and those names, unless it is taken `whole` (its marks left to the browser). */
+export function pieces(text: string, whole_ = false): ShownPiece[] {
+  if (whole_) return [whole(text, true)];
+  const found = linePieces(text);
+  if (found.length === 1 && !found[0].name) return [whole(text, true)];
+  return found.map((p) => whole(p.text, p.name));
+}
+
+/**
+ * One line of `room` width: where it does not fit, its names share the room its words leave, in
+ * proportion to their widths, and each keeps its longest start that fits with "…" (a grapheme at
+ * the least: never a sliver). The words are kept whole.
+ */
+export function cutLine(
+  line: readonly ShownPiece[],
+  room: number,
+  width: (text: string) => number,
+): ShownPiece[] {
+  const all = line.map((p) => whole(p.text, p.name));
+  if (width(lineText(all)) <= room) return all;
+  const names = all.filter((p) => p.name);
+  const namesWidth = names.reduce((sum, p) => sum + width(p.text), 0);
+  const wordsWidth = all.filter((p) => !p.name).reduce((sum, p) => sum + width(p.text), 0);
+  const share = Math.max(0, room - wordsWidth) / namesWidth;
+  return all.map((p) => {
+    if (!p.name) return p;
+    const own = width(p.text) * share;
+    const count = graphemes(p.text).length;
+    const n = largestFitting(1, count, (k) =>
+      k === count ? width(p.text) <= own : width(cutAfter(p.text, true, k).shown + ELLIPSIS) <= own,
+    );
+    return cutAfter(p.text, true, n);
+  });
+}
+
+/**
+ * A line that may break over lines: its longest start, across its words and names in reading
+ * order, that `fits` (asked of the text as drawn, "…" included), a grapheme at the least. What
+ * follows the cut is hidden; "…" follows the piece cut.
+ */
+export function cutLines(line: readonly ShownPiece[], fits: (drawn: string) => boolean) {
+  const all = line.map((p) => whole(p.text, p.name));
+  const counts = all.map((p) => graphemes(p.text).length);
+  const total = counts.reduce((a, b) => a + b, 0);
+  const drawnAfter = (n: number) => {
+    let left = n;
+    const drawn = all.map((p, i) => {
+      const take = Math.min(left, counts[i]);
+      left -= take;
+      if (take === counts[i]) return p;
+      if (take === 0) return { ...p, shown: "", hidden: p.text, cut: false };
+      return cutAfter(p.text, p.name, take);
+    });
+    // A cut between pieces: the last piece shown carries the "…".
+    if (n < total && !drawn.some((p) => p.cut)) {
+      let last = drawn.length - 1;
+      while (last > 0 && drawn[last].shown === "") last--;
+      drawn[last] = cutAfter(drawn[last].text, drawn[last].name, counts[last]);
+      const shown = drawn[last].shown.replace(/\s+$/u, "") || drawn[last].shown;
+      drawn[last] = {
+        ...drawn[last],
+        shown,
+        hidden: drawn[last].text.slice(shown.length),
+        cut: true,
+      };
+    }
+    return drawn;
+  };
+  const text = (drawn: ShownPiece[]) =>
+    drawn
+      .map((p) => {
+        const shown = p.cut ? p.shown + ELLIPSIS : p.shown;
+        return p.name && all.length > 1 && shown ? isolated(shown) : shown;
+      })
+      .join("");
+  if (fits(text(all))) return all;
+  return drawnAfter(largestFitting(1, total - 1, (k) => fits(text(drawnAfter(k)))));
+}
+
+/** Two drawings of a line are the same. */
+export const sameCut = (a: readonly ShownPiece[], b: readonly ShownPiece[]) =>
+  a.length === b.length && a.every((p, i) => p.shown === b[i].shown && p.cut === b[i].cut);
+
+/** The line with one grapheme fewer shown of its longest cut piece, or null when each shows one. */
+export function shortened(line: readonly ShownPiece[]): ShownPiece[] | null {
+  const shownCount = (p: ShownPiece) => graphemes(p.shown).length;
+  let at = -1;
+  line.forEach((p, i) => {
+    if (p.cut && shownCount(p) > 1 && (at < 0 || shownCount(p) > shownCount(line[at]))) at = i;
+  });
+  if (at < 0) return null;
+  const p = line[at];
+  return line.map((q, i) => (i === at ? cutAfter(p.text, p.name, shownCount(p) - 1) : q));
+}
