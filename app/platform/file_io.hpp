@@ -33,6 +33,10 @@ std::optional<std::string> read_text_file(
     const std::filesystem::path& path, std::string* error = nullptr,
     std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// Up to the first `count` bytes of the file, fewer when it is shorter; none read when it can't be
+// opened. For a file's header, where whatever can't be read fails the check that follows.
+std::string read_first_bytes(const std::filesystem::path& path, std::size_t count);
+
 // Writes all of `text` to an open descriptor, retrying short writes; false on error (errno set).
 bool write_all(int fd, std::string_view text);
 

@@ -1,7 +1,6 @@
 #include "app/save/save_companions.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "app/platform/set_aside.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/wal_frames.hpp"
+#include "app/save/wal_index.hpp"
 
 namespace app::save {
 namespace {
@@ -22,17 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kDatabaseHeaderBytes = 100;
 
-std::string first_bytes(const fs::path& path, std::size_t count) {
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes(count, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-  return bytes;
-}
-
 // The page size the save file's header gives; none when it is no database.
 std::optional<std::uint32_t> file_page_size(const fs::path& path) {
-  const std::string bytes = first_bytes(path, kDatabaseHeaderBytes);
+  const std::string bytes = platform::read_first_bytes(path, kDatabaseHeaderBytes);
   if (bytes.size() < kDatabaseHeaderBytes ||
       !bytes.starts_with(std::string_view("SQLite format 3\0", 16)))
     return std::nullopt;
@@ -163,7 +155,7 @@ std::optional<Whose> whose_log(db::Connection& trial, const fs::path& wal,
 // Why the save's -wal is not its own, or none when it is.
 std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
                                      const std::uint32_t page_size) {
-  if (!wal_header_fits(first_bytes(wal, kWalHeaderBytes), page_size))
+  if (!wal_header_fits(platform::read_first_bytes(wal, kWalHeaderBytes), page_size))
     return "it is not a log of this save's page size";
   FileState own;
   try {
@@ -196,16 +188,20 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
 
 // Why SQLite replays only part of the save's own log, or none when it reads all of it: SQLite
 // stops at the first frame that fails its check and replays nothing from there on, so a byte
-// damaged in one frame drops every later one. The log ends there whatever follows; it was cut
-// short when that frame (or the header) was written for this round, and not when the round
-// simply ends at a frame an earlier round left behind.
-std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size) {
+// damaged in one frame drops every later one. The log ends there whatever follows. A kill leaves
+// frames of the round past its last commit too, which are no loss: it is damage only where the
+// log shows it (walk_wal), or where the log's index the last sitting left (`indexed`) counts the
+// frame among those it committed.
+std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size,
+                                             const std::optional<WalIndexed>& indexed) {
   const WalWalk walk = walk_wal(wal, page_size);
-  if (!walk.broken) return std::nullopt;
-  return *walk.broken == 0
+  if (!walk.stopped) return std::nullopt;
+  const bool committed = indexed && indexed->salts == walk.salts && indexed->frames >= *walk.stopped;
+  if (!walk.damaged && !committed) return std::nullopt;
+  return *walk.stopped == 0
              ? "the log's header fails its check, so none of its " + std::to_string(walk.whole) +
                    " frames is replayed"
-             : "frame " + std::to_string(*walk.broken) + " of " + std::to_string(walk.whole) +
+             : "frame " + std::to_string(*walk.stopped) + " of " + std::to_string(walk.whole) +
                    " fails its check, so it and the frames after it are not replayed";
 }
 
@@ -227,9 +223,11 @@ std::vector<SetAside> set_aside_foreign_companions(const fs::path& path) {
     moved.push_back(move_aside(journal, "the game keeps no rollback journal"));
   const fs::path wal = path.string() + "-wal";
   if (platform::companion_holds_writes(wal)) {
+    // Read before the trial's connection rebuilds it.
+    const auto indexed = read_wal_index(path.string() + "-shm", *page_size);
     if (auto reason = judge_wal(path, wal, *page_size))
       moved.push_back(move_aside(wal, *reason));
-    else if (auto unreached = unreplayed_frames(wal, *page_size))
+    else if (auto unreached = unreplayed_frames(wal, *page_size, indexed))
       platform::keep_copy_aside(wal, *unreached);
   }
   if (!moved.empty()) platform::sync_folder(path.parent_path());

@@ -46,8 +46,10 @@ struct SetAside {
 // A replay that fails its check is logged with which of these logs it was, when that can be read.
 // The game's own -wal left by a kill passes and is replayed by the real open. SQLite ends the log
 // at its first frame that fails its check (walk_wal) and replays nothing from there on; when that
-// frame was written for the log's round (a damaged byte), a copy of the whole log is kept under
-// that first free name and logged, and the open replays what it can.
+// frame is damaged, as the log shows or as the log's index left by the last sitting (the -shm,
+// read before any connection rebuilds it) counts it committed, a copy of the whole log is kept
+// under that first free name and logged, and the open replays what it can. What a kill leaves
+// past the last commit is no loss and is not kept.
 // The save must be closed (no connection of this process open on it); a file that isn't a
 // database is left for the real open to refuse. Returns what was set aside; AppError::io when a
 // rename or the copy fails.
