@@ -186,23 +186,31 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
   return std::nullopt;
 }
 
-// Why SQLite replays only part of the save's own log, or none when it reads all of it: SQLite
-// stops at the first frame that fails its check and replays nothing from there on, so a byte
-// damaged in one frame drops every later one. The log ends there whatever follows. A kill leaves
-// frames of the round past its last commit too, which are no loss: it is damage only where the
-// log shows it (walk_wal), or where the log's index the last sitting left (`indexed`) counts the
-// frame among those it committed.
-std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size,
-                                             const std::optional<WalIndexed>& indexed) {
+// Why SQLite replays only part of the save's own log, and from which byte of it: SQLite stops at
+// the first frame that fails its check and replays nothing from there on, so a byte damaged in
+// one frame drops every later one. The log ends there whatever follows. A kill leaves frames of
+// the round past its last commit too, which are no loss: it is damage only where the log shows it
+// (walk_wal), or where the log's index the last sitting left (`indexed`) counts the frame among
+// those it committed. None when nothing is lost.
+struct Unreplayed {
+  std::string reason;
+  std::uintmax_t from = 0;
+};
+
+std::optional<Unreplayed> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size,
+                                            const std::optional<WalIndexed>& indexed) {
   const WalWalk walk = walk_wal(wal, page_size);
   if (!walk.stopped) return std::nullopt;
-  const bool committed = indexed && indexed->salts == walk.salts && indexed->frames >= *walk.stopped;
+  const std::size_t stopped = *walk.stopped;
+  const bool committed = indexed && indexed->salts == walk.salts && indexed->frames >= stopped;
   if (!walk.damaged && !committed) return std::nullopt;
-  return *walk.stopped == 0
-             ? "the log's header fails its check, so none of its " + std::to_string(walk.whole) +
-                   " frames is replayed"
-             : "frame " + std::to_string(*walk.stopped) + " of " + std::to_string(walk.whole) +
-                   " fails its check, so it and the frames after it are not replayed";
+  if (stopped == 0)
+    return Unreplayed{"the log's header fails its check, so none of its " +
+                          std::to_string(walk.whole) + " frames is replayed",
+                      0};
+  return Unreplayed{"frame " + std::to_string(stopped) + " of " + std::to_string(walk.whole) +
+                        " fails its check, so it and the frames after it are not replayed",
+                    kWalHeaderBytes + (stopped - 1) * (kWalFrameHeaderBytes + page_size)};
 }
 
 // Moves `companion` aside and logs why.
@@ -227,8 +235,10 @@ std::vector<SetAside> set_aside_foreign_companions(const fs::path& path) {
     const auto indexed = read_wal_index(path.string() + "-shm", *page_size);
     if (auto reason = judge_wal(path, wal, *page_size))
       moved.push_back(move_aside(wal, *reason));
-    else if (auto unreached = unreplayed_frames(wal, *page_size, indexed))
-      platform::keep_copy_aside(wal, *unreached);
+    // However often the save opens before the damage is written over, it is kept and told once.
+    else if (auto unreached = unreplayed_frames(wal, *page_size, indexed);
+             unreached && !platform::kept_aside_from(wal, unreached->from))
+      platform::keep_copy_aside(wal, unreached->reason);
   }
   if (!moved.empty()) platform::sync_folder(path.parent_path());
   return moved;
