@@ -128,8 +128,9 @@ std::optional<std::string> read_text_file(const fs::path& path, std::string* err
     }
   }
   ::close(fd);
-  if (const std::size_t mark = text.size() - engine::strip_byte_order_mark(text).size())
-    text.erase(0, mark);
+  const auto kept = engine::file_text(text);
+  if (!kept) return pass_over(std::string(engine::kByteOrderMarksProblem));
+  text.erase(0, text.size() - kept->size());
   return text;
 }
 
