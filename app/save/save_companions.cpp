@@ -131,6 +131,32 @@ bool continues_file(const fs::path& wal, const std::uint32_t page_size, const Fi
   return !round.any || round.begun_over == file.token || round.reached.contains(file.token);
 }
 
+// The identity the last committed image of the save's first page in the log's round gives, where
+// the database header keeps it; none when the round commits no such image.
+std::optional<std::int64_t> logged_stamp(const fs::path& wal, const std::uint32_t page_size) {
+  constexpr std::size_t kApplicationIdAt = 68;
+  std::optional<std::int64_t> stamp, pending;
+  walk_wal(wal, page_size, [&](const WalFrame& frame) {
+    if (frame.page == 1 && frame.image.size() >= kApplicationIdAt + 4)
+      pending = static_cast<std::int32_t>(big_endian(frame.image, kApplicationIdAt, 4));
+    if (frame.commit && pending) stamp = pending;
+  });
+  return stamp;
+}
+
+// Whose the save's -wal is when its replay can't be read, from its frames alone: one whose first
+// page gives the save's identity is a log of this save or of a copy of it, and when its round
+// doesn't continue the file's state it was not written over what the file holds. None when its
+// frames don't tell.
+std::optional<std::string> whose_by_frames(const fs::path& wal, const std::uint32_t page_size,
+                                           const FileState& own) {
+  if (own.identity.stamp == 0 || logged_stamp(wal, page_size) != own.identity.stamp)
+    return std::nullopt;
+  if (continues_file(wal, page_size, own)) return "it is a log of this save or of a copy of it";
+  return "it was written by another copy of this save or in an earlier sitting of it, from a "
+         "state this file doesn't hold";
+}
+
 // Which log the save's -wal is when it is not the save's own as the file stands, and what
 // replaying it would do; none for the save's own. `trial` reads the save as the replay leaves
 // it. AppError::db when the replay can't be read.
@@ -141,22 +167,50 @@ struct Whose {
 
 std::optional<Whose> whose_log(db::Connection& trial, const fs::path& wal,
                                const std::uint32_t page_size, const FileState& own) {
-  if (!own.identity.kept_by(identity(trial))) return Whose{"it belongs to another save", ""};
+  const std::string copy = "it was written by another copy of this save";
+  const std::string replacing = "replaying it would replace what this save holds with that copy's";
+  const Identity replayed = identity(trial);
+  if (!own.identity.kept_by(replayed)) {
+    // Copies of a save made before the identity was given each took one of their own, and still
+    // hold the same game.
+    if (!own.identity.game || own.identity.game != replayed.game)
+      return Whose{"it belongs to another save", ""};
+    if (continues_file(wal, page_size, own)) return Whose{copy, replacing};
+  }
   // The mark only grows, and each commit's round of the log holds it.
   if (db::commit_mark(trial) < own.commits)
     return Whose{"it is an older log of this save",
                  "replaying it would take the save back to an earlier state"};
   if (!continues_file(wal, page_size, own))
-    return Whose{"it was written by another copy of this save, from a state this file doesn't hold",
-                 "replaying it would replace what this save holds with that copy's"};
+    return Whose{copy + ", from a state this file doesn't hold", replacing};
   return std::nullopt;
+}
+
+// Why the save's -wal can't be read as a log of the save, or none when its header fits (its
+// checksum aside). One whose first frame carries its salts is a log whose header was damaged.
+std::optional<std::string> header_misfit(const fs::path& wal, const std::uint32_t page_size) {
+  const std::string bytes = platform::read_first_bytes(wal, kWalHeaderBytes + kWalFrameHeaderBytes);
+  if (wal_header_fits(bytes, page_size)) return std::nullopt;
+  const std::string_view header = std::string_view(bytes).substr(0, kWalHeaderBytes);
+  if (header.size() < kWalHeaderBytes) return "it is not a log";
+  const bool magic = (big_endian(header, 0, 4) | 1) == (kWalMagic | 1);
+  if (magic && big_endian(header, 4, 4) == kWalVersion)
+    return "it is not a log of this save's page size";
+  const std::string field = magic ? "version" : "magic number";
+  if (bytes.size() < kWalHeaderBytes + kWalFrameHeaderBytes ||
+      bytes.substr(kWalHeaderBytes + 8, 8) != header.substr(16, 8))
+    return "it is not a log: its header's " + field + " is not a log's";
+  std::error_code error;
+  const std::uintmax_t frames =
+      (fs::file_size(wal, error) - kWalHeaderBytes) / (kWalFrameHeaderBytes + page_size);
+  return "the log's header is damaged: its " + field + " is not a log's, so SQLite would replay " +
+         "none of its " + std::to_string(frames) + " frames";
 }
 
 // Why the save's -wal is not its own, or none when it is.
 std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
                                      const std::uint32_t page_size) {
-  if (!wal_header_fits(platform::read_first_bytes(wal, kWalHeaderBytes), page_size))
-    return "it is not a log of this save's page size";
+  if (auto misfit = header_misfit(wal, page_size)) return misfit;
   FileState own;
   try {
     db::Connection file = open_without_companions(path);
@@ -181,7 +235,9 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
     if (auto whose = whose_log(trial, wal, page_size, own))
       return whose->replaying.empty() ? whose->which : whose->which + ", and " + whose->replaying;
   } catch (const AppError& error) {
-    return "replaying it fails: " + error.message();
+    const std::string failed = "replaying it fails: " + error.message();
+    const auto whose = whose_by_frames(wal, page_size, own);
+    return whose ? *whose + ", and " + failed : failed;
   }
   return std::nullopt;
 }
@@ -233,8 +289,7 @@ std::vector<SetAside> set_aside_foreign_companions(const fs::path& path) {
   if (platform::companion_holds_writes(wal)) {
     // Read before the trial's connection rebuilds it.
     const auto indexed = read_wal_index(path.string() + "-shm", *page_size);
-    if (auto reason = judge_wal(path, wal, *page_size))
-      moved.push_back(move_aside(wal, *reason));
+    if (auto reason = judge_wal(path, wal, *page_size)) moved.push_back(move_aside(wal, *reason));
     // However often the save opens before the damage is written over, it is kept and told once.
     else if (auto unreached = unreplayed_frames(wal, *page_size, indexed);
              unreached && !platform::kept_aside_from(wal, unreached->from))

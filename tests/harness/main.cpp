@@ -1,8 +1,8 @@
 // corvane-serve: the test-only loopback server over the game's dispatcher.
 //   corvane-serve --port N [--seed N]
 // Prints "listening on http://127.0.0.1:PORT" first, then serves until killed, or until quit_app
-// or SIGTERM, which end it with status 0 once the open save has closed. Like the game, it runs alone on its data folder: a second
-// one there prints why and ends with status 1 before it listens.
+// or SIGTERM, which end it with status 0 once the open save has closed. Like the game, it runs
+// alone on its data folder: a second one there prints why and ends with status 1 before it listens.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -105,7 +105,8 @@ TEST_F(LogLeftovers, ACommittedFrameDamagedWithACommitPastItIsKeptAside) {
   const fs::path wal = save(id).string() + "-wal";
   std::string bytes = test::leave_two_rounds(wal, id);
   ASSERT_EQ(bytes.size(), frame_at(6)) << "one frame a change";
-  for (std::size_t at = frame_at(1) + 24 + 512; at < frame_at(1) + 24 + 1024; ++at) bytes[at] ^= 0x5A;
+  for (std::size_t at = frame_at(1) + 24 + 512; at < frame_at(1) + 24 + 1024; ++at)
+    bytes[at] ^= 0x5A;
   write_bytes(wal, bytes);
   EXPECT_EQ(listed()[id], "a5");
 

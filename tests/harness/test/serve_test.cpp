@@ -382,10 +382,13 @@ TEST(CorvaneServe, SigtermClosesTheOpenSaveAsTheWindowDoes) {
   ASSERT_TRUE(created.is_object() && created["ok"] == true) << created.dump();
   const app::Json programs = serve.invoke("list_programs", app::Json::object());
   ASSERT_TRUE(programs["ok"] == true && !programs["value"].empty()) << programs.dump();
-  const app::Json played = serve.invoke(
-      "choose_program", {{"programId", programs["value"][0]["id"]}, {"firstName", "Gale"},
-                         {"lastName", "Day"}, {"recruiting", 34}, {"scouting", 33},
-                         {"development", 33}});
+  const app::Json played =
+      serve.invoke("choose_program", {{"programId", programs["value"][0]["id"]},
+                                      {"firstName", "Gale"},
+                                      {"lastName", "Day"},
+                                      {"recruiting", 34},
+                                      {"scouting", 33},
+                                      {"development", 33}});
   ASSERT_TRUE(played.is_object() && played["ok"] == true) << played.dump();
   const fs::path wal = dir.data() / "saves" / "open-league.sqlite-wal";
   ASSERT_GT(fs::file_size(wal), 32u) << "the open save's log holds writes";
