@@ -14,11 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ForeignCompanions;
+using test::frame_at;
+using test::kFrameBytes;
 using test::leave_two_rounds;
-
-constexpr std::size_t kFrameBytes = 24 + 4096;
-
-std::size_t frame_at(int frame) { return 32 + static_cast<std::size_t>(frame - 1) * kFrameBytes; }
 
 TEST_F(ForeignCompanions, TheOwnLogEndsAtItsFirstBrokenFrameWhateverFollows) {
   struct Case {
@@ -85,10 +83,7 @@ TEST_F(ForeignCompanions, TheSameDamageIsKeptAndToldOnceHoweverOftenTheSaveOpens
     std::string bytes = leave_two_rounds(wal, id);
     ASSERT_EQ(bytes.size(), frame_at(6)) << "one frame a change";
     bytes[c.at] ^= 0x10;
-    {
-      std::ofstream damaged(wal, std::ios::binary | std::ios::trunc);
-      damaged << bytes;
-    }
+    test::write_file(wal, bytes);
     for (int sitting = 0; sitting < 3; ++sitting)
       ASSERT_TRUE(WIFSIGNALED(test::kill_game_in(id, [](db::Connection&) {})));
 

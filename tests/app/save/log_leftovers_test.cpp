@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/app/save/foreign_companions_fixture.hpp"
@@ -17,15 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::commit;
 using test::ForeignCompanions;
-
-constexpr std::size_t kFrameBytes = 24 + 4096;
-
-std::size_t frame_at(int frame) { return 32 + static_cast<std::size_t>(frame - 1) * kFrameBytes; }
-
-void write_bytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using test::frame_at;
 
 class LogLeftovers : public ForeignCompanions {
  public:
@@ -45,29 +36,22 @@ class LogLeftovers : public ForeignCompanions {
     ASSERT_TRUE(WIFSIGNALED(day)) << day;
   }
 
-  // The game renames the save five times and checkpoints, then three times more, and is killed
-  // as it writes the third: the frame's header is written over the round before's frame 3, its
-  // page not yet, nor the log's index (the -shm) that records the commit.
+  // The game writes two rounds of the log (leave_two_rounds) and is killed as it writes a third
+  // rename: the frame's header is written over the round before's frame 3, its page not yet,
+  // nor the log's index (the -shm) that records the commit.
   void leave_torn_frame(const std::string& id) {
     const fs::path wal = save(id).string() + "-wal", shm = save(id).string() + "-shm";
     const fs::path wal_before = wal.string() + ".before", shm_before = shm.string() + ".before";
-    test::kill_game_in(id, [&](db::Connection& connection) {
-      connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
-      for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
-        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
-      connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
-      for (const char* name : {"b1", "b2"})
-        connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+    std::string bytes = test::leave_two_rounds(wal, id, [&](db::Connection& connection) {
       fs::copy_file(wal, wal_before);
       fs::copy_file(shm, shm_before);
       connection.exec("UPDATE game SET name = 'b3'");
     });
-    std::string bytes = platform::read_text_file(wal).value_or("");
     const std::string before = platform::read_text_file(wal_before).value_or("");
     ASSERT_EQ(bytes.size(), frame_at(6)) << "one frame a change";
     ASSERT_EQ(before.size(), bytes.size());
     bytes.replace(frame_at(3) + 24, 4096, before.substr(frame_at(3) + 24, 4096));
-    write_bytes(wal, bytes);
+    test::write_file(wal, bytes);
     fs::rename(shm_before, shm);
     fs::remove(wal_before);
   }
@@ -107,7 +91,7 @@ TEST_F(LogLeftovers, ACommittedFrameDamagedWithACommitPastItIsKeptAside) {
   ASSERT_EQ(bytes.size(), frame_at(6)) << "one frame a change";
   for (std::size_t at = frame_at(1) + 24 + 512; at < frame_at(1) + 24 + 1024; ++at)
     bytes[at] ^= 0x5A;
-  write_bytes(wal, bytes);
+  test::write_file(wal, bytes);
   EXPECT_EQ(listed()[id], "a5");
 
   expect_opened(id, wal, bytes, "a5",
