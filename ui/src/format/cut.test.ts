@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { cutLine, cutLines, graphemes, pieces, shortened, type ShownPiece } from "./cut";
+import {
+  cutLine,
+  cutLines,
+  graphemes,
+  largestFitting,
+  pieces,
+  shortened,
+  type ShownPiece,
+} from "./cut";
 import { isolated } from "./textDirection";
 
 // Every grapheme 10 px wide, "…" too; the isolating marks take none.
@@ -90,5 +98,20 @@ describe("a name over lines keeps its longest start that fits", () => {
     );
     expect(drawn(line)).toBe("At North Shore vs…");
     expect(said(line)).toBe("At North Shore vs Lake Tech");
+  });
+});
+
+describe("the longest that fits is found the same from any guess", () => {
+  it("every answer and guess over a range, each try counted", () => {
+    for (let answer = 1; answer <= 40; answer++) {
+      for (const near of [undefined, 1, 2, answer - 1, answer, answer + 1, 39, 40]) {
+        const tried: number[] = [];
+        const fits = (n: number) => (tried.push(n), n <= answer);
+        expect(largestFitting(1, 40, fits, near)).toBe(answer);
+        // A guess one off the answer settles in a few tries.
+        if (near !== undefined && Math.abs(near - answer) <= 1 && near > 1 && near < 40)
+          expect(tried.length).toBeLessThanOrEqual(4);
+      }
+    }
   });
 });

@@ -14,9 +14,40 @@ export const graphemes = (text: string): string[] =>
   Array.from(segmenter.segment(text), (s) => s.segment);
 
 /** The largest n in [low, high] for which `fits(n)` holds, `low` when none does; `fits` is taken
- * to hold up to some n and fail past it. */
-export function largestFitting(low: number, high: number, fits: (n: number) => boolean): number {
+ * to hold up to some n and fail past it. A `near` guess (the last cut, for a room a little
+ * changed) is tried first and the search widens from it, so few tries are made where it is close;
+ * the answer is the same either way. */
+export function largestFitting(
+  low: number,
+  high: number,
+  fits: (n: number) => boolean,
+  near?: number,
+): number {
   let [lo, hi] = [low, high];
+  if (near !== undefined && near > lo && near < hi) {
+    // Gallop out from the guess until the answer is bracketed, then halve as usual.
+    if (fits(near)) {
+      lo = near;
+      for (let step = 1; lo < hi; step *= 2) {
+        const at = Math.min(hi, lo + step);
+        if (!fits(at)) {
+          hi = at - 1;
+          break;
+        }
+        lo = at;
+      }
+    } else {
+      hi = near - 1;
+      for (let step = 1; lo < hi; step *= 2) {
+        const at = Math.max(lo, hi - step + 1);
+        if (fits(at)) {
+          lo = at;
+          break;
+        }
+        hi = at - 1;
+      }
+    }
+  }
   while (lo < hi) {
     const mid = Math.ceil((lo + hi) / 2);
     if (fits(mid)) lo = mid;
@@ -82,7 +113,7 @@ export function cutLine(
   const namesWidth = names.reduce((sum, p) => sum + width(p.text), 0);
   const wordsWidth = all.filter((p) => !p.name).reduce((sum, p) => sum + width(p.text), 0);
   const share = Math.max(0, room - wordsWidth) / namesWidth;
-  return all.map((p) => {
+  let cut = all.map((p) => {
     if (!p.name) return p;
     const own = width(p.text) * share;
     const count = graphemes(p.text).length;
@@ -91,6 +122,10 @@ export function cutLine(
     );
     return cutAfter(p.text, true, n);
   });
+  // A name held to a grapheme may still leave the line too long: the others give way further.
+  for (let fewer = shortened(cut); fewer && width(drawnText(cut)) > room; fewer = shortened(cut))
+    cut = fewer;
+  return cut;
 }
 
 /**
@@ -98,7 +133,11 @@ export function cutLine(
  * order, that `fits` (asked of the text as drawn, "…" included), a grapheme at the least. What
  * follows the cut is hidden; "…" follows the piece cut.
  */
-export function cutLines(line: readonly ShownPiece[], fits: (drawn: string) => boolean) {
+export function cutLines(
+  line: readonly ShownPiece[],
+  fits: (drawn: string) => boolean,
+  near?: readonly ShownPiece[],
+) {
   const all = line.map((p) => whole(p.text, p.name));
   const counts = all.map((p) => graphemes(p.text).length);
   const total = counts.reduce((a, b) => a + b, 0);
@@ -126,16 +165,20 @@ export function cutLines(line: readonly ShownPiece[], fits: (drawn: string) => b
     }
     return drawn;
   };
-  const text = (drawn: ShownPiece[]) =>
-    drawn
-      .map((p) => {
-        const shown = p.cut ? p.shown + ELLIPSIS : p.shown;
-        return p.name && all.length > 1 && shown ? isolated(shown) : shown;
-      })
-      .join("");
+  const text = drawnText;
   if (fits(text(all))) return all;
-  return drawnAfter(largestFitting(1, total - 1, (k) => fits(text(drawnAfter(k)))));
+  const shownBefore = near?.reduce((sum, p) => sum + graphemes(p.shown).length, 0);
+  return drawnAfter(largestFitting(1, total - 1, (k) => fits(text(drawnAfter(k))), shownBefore));
 }
+
+/** The line as drawn: what shows of each piece, "…" after each cut, names set apart. */
+export const drawnText = (line: readonly ShownPiece[]) =>
+  line
+    .map((p) => {
+      const shown = p.cut ? p.shown + ELLIPSIS : p.shown;
+      return p.name && line.length > 1 && shown ? isolated(shown) : shown;
+    })
+    .join("");
 
 /** Two drawings of a line are the same. */
 export const sameCut = (a: readonly ShownPiece[], b: readonly ShownPiece[]) =>

@@ -113,7 +113,10 @@ describe("ProgramLink", () => {
       </Row>,
     );
     const name = screen.getByRole("button", { name: school }).querySelector(".cut-text");
-    expect(name?.className ?? null).toBe(classes);
+    // The measured cut's own classes (its box, its lines) follow the asked ones.
+    expect(name?.className.split(" ").slice(0, classes?.split(" ").length).join(" ") ?? null).toBe(
+      classes,
+    );
     if (name) expect(name.getAttribute("title")).toBe(school);
   });
 });
