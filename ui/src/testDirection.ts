@@ -5,3 +5,11 @@ export function setApart(root: Element, name: string): boolean {
     (el) => el.textContent === name && (el.tagName === "BDI" || el.hasAttribute("dir")),
   );
 }
+
+const matches = (text: string | RegExp, el: Element) =>
+  typeof text === "string" ? el.textContent === text : text.test(el.textContent ?? "");
+
+/** A getByText matcher for a line whose names sit in elements of their own: the innermost
+ * element whose whole text matches. */
+export const wholeText = (text: string | RegExp) => (_: string, el: Element | null) =>
+  !!el && matches(text, el) && ![...el.children].some((child) => matches(text, child));
