@@ -13,7 +13,9 @@ function BoosterName({ b }: { b: BoosterRow }) {
   return b.player_id !== null ? (
     <PlayerLink id={b.player_id}>{b.name}</PlayerLink>
   ) : (
-    <strong>{b.name}</strong>
+    <strong>
+      <bdi>{b.name}</bdi>
+    </strong>
   );
 }
 

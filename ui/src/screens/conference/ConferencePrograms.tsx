@@ -1,4 +1,5 @@
 // The conference's member programs, searchable, with their ratings and records.
+import { Place } from "../../components/NameParts";
 import { SearchInput } from "../../components/inputs";
 import { EmptyState } from "../../components/states";
 import { ProgramLink } from "../../links/links";
@@ -18,7 +19,9 @@ const columns: Column<Member>[] = [
         <b>
           <ProgramLink id={m.id}>{m.school}</ProgramLink>
         </b>{" "}
-        <span className="faint">{m.nickname}</span>
+        <span className="faint">
+          <bdi>{m.nickname}</bdi>
+        </span>
       </>
     ),
   },
@@ -27,7 +30,7 @@ const columns: Column<Member>[] = [
     label: "Location",
     hide: 1,
     sort: (m) => `${m.state}\u0000${m.city}`,
-    render: (m) => [m.city, m.state].filter(Boolean).join(", "),
+    render: (m) => <Place city={m.city} state={m.state} />,
   },
   {
     key: "ovr",
