@@ -29,7 +29,7 @@ async function viewFaults(page, names) {
   const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
   const kept = faults.filter(
     (f) =>
-      /^(cut without …|cut at its start|overflows|spills out of its box|scrolls sideways)/.test(
+      /^(cut without …|cut at its start|overflows|spills out of its box|scrolls sideways|runs over|cut before a longer name)/.test(
         f,
       ) && !ornament.test(f),
   );

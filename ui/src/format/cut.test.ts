@@ -54,6 +54,22 @@ describe("a name cut on one line keeps its start in reading order", () => {
     expect(said(cut)).toBe("Leave אוניברסיטת הצפון for Lake State Tech");
   });
 
+  it.each([
+    // line, room, what shows: words of 90 px, the short name kept and the long one cut.
+    [`${isolated("T8")} · plays ${isolated("Lake State Technical")}`, 200, "T8 · plays Lake Sta…"],
+    [`${isolated("Lake State Technical")} · plays ${isolated("T8")}`, 200, "Lake Sta… · plays T8"],
+    // Two short names, each narrower than its share, both kept.
+    [
+      `${isolated("T8")} · ${isolated("NM")} · ${isolated("Lake State Tech")}`,
+      150,
+      "T8 · NM · Lake…",
+    ],
+  ])("keeps a name narrower than its share whole: %s in %i px", (line, room, shows) => {
+    const cut = cutLine(pieces(line), room, width);
+    expect(drawn(cut)).toBe(shows);
+    expect(width(drawn(cut))).toBeLessThanOrEqual(room);
+  });
+
   it("drops a grapheme from the longest cut name when the page finds it a hair too wide", () => {
     const line = cutLine(
       pieces(`${isolated("Lake State")} · ${isolated("North Shore")}`),

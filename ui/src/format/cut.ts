@@ -98,9 +98,10 @@ export function pieces(text: string, whole_ = false): ShownPiece[] {
 }
 
 /**
- * One line of `room` width: where it does not fit, its names share the room its words leave, in
- * proportion to their widths, and each keeps its longest start that fits with "…" (a grapheme at
- * the least: never a sliver). The words are kept whole.
+ * One line of `room` width: where it does not fit, its names share the room its words leave. A
+ * name narrower than its even share is kept whole ("T8" beside a school at its bound), and the
+ * rest share what is left in proportion to their widths, each keeping its longest start that fits
+ * with "…" (a grapheme at the least: never a sliver). The words are kept whole.
  */
 export function cutLine(
   line: readonly ShownPiece[],
@@ -109,13 +110,16 @@ export function cutLine(
 ): ShownPiece[] {
   const all = line.map((p) => whole(p.text, p.name));
   if (width(lineText(all)) <= room) return all;
-  const names = all.filter((p) => p.name);
-  const namesWidth = names.reduce((sum, p) => sum + width(p.text), 0);
   const wordsWidth = all.filter((p) => !p.name).reduce((sum, p) => sum + width(p.text), 0);
-  const share = Math.max(0, room - wordsWidth) / namesWidth;
-  let cut = all.map((p) => {
+  const widths = all.map((p) => (p.name ? width(p.text) : 0));
+  const share = namesShare(
+    widths.filter((_, i) => all[i].name),
+    Math.max(0, room - wordsWidth),
+  );
+  let cut = all.map((p, i) => {
     if (!p.name) return p;
-    const own = width(p.text) * share;
+    if (widths[i] <= share.whole) return p;
+    const own = widths[i] * share.cut;
     const count = graphemes(p.text).length;
     const n = largestFitting(1, count, (k) =>
       k === count ? width(p.text) <= own : width(cutAfter(p.text, true, k).shown + ELLIPSIS) <= own,
@@ -126,6 +130,22 @@ export function cutLine(
   for (let fewer = shortened(cut); fewer && width(drawnText(cut)) > room; fewer = shortened(cut))
     cut = fewer;
   return cut;
+}
+
+/** How names of these widths share `room`: those no wider than `whole` are kept whole (each fits
+ * in an even share of what the narrower ones leave), and each of the others gets `cut` times its
+ * width. */
+export function namesShare(widths: readonly number[], room: number) {
+  const sorted = [...widths].sort((a, b) => a - b);
+  let left = room;
+  let whole = -Infinity;
+  for (const [i, w] of sorted.entries()) {
+    if (w > left / (sorted.length - i)) break;
+    left -= w;
+    whole = w;
+  }
+  const rest = sorted.filter((w) => w > whole).reduce((sum, w) => sum + w, 0);
+  return { whole, cut: rest > 0 ? left / rest : 1 };
 }
 
 /**

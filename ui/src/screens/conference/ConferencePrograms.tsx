@@ -1,4 +1,5 @@
 // The conference's member programs, searchable, with their ratings and records.
+import { CutText } from "../../components/CutText";
 import { Place } from "../../components/NameParts";
 import { SearchInput } from "../../components/inputs";
 import { EmptyState } from "../../components/states";
@@ -14,15 +15,14 @@ const columns: Column<Member>[] = [
     key: "program",
     label: "Program",
     sort: (m) => m.school,
+    // The school and its nickname a line each, cut with "…" and whole on hover.
     render: (m) => (
-      <>
-        <b>
-          <ProgramLink id={m.id}>{m.school}</ProgramLink>
-        </b>{" "}
-        <span className="faint">
-          <bdi>{m.nickname}</bdi>
-        </span>
-      </>
+      <span className="cell-name">
+        <ProgramLink id={m.id} cut>
+          {m.school}
+        </ProgramLink>
+        <CutText text={m.nickname} />
+      </span>
     ),
   },
   {
