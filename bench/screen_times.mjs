@@ -6,9 +6,8 @@
 // UI_DIST=folder serves the interface from a build of ui/ in that folder (another version's, to
 // compare) instead of the one embedded in the server. WEEKS=n starts the season and sims its
 // first n weeks before timing, so the screens show a season's records and statistics.
-import { existsSync, readFileSync } from "node:fs";
-import { extname, join } from "node:path";
 import { launchBrowser, startServer } from "../tests/e2e/harness.mjs";
+import { serveBuild } from "./servedBuild.mjs";
 
 const presses = Number(process.argv[2] ?? 5);
 const weeks = Number(process.env.WEEKS ?? 0);
@@ -41,26 +40,7 @@ try {
   }
   console.log(weeks > 0 ? `after ${weeks} weeks of the regular season` : "in the preseason");
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  const dist = process.env.UI_DIST;
-  const types = { ".js": "text/javascript", ".css": "text/css", ".html": "text/html" };
-  if (dist)
-    await page.route(`${server.url}/**`, async (route) => {
-      const path = new URL(route.request().url()).pathname;
-      // The page as the server sends it (it adds its bridge), naming the other build's bundle.
-      if (path === "/") {
-        const own = readFileSync(join(dist, "index.html"), "utf8");
-        const [js] = own.match(/\/index-[\w-]+\.js/);
-        const [css] = own.match(/\/index-[\w-]+\.css/);
-        const html = (await (await route.fetch()).text())
-          .replace(/\/index-[\w-]+\.js/, js)
-          .replace(/\/index-[\w-]+\.css/, css);
-        return route.fulfill({ body: html, contentType: "text/html" });
-      }
-      const file = join(dist, path);
-      if (path.startsWith("/invoke") || !existsSync(file)) return route.continue();
-      const type = types[extname(file)] ?? "application/octet-stream";
-      return route.fulfill({ body: readFileSync(file), contentType: type });
-    });
+  if (process.env.UI_DIST) await serveBuild(page, server.url, process.env.UI_DIST);
   await page.goto(`${server.url}/`);
   await page.getByRole("button", { name: "Continue", exact: true }).click({ timeout: 30000 });
   await page.locator(".sidebar .nav-item").first().waitFor({ timeout: 30000 });
@@ -74,7 +54,12 @@ try {
       );
       let last = performance.now();
       const seen = new MutationObserver(() => (last = performance.now()));
-      seen.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+      seen.observe(document.body, {
+        subtree: true,
+        childList: true,
+        characterData: true,
+        attributes: true,
+      });
       const start = performance.now();
       item.click();
       await new Promise((done) => {

@@ -10,7 +10,7 @@ import { SchoolSwatch } from "../../schools/schools";
 import type { SchoolColors } from "../../theme/teamPalette";
 import { countText, needLabels, needLevel } from "./recruitingMath";
 import { linePlaceText } from "./signingMath";
-import { Place } from "../../components/NameParts";
+import { placeLine } from "../../components/NameParts";
 
 const range = (r: RatingWindow | null) => (r ? ([r.lo, r.hi] as const) : null);
 
@@ -194,9 +194,8 @@ export function RecruitName({ row, flag }: { row: RecruitRow; flag?: "week" | "a
         </span>
       </span>
       <span className="recruit-home-line">
-        <span className="faint recruit-home" title={`${row.hometown}, ${row.home_state}`}>
-          <Place city={row.hometown} state={row.home_state} />
-        </span>
+        {/* Cut as one line, each name at its own end, so the state never stands under the city. */}
+        <CutText className="faint recruit-home" text={placeLine(row.hometown, row.home_state)} />
         {mark}
       </span>
     </span>
