@@ -84,7 +84,7 @@ export async function shoot(
   mkdirSync(shots, { recursive: true });
   for (const width of [1280, 900]) {
     await page.setViewportSize({ width, height });
-    await page.waitForTimeout(300);
+    await settle(page);
     await page.screenshot({
       path: `${shots}/${name}-${width}.png`,
       fullPage,
@@ -144,7 +144,8 @@ export async function eachPlace(page, name, check, prefix = "") {
     await placeNavigation(page, position);
     for (const [width, height] of windowSizes) {
       await page.setViewportSize({ width, height });
-      await page.waitForTimeout(300);
+      // Redrawn at the new size: names are cut in the frame that lays them out.
+      await settle(page);
       const faults = [(await check({ width, height, position })) ?? []].flat();
       for (const fault of new Set(faults))
         found.push(`${name} @${width} nav ${position}: ${fault}`);
@@ -388,6 +389,9 @@ export function settler(page, timeout = wait.timeout) {
   page.on("requestfailed", () => inFlight--);
   const drawn = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   const busy = () => !!document.querySelector(".skeleton, [aria-busy=true]");
+  // Settled once no command is in flight, nothing shows it is loading and a frame has been drawn
+  // since: a cut name is cut in the frame that lays it out. A page still busy when the wait runs
+  // out is a fault of its own, never taken as settled.
   const quiet = async () => {
     const end = Date.now() + timeout;
     for (;;) {
@@ -400,7 +404,11 @@ export function settler(page, timeout = wait.timeout) {
       );
       while (inFlight > 0 && Date.now() < end) await page.evaluate(drawn);
       await page.evaluate(drawn);
-      if ((!(await page.evaluate(busy)) && inFlight === 0) || Date.now() > end) return;
+      if (!(await page.evaluate(busy)) && inFlight === 0) return;
+      if (Date.now() > end)
+        throw new Error(
+          `the page did not settle in ${timeout} ms: ${inFlight} commands still in flight`,
+        );
     }
   };
   if (!pageSettlers.has(page)) pageSettlers.set(page, quiet);
@@ -410,10 +418,15 @@ export function settler(page, timeout = wait.timeout) {
 /** Waits until the page's replies have come and drawn, by the settler it opened with. */
 export const settle = (page) => (pageSettlers.get(page) ?? settler(page))();
 
-// Closes the dialogs a screen opens by itself (a phase's primer).
+// Closes the dialogs a screen opens by itself (a phase's primer); a dialog that stays open after
+// its Escape is a fault, not a reason to press again for ever.
 export async function dismissDialogs(page, quiet = () => settle(page)) {
   await quiet();
-  while (await page.getByRole("dialog").count()) {
+  for (let pressed = 0; await page.getByRole("dialog").count(); pressed++) {
+    if (pressed === 4) {
+      const name = await page.getByRole("dialog").first().getAttribute("aria-label");
+      throw new Error(`a dialog would not close with Escape: ${name ?? "(unnamed)"}`);
+    }
     await page.keyboard.press("Escape");
     await quiet();
   }

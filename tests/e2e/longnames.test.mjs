@@ -28,6 +28,7 @@ import {
   wait,
   weekReport,
   windowSizes,
+  settle,
 } from "./league.mjs";
 import { cutNotWhole, layoutFaults } from "./layoutFaults.mjs";
 
@@ -444,7 +445,7 @@ test("names at their bounds fit at 1280×800 and 1024×680", { timeout: 900000 }
     // receipt shows clear of the pane's foot.
     const receipt = page.locator(".receipt");
     const clear = async (label) => {
-      await page.waitForTimeout(800);
+      await settle(page);
       const fault = await receipt.evaluate((el) => {
         const r = el.getBoundingClientRect();
         for (const y of [r.top + 4, r.top + r.height / 2, r.bottom - 4]) {

@@ -22,6 +22,7 @@ import {
   strongest,
   wait,
   windowSizes,
+  settle,
 } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 
@@ -193,7 +194,7 @@ test("marks and lines hold beside names at their bounds", { timeout: 600000 }, a
     // The pinch hitter's italic name keeps its last letter.
     for (const [width, height] of windowSizes) {
       await page.setViewportSize({ width, height });
-      await page.waitForTimeout(300);
+      await settle(page);
       const { faults } = await page.evaluate(layoutFaults, ".detail");
       found.push(...faults.filter((f) => f.includes("italic")).map((f) => `@${width}: ${f}`));
     }

@@ -17,6 +17,7 @@ import {
   shoot,
   strongest,
   wait,
+  settle,
 } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 
@@ -77,7 +78,7 @@ async function faultsAt(page, name, { keep = () => true, within = null } = {}) {
   const found = [];
   for (const [width, height] of sizes) {
     await page.setViewportSize({ width, height });
-    await page.waitForTimeout(300);
+    await settle(page);
     const { faults } = await page.evaluate(layoutFaults, within);
     const cut = await page.evaluate(cutWithoutEllipsis, within ?? "#root");
     const titles = await boundTitleFaults(page, within ?? "#root");
@@ -101,7 +102,7 @@ async function eachSize(page, check) {
   const found = [];
   for (const [width, height] of sizes) {
     await page.setViewportSize({ width, height });
-    await page.waitForTimeout(300);
+    await settle(page);
     const fault = await check();
     for (const line of [fault].flat()) if (line) found.push(`@${width}: ${line}`);
   }
@@ -167,7 +168,7 @@ test("names at their bounds fit the shell and its screens", { timeout: 540000 },
           document.querySelector('.nav-item[aria-label^="Preview"]').click(),
         );
         await page.getByRole("heading", { name: "Season Preview" }).waitFor(wait);
-        await page.waitForTimeout(300);
+        await settle(page);
         const fault = await page.evaluate(() => {
           const nav = document.querySelector(".shell-nav").getBoundingClientRect();
           const item = document

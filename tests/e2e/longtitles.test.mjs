@@ -27,6 +27,7 @@ import {
   strongest,
   wait,
   windowSizes,
+  settle,
 } from "./league.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
 import { titlesInScripts } from "./scriptTitles.mjs";
@@ -171,13 +172,13 @@ test(
       found.push(...(await look("conference history")));
       for (const name of ["Rushmore", "Awards"]) {
         await tab(name).click(wait);
-        await page.waitForTimeout(800);
+        await settle(page);
         found.push(...(await look(`history ${name}`)));
       }
       await navTo("Program");
       for (const name of ["Overview", "Program History"]) {
         await tab(name).click(wait);
-        await page.waitForTimeout(800);
+        await settle(page);
         found.push(...(await look(`program ${name}`)));
       }
       for (const label of ["Team Review", "Conference Summary"]) {

@@ -27,6 +27,7 @@ import {
   oneWordSchool,
   openRecruitPane,
   quietPage,
+  settle,
   sidebarTo,
   staffFinishes,
   startNextGame,
@@ -142,7 +143,7 @@ async function pressTab(page, group, tab) {
     .getByRole("button", { name: tab, exact: true })
     .first()
     .click(wait);
-  await page.waitForTimeout(500);
+  await settle(page);
 }
 
 // A box score at the widths a game can reach: twelve innings with a ten-run inning and totals of
