@@ -3,7 +3,6 @@
 // follows it beside it and the line keeps its order. What follows a name (a score, "0-1 on the
 // road") is never broken: a line whose names break anywhere (CJK) would break a record at its dash.
 import { Fragment } from "react";
-import { isolated } from "../format/textDirection";
 
 export interface NamePart {
   name: string;
@@ -32,13 +31,6 @@ export function NameParts({ parts, separator }: { parts: readonly NamePart[]; se
     </>
   );
 }
-
-/** A place as one line of names ("city, state", each set apart), for a piece that cuts it. */
-export const placeLine = (city: string, state?: string | null) =>
-  [city, state]
-    .filter((name): name is string => !!name)
-    .map(isolated)
-    .join(", ");
 
 /** A place: its city set apart in its own direction, then ", " and its state, set apart too. */
 export function Place({ city, state }: { city: string; state?: string | null }) {

@@ -10,7 +10,6 @@ import { SchoolSwatch } from "../../schools/schools";
 import type { SchoolColors } from "../../theme/teamPalette";
 import { countText, needLabels, needLevel } from "./recruitingMath";
 import { linePlaceText } from "./signingMath";
-import { placeLine } from "../../components/NameParts";
 
 const range = (r: RatingWindow | null) => (r ? ([r.lo, r.hi] as const) : null);
 
@@ -194,8 +193,11 @@ export function RecruitName({ row, flag }: { row: RecruitRow; flag?: "week" | "a
         </span>
       </span>
       <span className="recruit-home-line">
-        {/* Cut as one line, each name at its own end, so the state never stands under the city. */}
-        <CutText className="faint recruit-home" text={placeLine(row.hometown, row.home_state)} />
+        {/* The city set apart in its own direction; the browser cuts the line at its end, so the
+            state stays plain text after it rather than a box the cut would hide beneath it. */}
+        <span className="faint recruit-home" title={`${row.hometown}, ${row.home_state}`}>
+          <bdi>{row.hometown}</bdi>, {row.home_state}
+        </span>
         {mark}
       </span>
     </span>
