@@ -227,7 +227,7 @@ function Cut({
       ]
         .filter(Boolean)
         .join(" ")}
-      title={title ?? text}
+      title={title ?? withoutIsolates(text)}
       dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
       data-whole={lineText(line)}
     >
