@@ -8,9 +8,11 @@ import {
   type ReactNode,
 } from "react";
 import {
+  ELLIPSIS,
   cutLine,
   cutLines,
   drawnText,
+  graphemes,
   lineText,
   pieces,
   sameCut,
@@ -146,6 +148,10 @@ function Cut({
   const current = drawn && drawn.text === text && drawn.lines === lines ? drawn : null;
   const held = useRef(current);
   held.current = current;
+  // The least a box narrower than one grapheme and "…" is held to: a function of the name and its
+  // font alone, set only once the box is narrower, where it is the same whenever it comes.
+  const [leastOf, setLeast] = useState<{ text: string; px: number } | null>(null);
+  const least = leastOf?.text === text ? leastOf.px : 0;
 
   // `again`: the fonts changed, so the same room may hold another cut.
   const measure = useCallback(
@@ -164,6 +170,11 @@ function Cut({
       // The cut is a function of the room alone: made anew for any other room.
       if (now && !again && now.room === room) return;
       const whole = laidOutWhole ?? m.fitsLines(lineText(line), lines, room);
+      if (!whole && least === 0) {
+        const first = line.find((p) => p.name) ?? line[0];
+        const px = Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS));
+        if (room < px - 0.5) setLeast({ text, px });
+      }
       let next = whole
         ? line
         : lines === 1
@@ -172,8 +183,10 @@ function Cut({
       // The layout holds the name wider than the canvas does: cut it all the same.
       if (!whole && lines === 1 && !isCut(next))
         next = cutLine(line, Math.min(room, m.width(lineText(line)) - 0.01), m.width);
-      // Not even a grapheme of each name and "…" fit (a grapheme wider than the box).
-      const tight = lines === 1 && !whole && m.width(drawnText(next)) > room + 0.5;
+      // Not even a grapheme of each name and "…" fit (a grapheme wider than the box, a column's
+      // head squeezed narrower than a letter): over lines, only where one grapheme is left.
+      const oneLeft = lines === 1 || next.every((p) => graphemes(p.shown).length <= 1);
+      const tight = !whole && oneLeft && m.width(drawnText(next)) > room + 0.5;
       if (!tight && !isCut(next)) {
         if (now) setDrawn(null);
         return;
@@ -184,7 +197,7 @@ function Cut({
       }
       setDrawn({ text, lines, room, pieces: next, tight });
     },
-    [text, lines, line, dir],
+    [text, lines, line, dir, least],
   );
 
   // Observed anew for a new text, so it is measured in the frame that first lays it out.
@@ -230,6 +243,7 @@ function Cut({
       title={title ?? withoutIsolates(text)}
       dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
       data-whole={lineText(line)}
+      style={least ? { minWidth: least } : undefined}
     >
       <span
         ref={faceRef}
