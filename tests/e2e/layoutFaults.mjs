@@ -367,9 +367,13 @@ export function layoutFaults(within = null) {
     if (leansPast(el, rects)) faults.add(`its italic lean clipped: ${name(el)}`);
     const item = el.closest("li");
     if (item && scope.contains(item) && !intentional(item)) {
+      // What is drawn of the text: the part its clipping boxes let through.
       const r = item.getBoundingClientRect();
-      if (rects.some((t) => t.left < r.left - 1 || t.right > r.right + 1))
-        faults.add(`runs over: ${name(el)} past ${name(item)}`);
+      const drawnPast = (t) => {
+        const [left, right] = [Math.max(t.left, clip.left), Math.min(t.right, clip.right)];
+        return right - left > 1 && (left < r.left - 1 || right > r.right + 1);
+      };
+      if (rects.some(drawnPast)) faults.add(`runs over: ${name(el)} past ${name(item)}`);
     }
     for (const r of rects) {
       const seen = {

@@ -105,7 +105,11 @@ try {
   for (const zoom of [1, 0.9, 1.15, 1.3]) {
     await page.evaluate((z) => (document.documentElement.style.zoom = String(z)), zoom);
     const zoomed = await freshDraw();
-    const off = zoomed.filter((shown, i) => Math.abs([...shown].length - [...plain[i]].length) > 2);
+    // Colour emoji are bitmaps scaled in steps, not outlines: their widths are left out.
+    const emoji = /\p{Extended_Pictographic}/u;
+    const off = zoomed.filter(
+      (shown, i) => !emoji.test(shown) && Math.abs([...shown].length - [...plain[i]].length) > 2,
+    );
     if (off.length)
       faults.push(
         `zoom ${zoom}: ${off.length} cuts differ from the unzoomed ones, e.g. "${off[0]}"`,

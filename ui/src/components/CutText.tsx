@@ -164,12 +164,19 @@ function Cut({
       // from the unseen whole name the box lays out; over two lines from the face while it shows
       // the name whole, else from the probe that tries every cut. A whole name that fits needs no
       // measuring: the usual case, kept cheap.
-      const laidOutWhole = lines === 1 ? el.scrollWidth <= el.clientWidth : null;
-      if (!now && (laidOutWhole ?? fitsAsLaidOut(face, lines))) return;
+      // The layout's sizes are whole pixels: where the name and its box round to one width, the
+      // canvas tells whether it overflows by a fraction.
+      const clearlyWhole =
+        lines === 1 ? el.scrollWidth < el.clientWidth : fitsAsLaidOut(face, lines);
+      if (!now && clearlyWhole) return;
       const { room, measure: m } = measurerFor(el, dir);
       // The cut is a function of the room alone: made anew for any other room.
       if (now && !again && now.room === room) return;
-      const whole = laidOutWhole ?? m.fitsLines(lineText(line), lines, room);
+      const whole =
+        lines === 1
+          ? clearlyWhole ||
+            (el.scrollWidth === el.clientWidth && m.width(lineText(line)) <= room + 0.01)
+          : m.fitsLines(lineText(line), lines, room);
       if (!whole && least === 0) {
         const first = line.find((p) => p.name) ?? line[0];
         const px = Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS));
@@ -186,7 +193,9 @@ function Cut({
       // Not even a grapheme of each name and "…" fit (a grapheme wider than the box, a column's
       // head squeezed narrower than a letter): over lines, only where one grapheme is left.
       const oneLeft = lines === 1 || next.every((p) => graphemes(p.shown).length <= 1);
-      const tight = !whole && oneLeft && m.width(drawnText(next)) > room + 0.5;
+      // Or the layout holds a name of one grapheme wider than the canvas measures it (a sequence
+      // the font draws as several glyphs), so no cut is left to make.
+      const tight = !whole && ((oneLeft && m.width(drawnText(next)) > room + 0.5) || !isCut(next));
       if (!tight && !isCut(next)) {
         if (now) setDrawn(null);
         return;
@@ -243,7 +252,7 @@ function Cut({
       title={title ?? withoutIsolates(text)}
       dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
       data-whole={lineText(line)}
-      style={least ? { minWidth: least } : undefined}
+      style={least ? { minWidth: `min(${least}px, 100%)` } : undefined}
     >
       <span
         ref={faceRef}
