@@ -335,6 +335,9 @@ export function layoutFaults(within = null) {
           continue;
         const hit = document.elementFromPoint(x, y);
         if (!hit || el.contains(hit) || hit.contains(el)) continue;
+        // An open select's list, outside the region read, stands over the screen it was opened on.
+        const list = hit.closest(".select-pop");
+        if (list && !scope.contains(list)) continue;
         // A pane's sticky foot and a table's sticky header stand over what scrolls beneath them.
         const foot = hit.closest(".detail-foot");
         if (foot && !foot.contains(el)) continue;

@@ -1,0 +1,28 @@
+// What a walk (tabWalk.mjs) finds wrong with a view, read in the page: every kind of fault that
+// layoutFaults finds on the screen and in an open select's list, each name cut in its text as
+// drawnNames.mjs reads it, the page scrolling sideways, and, given the universe's `names`, a name
+// shown outside the pieces that set it apart (nameFaults.mjs). Left out by design: a box that holds
+// no letter or figure (a grip's dots) overflowing draws an ornament, no text to be cut.
+import { readCutNames } from "./drawnNames.mjs";
+import { layoutFaults } from "./layoutFaults.mjs";
+import { namesOutsideTheirPieces } from "./nameFaults.mjs";
+
+const ornament = /^overflows: \S+ "[^\p{L}\p{N}]*"$/u;
+
+export async function viewFaults(page, names) {
+  const { faults, notes } = await page.evaluate(layoutFaults, ".frame-body");
+  const regions = [".frame-body"];
+  // A select's open list stands over the screen, outside it.
+  if (await page.locator(".select-pop").count()) {
+    faults.push(...(await page.evaluate(layoutFaults, ".select-pop")).faults);
+    regions.push(".select-pop");
+  }
+  const kept = faults.filter((f) => !ornament.test(f));
+  kept.push(...notes);
+  for (const within of regions) kept.push(...(await readCutNames(page, within)));
+  const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+  if (wide > 0) kept.push(`the page scrolls sideways by ${wide}px`);
+  for (const within of names ? regions : [])
+    kept.push(...(await page.evaluate(namesOutsideTheirPieces, { names, within })));
+  return kept;
+}
