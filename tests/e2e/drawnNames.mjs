@@ -78,6 +78,11 @@ export function installNameReader() {
   const graphemes = (unit, upTo = null) => {
     const { nodes, text } = textsOf(unit);
     const starts = new Set(nodes.map((n) => n.at));
+    const clips = new Map();
+    const clipFor = (node) => {
+      if (!clips.has(node)) clips.set(node, clipOf(node, upTo));
+      return clips.get(node);
+    };
     const out = [];
     for (const { segment, index } of segmenter.segment(text)) {
       const end = index + segment.length;
@@ -88,7 +93,7 @@ export function installNameReader() {
       range.setStart(...pointAt(nodes, index, false));
       range.setEnd(...pointAt(nodes, end, true));
       const rects = [...range.getClientRects()].filter((r) => r.width > 0.5);
-      const clip = clipOf(range.startContainer, upTo);
+      const clip = clipFor(range.startContainer);
       let seen = 0;
       let all = 0;
       for (const r of rects) {
