@@ -240,17 +240,25 @@ export function installNameReader() {
   // Left to right, where the probe sets the shown start and "…" in the name's own direction, the
   // page does too: every pair the probe sets a pixel apart is drawn the same way round.
   const outOfOrder = (unit, shown, ellipsis, dir) => {
-    const p = probeLike(unit, shown.map((g) => g.segment).join("") + ELLIPSIS, dir);
+    // The text up to the last grapheme shown, its spaces kept: they set runs apart as drawn.
+    const last = shown.at(-1);
+    const p = probeLike(
+      unit,
+      textsOf(unit).text.slice(0, last.index + last.segment.length) + ELLIPSIS,
+      dir,
+    );
     const node = p.firstChild;
-    const centres = [];
-    let at = 0;
-    for (const g of [...shown.map((s) => s.segment), ELLIPSIS]) {
+    const centre = (start, end) => {
       const r = document.createRange();
-      r.setStart(node, at);
-      r.setEnd(node, (at += g.length));
+      r.setStart(node, start);
+      r.setEnd(node, end);
       const b = r.getBoundingClientRect();
-      centres.push((b.left + b.right) / 2);
-    }
+      return (b.left + b.right) / 2;
+    };
+    const centres = [
+      ...shown.map((g) => centre(g.index, g.index + g.segment.length)),
+      centre(node.length - ELLIPSIS.length, node.length),
+    ];
     const drawn = [
       ...shown.map((g) => {
         const l = Math.min(...g.rects.map((r) => r.left));
