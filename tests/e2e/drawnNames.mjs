@@ -195,12 +195,15 @@ export function installNameReader() {
     const p = probeLike(document.body, /\p{L}/u.test(own) ? own : text, "auto");
     return p.matches(":dir(rtl)") ? "rtl" : "ltr";
   };
-  // The content box's width, in the page's drawn pixels.
-  const roomOf = (el) => {
+  // The width of the content box that boxes around it leave in view, in the page's drawn pixels.
+  const roomOf = (el, upTo) => {
     const s = getComputedStyle(el);
     const z = el.currentCSSZoom ?? 1;
-    const edges = ["paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"];
-    return el.getBoundingClientRect().width - edges.reduce((n, k) => n + parseFloat(s[k]), 0) * z;
+    const r = el.getBoundingClientRect();
+    const left = r.left + (parseFloat(s.paddingLeft) + parseFloat(s.borderLeftWidth)) * z;
+    const right = r.right - (parseFloat(s.paddingRight) + parseFloat(s.borderRightWidth)) * z;
+    const clip = clipOf(el.firstChild ?? el, upTo);
+    return Math.min(right, clip.right) - Math.max(left, clip.left);
   };
 
   // The line as drawn (hidden parts left out, "…" after each cut), with `more` graphemes of the
@@ -316,7 +319,7 @@ export function installNameReader() {
           : onLine.some((r) => r.right > ellipsis.right + 1);
       if (wrong) faults.push(`drawn out of order: ${says} with "…" at ${sideOf(ellipsis, shown)}`);
     }
-    if (fitsIn(el, drawnText(el, unit, 2), lines, roomOf(el), getComputedStyle(el).direction))
+    if (fitsIn(el, drawnText(el, unit, 2), lines, roomOf(el, upTo), getComputedStyle(el).direction))
       faults.push(`cut too early: ${says}, with room for more`);
     return { cut: true, faults };
   };
