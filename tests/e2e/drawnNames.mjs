@@ -221,7 +221,10 @@ export function installNameReader() {
         const next = node.nextElementSibling;
         const hidden = next?.classList.contains("cut-hidden") ? next.textContent : "";
         const g = graphemesIn(hidden);
-        const m = unit.contains(node) ? more : 0;
+        // `more` graphemes that draw, with the spaces between them.
+        let m = 0;
+        for (let seen = 0; m < g.length && seen < (unit.contains(node) ? more : 0); m++)
+          if (!blank.test(g[m])) seen++;
         const rest = g.length > m || unit.querySelectorAll(".cut-hidden").length > 1;
         out += g.slice(0, m).join("") + (rest ? ELLIPSIS : "");
       }
