@@ -152,24 +152,9 @@ export function installNameReader() {
   // A probe set in the unit's font, in a box of its own at the page's edge.
   let host = null;
   let probe = null;
-  const copied = [
-    "fontFamily",
-    "fontSize",
-    "fontWeight",
-    "fontStyle",
-    "fontStretch",
-    "fontVariant",
-    "fontFeatureSettings",
-    "fontVariationSettings",
-    "fontKerning",
-    "letterSpacing",
-    "wordSpacing",
-    "textTransform",
-    "lineHeight",
-    "overflowWrap",
-    "wordBreak",
-    "lineBreak",
-  ];
+  // Every property that sets how wide the text is drawn and where its lines break.
+  const copied =
+    /^(font|letter-spacing|word-spacing|text-transform|line-height|line-break|overflow-wrap|word-break)/;
   const probeLike = (el, text, dir, width = null) => {
     if (!host?.isConnected) {
       host = document.createElement("div");
@@ -180,7 +165,8 @@ export function installNameReader() {
       document.body.appendChild(host);
     }
     const s = getComputedStyle(el);
-    for (const key of copied) probe.style[key] = s[key];
+    for (const key of s)
+      if (copied.test(key)) probe.style.setProperty(key, s.getPropertyValue(key));
     probe.dir = dir;
     probe.style.display = width === null ? "inline" : "block";
     probe.style.whiteSpace = width === null ? "pre" : "normal";
