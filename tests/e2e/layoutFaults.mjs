@@ -335,10 +335,6 @@ export function layoutFaults(within = null) {
           continue;
         const hit = document.elementFromPoint(x, y);
         if (!hit || el.contains(hit) || hit.contains(el)) continue;
-        // An open select's list or a hover card, outside the region read, stands over the screen
-        // the player opened it on.
-        const over = hit.closest(".select-pop, [role=tooltip]");
-        if (over && !scope.contains(over)) continue;
         // A pane's sticky foot and a table's sticky header stand over what scrolls beneath them.
         const foot = hit.closest(".detail-foot");
         if (foot && !foot.contains(el)) continue;

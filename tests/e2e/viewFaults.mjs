@@ -5,11 +5,16 @@
 // no letter or figure (a grip's dots) overflowing draws an ornament, no text to be cut.
 import { readCutNames } from "./drawnNames.mjs";
 import { layoutFaults } from "./layoutFaults.mjs";
+import { wait } from "./league.mjs";
 import { namesOutsideTheirPieces } from "./nameFaults.mjs";
 
 const ornament = /^overflows: \S+ "[^\p{L}\p{N}]*"$/u;
 
 export async function viewFaults(page, names) {
+  // A hover card stands where the walk's last click left the pointer, not where the screen puts
+  // it: the pointer is moved off the screen's content and the card let go before reading.
+  await page.mouse.move(0, 0);
+  await page.waitForFunction(() => !document.querySelector("[role=tooltip]"), null, wait);
   const { faults, notes } = await page.evaluate(layoutFaults, ".frame-body");
   const regions = [".frame-body"];
   // A select's open list stands over the screen, outside it.
