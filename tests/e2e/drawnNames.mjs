@@ -11,8 +11,8 @@
 // - "drawn out of order": its graphemes and "…", left to right, are not where the browser sets
 //   the shown start and "…" in the name's own direction (its first strong letter's): on one line,
 //   the whole order; over two lines, "…" on the side its line ends;
-// - "cut too early": two graphemes more (one is slack for a measure made on a canvas) and "…" fit
-//   in its room, in its lines, with a pixel to spare;
+// - "cut too early": two graphemes more that draw (one is slack for a measure made on a canvas)
+//   and "…" fit in the room its boxes leave in view, in its lines, with a pixel to spare;
 // - "its text is not its name": the element's text, joined, is not what hovering shows.
 // `cutNameFaults(within)` reads every cut box in view for the walks.
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Browser test of the pieces that show a name or a title, drawn with a generated table of names in
-// every script at several widths (pieces.tsx): each shows its name's start in reading order then
-// "…", or the whole name, inside its box, whole on hover and in its text. Exits non-zero on a fault.
+// every script at several widths and at the interface's scales (pieces.tsx): each shows its name
+// as drawnNames.mjs reads a drawn name (its start in reading and visual order then "…", or the
+// whole name), inside its box, whole on hover and in its text. Exits non-zero on a fault.
 // Usage: node pieces.e2e.mjs   (CHROMIUM may name the browser binary)
 import { openPage } from "./serve.mjs";
 import { readPieces } from "./readPieces.mjs";
