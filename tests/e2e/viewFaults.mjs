@@ -15,10 +15,21 @@ export async function viewFaults(page, names) {
   // it: the pointer is moved off the screen's content and the card let go before reading.
   await page.mouse.move(0, 0);
   await page.waitForFunction(() => !document.querySelector("[role=tooltip]"), null, wait);
+  // The screen beneath an open list is read as if the list let the pointer through: the list
+  // stands over it by the player's doing, and is read on its own.
+  const open = (await page.locator(".select-pop").count()) > 0;
+  const through = (on) =>
+    page.evaluate(
+      (v) => {
+        for (const list of document.querySelectorAll(".select-pop")) list.style.pointerEvents = v;
+      },
+      on ? "none" : "",
+    );
+  if (open) await through(true);
   const { faults, notes } = await page.evaluate(layoutFaults, ".frame-body");
   const regions = [".frame-body"];
-  // A select's open list stands over the screen, outside it.
-  if (await page.locator(".select-pop").count()) {
+  if (open) {
+    await through(false);
     faults.push(...(await page.evaluate(layoutFaults, ".select-pop")).faults);
     regions.push(".select-pop");
   }
