@@ -134,6 +134,12 @@ std::string_view strip_byte_order_mark(std::string_view text) {
   return text;
 }
 
+std::optional<std::string_view> file_text(std::string_view text) {
+  text = strip_byte_order_mark(text);
+  if (strip_byte_order_mark(text).size() != text.size()) return std::nullopt;
+  return text;
+}
+
 std::string replace_malformed_utf8(std::string_view text) {
   // Every text read from a save comes through here: ASCII is stepped over a byte at a time, and
   // a text with nothing to replace is copied whole.

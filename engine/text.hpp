@@ -4,6 +4,7 @@
 // way messages show them. All texts are UTF-8; malformed bytes count as ordinary,
 // non-space characters.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,15 @@ bool is_valid_utf8(std::string_view text);
 // The text without one leading byte-order mark: an editor's or a paste's, never meant as text.
 // Every file the game reads and every typed name loses it.
 std::string_view strip_byte_order_mark(std::string_view text);
+
+// Why a file's text is refused when more than one byte-order mark leads it: no editor writes
+// that, and a reader would take the second for text the player can't see.
+inline constexpr std::string_view kByteOrderMarksProblem =
+    "starts with more than one byte-order mark";
+
+// A file's text as every reader takes it: without its one leading byte-order mark, and none when
+// more than one leads it (kByteOrderMarksProblem).
+std::optional<std::string_view> file_text(std::string_view text);
 
 // The text with each malformed part (a maximal ill-formed subsequence, as Unicode counts them)
 // replaced by U+FFFD: a file's or a save's text that can be shown and written as JSON.

@@ -18,12 +18,46 @@ std::string kept_typed_name(std::string_view typed_name) {
   return kept_name(strip_byte_order_mark(typed_name));
 }
 
+namespace {
+
+bool is_mark(UChar32 c) { return c >= 0 && (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0; }
+
+}  // namespace
+
+std::string length_note(std::string_view kept) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(kept.data());
+  const auto size = static_cast<int32_t>(kept.size());
+  int32_t letter = -1;
+  int32_t end = 0;
+  size_t marks = 0;
+  for (int32_t i = 0; i < size;) {
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(bytes, i, size, c);
+    if (is_mark(c) && letter >= 0) {
+      end = i;
+      ++marks;
+      continue;
+    }
+    if (marks > 0) break;
+    letter = is_mark(c) ? -1 : start;
+  }
+  if (marks == 0) return "";
+  static constexpr const char* kWords[] = {"two", "three", "four",  "five",
+                                           "six", "seven", "eight", "nine"};
+  const size_t count = marks + 1;
+  const std::string times = count <= 9 ? kWords[count - 2] : std::to_string(count);
+  return " (" +
+         std::string(kept.substr(static_cast<size_t>(letter), static_cast<size_t>(end - letter))) +
+         " counts as " + times + ")";
+}
+
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept) {
   if (has_invisible_character(kept))
     return std::string(field) + " can't hold control or invisible characters";
   if (code_point_count(kept) > kMaxTypedNameLength)
     return std::string(field) + " is " + std::to_string(kMaxTypedNameLength) +
-           " characters at most";
+           " characters at most" + length_note(kept);
   return std::nullopt;
 }
 

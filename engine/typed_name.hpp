@@ -19,9 +19,14 @@ std::string kept_name(std::string_view typed_name);
 // (strip_byte_order_mark).
 std::string kept_typed_name(std::string_view typed_name);
 
+// Why a kept text counts more code points than it shows, for a refusal by its length: its first
+// letter kept with marks of its own, each counted apart (" (ਲ਼ counts as two)": normal form C keeps
+// ਲ਼ as ਲ and its nukta), or "" when every letter is kept as one. The editor says the same.
+std::string length_note(std::string_view kept);
+
 // Why a kept name can't be taken, or none, naming the field ("save name", "first name", ...):
 // "{field} can't hold control or invisible characters" (has_invisible_character), then
-// "{field} is 80 characters at most".
+// "{field} is 80 characters at most" and its length_note.
 std::optional<std::string> typed_name_problem(std::string_view field, std::string_view kept);
 
 // What of a name tells it from another: the one rule for names that read alike, kept for saves,

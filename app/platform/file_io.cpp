@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -127,9 +128,18 @@ std::optional<std::string> read_text_file(const fs::path& path, std::string* err
     }
   }
   ::close(fd);
-  if (const std::size_t mark = text.size() - engine::strip_byte_order_mark(text).size())
-    text.erase(0, mark);
+  const auto kept = engine::file_text(text);
+  if (!kept) return pass_over(std::string(engine::kByteOrderMarksProblem));
+  text.erase(0, text.size() - kept->size());
   return text;
+}
+
+std::string read_first_bytes(const fs::path& path, const std::size_t count) {
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes(count, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+  return bytes;
 }
 
 bool write_all(int fd, std::string_view text) {

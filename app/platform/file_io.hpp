@@ -28,10 +28,15 @@ void log_passed_over(const std::filesystem::path& path, std::string_view why);
 // it. Each file passed over, and each that can't be opened or read (permission denied, a link
 // loop, a dangling link), is logged by log_passed_over; nothing at the path is not, as the game
 // may not have written the file yet. A caller that refuses the text logs that itself. A leading
-// byte-order mark is taken off (the one rule for every file the game reads).
+// byte-order mark is taken off, and a file led by more than one is passed over
+// (engine::file_text, the one rule for every file the game reads).
 std::optional<std::string> read_text_file(
     const std::filesystem::path& path, std::string* error = nullptr,
     std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// Up to the first `count` bytes of the file, fewer when it is shorter; none read when it can't be
+// opened. For a file's header, where whatever can't be read fails the check that follows.
+std::string read_first_bytes(const std::filesystem::path& path, std::size_t count);
 
 // Writes all of `text` to an open descriptor, retrying short writes; false on error (errno set).
 bool write_all(int fd, std::string_view text);

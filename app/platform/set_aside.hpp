@@ -15,6 +15,11 @@ std::filesystem::path set_aside_file(const std::filesystem::path& file, std::str
 // TO: REASON" and returns the copy's name. Throws AppError::io; a copy cut short is removed.
 std::filesystem::path keep_copy_aside(const std::filesystem::path& file, std::string_view reason);
 
+// Whether a file kept beside `file` under one of those names holds the bytes `file` holds from
+// `from` to its end, at the same places: what keep_copy_aside would keep from there on is kept
+// already.
+bool kept_aside_from(const std::filesystem::path& file, std::uintmax_t from);
+
 // Whether a save's companion holds writes that SQLite would replay or roll back into a save: a
 // -journal of any bytes, a -wal past its 32-byte header (a header alone replays nothing). Only a
 // regular file does; a -shm never does.

@@ -1,7 +1,6 @@
 #include "app/save/save_companions.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "app/platform/set_aside.hpp"
 #include "app/save/save_files.hpp"
 #include "app/save/wal_frames.hpp"
+#include "app/save/wal_index.hpp"
 
 namespace app::save {
 namespace {
@@ -22,17 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kDatabaseHeaderBytes = 100;
 
-std::string first_bytes(const fs::path& path, std::size_t count) {
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes(count, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-  return bytes;
-}
-
 // The page size the save file's header gives; none when it is no database.
 std::optional<std::uint32_t> file_page_size(const fs::path& path) {
-  const std::string bytes = first_bytes(path, kDatabaseHeaderBytes);
+  const std::string bytes = platform::read_first_bytes(path, kDatabaseHeaderBytes);
   if (bytes.size() < kDatabaseHeaderBytes ||
       !bytes.starts_with(std::string_view("SQLite format 3\0", 16)))
     return std::nullopt;
@@ -139,6 +131,32 @@ bool continues_file(const fs::path& wal, const std::uint32_t page_size, const Fi
   return !round.any || round.begun_over == file.token || round.reached.contains(file.token);
 }
 
+// The identity the last committed image of the save's first page in the log's round gives, where
+// the database header keeps it; none when the round commits no such image.
+std::optional<std::int64_t> logged_stamp(const fs::path& wal, const std::uint32_t page_size) {
+  constexpr std::size_t kApplicationIdAt = 68;
+  std::optional<std::int64_t> stamp, pending;
+  walk_wal(wal, page_size, [&](const WalFrame& frame) {
+    if (frame.page == 1 && frame.image.size() >= kApplicationIdAt + 4)
+      pending = static_cast<std::int32_t>(big_endian(frame.image, kApplicationIdAt, 4));
+    if (frame.commit && pending) stamp = pending;
+  });
+  return stamp;
+}
+
+// Whose the save's -wal is when its replay can't be read, from its frames alone: one whose first
+// page gives the save's identity is a log of this save or of a copy of it, and when its round
+// doesn't continue the file's state it was not written over what the file holds. None when its
+// frames don't tell.
+std::optional<std::string> whose_by_frames(const fs::path& wal, const std::uint32_t page_size,
+                                           const FileState& own) {
+  if (own.identity.stamp == 0 || logged_stamp(wal, page_size) != own.identity.stamp)
+    return std::nullopt;
+  if (continues_file(wal, page_size, own)) return "it is a log of this save or of a copy of it";
+  return "it was written by another copy of this save or in an earlier sitting of it, from a "
+         "state this file doesn't hold";
+}
+
 // Which log the save's -wal is when it is not the save's own as the file stands, and what
 // replaying it would do; none for the save's own. `trial` reads the save as the replay leaves
 // it. AppError::db when the replay can't be read.
@@ -149,22 +167,50 @@ struct Whose {
 
 std::optional<Whose> whose_log(db::Connection& trial, const fs::path& wal,
                                const std::uint32_t page_size, const FileState& own) {
-  if (!own.identity.kept_by(identity(trial))) return Whose{"it belongs to another save", ""};
+  const std::string copy = "it was written by another copy of this save";
+  const std::string replacing = "replaying it would replace what this save holds with that copy's";
+  const Identity replayed = identity(trial);
+  if (!own.identity.kept_by(replayed)) {
+    // Copies of a save made before the identity was given each took one of their own, and still
+    // hold the same game.
+    if (!own.identity.game || own.identity.game != replayed.game)
+      return Whose{"it belongs to another save", ""};
+    if (continues_file(wal, page_size, own)) return Whose{copy, replacing};
+  }
   // The mark only grows, and each commit's round of the log holds it.
   if (db::commit_mark(trial) < own.commits)
     return Whose{"it is an older log of this save",
                  "replaying it would take the save back to an earlier state"};
   if (!continues_file(wal, page_size, own))
-    return Whose{"it was written by another copy of this save, from a state this file doesn't hold",
-                 "replaying it would replace what this save holds with that copy's"};
+    return Whose{copy + ", from a state this file doesn't hold", replacing};
   return std::nullopt;
+}
+
+// Why the save's -wal can't be read as a log of the save, or none when its header fits (its
+// checksum aside). One whose first frame carries its salts is a log whose header was damaged.
+std::optional<std::string> header_misfit(const fs::path& wal, const std::uint32_t page_size) {
+  const std::string bytes = platform::read_first_bytes(wal, kWalHeaderBytes + kWalFrameHeaderBytes);
+  if (wal_header_fits(bytes, page_size)) return std::nullopt;
+  const std::string_view header = std::string_view(bytes).substr(0, kWalHeaderBytes);
+  if (header.size() < kWalHeaderBytes) return "it is not a log";
+  const bool magic = (big_endian(header, 0, 4) | 1) == (kWalMagic | 1);
+  if (magic && big_endian(header, 4, 4) == kWalVersion)
+    return "it is not a log of this save's page size";
+  const std::string field = magic ? "version" : "magic number";
+  if (bytes.size() < kWalHeaderBytes + kWalFrameHeaderBytes ||
+      bytes.substr(kWalHeaderBytes + 8, 8) != header.substr(16, 8))
+    return "it is not a log: its header's " + field + " is not a log's";
+  std::error_code error;
+  const std::uintmax_t frames =
+      (fs::file_size(wal, error) - kWalHeaderBytes) / (kWalFrameHeaderBytes + page_size);
+  return "the log's header is damaged: its " + field + " is not a log's, so SQLite would replay " +
+         "none of its " + std::to_string(frames) + " frames";
 }
 
 // Why the save's -wal is not its own, or none when it is.
 std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
                                      const std::uint32_t page_size) {
-  if (!wal_header_fits(first_bytes(wal, kWalHeaderBytes), page_size))
-    return "it is not a log of this save's page size";
+  if (auto misfit = header_misfit(wal, page_size)) return misfit;
   FileState own;
   try {
     db::Connection file = open_without_companions(path);
@@ -189,24 +235,38 @@ std::optional<std::string> judge_wal(const fs::path& path, const fs::path& wal,
     if (auto whose = whose_log(trial, wal, page_size, own))
       return whose->replaying.empty() ? whose->which : whose->which + ", and " + whose->replaying;
   } catch (const AppError& error) {
-    return "replaying it fails: " + error.message();
+    const std::string failed = "replaying it fails: " + error.message();
+    const auto whose = whose_by_frames(wal, page_size, own);
+    return whose ? *whose + ", and " + failed : failed;
   }
   return std::nullopt;
 }
 
-// Why SQLite replays only part of the save's own log, or none when it reads all of it: SQLite
-// stops at the first frame that fails its check and replays nothing from there on, so a byte
-// damaged in one frame drops every later one. The log ends there whatever follows; it was cut
-// short when that frame (or the header) was written for this round, and not when the round
-// simply ends at a frame an earlier round left behind.
-std::optional<std::string> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size) {
+// Why SQLite replays only part of the save's own log, and from which byte of it: SQLite stops at
+// the first frame that fails its check and replays nothing from there on, so a byte damaged in
+// one frame drops every later one. The log ends there whatever follows. A kill leaves frames of
+// the round past its last commit too, which are no loss: it is damage only where the log shows it
+// (walk_wal), or where the log's index the last sitting left (`indexed`) counts the frame among
+// those it committed. None when nothing is lost.
+struct Unreplayed {
+  std::string reason;
+  std::uintmax_t from = 0;
+};
+
+std::optional<Unreplayed> unreplayed_frames(const fs::path& wal, const std::uint32_t page_size,
+                                            const std::optional<WalIndexed>& indexed) {
   const WalWalk walk = walk_wal(wal, page_size);
-  if (!walk.broken) return std::nullopt;
-  return *walk.broken == 0
-             ? "the log's header fails its check, so none of its " + std::to_string(walk.whole) +
-                   " frames is replayed"
-             : "frame " + std::to_string(*walk.broken) + " of " + std::to_string(walk.whole) +
-                   " fails its check, so it and the frames after it are not replayed";
+  if (!walk.stopped) return std::nullopt;
+  const std::size_t stopped = *walk.stopped;
+  const bool committed = indexed && indexed->salts == walk.salts && indexed->frames >= stopped;
+  if (!walk.damaged && !committed) return std::nullopt;
+  if (stopped == 0)
+    return Unreplayed{"the log's header fails its check, so none of its " +
+                          std::to_string(walk.whole) + " frames is replayed",
+                      0};
+  return Unreplayed{"frame " + std::to_string(stopped) + " of " + std::to_string(walk.whole) +
+                        " fails its check, so it and the frames after it are not replayed",
+                    kWalHeaderBytes + (stopped - 1) * (kWalFrameHeaderBytes + page_size)};
 }
 
 // Moves `companion` aside and logs why.
@@ -227,10 +287,13 @@ std::vector<SetAside> set_aside_foreign_companions(const fs::path& path) {
     moved.push_back(move_aside(journal, "the game keeps no rollback journal"));
   const fs::path wal = path.string() + "-wal";
   if (platform::companion_holds_writes(wal)) {
-    if (auto reason = judge_wal(path, wal, *page_size))
-      moved.push_back(move_aside(wal, *reason));
-    else if (auto unreached = unreplayed_frames(wal, *page_size))
-      platform::keep_copy_aside(wal, *unreached);
+    // Read before the trial's connection rebuilds it.
+    const auto indexed = read_wal_index(path.string() + "-shm", *page_size);
+    if (auto reason = judge_wal(path, wal, *page_size)) moved.push_back(move_aside(wal, *reason));
+    // However often the save opens before the damage is written over, it is kept and told once.
+    else if (auto unreached = unreplayed_frames(wal, *page_size, indexed);
+             unreached && !platform::kept_aside_from(wal, unreached->from))
+      platform::keep_copy_aside(wal, unreached->reason);
   }
   if (!moved.empty()) platform::sync_folder(path.parent_path());
   return moved;

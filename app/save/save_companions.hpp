@@ -26,7 +26,8 @@ struct SetAside {
 // line for each:
 // - a non-empty -journal: the game writes only in WAL mode, so a rollback journal is never its
 //   own, and SQLite would roll it back into the save;
-// - a -wal holding frames whose header is not a WAL header of the save's page size;
+// - a -wal holding frames whose header is not a WAL header of the save's page size, told as a
+//   damaged header when its first frame carries the header's salts;
 // - a -wal whose replay, tried on a read-only connection, fails, leaves a save that fails
 //   `integrity_check`, or changes what marks the save as itself: the application id that
 //   stamp_save_identity gives it and its game row's seed and creation time, read from the file
@@ -43,11 +44,16 @@ struct SetAside {
 //   another copy of the save (a sync tool, a restored backup), however many commits it holds.
 //   Each counted commit names its state with a random token and keeps the token it was written
 //   over (db::commit_token); the save's own log begins from the file's state or holds it.
-// A replay that fails its check is logged with which of these logs it was, when that can be read.
+// A replay that fails its check is logged with which of these logs it was, when that can be read;
+// one that fails to be read at all, with what its frames tell (the identity its first page gives).
+// Copies of a save made before the identity was given hold the same game under identities of
+// their own: a log of one beside the other is told as another copy's.
 // The game's own -wal left by a kill passes and is replayed by the real open. SQLite ends the log
 // at its first frame that fails its check (walk_wal) and replays nothing from there on; when that
-// frame was written for the log's round (a damaged byte), a copy of the whole log is kept under
-// that first free name and logged, and the open replays what it can.
+// frame is damaged, as the log shows or as the log's index left by the last sitting (the -shm,
+// read before any connection rebuilds it) counts it committed, a copy of the whole log is kept
+// under that first free name and logged, and the open replays what it can. What a kill leaves
+// past the last commit is no loss and is not kept.
 // The save must be closed (no connection of this process open on it); a file that isn't a
 // database is left for the real open to refuse. Returns what was set aside; AppError::io when a
 // rename or the copy fails.

@@ -65,6 +65,48 @@ bool wal_header_fits(std::string_view header, const std::uint32_t page_size) {
          big_endian(header, 4, 4) == kWalVersion && big_endian(header, 8, 4) == page_size;
 }
 
+namespace {
+
+// One frame of the log read at a time, each summed on from the one before.
+class FrameReader {
+ public:
+  FrameReader(std::ifstream& file, std::size_t frame_bytes, std::string_view salts, bool big)
+      : file_(file), frame_(frame_bytes, '\0'), salts_(salts), big_(big) {}
+
+  bool next() { return static_cast<bool>(file_.read(frame_.data(), std::ssize(frame_))); }
+  std::string_view bytes() const { return frame_; }
+  std::string_view image() const { return bytes().substr(kWalFrameHeaderBytes); }
+  std::uint32_t page() const { return big_endian(bytes(), 0, 4); }
+  bool commit() const { return big_endian(bytes(), 4, 4) != 0; }
+  bool own_salts() const { return bytes().substr(8, 8) == salts_; }
+  WalSum stored() const { return stored_wal_sum(bytes(), 16); }
+  // Chained from the sum computed before, never from the one a frame stores.
+  WalSum sum(WalSum before) const {
+    return wal_sum(wal_sum(before, bytes().substr(0, 8), big_), image(), big_);
+  }
+
+ private:
+  std::ifstream& file_;
+  std::string frame_;
+  std::string_view salts_;
+  bool big_;
+};
+
+// Whether the frames after the one read chain on from its stored sum, as the round's, to a
+// commit: the frames of a transaction written whole around a frame damaged since.
+bool commits_past(FrameReader& frames) {
+  WalSum chain = frames.stored();
+  while (frames.next()) {
+    if (!frames.own_salts() || frames.page() == 0 || frames.sum(chain) != frames.stored())
+      return false;
+    if (frames.commit()) return true;
+    chain = frames.stored();
+  }
+  return false;
+}
+
+}  // namespace
+
 WalWalk walk_wal(const std::filesystem::path& wal, const std::uint32_t page_size,
                  const std::function<void(const WalFrame&)>& visit) {
   WalWalk walk;
@@ -79,28 +121,30 @@ WalWalk walk_wal(const std::filesystem::path& wal, const std::uint32_t page_size
       !wal_header_fits(header, page_size))
     return walk;
   const bool big = (big_endian(header, 0, 4) & 1) != 0;
-  const std::string_view salts = std::string_view(header).substr(16, 8);
+  walk.salts = header.substr(16, 8);
   WalSum chain = wal_sum({}, std::string_view(header).substr(0, 24), big);
   if (chain != stored_wal_sum(header, 24)) {
-    if (walk.whole > 0) walk.broken = 0;
+    // SQLite writes the header whole in one write.
+    if (walk.whole > 0) walk.stopped = 0;
+    walk.damaged = walk.stopped.has_value();
     return walk;
   }
-  std::string frame(frame_bytes, '\0');
-  while (file.read(frame.data(), static_cast<std::streamsize>(frame.size()))) {
-    const std::string_view bytes = frame;
-    const std::string_view image = bytes.substr(kWalFrameHeaderBytes);
-    // Chained from the sum computed before, never from the one a frame stores.
-    const WalSum sum = wal_sum(wal_sum(chain, bytes.substr(0, 8), big), image, big);
-    const bool own_salts = bytes.substr(8, 8) == salts, chains = sum == stored_wal_sum(bytes, 16);
-    const std::uint32_t page = big_endian(bytes, 0, 4);
-    if (!own_salts || !chains || page == 0) {
-      // A frame an earlier round left carries that round's salts and chains from its sums.
-      if (own_salts || chains) walk.broken = walk.sound + 1;
+  FrameReader frames(file, frame_bytes, walk.salts, big);
+  while (frames.next()) {
+    const WalSum sum = frames.sum(chain);
+    const bool own_salts = frames.own_salts(), chains = sum == frames.stored();
+    if (!own_salts || !chains || frames.page() == 0) {
+      // A frame an earlier round left carries that round's salts and chains from its sums. The
+      // salts are written with the checksum, so one that chains on without them is damaged.
+      if (own_salts || chains) {
+        walk.stopped = walk.sound + 1;
+        walk.damaged = chains || frames.page() == 0 || commits_past(frames);
+      }
       break;
     }
     chain = sum;
     ++walk.sound;
-    if (visit) visit({page, big_endian(bytes, 4, 4) != 0, image});
+    if (visit) visit({frames.page(), frames.commit(), frames.image()});
   }
   return walk;
 }

@@ -48,12 +48,19 @@ struct WalFrame {
 struct WalWalk {
   std::size_t sound = 0;  // frames of the log's round, committed or not
   std::size_t whole = 0;  // whole frames the file holds, of this round or earlier ones
-  // Where the log breaks off though it was written for this round (1 for the first frame, 0 for
-  // the header): a frame that carries the round's salts, or whose checksum chains on from the
-  // frame before all the same (a salt byte damaged), but fails its check; or a header that fails
-  // its checksum with frames after it. None when the round ends at the file's end or at a frame
-  // an earlier round left, whose salts and checksum chain are that round's.
-  std::optional<std::size_t> broken;
+  // Where the round stops at a frame written for it (1 for the first frame, 0 for the header):
+  // one that carries the round's salts, or chains on from the frame before all the same, but
+  // fails its check; or a header that fails its checksum with frames after it. None when the
+  // round ends at the file's end or at a frame an earlier round left, whose salts and checksum
+  // chain are that round's. A kill leaves such a frame too: one of a write it cut short, whose
+  // page was never written or the frames it chained from were written over since.
+  std::optional<std::size_t> stopped;
+  // Whether the log itself shows that stop to be damage, which a kill never leaves: a header
+  // that fails its checksum; a frame that chains on but lost its salts or page number; or one
+  // past which frames of the round chain on from its stored sum to a commit, which no write a
+  // kill cut short has made.
+  bool damaged = false;
+  std::string salts;  // the round's, as the log's header holds them
 };
 
 // Walks the log `wal` of a save of `page_size` as SQLite replays it. The header must carry the

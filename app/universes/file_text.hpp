@@ -13,6 +13,7 @@ inline constexpr std::size_t kMaxUniverseFileBytes = 4 * 1024 * 1024;
 
 struct FileFailure {
   std::string message;  // the system's text, or the complaint that the text isn't UTF-8
+  bool marks = false;   // led by more than one byte-order mark: a file there, refused
 };
 
 // Only a regular file of at most kMaxUniverseFileBytes is read (platform::read_text_file); one

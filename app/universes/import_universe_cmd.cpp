@@ -25,6 +25,7 @@ namespace {
 struct ImportFile {
   std::string name;
   std::string text;
+  bool marks = false;  // led by more than one byte-order mark (engine::file_text)
 };
 
 constexpr std::array<engine::JsonField, 2> kImportFileFields = {{{"name"}, {"text"}}};
@@ -36,15 +37,17 @@ std::vector<ImportFile> read_files(const dispatch::Args& args) {
     std::vector<ImportFile> files;
     for (const engine::JsonValue& item : value.items()) {
       ImportFile file;
-      // A file's one leading byte-order mark is taken off here, as read_text_file takes it off
-      // every file the game reads; the readers after take none, so a second one is refused.
+      // A file's text is taken as read_text_file takes every file the game reads.
       engine::read_json_record(item, {"ImportFile", kImportFileFields},
                                [&](size_t field, const engine::JsonValue& v) {
                                  const std::string& text = engine::read_json_string(v);
-                                 if (field == 0)
+                                 if (field == 0) {
                                    file.name = text;
-                                 else
-                                   file.text = engine::strip_byte_order_mark(text);
+                                   return;
+                                 }
+                                 const auto kept = engine::file_text(text);
+                                 file.marks = !kept;
+                                 file.text = kept.value_or("");
                                });
       files.push_back(std::move(file));
     }
@@ -84,6 +87,9 @@ Json import_universe(AppContext&, const ImportArgs& args) {
   for (const ImportFile& file : files) {
     if (file.text.size() > kMaxUniverseFileBytes)
       throw AppError::message(engine::quoted_caller_text(file.name) + " is too large");
+    if (file.marks)
+      throw AppError::message(engine::quoted_caller_text(file.name) + ": " +
+                              std::string(engine::kByteOrderMarksProblem));
     if (engine::ascii_iequals(file.name, engine::universe::kUniverseJsonFile)) {
       if (meta) throw AppError::message("pick at most one universe.json");
       try {

@@ -52,6 +52,11 @@ struct MetaRead {
   std::optional<std::string> failure;
 };
 
+// The row's error for a universe file there that is refused for its byte-order marks.
+std::string led_by_marks(std::string_view file) {
+  return std::string(file) + ": " + std::string(engine::kByteOrderMarksProblem);
+}
+
 MetaRead read_meta_file(const fs::path& folder) {
   const fs::path path = folder / engine::universe::kUniverseJsonFile;
   auto text = read_utf8_file(path);
@@ -59,6 +64,7 @@ MetaRead read_meta_file(const fs::path& folder) {
     std::error_code status_error;
     static_cast<void>(fs::status(path, status_error));
     if (status_error) return {};
+    if (failure->marks) return {std::nullopt, led_by_marks(engine::universe::kUniverseJsonFile)};
     return {std::nullopt, failure->message};
   }
   try {
@@ -92,8 +98,12 @@ std::variant<engine::universe::Universe, std::string> read_folder(const fs::path
                                                                   const MetaRead& meta,
                                                                   FilesReader read_files) {
   auto programs = read_utf8_file(folder / engine::universe::kProgramsFile);
-  if (!std::holds_alternative<std::string>(programs)) return std::string("no programs.csv");
+  if (auto* failure = std::get_if<FileFailure>(&programs))
+    return failure->marks ? led_by_marks(engine::universe::kProgramsFile)
+                          : std::string("no programs.csv");
   auto conferences = read_utf8_file(folder / engine::universe::kConferencesFile);
+  if (auto* failure = std::get_if<FileFailure>(&conferences); failure && failure->marks)
+    return led_by_marks(engine::universe::kConferencesFile);
   std::optional<std::string_view> conferences_text;
   if (auto* text = std::get_if<std::string>(&conferences)) conferences_text = *text;
 

@@ -31,7 +31,7 @@ std::optional<std::string> text_problem(std::string_view prefix, std::string_vie
     return std::string(prefix) + std::string(key) + " can't hold control or invisible characters";
   if (code_point_count(trim_unicode(text)) > bound)
     return std::string(prefix) + std::string(key) + " is " + std::to_string(bound) +
-           " characters at most";
+           " characters at most" + length_note(trim_unicode(text));
   return std::nullopt;
 }
 
@@ -99,7 +99,8 @@ std::optional<std::string> validate_conference_abbrev(const Conference& conferen
     return "abbreviation can't hold control or invisible characters";
   if (code_point_count(conference.abbrev) > kMaxAbbrevLength)
     return quoted_caller_text(conference.abbrev) + ": abbreviations are " +
-           std::to_string(kMaxAbbrevLength) + " characters at most";
+           std::to_string(kMaxAbbrevLength) + " characters at most" +
+           length_note(conference.abbrev);
   return text_problem(conference.abbrev + ": ", "conference name", conference.name,
                       kMaxConferenceNameLength);
 }

@@ -39,8 +39,8 @@ std::optional<std::string> validate_conference_abbrev(const Conference& conferen
 // The rules for one program's own fields: school, nickname, city and state not blank; then
 // for each of them in that order no invisible character ("{key} can't hold control or invisible
 // characters") and at most its bound of code points after trimming ("{key} is {bound}
-// characters at most"), after "{school}: " for every key but school; then a location on the
-// map, prestige 0-99 and two #rrggbb colours.
+// characters at most" and its length_note), after "{school}: " for every key but school; then a
+// location on the map, prestige 0-99 and two #rrggbb colours.
 std::optional<std::string> validate_program_fields(const Program& program);
 
 // "{label}: missing {key}": the label is the program's school (quoted_caller_text), or "a program"

@@ -23,7 +23,10 @@
 // - "drawn over": two texts drawn across each other, neither hiding the other;
 // - "apart from its swatch": a school's name broken onto a line below its colour swatch;
 // - "in the browser's font": a button drawn in the browser's default font, not the game's;
-// - "its italic lean clipped": italic text ending at the edge of a box that clips it.
+// - "its italic lean clipped": italic text ending at the edge of a box that clips it;
+// - "runs over": text drawn past the sides of the list item that holds it, onto what is beside;
+// - "cut before a longer name": in a line of names, a name cut though it is shorter than what
+//   another name beside it shows ("T… · plays Lake Sta…" for "T8 · plays Lake State").
 // A box that scrolls sideways counts too ("scrolls sideways"), unless it is marked as one that
 // the layout means to scroll (class "scroll-x"), or, in a narrow window, a table narrowed past
 // its last optional column, whose required columns may scroll (returned as notes).
@@ -362,6 +365,12 @@ export function layoutFaults(within = null) {
       if (over && !showsItsStart(cutter)) faults.add(`cut at its start: ${name(cutter)}`);
     }
     if (leansPast(el, rects)) faults.add(`its italic lean clipped: ${name(el)}`);
+    const item = el.closest("li");
+    if (item && scope.contains(item) && !intentional(item)) {
+      const r = item.getBoundingClientRect();
+      if (rects.some((t) => t.left < r.left - 1 || t.right > r.right + 1))
+        faults.add(`runs over: ${name(el)} past ${name(item)}`);
+    }
     for (const r of rects) {
       const seen = {
         left: Math.max(r.left, clip.left),
@@ -483,6 +492,18 @@ export function layoutFaults(within = null) {
     const s = swatch.getBoundingClientRect();
     if (first && (first.top >= s.bottom - 1 || first.bottom <= s.top + 1))
       faults.add(`apart from its swatch: ${name(swatch.parentElement)}`);
+  }
+  // A line of names cut (CutText): each name's letters, whole and shown.
+  for (const line of scope.querySelectorAll(".cut-line.is-cut")) {
+    if (!line.checkVisibility() || intentional(line)) continue;
+    const letters = (el) => [...el.textContent.trim()].length;
+    const names = [...line.querySelectorAll(".cut-name")].map((n) => {
+      const hidden = n.querySelector(".cut-hidden");
+      return { whole: letters(n), shown: letters(n) - (hidden ? letters(hidden) : 0), n };
+    });
+    for (const a of names.filter((p) => p.shown < p.whole))
+      if (names.some((b) => b !== a && b.shown > a.whole))
+        faults.add(`cut before a longer name: ${name(a.n)} in ${name(line)}`);
   }
   // The menu's backdrop keeps to the room beside the panel.
   const panel = scope.querySelector(".menu-panel");

@@ -39,12 +39,25 @@ export const titlesInScripts = {
 
 // The same titles with four of them a single word of Hebrew, Arabic, Syriac or Tibetan, at the
 // bound and with no space to break them at.
+// The bound counts code points: a letter outside the first plane (Adlam) is one.
 export const oneWordTitle = (letters) =>
-  letters.repeat(Math.ceil(titleLength / letters.length)).slice(0, titleLength);
+  [...letters.repeat(Math.ceil(titleLength / [...letters].length))].slice(0, titleLength).join("");
 export const titlesWithOneWords = {
   ...titlesInScripts.titles,
   finals: oneWordTitle("אליפותהמכללותהארצית"),
   series_short: oneWordTitle("البطولةالوطنيةالكبرى"),
   all_american: oneWordTitle("ܢܨܚܢܐܕܡܕܢܚܐ"),
   coach_of_year: oneWordTitle("རྒྱལ་ཁབ་ཀྱི་འགྲན་བསྡུར་"),
+};
+
+// Five of them instead a single word of Arabic, Thaana or Adlam, right to left at the bound: the
+// field and the series a line names ("Make the <title>", "<title> 1"), a trip counted ("1 <title>
+// trip"), the series' short name and an honour.
+export const titlesWithRightToLeftWords = {
+  ...titlesInScripts.titles,
+  playoff: oneWordTitle("البطولةالوطنيةالكبرى"),
+  series: oneWordTitle("ދިވެހިރާއްޖޭގެޗެމްޕިއަންޝިޕް"),
+  series_trip: oneWordTitle("𞤀𞤣𞤤𞤢𞤥𞤅𞤭𞤲𞤣𞤢𞤥𞤔𞤢𞤲𞤺𞤵𞤺𞤮𞤤"),
+  series_short: oneWordTitle("دانشگاهعلومپزشکیوفنآوری"),
+  all_american: oneWordTitle("ދިވެހިރާއްޖޭގެޔުނިވަރސިޓީ"),
 };

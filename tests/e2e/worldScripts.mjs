@@ -1,9 +1,10 @@
 // Names at their bounds in the world's scripts, whose glyphs run wider or taller than Latin:
-// right to left (Syriac, Thaana, N'Ko, Persian with its non-joiner, Urdu, Hebrew led by digits,
-// Arabic ending in Latin and digits or holding Latin in parentheses), Tibetan, Ethiopic,
-// Georgian, Armenian, Khmer, Myanmar, Sinhala, Devanagari, Greek and Vietnamese, one word that
-// no line can break, names of one or two letters and emoji. Each is led or ended by its
-// program's index, so the names stay apart.
+// right to left (Syriac, Thaana, N'Ko, Adlam, Persian with its non-joiner, Urdu, Hebrew led by
+// digits, Arabic ending in Latin and digits or holding Latin in parentheses), Tibetan, Ethiopic,
+// Georgian, Armenian, Khmer, Myanmar, Sinhala, Devanagari, Greek, Vietnamese and Mongolian,
+// single words that no line can break (Latin, Arabic, Canadian Syllabics and Adlam), names of
+// one or two letters and emoji. Each is led or ended by its program's index, so the names stay
+// apart.
 import { nameBounds } from "./league.mjs";
 
 const kinds = [
@@ -26,10 +27,16 @@ const kinds = [
   ["greek", "Εθνικό Μετσόβιο Πολυτεχνείο Αθηνών Σχολή"],
   ["vietnamese", "Trường Đại học Bách khoa Hà Nội Việt"],
   ["oneWord", "Polytechnikumsuniversitätsforschungsgemeinschaftsverbund"],
+  ["syllabics", "ᓄᓇᕗᑦᐃᓕᓐᓂᐊᕐᕕᒃᐅᐱᒍᓱᒃᑐᑦᓯᓚᑦᑐᖅᓴᕐᕕᒃ"],
+  ["adlam", "𞤀𞤣𞤤𞤢𞤥𞤅𞤭𞤲𞤣𞤢𞤥𞤔𞤢𞤲𞤺𞤵𞤺𞤮𞤤𞤥𞤢𞤱𞤲𞤣𞤭"],
+  ["mongolian", "ᠮᠣᠩᠭᠣᠯ ᠤᠯᠤᠰ ᠤᠨ ᠶᠡᠬᠡ ᠰᠤᠷᠭᠠᠭᠤᠯᠢ"],
+  ["arabicWord", "جامعةالملكعبدالعزيزللعلوموالتقنيةالزراعية"],
   ["short", "Ꙭ"],
   ["emoji", "⚾🏟🦅🔥"],
 ];
 export const scriptKinds = kinds.map(([kind]) => kind);
+// The kinds written as one word, with no space to break at.
+const oneWords = ["oneWord", "arabicWord", "syllabics", "adlam"];
 
 // The digits a name of that kind is led by: Arabic's and its kin's own, the others' Latin.
 const eastern = (n) => String(n).replace(/\d/g, (d) => "٠١٢٣٤٥٦٧٨٩"[d]);
@@ -45,7 +52,7 @@ const trimmed = (chars) => {
 function toBound(kind, text, n, length) {
   if (kind === "short") return letters[n % 26] + (n % 2 ? "" : letters[(n + 7) % 26]);
   if (kind === "emoji") return `${text}${n}`;
-  if (kind === "oneWord") return [...`${n}${text}`].slice(0, length).join("");
+  if (oneWords.includes(kind)) return [...`${n}${text}${text}`].slice(0, length).join("");
   const tail = kind === "arabicLatin" ? ` KAU ${n}` : "";
   const lead = kind === "arabicLatin" ? "" : `${indexFor(kind, n)} `;
   const body = trimmed([...`${lead}${text} ${text} ${text}`].slice(0, length - tail.length));

@@ -1,8 +1,8 @@
 // corvane-serve: the test-only loopback server over the game's dispatcher.
 //   corvane-serve --port N [--seed N]
-// Prints "listening on http://127.0.0.1:PORT" first, then serves until killed or until
-// quit_app, which ends it with status 0. Like the game, it runs alone on its data folder: a second
-// one there prints why and ends with status 1 before it listens.
+// Prints "listening on http://127.0.0.1:PORT" first, then serves until killed, or until quit_app
+// or SIGTERM, which end it with status 0 once the open save has closed. Like the game, it runs
+// alone on its data folder: a second one there prints why and ends with status 1 before it listens.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "tests/harness/connection_threads.hpp"
 #include "tests/harness/invoke_server.hpp"
 #include "tests/harness/page_server.hpp"
+#include "tests/harness/sigterm_stop.hpp"
 #include "tests/support/recording_platform.hpp"
 
 namespace {
@@ -60,6 +61,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  harness::hold_back_sigterm();
   auto options = parse_options(argc, argv);
   if (!options) {
     std::fprintf(stderr, "usage: corvane-serve --port N [--seed N]\n");
@@ -86,7 +88,11 @@ int main(int argc, char** argv) {
   }
 
   app::dispatch::TaskRuntime runtime;
-  server.new_task_queue = [] { return new harness::ConnectionThreads; };
+  harness::SigtermStop sigterm(server);
+  server.new_task_queue = [&sigterm] {
+    sigterm.running();
+    return new harness::ConnectionThreads;
+  };
   harness::add_invoke_route(server, context, runtime);
   harness::add_page_routes(server, assets::embedded_assets());
 

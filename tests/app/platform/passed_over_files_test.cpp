@@ -288,8 +288,8 @@ TEST_F(PassedOverFiles, ALeadingByteOrderMarkIsTakenOffEveryFile) {
 }
 
 // A file's leading mark is taken off once, at its reading, whatever the file: led by one it reads
-// as without, and led by two it is refused, a CSV file of the universe as its universe.json, in
-// the library and imported alike.
+// as without, and led by two it is refused as such, a CSV file of the universe as its
+// universe.json, in the library and imported alike.
 TEST_F(PassedOverFiles, OneByteOrderMarkIsTakenOffOnce) {
   const std::string mark = "\xEF\xBB\xBF";
   struct Kind {
@@ -298,12 +298,12 @@ TEST_F(PassedOverFiles, OneByteOrderMarkIsTakenOffOnce) {
     std::string in_library;  // the library's complaint at two marks
     std::string on_import;   // the import's
   } kinds[] = {
-      {"programs", 0, "programs.csv, line 1: no \"conference\" column",
-       "a.csv: no header row naming school and conference, or abbrev and name"},
-      {"conferences", 1, "conferences.csv, line 1: no \"abbrev\" column",
-       "b.csv: no header row naming school and conference, or abbrev and name"},
-      {"universe.json", 2, "universe.json: expected value at line 1 column 1",
-       "universe.json: expected value at line 1 column 1"},
+      {"programs", 0, "programs.csv: starts with more than one byte-order mark",
+       "a.csv: starts with more than one byte-order mark"},
+      {"conferences", 1, "conferences.csv: starts with more than one byte-order mark",
+       "b.csv: starts with more than one byte-order mark"},
+      {"universe.json", 2, "universe.json: starts with more than one byte-order mark",
+       "universe.json: starts with more than one byte-order mark"},
   };
   for (const Kind& kind : kinds) {
     for (int marks = 0; marks <= 2; ++marks) {
@@ -326,6 +326,25 @@ TEST_F(PassedOverFiles, OneByteOrderMarkIsTakenOffOnce) {
         EXPECT_EQ(imported.error, kind.on_import);
       }
     }
+  }
+}
+
+// No editor leads a file with more than one byte-order mark, and a reader that took the second for
+// text would complain of what the player can't see: each file the game reads says what is there.
+TEST_F(PassedOverFiles, AFileLedByMoreThanOneMarkIsPassedOverSayingSo) {
+  const std::string marks = "\xEF\xBB\xBF\xEF\xBB\xBF";
+  for (const Reader& reader : readers()) {
+    SCOPED_TRACE(reader.what);
+    fs::remove_all(dir.data());
+    fs::create_directories(dir.logs());
+    write_universe(programs_csv(), conferences_csv());
+    const auto text = platform::read_text_file(reader.file);
+    test::write_file(reader.file, marks + text.value_or(reader.what == std::string("dismissal")
+                                                            ? "100"
+                                                            : R"({"fullscreen": true})"));
+    reader.read();
+    EXPECT_EQ(times_logged(reader.file), 1u);
+    EXPECT_EQ(logged_why(reader.file), "starts with more than one byte-order mark");
   }
 }
 

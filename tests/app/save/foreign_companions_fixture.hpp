@@ -48,17 +48,25 @@ inline int kill_game_in(const std::string& id, const std::function<void(db::Conn
   return status;
 }
 
-// The game renames the save five times and checkpoints, then twice more and is killed: its -wal
-// holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round before ("a3" to
-// "a5", already in the file). Returns the log's bytes.
-inline std::string leave_two_rounds(const fs::path& wal, const std::string& id) {
-  kill_game_in(id, [](db::Connection& connection) {
+// A frame of a save's log (4096-byte pages) and where frame `frame` (1 for the first) starts.
+inline constexpr std::size_t kFrameBytes = 24 + 4096;
+inline std::size_t frame_at(int frame) {
+  return 32 + static_cast<std::size_t>(frame - 1) * kFrameBytes;
+}
+
+// The game renames the save five times and checkpoints, then twice more, runs `then` and is
+// killed: its -wal holds the round "b1", "b2" in frames 1 and 2, and frames 3 to 5 of the round
+// before ("a3" to "a5", already in the file). Returns the log's bytes.
+inline std::string leave_two_rounds(const fs::path& wal, const std::string& id,
+                                    const std::function<void(db::Connection&)>& then = {}) {
+  kill_game_in(id, [&](db::Connection& connection) {
     connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
     for (const char* name : {"a1", "a2", "a3", "a4", "a5"})
       connection.exec(std::string("UPDATE game SET name = '") + name + "'");
     connection.query_int("PRAGMA wal_checkpoint(PASSIVE)");
     for (const char* name : {"b1", "b2"})
       connection.exec(std::string("UPDATE game SET name = '") + name + "'");
+    if (then) then(connection);
   });
   return platform::read_text_file(wal).value_or("");
 }

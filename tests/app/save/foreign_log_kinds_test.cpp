@@ -122,5 +122,84 @@ TEST_F(ForeignLogKinds, ALogOfACopyLaidOutOtherwiseIsJudgedByTheMarkItHolds) {
                    "hold, and replaying it would replace what this save holds with that copy's");
 }
 
+// The save's own log with one byte of its header's magic number or version damaged: its page
+// size is still the save's, and its frames still carry the header's salts.
+TEST_F(ForeignLogKinds, ALogWhoseHeaderIsDamagedIsSetAsideAsSuch) {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    const char* reason;
+  } cases[] = {
+      {"the magic number", 1,
+       "the log's header is damaged: its magic number is not a log's, so SQLite would replay none "
+       "of its 2 frames"},
+      {"the version", 7,
+       "the log's header is damaged: its version is not a log's, so SQLite would replay none of "
+       "its 2 frames"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = "header-" + std::to_string(++n);
+    make_played_save(id, "Mine");
+    test::kill_game_in(id, [](db::Connection& connection) {
+      connection.exec("UPDATE game SET name = 'One'");
+      connection.exec("UPDATE game SET name = 'Two'");
+    });
+    const fs::path wal = save(id).string() + "-wal";
+    std::string bytes = platform::read_text_file(wal).value_or("");
+    ASSERT_EQ(bytes.size(), 32u + 2 * (24 + 4096)) << "one frame a change";
+    bytes[c.at] ^= 0x04;
+    test::write_file(wal, bytes);
+    expect_set_aside(id, "Mine", c.reason);
+  }
+}
+
+// Two copies of a save the build before made (no identity yet): each took an identity of its own
+// when this build first opened it, but both hold the same game.
+TEST_F(ForeignLogKinds, ALogOfACopyStampedApartIsAnotherCopysLog) {
+  test::make_fixture_save(save("older"), "preseason", 10, "Mine");
+  {
+    auto file = db::Connection::open(save("older").string());
+    ASSERT_EQ(file.query_int("PRAGMA application_id"), 0);
+  }
+  fs::copy_file(save("older"), save("older-copy"));
+  ASSERT_TRUE(run("open_save", {{"id", "older"}}).ok);
+  {
+    std::lock_guard lock(context.session.mutex);
+    commit(context.session.open->connection, "UPDATE game SET name = 'Mine, moved on'");
+  }
+  ASSERT_TRUE(run("close_save").ok);
+  // The copy's log grows the save, so it holds the file's first page, where the identity is.
+  test::kill_game_in("older-copy", [](db::Connection& connection) {
+    commit(connection, "UPDATE game SET name = 'Copy'");
+    commit(connection, kFill);
+  });
+  fs::rename(save("older-copy").string() + "-wal", save("older").string() + "-wal");
+  expect_set_aside("older", "Mine, moved on",
+                   "it was written by another copy of this save, from a state this file doesn't "
+                   "hold, and replaying it would replace what this save holds with that copy's");
+}
+
+// A copy rebuilt by a vacuum and checkpointed, then played on: its log holds pages of a layout
+// this file doesn't have, and SQLite can't read the save it would leave. The identity its first
+// page gives still tells it from another save's.
+TEST_F(ForeignLogKinds, ALogWhoseReplayFailsSaysWhoseItIs) {
+  make_played_save("vacuumed", "Mine");
+  fs::copy_file(save("vacuumed"), save("vacuumed-copy"));
+  {
+    db::Connection connection = db::open_save_db(save("vacuumed-copy").string());
+    connection.exec("PRAGMA wal_autocheckpoint = 0");
+    connection.exec("VACUUM");
+    connection.query_int("PRAGMA wal_checkpoint(TRUNCATE)");
+    commit(connection, kFill);
+    commit(connection, "UPDATE game SET name = 'Copy'");
+    fs::copy_file(save("vacuumed-copy").string() + "-wal", save("vacuumed").string() + "-wal");
+  }
+  expect_set_aside("vacuumed", "Mine",
+                   "it is a log of this save or of a copy of it, and replaying it fails: database "
+                   "error: database disk image is malformed");
+}
+
 }  // namespace
 }  // namespace app

@@ -2,6 +2,7 @@
 // salts or checksum break, whatever follows. A break in a frame written for the log's round is
 // damage, and the whole log is kept aside as a copy; the round's plain end is not.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <string>
@@ -13,11 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ForeignCompanions;
+using test::frame_at;
+using test::kFrameBytes;
 using test::leave_two_rounds;
-
-constexpr std::size_t kFrameBytes = 24 + 4096;
-
-std::size_t frame_at(int frame) { return 32 + static_cast<std::size_t>(frame - 1) * kFrameBytes; }
 
 TEST_F(ForeignCompanions, TheOwnLogEndsAtItsFirstBrokenFrameWhateverFollows) {
   struct Case {
@@ -59,6 +58,42 @@ TEST_F(ForeignCompanions, TheOwnLogEndsAtItsFirstBrokenFrameWhateverFollows) {
     }
 
     expect_opened(id, wal, bytes, c.replayed, c.kept);
+  }
+}
+
+// Each sitting that opens the save and ends without closing it (a kill) finds the damaged log
+// again: the copy kept at the first open is the one copy, and the log tells it once.
+TEST_F(ForeignCompanions, TheSameDamageIsKeptAndToldOnceHoweverOftenTheSaveOpens) {
+  struct Case {
+    const char* what;
+    std::size_t at;  // the damaged byte
+    const char* replayed;
+    const char* told;
+  } cases[] = {
+      {"a page byte of the round's first frame", frame_at(1) + 24 + 100, "a5",
+       "frame 1 of 5 fails its check"},
+      {"the log header's checksum", 24, "a5", "the log's header fails its check"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = "again-" + std::to_string(++n);
+    test::make_fixture_save(save(id), "preseason", 10, "Before");
+    const fs::path wal = save(id).string() + "-wal";
+    std::string bytes = leave_two_rounds(wal, id);
+    ASSERT_EQ(bytes.size(), frame_at(6)) << "one frame a change";
+    bytes[c.at] ^= 0x10;
+    test::write_file(wal, bytes);
+    for (int sitting = 0; sitting < 3; ++sitting)
+      ASSERT_TRUE(WIFSIGNALED(test::kill_game_in(id, [](db::Connection&) {})));
+
+    expect_opened(id, wal, bytes, c.replayed, c.told);
+    EXPECT_FALSE(fs::exists(wal.string() + ".set-aside-2"));
+    const std::string line = "kept a copy of " + wal.string() + " as ";
+    const std::string all = log();
+    std::size_t told = 0;
+    for (auto at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) ++told;
+    EXPECT_EQ(told, 1u) << all;
   }
 }
 

@@ -33,7 +33,7 @@ try {
             characterData: true,
           });
           document.querySelectorAll(".reveal").forEach((b) => b.click());
-          const cut = document.querySelectorAll(".ceremony-step-label.is-cut").length;
+          const cut = document.querySelectorAll(".ceremony-step-label .is-cut").length;
           const tick = () => {
             frames++;
             quiet++;

@@ -93,6 +93,15 @@ class ServeProcess {
     return invoke(app::Json{{"cmd", cmd}, {"args", args}}.dump());
   }
 
+  // The exit status once the process, sent SIGTERM, has ended.
+  int terminate() {
+    int status = 0;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
   // The exit status once the process has ended by itself, or -1 after 10 seconds.
   int wait_for_exit() {
     for (int i = 0; i < 1000; ++i) {
@@ -362,6 +371,32 @@ TEST(CorvaneServe, QuitAppEndsTheServerWithStatusZero) {
 // Two servers on one data folder would each take the other's open save to delete or replace and
 // sweep the other's files: the second start is refused before it touches the folder. The lock goes
 // with the process, so a server that was killed never blocks the next.
+// A sitting ended as a session's log-out ends the window: the open save closes cleanly, taking its
+// log into the file, so the next sitting finds no log to judge.
+TEST(CorvaneServe, SigtermClosesTheOpenSaveAsTheWindowDoes) {
+  app::test::ScopedDataDir dir;
+  ServeProcess serve({"--seed", "7"});
+  ASSERT_GT(serve.port(), 0) << serve.first_line();
+  const app::Json created = serve.invoke(
+      "create_save", {{"name", "Open League"}, {"universe", nullptr}, {"rules", nullptr}});
+  ASSERT_TRUE(created.is_object() && created["ok"] == true) << created.dump();
+  const app::Json programs = serve.invoke("list_programs", app::Json::object());
+  ASSERT_TRUE(programs["ok"] == true && !programs["value"].empty()) << programs.dump();
+  const app::Json played =
+      serve.invoke("choose_program", {{"programId", programs["value"][0]["id"]},
+                                      {"firstName", "Gale"},
+                                      {"lastName", "Day"},
+                                      {"recruiting", 34},
+                                      {"scouting", 33},
+                                      {"development", 33}});
+  ASSERT_TRUE(played.is_object() && played["ok"] == true) << played.dump();
+  const fs::path wal = dir.data() / "saves" / "open-league.sqlite-wal";
+  ASSERT_GT(fs::file_size(wal), 32u) << "the open save's log holds writes";
+
+  EXPECT_EQ(serve.terminate(), 0);
+  EXPECT_FALSE(fs::exists(wal));
+}
+
 TEST(CorvaneServe, ASecondServerOnOneDataFolderIsRefusedAndChangesNothing) {
   app::test::ScopedDataDir dir;
   const fs::path leftover =

@@ -79,7 +79,7 @@ export function StackedBars({
         {[...series, ...negatives].map((x) => (
           <span key={x.name}>
             <span className="chip" style={{ background: x.color }} />
-            {x.name}
+            <bdi>{x.name}</bdi>
           </span>
         ))}
       </div>

@@ -5,14 +5,12 @@ import {
   useMemo,
   useRef,
   useState,
-  type CSSProperties,
   type ReactNode,
 } from "react";
 import {
-  ELLIPSIS,
   cutLine,
   cutLines,
-  graphemes,
+  drawnText,
   lineText,
   pieces,
   sameCut,
@@ -111,12 +109,15 @@ interface Drawn {
   /** The room the cut was made for. */
   room: number;
   pieces: ShownPiece[];
-  /** The whole text's width, kept as the box's own so it grows back when given room. */
-  width?: number;
-  /** One grapheme and "…": no box is squeezed past it. */
-  least: number;
+  /** Not even one grapheme and "…" fit: the grapheme is clipped, "…" kept in the box. */
+  tight: boolean;
 }
 
+// A measured cut never changes the page's layout: the box keeps the whole name laid out, unseen,
+// as its own content (its `::before`, from `data-whole`), so it takes exactly the room the whole
+// name would, cut or not; what shows is drawn in a face laid over that box, contained, so cutting
+// lays out the face alone. The cut is then a function of the room alone: the same after any
+// order of changes, and made once a room.
 function Cut({
   text,
   lines,
@@ -137,6 +138,7 @@ function Cut({
   whole?: boolean;
 }) {
   const ref = useRef<HTMLElement>(null);
+  const faceRef = useRef<HTMLSpanElement>(null);
   const line = useMemo(() => pieces(text, whole), [text, whole]);
   const lone = line.length === 1;
   const dir = ownDir ?? (lone ? baseDirection(text) : lineDirection(text));
@@ -145,48 +147,42 @@ function Cut({
   const held = useRef(current);
   held.current = current;
 
-  const changes = useRef({ rooms: [] as number[], since: 0 });
   // `again`: the fonts changed, so the same room may hold another cut.
   const measure = useCallback(
     (again = false) => {
       const el = ref.current;
-      if (!el || el.getClientRects().length === 0) return;
+      const face = faceRef.current;
+      if (!el || !face || el.getClientRects().length === 0) return;
       const now = held.current;
-      // A whole name that fits needs no measuring: the usual case, kept cheap.
-      if (!now && fitsAsLaidOut(el, lines)) return;
-      const { room: given, measure: m } = measurerFor(el, dir);
-      // Cut for this room already (and perhaps shortened since, by what the page laid out).
-      if (now && !again && Math.abs(now.room - given) < 0.5) return;
-      // A box whose room follows what it shows trades cuts for ever between the same rooms: cut
-      // for the narrowest of them, which fits in each. A room never seen before (the window or
-      // a pane resized) is cut for as it is.
-      const seen = changes.current;
-      if (performance.now() - seen.since > 2000) [seen.rooms, seen.since] = [[], performance.now()];
-      seen.rooms.push(given);
-      if (seen.rooms.length > 64) return;
-      const trading = seen.rooms.filter((r) => Math.abs(r - given) < 0.5).length > 2;
-      const room = trading ? Math.min(...seen.rooms) : given;
-      if (trading && now && !again && Math.abs(now.room - room) < 0.5) return;
-      const next =
-        lines === 1
+      // Whether the whole name fits is read from the layout, the same way cut or not: on one line
+      // from the unseen whole name the box lays out; over two lines from the face while it shows
+      // the name whole, else from the probe that tries every cut. A whole name that fits needs no
+      // measuring: the usual case, kept cheap.
+      const laidOutWhole = lines === 1 ? el.scrollWidth <= el.clientWidth : null;
+      if (!now && (laidOutWhole ?? fitsAsLaidOut(face, lines))) return;
+      const { room, measure: m } = measurerFor(el, dir);
+      // The cut is a function of the room alone: made anew for any other room.
+      if (now && !again && now.room === room) return;
+      const whole = laidOutWhole ?? m.fitsLines(lineText(line), lines, room);
+      let next = whole
+        ? line
+        : lines === 1
           ? cutLine(line, room, m.width)
-          : cutLines(line, (t) => m.fitsLines(t, lines, room));
-      if (!next.some((p) => p.cut || p.hidden)) {
+          : cutLines(line, (t) => m.fitsLines(t, lines, room), now?.pieces);
+      // The layout holds the name wider than the canvas does: cut it all the same.
+      if (!whole && lines === 1 && !isCut(next))
+        next = cutLine(line, Math.min(room, m.width(lineText(line)) - 0.01), m.width);
+      // Not even a grapheme of each name and "…" fit (a grapheme wider than the box).
+      const tight = lines === 1 && !whole && m.width(drawnText(next)) > room + 0.5;
+      if (!tight && !isCut(next)) {
         if (now) setDrawn(null);
         return;
       }
-      if (now && sameCut(now.pieces, next)) return;
-      // A box sized by its content keeps the whole name's width, so it grows back with its room.
-      const inline = lines === 1 || getComputedStyle(el).display.startsWith("inline");
-      const first = line.find((p) => p.name) ?? line[0];
-      setDrawn({
-        text,
-        lines,
-        room,
-        pieces: next,
-        width: inline ? Math.ceil(m.width(lineText(line))) : undefined,
-        least: Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS)),
-      });
+      if (now && now.tight === tight && sameCut(now.pieces, next)) {
+        now.room = room;
+        return;
+      }
+      setDrawn({ text, lines, room, pieces: next, tight });
     },
     [text, lines, line, dir],
   );
@@ -198,66 +194,67 @@ function Cut({
     return watchSize(el, measure);
   }, [measure]);
 
-  // A measure a hair short of the page's own: drop a grapheme until the text fits.
+  // A measure a hair short of the page's own: drop a grapheme until the text fits. Only the face
+  // is laid out for it, being contained.
   useLayoutEffect(() => {
-    const el = ref.current;
-    if (!el || !current || fitsAsLaidOut(el, lines)) return;
+    const face = faceRef.current;
+    if (!face || !current || current.tight || fitsAsLaidOut(face, lines)) return;
     const fewer = shortened(current.pieces);
     if (fewer) setDrawn({ ...current, pieces: fewer });
   }, [current, lines]);
 
   const shown = current?.pieces ?? line;
+  const tight = !!current?.tight;
   const pieceNodes = lone
-    ? drawPiece(shown[0])
+    ? drawPiece(shown[0], tight)
     : shown.map((p, i) =>
         p.name ? (
           <span key={i} className="cut-name" dir={baseDirection(p.text)}>
-            {drawPiece(p)}
+            {drawPiece(p, tight)}
           </span>
         ) : (
-          <Fragment key={i}>{drawPiece(p)}</Fragment>
+          <Fragment key={i}>{drawPiece(p, tight)}</Fragment>
         ),
       );
-  const style = current ? cutBoxStyle(current, lines) : undefined;
   return (
     <Tag
       ref={ref as never}
-      className={[className, !lone && lines === 1 && "cut-line", current && "is-cut"]
+      className={[
+        className,
+        "cut-box",
+        lines > 1 && "cut-lines",
+        !lone && lines === 1 && "cut-line",
+      ]
         .filter(Boolean)
         .join(" ")}
       title={title ?? text}
       dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
-      style={style}
+      data-whole={lineText(line)}
     >
-      {/* Cut, its pieces stand in one box: a box that lays out its children apart (a clamp's)
-          would read them a line each. */}
-      {current ? <span className="cut-body">{pieceNodes}</span> : pieceNodes}
+      <span
+        ref={faceRef}
+        className={["cut-face", current && "is-cut", tight && "is-tight"].filter(Boolean).join(" ")}
+      >
+        {/* Tight, what shows is clipped in one box and the face draws "…" after it. */}
+        {tight ? <span className="cut-clip">{pieceNodes}</span> : pieceNodes}
+      </span>
     </Tag>
   );
 }
 
-// A cut box sized as the whole name would be. On one line its content counts as the whole name's
-// width (a flex or grid row, a table's column or a box around it lays out as if uncut and gives it
-// back its room, rather than shrinking with each cut), while it may shrink to a grapheme and "…".
-// Over two lines the least content must stay a word's, or every tile and cell around it would
-// keep the whole line's width: a width of its own, held to its box.
-function cutBoxStyle(drawn: Drawn, lines: number): CSSProperties {
-  if (drawn.width === undefined) return { minWidth: drawn.least };
-  if (lines > 1) return { width: `min(${drawn.width}px, 100%)`, minWidth: drawn.least };
-  return {
-    contain: "inline-size",
-    containIntrinsicInlineSize: `${drawn.width}px`,
-    minWidth: drawn.least,
-  };
-}
+const isCut = (line: readonly ShownPiece[]) => line.some((p) => p.cut || p.hidden);
 
-// What shows, with "…" drawn after it (not part of the text), then what is only said.
-function drawPiece(p: ShownPiece): ReactNode {
-  if (!p.cut && !p.hidden) return p.shown;
+// What shows, with "…" drawn after it (not part of the text), then what is only said. A name keeps
+// the same elements cut or whole, only their text and classes changing: a cut inserts no element,
+// so no `:has()` rule around it restyles its row. The words of a line stay plain text unless cut
+// (over two lines, where the cut may fall in them). Tight, the face draws "…" itself after the
+// clipped grapheme.
+function drawPiece(p: ShownPiece, tight = false): ReactNode {
+  if (!p.name && !p.cut && !p.hidden) return p.shown;
   return (
     <>
-      {p.shown && <span className={p.cut ? "cut-shown cut-end" : "cut-shown"}>{p.shown}</span>}
-      {p.hidden && <span className="cut-hidden">{p.hidden}</span>}
+      <span className={p.cut && !tight ? "cut-shown cut-end" : "cut-shown"}>{p.shown}</span>
+      <span className="cut-hidden">{p.hidden}</span>
     </>
   );
 }

@@ -32,6 +32,12 @@ export function NameParts({ parts, separator }: { parts: readonly NamePart[]; se
   );
 }
 
+/** A place: its city set apart in its own direction, then ", " and its state, set apart too. */
+export function Place({ city, state }: { city: string; state?: string | null }) {
+  const parts = [city, state].filter((name): name is string => !!name).map((name) => ({ name }));
+  return <NameParts parts={parts} separator=", " />;
+}
+
 const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 /** A text made elsewhere (a note of the week) that holds `names`: each is set apart in its own

@@ -19,6 +19,7 @@ import {
   type PopPlace,
   type SelectOption,
 } from "./controlMath";
+import { documentZoom } from "./pageZoom";
 
 export type { SelectOption };
 
@@ -39,12 +40,6 @@ export interface SelectProps<V> {
   compact?: boolean;
   placeholder?: string;
   trigger?: SelectTrigger;
-}
-
-/** The document's zoom factor (CSS zoom on the root), 1 when unset. */
-function documentZoom(): number {
-  const z = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("zoom"));
-  return Number.isFinite(z) && z > 0 ? z : 1;
 }
 
 export function Select<V>({

@@ -186,7 +186,13 @@ describe("CutText sets each name whole in its own direction", () => {
     expect(box.getAttribute("dir")).toBe("ltr");
     expect(box.getAttribute("title")).toBe(mixed);
     expect(box.textContent).toBe(mixed);
-    expect(box.childNodes).toHaveLength(1);
+    // Whole, it is one shown text in the face, and the box lays out the same name unseen.
+    const face = box.querySelector(".cut-face")!;
+    expect([...face.children].map((c) => [c.className, c.textContent])).toEqual([
+      ["cut-shown", mixed],
+      ["cut-hidden", ""],
+    ]);
+    expect(box.getAttribute("data-whole")).toBe(mixed);
   });
 
   it("a line of names keeps its words and sets each name in its own direction", () => {
@@ -194,7 +200,8 @@ describe("CutText sets each name whole in its own direction", () => {
     const { container } = render(<CutText text={line} />);
     const box = container.firstElementChild!;
     expect(box.textContent).toBe(`Leave אוניברסיטת הצפון for ${mixed}`);
-    const words = [...box.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+    const face = box.querySelector(".cut-face")!;
+    const words = [...face.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
     expect(words.map((w) => w.textContent)).toEqual(["Leave ", " for "]);
     const names = [...box.querySelectorAll(".cut-name")];
     expect(names.map((n) => [n.textContent, n.getAttribute("dir")])).toEqual([
@@ -282,7 +289,8 @@ describe("TitleLine cuts each title in a line at its own end", () => {
     const name = box.querySelector(".cut-name");
     expect(name?.textContent).toBe(title);
     expect(name?.getAttribute("dir")).toBe(titleDir);
-    const words = [...box.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+    const face = box.querySelector(".cut-face")!;
+    const words = [...face.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
     expect(words.map((w) => w.textContent)).toEqual([before, after].filter(Boolean));
   });
 

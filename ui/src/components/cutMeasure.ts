@@ -8,6 +8,7 @@
 // many names a screen draws and however many times it renders before the frame. The cuts are
 // committed there and then, so the frame paints them.
 import { flushSync } from "react-dom";
+import { zoomOf } from "./pageZoom";
 
 const watched = new Map<Element, (again?: boolean) => void>();
 let observer: ResizeObserver | null = null;
@@ -22,9 +23,10 @@ export function watchSize(el: Element, measure: (again?: boolean) => void): () =
         for (const e of entries) watched.get(e.target)?.(false);
       }),
     );
-    document.fonts?.addEventListener?.("loadingdone", () =>
-      flushSync(() => watched.forEach((m) => m(true))),
-    );
+    document.fonts?.addEventListener?.("loadingdone", () => {
+      forgetWidths();
+      flushSync(() => watched.forEach((m) => m(true)));
+    });
   }
   watched.set(el, measure);
   observer.observe(el);
@@ -66,8 +68,9 @@ export interface Measurer {
 /** A measurer set in the element's font and direction; `room` is its content box's width. */
 export function measurerFor(el: HTMLElement, dir: string): { room: number; measure: Measurer } {
   const s = getComputedStyle(el);
+  // The box is reported zoomed, its padding and font unzoomed.
   const room =
-    el.getBoundingClientRect().width -
+    el.getBoundingClientRect().width / zoomOf(el) -
     parseFloat(s.paddingLeft) -
     parseFloat(s.paddingRight) -
     parseFloat(s.borderLeftWidth) -
@@ -87,12 +90,14 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
   const p = probe;
   let styled = false;
   const ctx = canvasIn(s, dir);
+  const setting = canvasSetting;
   const upper = s.textTransform === "uppercase";
   return {
     room,
     measure: {
       width(text) {
-        return ctx.measureText(upper ? text.toUpperCase() : text).width;
+        if (ctx !== canvas || setting !== canvasSetting) canvasIn(s, dir);
+        return measuredWidth(ctx, upper ? text.toUpperCase() : text);
       },
       fitsLines(text, lines, width = room) {
         if (!styled) {
@@ -112,17 +117,41 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
 }
 
 let canvas: CanvasRenderingContext2D | null = null;
+let canvasSetting = "";
 
-// The canvas set in the element's font, spacing and direction.
+// The canvas set in the element's font, spacing and direction; set again only when they change.
 function canvasIn(s: CSSStyleDeclaration, dir: string): CanvasRenderingContext2D {
   canvas ??= document.createElement("canvas").getContext("2d");
   const ctx = canvas!;
-  ctx.font = `${s.fontStyle} ${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
-  ctx.letterSpacing = s.letterSpacing === "normal" ? "0px" : s.letterSpacing;
-  ctx.wordSpacing = s.wordSpacing === "normal" ? "0px" : s.wordSpacing;
-  ctx.fontKerning = s.fontKerning as CanvasFontKerning;
-  ctx.direction = dir as CanvasDirection;
+  const font = `${s.fontStyle} ${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
+  const letters = s.letterSpacing === "normal" ? "0px" : s.letterSpacing;
+  const words = s.wordSpacing === "normal" ? "0px" : s.wordSpacing;
+  const setting = `${font}|${letters}|${words}|${s.fontKerning}|${dir}`;
+  if (setting !== canvasSetting) {
+    ctx.font = font;
+    ctx.letterSpacing = letters;
+    ctx.wordSpacing = words;
+    ctx.fontKerning = s.fontKerning as CanvasFontKerning;
+    ctx.direction = dir as CanvasDirection;
+    canvasSetting = setting;
+  }
   return ctx;
+}
+
+// Widths measured, by setting and text: a window resized measures the same starts again. Fonts
+// arriving late may change them, so they are dropped then; and when there are too many.
+const widths = new Map<string, number>();
+export const forgetWidths = () => widths.clear();
+
+function measuredWidth(ctx: CanvasRenderingContext2D, text: string): number {
+  const key = `${canvasSetting}\u0000${text}`;
+  let width = widths.get(key);
+  if (width === undefined) {
+    if (widths.size > 50000) widths.clear();
+    width = ctx.measureText(text).width;
+    widths.set(key, width);
+  }
+  return width;
 }
 
 /** Whether an element's own text, as laid out, stays within its width and `lines` lines. */

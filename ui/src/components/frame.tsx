@@ -60,7 +60,9 @@ export function TeamBlock({
 }) {
   return (
     <div className="team-block">
-      <span className="conf">{conference}</span>
+      <span className="conf">
+        {typeof conference === "string" && conference !== "" ? <bdi>{conference}</bdi> : conference}
+      </span>
       {/* At most two lines, the second ending in "…" when the name runs on; in its own direction,
           so a right-to-left name ends in its "…". */}
       <span className="school" title={school} dir="auto">

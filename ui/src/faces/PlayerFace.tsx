@@ -2,6 +2,7 @@
 // the school's colours, ageing with the class year.
 import { useId, useMemo, type ReactNode } from "react";
 import { makeFace, type Face } from "./makeFace";
+import { graphemes } from "../format/cut";
 import { defaultFaceColors, faceColors, mixHex, type FaceColors } from "./faceColors";
 import {
   beardOutline,
@@ -486,7 +487,8 @@ export function PlayerFace({
     86,
     "Z",
   );
-  const markSize = mark.length >= 3 ? 14 : mark.length === 2 ? 18 : 23;
+  const letters = graphemes(mark).length;
+  const markSize = letters >= 3 ? 14 : letters === 2 ? 18 : 23;
   const backward = f.gear === "backward";
 
   return (

@@ -132,6 +132,13 @@ describe("PlayerFace", () => {
     }
   });
 
+  it("sizes the cap's mark by its graphemes, not its code units", () => {
+    const size = (mark: string) => draw({ size: 96, mark }).match(/font-size="(\d+)"/)?.[1];
+    expect(size("𞤀")).toBe(size("A"));
+    expect(size("👩‍🌾")).toBe(size("A"));
+    expect(size("TC")).not.toBe(size("A"));
+  });
+
   it("draws the same markup for the same key and labels it only when titled", () => {
     expect(draw({})).toBe(draw({}));
     expect(draw({ title: "Sam Cole portrait" })).toContain('aria-label="Sam Cole portrait"');

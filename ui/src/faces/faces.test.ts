@@ -192,6 +192,16 @@ describe("keys, class years and cap marks", () => {
     ["Texas Tech", "T"],
     ["east bay", "E"],
     ["", ""],
+    // Whole graphemes: a letter outside the Basic Multilingual Plane, an emoji sequence, a
+    // letter with its marks, conjoining jamo.
+    ["𞤀𞤣𞤤𞤢𞤥", "𞤀"],
+    ["𞤢𞤣𞤤𞤢𞤥", "𞤀"],
+    ["👩‍🌾 farms", "👩‍🌾"],
+    ["e\u0301cole", "E\u0301"],
+    ["A\u030Arhus State", "A\u030A"],
+    ["\u1112\u1161\u11AB\u1100\u116E\u11A8", "\u1112\u1161\u11AB"],
+    [" east bay", "E"],
+    ["7 hills", "7"],
   ])("capMark(%j) is %j", (name, mark) => {
     expect(capMark(name)).toBe(mark);
   });

@@ -1,5 +1,6 @@
 // The face record of a key. The order of draws is part of the contract: the
 // same key must give the same face on every screen and in every release.
+import { graphemes } from "../format/cut";
 import { fnv1a32, mulberry32, weightedPick } from "./random";
 
 export type HairStyle = "short" | "buzz" | "flow" | "curls" | "locs";
@@ -175,10 +176,12 @@ export function classIndex(cls: string | null | undefined): number {
   }
 }
 
-/** The letters on the cap: a short all-capital name, else its first capital, else its first character. */
+/** The letters on the cap: a short all-capital name, else its first capital, else its first
+ * grapheme in capitals. A grapheme is kept whole, with its marks. */
 export function capMark(name: string): string {
   if (/^[\p{Lu}&]{2,3}$/u.test(name)) return name;
-  const capital = name.match(/\p{Lu}/u);
-  if (capital) return capital[0];
-  return name.charAt(0).toUpperCase();
+  const letters = graphemes(name.trim());
+  const capital = letters.find((g) => /\p{Lu}/u.test(g));
+  if (capital) return capital;
+  return (letters[0] ?? "").toUpperCase();
 }

@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { cutLine, cutLines, graphemes, pieces, shortened, type ShownPiece } from "./cut";
+import {
+  cutLine,
+  cutLines,
+  graphemes,
+  largestFitting,
+  pieces,
+  shortened,
+  type ShownPiece,
+} from "./cut";
 import { isolated } from "./textDirection";
 
 // Every grapheme 10 px wide, "…" too; the isolating marks take none.
@@ -46,6 +54,22 @@ describe("a name cut on one line keeps its start in reading order", () => {
     expect(said(cut)).toBe("Leave אוניברסיטת הצפון for Lake State Tech");
   });
 
+  it.each([
+    // line, room, what shows: words of 90 px, the short name kept and the long one cut.
+    [`${isolated("T8")} · plays ${isolated("Lake State Technical")}`, 200, "T8 · plays Lake Sta…"],
+    [`${isolated("Lake State Technical")} · plays ${isolated("T8")}`, 200, "Lake Sta… · plays T8"],
+    // Two short names, each narrower than its share, both kept.
+    [
+      `${isolated("T8")} · ${isolated("NM")} · ${isolated("Lake State Tech")}`,
+      150,
+      "T8 · NM · Lake…",
+    ],
+  ])("keeps a name narrower than its share whole: %s in %i px", (line, room, shows) => {
+    const cut = cutLine(pieces(line), room, width);
+    expect(drawn(cut)).toBe(shows);
+    expect(width(drawn(cut))).toBeLessThanOrEqual(room);
+  });
+
   it("drops a grapheme from the longest cut name when the page finds it a hair too wide", () => {
     const line = cutLine(
       pieces(`${isolated("Lake State")} · ${isolated("North Shore")}`),
@@ -90,5 +114,20 @@ describe("a name over lines keeps its longest start that fits", () => {
     );
     expect(drawn(line)).toBe("At North Shore vs…");
     expect(said(line)).toBe("At North Shore vs Lake Tech");
+  });
+});
+
+describe("the longest that fits is found the same from any guess", () => {
+  it("every answer and guess over a range, each try counted", () => {
+    for (let answer = 1; answer <= 40; answer++) {
+      for (const near of [undefined, 1, 2, answer - 1, answer, answer + 1, 39, 40]) {
+        const tried: number[] = [];
+        const fits = (n: number) => (tried.push(n), n <= answer);
+        expect(largestFitting(1, 40, fits, near)).toBe(answer);
+        // A guess one off the answer settles in a few tries.
+        if (near !== undefined && Math.abs(near - answer) <= 1 && near > 1 && near < 40)
+          expect(tried.length).toBeLessThanOrEqual(4);
+      }
+    }
   });
 });

@@ -14,9 +14,40 @@ export const graphemes = (text: string): string[] =>
   Array.from(segmenter.segment(text), (s) => s.segment);
 
 /** The largest n in [low, high] for which `fits(n)` holds, `low` when none does; `fits` is taken
- * to hold up to some n and fail past it. */
-export function largestFitting(low: number, high: number, fits: (n: number) => boolean): number {
+ * to hold up to some n and fail past it. A `near` guess (the last cut, for a room a little
+ * changed) is tried first and the search widens from it, so few tries are made where it is close;
+ * the answer is the same either way. */
+export function largestFitting(
+  low: number,
+  high: number,
+  fits: (n: number) => boolean,
+  near?: number,
+): number {
   let [lo, hi] = [low, high];
+  if (near !== undefined && near > lo && near < hi) {
+    // Gallop out from the guess until the answer is bracketed, then halve as usual.
+    if (fits(near)) {
+      lo = near;
+      for (let step = 1; lo < hi; step *= 2) {
+        const at = Math.min(hi, lo + step);
+        if (!fits(at)) {
+          hi = at - 1;
+          break;
+        }
+        lo = at;
+      }
+    } else {
+      hi = near - 1;
+      for (let step = 1; lo < hi; step *= 2) {
+        const at = Math.max(lo, hi - step + 1);
+        if (fits(at)) {
+          lo = at;
+          break;
+        }
+        hi = at - 1;
+      }
+    }
+  }
   while (lo < hi) {
     const mid = Math.ceil((lo + hi) / 2);
     if (fits(mid)) lo = mid;
@@ -67,9 +98,10 @@ export function pieces(text: string, whole_ = false): ShownPiece[] {
 }
 
 /**
- * One line of `room` width: where it does not fit, its names share the room its words leave, in
- * proportion to their widths, and each keeps its longest start that fits with "…" (a grapheme at
- * the least: never a sliver). The words are kept whole.
+ * One line of `room` width: where it does not fit, its names share the room its words leave. A
+ * name narrower than its even share is kept whole ("T8" beside a school at its bound), and the
+ * rest share what is left in proportion to their widths, each keeping its longest start that fits
+ * with "…" (a grapheme at the least: never a sliver). The words are kept whole.
  */
 export function cutLine(
   line: readonly ShownPiece[],
@@ -78,19 +110,42 @@ export function cutLine(
 ): ShownPiece[] {
   const all = line.map((p) => whole(p.text, p.name));
   if (width(lineText(all)) <= room) return all;
-  const names = all.filter((p) => p.name);
-  const namesWidth = names.reduce((sum, p) => sum + width(p.text), 0);
   const wordsWidth = all.filter((p) => !p.name).reduce((sum, p) => sum + width(p.text), 0);
-  const share = Math.max(0, room - wordsWidth) / namesWidth;
-  return all.map((p) => {
+  const widths = all.map((p) => (p.name ? width(p.text) : 0));
+  const share = namesShare(
+    widths.filter((_, i) => all[i].name),
+    Math.max(0, room - wordsWidth),
+  );
+  let cut = all.map((p, i) => {
     if (!p.name) return p;
-    const own = width(p.text) * share;
+    if (widths[i] <= share.whole) return p;
+    const own = widths[i] * share.cut;
     const count = graphemes(p.text).length;
     const n = largestFitting(1, count, (k) =>
       k === count ? width(p.text) <= own : width(cutAfter(p.text, true, k).shown + ELLIPSIS) <= own,
     );
     return cutAfter(p.text, true, n);
   });
+  // A name held to a grapheme may still leave the line too long: the others give way further.
+  for (let fewer = shortened(cut); fewer && width(drawnText(cut)) > room; fewer = shortened(cut))
+    cut = fewer;
+  return cut;
+}
+
+/** How names of these widths share `room`: those no wider than `whole` are kept whole (each fits
+ * in an even share of what the narrower ones leave), and each of the others gets `cut` times its
+ * width. */
+export function namesShare(widths: readonly number[], room: number) {
+  const sorted = [...widths].sort((a, b) => a - b);
+  let left = room;
+  let whole = -Infinity;
+  for (const [i, w] of sorted.entries()) {
+    if (w > left / (sorted.length - i)) break;
+    left -= w;
+    whole = w;
+  }
+  const rest = sorted.filter((w) => w > whole).reduce((sum, w) => sum + w, 0);
+  return { whole, cut: rest > 0 ? left / rest : 1 };
 }
 
 /**
@@ -98,7 +153,11 @@ export function cutLine(
  * order, that `fits` (asked of the text as drawn, "…" included), a grapheme at the least. What
  * follows the cut is hidden; "…" follows the piece cut.
  */
-export function cutLines(line: readonly ShownPiece[], fits: (drawn: string) => boolean) {
+export function cutLines(
+  line: readonly ShownPiece[],
+  fits: (drawn: string) => boolean,
+  near?: readonly ShownPiece[],
+) {
   const all = line.map((p) => whole(p.text, p.name));
   const counts = all.map((p) => graphemes(p.text).length);
   const total = counts.reduce((a, b) => a + b, 0);
@@ -126,16 +185,20 @@ export function cutLines(line: readonly ShownPiece[], fits: (drawn: string) => b
     }
     return drawn;
   };
-  const text = (drawn: ShownPiece[]) =>
-    drawn
-      .map((p) => {
-        const shown = p.cut ? p.shown + ELLIPSIS : p.shown;
-        return p.name && all.length > 1 && shown ? isolated(shown) : shown;
-      })
-      .join("");
+  const text = drawnText;
   if (fits(text(all))) return all;
-  return drawnAfter(largestFitting(1, total - 1, (k) => fits(text(drawnAfter(k)))));
+  const shownBefore = near?.reduce((sum, p) => sum + graphemes(p.shown).length, 0);
+  return drawnAfter(largestFitting(1, total - 1, (k) => fits(text(drawnAfter(k))), shownBefore));
 }
+
+/** The line as drawn: what shows of each piece, "…" after each cut, names set apart. */
+export const drawnText = (line: readonly ShownPiece[]) =>
+  line
+    .map((p) => {
+      const shown = p.cut ? p.shown + ELLIPSIS : p.shown;
+      return p.name && line.length > 1 && shown ? isolated(shown) : shown;
+    })
+    .join("");
 
 /** Two drawings of a line are the same. */
 export const sameCut = (a: readonly ShownPiece[], b: readonly ShownPiece[]) =>

@@ -131,6 +131,30 @@ describe("typed texts", () => {
   });
 });
 
+describe("a text's bound", () => {
+  // ਲ਼ (U+0A33) is kept as ਲ and its nukta: normal form C never composes it again. The back end
+  // counts the text as kept, so the editor does, and a refusal says which letter counts as more.
+  const lla = "\u0A33";
+  const over = "School is 48 characters at most";
+  const llaNote = `${over} (\u0A32\u0A3C counts as two)`;
+  it.each([
+    ["48 Gurmukhi letters, one of them ਲ਼", lla + "\u0A15".repeat(47), llaNote],
+    ["the same with ਲ਼ typed apart", "\u0A32\u0A3C" + "\u0A15".repeat(47), llaNote],
+    ["47 letters, one of them ਲ਼: 48 kept", "\u0A15".repeat(46) + lla, null],
+    ["48 letters with their accents apart: 48 kept", "e\u0301".repeat(48), null],
+    ["49 letters with their accents apart", "e\u0301".repeat(49), over],
+    ["48 plain letters", "a".repeat(48), null],
+    ["49 plain letters", "a".repeat(49), over],
+    [
+      "a letter with two marks that compose with neither",
+      "q\u0323\u0307" + "a".repeat(46),
+      `${over} (q\u0323\u0307 counts as three)`,
+    ],
+  ])("%s", (_, school, problem) => {
+    expect(textProblem("School", school, textBounds.school)).toBe(problem);
+  });
+});
+
 describe("a save's name", () => {
   const needs = "Save name needs at least one letter or number";
   // As create_save refuses: a letter or number of any script that shows.

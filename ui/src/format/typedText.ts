@@ -44,6 +44,26 @@ export const normalText = (text: string) => text.normalize("NFC");
 /** Code points of the text as kept (normal form C): "e" with a combining accent is one. */
 export const charCount = (text: string) => [...normalText(text)].length;
 
+const countWords = ["two", "three", "four", "five", "six", "seven", "eight", "nine"];
+
+/**
+ * Why a text counts more characters than it shows, as the back end says it: its first letter kept
+ * with marks of its own, each counted apart (" (ਲ਼ counts as two)": normal form C keeps ਲ਼ as ਲ and
+ * its nukta). Empty when every letter is kept as one.
+ */
+export function lengthNote(text: string): string {
+  const points = [...normalText(text)];
+  const mark = (c: string) => /\p{M}/u.test(c);
+  const start = points.findIndex(
+    (c, i) => !mark(c) && i + 1 < points.length && mark(points[i + 1]),
+  );
+  if (start < 0) return "";
+  let end = start + 1;
+  while (end < points.length && mark(points[end])) end++;
+  const count = end - start;
+  return ` (${points.slice(start, end).join("")} counts as ${countWords[count - 2] ?? count})`;
+}
+
 export const hasInvisible = (text: string) =>
   invisiblePieces(text).some((piece) => "invisible" in piece);
 
@@ -117,7 +137,8 @@ export const sameTextKey = (text: string) =>
  */
 export function textProblem(label: string, text: string, bound: number): string | null {
   if (hasInvisible(text.trim())) return `${label} can't hold control or invisible characters`;
-  if (charCount(trimText(text)) > bound) return `${label} is ${bound} characters at most`;
+  const kept = trimText(text);
+  if (charCount(kept) > bound) return `${label} is ${bound} characters at most${lengthNote(kept)}`;
   return null;
 }
 

@@ -113,7 +113,10 @@ describe("ProgramLink", () => {
       </Row>,
     );
     const name = screen.getByRole("button", { name: school }).querySelector(".cut-text");
-    expect(name?.className ?? null).toBe(classes);
+    // The measured cut's own classes (its box, its lines) follow the asked ones.
+    expect(name?.className.split(" ").slice(0, classes?.split(" ").length).join(" ") ?? null).toBe(
+      classes,
+    );
     if (name) expect(name.getAttribute("title")).toBe(school);
   });
 });
@@ -198,6 +201,15 @@ describe("a name in its own direction", () => {
     ["a player's line", <PlayerLine id={5} name="سامي الريس" last="الريس" />, "سامي الريس"],
     ["a cut heading", <CutText as="h2" text={school} />, school],
     ["the sidebar's school", <TeamBlock conference="" school={school} nickname={<b />} />, school],
+    ["a player's link", <PlayerLink id={5}>سامي الريس</PlayerLink>, "سامي الريس"],
+    [
+      "a player's link of two parts",
+      <PlayerLink id={5}>
+        {"سامي"} {"الريس"}
+      </PlayerLink>,
+      "سامي الريس",
+    ],
+    ["a conference without its page", <ConferenceLink abbrev="مؤتمر ٣" />, "مؤتمر ٣"],
   ])("%s", (_, node, name) => {
     const { container } = render(<Row openers={{}}>{node}</Row>);
     const own = container.querySelectorAll("bdi, [dir=auto]");

@@ -30,7 +30,7 @@ export function PlayerLink({
   return (
     <HoverProfileLink id={id} load={load} onOpen={() => open(id)} cut={cut !== undefined}>
       {cut === undefined ? (
-        children
+        <bdi>{children}</bdi>
       ) : (
         <span className="cut-text" title={load ? undefined : cut} dir="auto">
           {children}
@@ -94,7 +94,11 @@ export function ConferenceLink({
   const { openConference } = useLinkOpeners();
   const target = id ?? abbrev;
   if (!openConference || target === null || target === undefined || target === "")
-    return <>{children ?? abbrev}</>;
+    return typeof children === "object" && children !== null ? (
+      <>{children}</>
+    ) : (
+      <bdi>{children ?? abbrev}</bdi>
+    );
   return (
     <button
       type="button"

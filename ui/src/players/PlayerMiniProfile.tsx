@@ -74,9 +74,13 @@ export function PlayerMiniProfile({ profile }: { profile: PlayerCard }) {
         <ProfileFace profile={profile} size={60} />
         <div>
           <strong>
-            {profile.first_name} {profile.last_name}
+            <bdi>
+              {profile.first_name} {profile.last_name}
+            </bdi>
           </strong>
-          <span className="muted">{profile.program?.school ?? "No program"}</span>
+          <span className="muted">
+            <bdi>{profile.program?.school ?? "No program"}</bdi>
+          </span>
           <span className="muted">
             {shown} · {profile.class} · B/T {profile.bats}/{profile.throws}
           </span>

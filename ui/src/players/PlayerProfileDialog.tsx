@@ -81,8 +81,8 @@ export function ProfileBody({ card }: { card: PlayerCard }) {
             {status && <span className="chip">{status}</span>}
           </div>
           <h2 className="display">
-            <span>{card.first_name}</span>
-            <span>{card.last_name}</span>
+            <span dir="auto">{card.first_name}</span>
+            <span dir="auto">{card.last_name}</span>
           </h2>
           {card.program && (
             <div className="profile-program">
@@ -90,7 +90,9 @@ export function ProfileBody({ card }: { card: PlayerCard }) {
               <ProgramLink id={card.program.id} bare>
                 {card.program.school}
               </ProgramLink>
-              <span className="muted">{card.program.nickname}</span>
+              <span className="muted">
+                <bdi>{card.program.nickname}</bdi>
+              </span>
             </div>
           )}
         </div>

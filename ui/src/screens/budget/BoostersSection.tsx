@@ -2,9 +2,11 @@
 import { Level, StatTile, Tiles } from "../../charts/tiles";
 import { Signed } from "../../components/badges";
 import { Section } from "../../components/frame";
+import { TitleLine } from "../../components/TitleLine";
 import { EmptyState } from "../../components/states";
 import { formatMoney, formatSigned } from "../../format/numbers";
 import { PlayerLink } from "../../links/links";
+import { relabelApart } from "../../naming/naming";
 import { DataTable, type Column } from "../../tables/DataTable";
 import type { BoosterRow, Books } from "./Finances.data";
 import { boosterSummary } from "./financesMath";
@@ -13,7 +15,9 @@ function BoosterName({ b }: { b: BoosterRow }) {
   return b.player_id !== null ? (
     <PlayerLink id={b.player_id}>{b.name}</PlayerLink>
   ) : (
-    <strong>{b.name}</strong>
+    <strong>
+      <bdi>{b.name}</bdi>
+    </strong>
   );
 }
 
@@ -31,7 +35,11 @@ const columns: Column<BoosterRow>[] = [
       </span>
     ),
   },
-  { key: "wish", label: "Wants", render: (b) => <span className="muted">{b.wish}</span> },
+  {
+    key: "wish",
+    label: "Wants",
+    render: (b) => <TitleLine className="muted" text={relabelApart(b.wish)} wrap />,
+  },
   {
     key: "enthusiasm",
     label: "Enthusiasm",

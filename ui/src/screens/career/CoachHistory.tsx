@@ -89,7 +89,9 @@ function HistoryBody({ history }: { history: CoachHistory }) {
   );
   return (
     <div className="coach-history">
-      <h2 className="display">Coach {history.name}</h2>
+      <h2 className="display">
+        Coach <bdi>{history.name}</bdi>
+      </h2>
       <p className="muted">
         {status}
         {history.yours && " · You"}

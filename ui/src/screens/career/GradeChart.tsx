@@ -5,6 +5,7 @@ import type { CareerSeason } from "./career.data";
 import { formatSigned } from "../../format/numbers";
 import { chartHeight, gradeChart, signedOne } from "./careerMath";
 import { VerdictChip } from "./careerTables";
+import { isolated } from "../../format/textDirection";
 
 /** `seasons` newest first, as the career reply lists them. */
 export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
@@ -69,7 +70,7 @@ export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
           {g.schoolMarks.map((m) => (
             <g key={m.i}>
               <text className="grade-school" x={m.x + 4} y={16}>
-                {m.school}
+                {isolated(m.school)}
               </text>
               {m.i > 0 && (
                 <line
@@ -131,7 +132,9 @@ export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
         >
           <div className="faint">{hovered.year}</div>
           <div>
-            <strong>{hovered.school}</strong>
+            <strong>
+              <bdi>{hovered.school}</bdi>
+            </strong>
           </div>
           <div className="muted">
             {hovered.w}-{hovered.l}

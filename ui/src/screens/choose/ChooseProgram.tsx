@@ -40,10 +40,8 @@ import {
   startSplit,
   type PrestigeClass,
 } from "./chooseMath";
+import { Place } from "../../components/NameParts";
 import { isolated } from "../../format/textDirection";
-
-// The city and state, each set apart in its own direction.
-const place = (p: ProgramCard) => `${isolated(p.city)}, ${isolated(p.state)}`;
 
 const columns: Column<ProgramCard>[] = [
   {
@@ -60,7 +58,9 @@ const columns: Column<ProgramCard>[] = [
           <span className="muted">
             <bdi>{p.nickname}</bdi>
           </span>
-          <span className="faint program-place">{place(p)}</span>
+          <span className="faint program-place">
+            <Place city={p.city} state={p.state} />
+          </span>
         </span>
       </span>
     ),
@@ -125,7 +125,7 @@ function PreviewSections({ preview }: { preview: ProgramPreview }) {
         <ul className="line-list">
           {preview.assistants.map((a) => (
             <li key={a.id}>
-              <span>{a.name}</span>
+              <bdi>{a.name}</bdi>
               <span className="rating-heads">
                 <Rating value={a.recruiting} />
                 <Rating value={a.scouting} />
@@ -232,7 +232,7 @@ export function ChooseProgram({
           </Tiles>
           <KeyValueList
             pairs={[
-              ["Location", place(selected)],
+              ["Location", <Place key="l" city={selected.city} state={selected.state} />],
               ...(preview
                 ? ([
                     ["Reserves", <Money key="r" value={preview.reserves} />],

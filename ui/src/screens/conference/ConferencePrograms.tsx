@@ -1,4 +1,6 @@
 // The conference's member programs, searchable, with their ratings and records.
+import { CutText } from "../../components/CutText";
+import { Place } from "../../components/NameParts";
 import { SearchInput } from "../../components/inputs";
 import { EmptyState } from "../../components/states";
 import { ProgramLink } from "../../links/links";
@@ -13,13 +15,14 @@ const columns: Column<Member>[] = [
     key: "program",
     label: "Program",
     sort: (m) => m.school,
+    // The school and its nickname a line each, cut with "…" and whole on hover.
     render: (m) => (
-      <>
-        <b>
-          <ProgramLink id={m.id}>{m.school}</ProgramLink>
-        </b>{" "}
-        <span className="faint">{m.nickname}</span>
-      </>
+      <span className="cell-name">
+        <ProgramLink id={m.id} cut>
+          {m.school}
+        </ProgramLink>
+        <CutText text={m.nickname} />
+      </span>
     ),
   },
   {
@@ -27,7 +30,7 @@ const columns: Column<Member>[] = [
     label: "Location",
     hide: 1,
     sort: (m) => `${m.state}\u0000${m.city}`,
-    render: (m) => [m.city, m.state].filter(Boolean).join(", "),
+    render: (m) => <Place city={m.city} state={m.state} />,
   },
   {
     key: "ovr",

@@ -37,7 +37,7 @@ function SideHeader({ view, side }: { view: GameView; side: number }) {
         {side === 0 ? "Away" : "Home"} · {t.w}-{t.l}
       </span>
       <span className="gd-side-school">
-        <ProgramLink id={t.program_id}>{t.school}</ProgramLink> <span>{t.nickname}</span>
+        <ProgramLink id={t.program_id}>{t.school}</ProgramLink> <bdi>{t.nickname}</bdi>
       </span>
     </div>
   );
@@ -75,7 +75,9 @@ function StarterSection({ view, pick, onPick, scheduled }: Props & { scheduled: 
       >
         <span className={id === current ? "radio on" : "radio"} aria-hidden="true" />
         <span className="gd-arm-name">
-          <strong>{x?.name ?? "—"}</strong>
+          <strong>
+            <bdi>{x?.name ?? "—"}</bdi>
+          </strong>
           <span className="faint">
             {x?.listed} · {x?.hand}
             {r && r.pitches_7_days > 0 ? ` · ${r.pitches_7_days}p this week` : ""}
@@ -194,7 +196,9 @@ function SlotAside({
         })}
       </div>
       <div className="gd-option head">
-        <span>In for {me?.last ?? "—"}</span>
+        <span>
+          In for <bdi>{me?.last ?? "—"}</bdi>
+        </span>
         <span title={`Chance he reaches against ${opposing?.name ?? "—"}`}>Reach</span>
         <span>{s.position}</span>
         <span />
@@ -211,7 +215,9 @@ function SlotAside({
             onClick={() => onOrder(putPlayer(order, slot, id))}
           >
             <span>
-              <strong>{x?.name ?? "—"}</strong>
+              <strong>
+                <bdi>{x?.name ?? "—"}</bdi>
+              </strong>
               {x?.condition !== null && x?.condition !== undefined && x.condition < 100
                 ? ` ${x.condition}%`
                 : ""}
@@ -273,7 +279,7 @@ function LineupEditor({
         const slot = order.findIndex((o) => o.position === c.position);
         return (
           <div key={c.player_id} className="gd-sitting">
-            <PosTag position={c.position} /> {x?.name ?? "—"} sits
+            <PosTag position={c.position} /> <bdi>{x?.name ?? "—"}</bdi> sits
             {x?.condition !== null && x?.condition !== undefined && x.condition < 100
               ? ` · ${x.condition}%`
               : ""}
@@ -315,7 +321,9 @@ function LineupEditor({
                 <span className="num">{k + 1}</span>
                 <PosTag position={s.position} />
                 <span className="gd-order-name">
-                  <strong>{name}</strong>
+                  <strong>
+                    <bdi>{name}</bdi>
+                  </strong>
                   {x?.condition !== null && x?.condition !== undefined && x.condition < 100
                     ? ` ${x.condition}%`
                     : ""}

@@ -151,7 +151,9 @@ function Band({ team, label, chance }: { team: PreviewTeam; label: string; chanc
           {team.school}
         </ProgramLink>
       </span>
-      <span className="preview-nick">{String(school?.nickname ?? "")}</span>
+      <span className="preview-nick">
+        <bdi>{String(school?.nickname ?? "")}</bdi>
+      </span>
       <span className="preview-chance num">{Math.round(chance * 100)}%</span>
       <span className="eyebrow">To win</span>
     </div>

@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { installBridge } from "../../testBridge";
 import { FacePicker } from "./FacePicker";
@@ -28,8 +28,9 @@ describe("FacePicker", () => {
     );
     expect(await screen.findByText("3 eligible")).toBeTruthy();
     expect(screen.getByRole("heading", { name: "Replace Bo Ray" })).toBeTruthy();
-    expect(screen.getByText("Ann Lee")).toBeTruthy();
-    expect(screen.queryByText("Bo Ray")).toBeNull();
+    const list = within(screen.getByRole("table"));
+    expect(list.getByText("Ann Lee")).toBeTruthy();
+    expect(list.queryByText("Bo Ray")).toBeNull();
     fireEvent.change(screen.getByRole("searchbox", { name: "Player" }), {
       target: { value: " zz " },
     });

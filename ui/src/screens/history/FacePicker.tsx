@@ -45,7 +45,9 @@ export function FacePicker({
       sort: (f) => f.name,
       render: (f) => (
         <span className="rushmore-pick-who">
-          <strong>{f.name}</strong>
+          <strong>
+            <bdi>{f.name}</bdi>
+          </strong>
           <TitleLine className="faint" text={summaryLine(f, relabelApart)} wrap />
         </span>
       ),
@@ -89,7 +91,15 @@ export function FacePicker({
   const shown = data ? pickable(data, faces, search) : [];
   return (
     <Modal label="Pick a face" className="rushmore-picker" onClose={onClose}>
-      <h2 className="display">{replacing ? `Replace ${replacing.name}` : "Pick a Face"}</h2>
+      <h2 className="display">
+        {replacing ? (
+          <>
+            Replace <bdi>{replacing.name}</bdi>
+          </>
+        ) : (
+          "Pick a Face"
+        )}
+      </h2>
       <div className="toolbar">
         <SearchInput value={search} onChange={setSearch} placeholder="Player" />
         {data && <span className="muted">{data.length} eligible</span>}

@@ -46,8 +46,14 @@ function FaceName({ face }: { face: Face }) {
   return (
     <PlayerLink id={face.player_id}>
       <span className="rushmore-name">
-        {cut > 0 && <span className="rushmore-first">{face.name.slice(0, cut)}</span>}
-        <span className="rushmore-last">{cut > 0 ? face.name.slice(cut + 1) : face.name}</span>
+        {cut > 0 && (
+          <span className="rushmore-first" dir="auto">
+            {face.name.slice(0, cut)}
+          </span>
+        )}
+        <span className="rushmore-last" dir="auto">
+          {cut > 0 ? face.name.slice(cut + 1) : face.name}
+        </span>
       </span>
     </PlayerLink>
   );
@@ -161,7 +167,7 @@ export function CompactBody({ face, school }: { face: Face; school?: ReactNode }
       <FacePortrait face={face} size={84} />
       <div className="rushmore-who">
         <PosTag position={face.position} />
-        {school}
+        {typeof school === "string" ? <bdi>{school}</bdi> : school}
       </div>
       <FaceName face={face} />
       <div className="rushmore-line num" title={scopeLegacyTip}>

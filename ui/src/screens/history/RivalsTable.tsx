@@ -19,7 +19,9 @@ const columns: Column<Rival>[] = [
         <ProgramLink id={r.program_id} cut>
           {r.school}
         </ProgramLink>
-        <span className="faint">· {r.conference}</span>
+        <span className="faint">
+          · <bdi>{r.conference}</bdi>
+        </span>
       </span>
     ),
   },

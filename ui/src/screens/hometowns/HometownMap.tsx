@@ -21,6 +21,7 @@ import {
   type View,
 } from "./mapMath";
 import { borderPath, landPath, project } from "./usMap";
+import { Place } from "../../components/NameParts";
 
 export interface HometownMapProps {
   data: HometownMapReply;
@@ -36,7 +37,7 @@ function TownHead({ town }: { town: Town }) {
   return (
     <div className="town-head">
       <strong>
-        {town.hometown}, {town.state}
+        <Place city={town.hometown} state={town.state} />
       </strong>{" "}
       <span className="muted">
         {town.players.length > 1 && `${town.players.length} · `}

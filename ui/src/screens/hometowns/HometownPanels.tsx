@@ -65,7 +65,9 @@ export function StateList({
           disabled={!onFocus}
           onClick={() => onFocus?.(c.state === focus ? null : c.state)}
         >
-          <strong>{c.state}</strong>
+          <strong>
+            <bdi>{c.state}</bdi>
+          </strong>
           <span className="state-bar">
             <span style={{ width: `${(c.count / top) * 100}%` }} />
           </span>

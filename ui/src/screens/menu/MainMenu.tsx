@@ -132,7 +132,9 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
                   <span className="eyebrow">Continue</span>
                   <div className="menu-continue">
                     <div>
-                      <strong>{newest.name}</strong>
+                      <strong>
+                        <bdi>{newest.name}</bdi>
+                      </strong>
                       <div className="muted">
                         {when(newest)} · {lastPlayedText(newest.last_played)}
                       </div>
@@ -191,7 +193,9 @@ export function MainMenu({ onOpen }: { onOpen: (state: SaveState) => void }) {
               {chosen && (
                 <section className="menu-section save-preview">
                   <span className="eyebrow">Save preview</span>
-                  <strong className="title">{chosen.name}</strong>
+                  <strong className="title" dir="auto">
+                    {chosen.name}
+                  </strong>
                   <KeyValueList
                     pairs={[
                       [

@@ -25,7 +25,7 @@ function Slot({
   if (!b)
     return (
       <span className="tree-slot empty" style={place}>
-        {slot.placeholder}
+        <CutText className="tree-school" text={relabelApart(slot.placeholder)} />
       </span>
     );
   const champ = b.teams.find((t) => t.program_id === b.champion_id);
@@ -46,9 +46,7 @@ function Slot({
     >
       {champ ? (
         <>
-          <span className="tree-school">
-            <bdi>{champ.school}</bdi>
-          </span>
+          <CutText className="tree-school" text={champ.school} wrap />
           <span className="num">
             {champ.w}-{champ.l}
           </span>

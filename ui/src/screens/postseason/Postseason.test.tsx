@@ -83,7 +83,9 @@ describe("Postseason", () => {
     fireEvent.click(screen.getByRole("button", { name: "Field of 16" }));
     const tree = screen.getByRole("group", { name: "National field" });
     expect(within(tree).getAllByText(/Super$/)).toHaveLength(8);
-    expect(within(tree).getByText("CWS 1")).toBeTruthy();
+    // The undecided slot's title is a name of its own in the slot's line.
+    const undecided = [...tree.querySelectorAll(".tree-slot.empty")].map((s) => s.textContent);
+    expect(undecided).toContain("CWS 1");
     const heads = [...tree.querySelectorAll(".tree-head .eyebrow")].map((h) => h.textContent);
     expect(heads).toHaveLength(3);
     expect(heads[0]).toBe("Supers");

@@ -9,7 +9,9 @@ import { EmptyState, ErrorText, Skeleton } from "../../components/states";
 import { StatTile, Tiles } from "../../charts/tiles";
 import { formatSigned } from "../../format/numbers";
 import { ordinal } from "../../format/ordinal";
+import { TitleLine } from "../../components/TitleLine";
 import { ConferenceLink, PlayerLink } from "../../links/links";
+import { relabelApart } from "../../naming/naming";
 import { MandatePanel } from "../career/CareerWidgets";
 import type { ScreenInputs } from "../screenInputs";
 import { useLoad } from "../useLoad";
@@ -34,7 +36,7 @@ function OddsList({ preview, rules }: { preview: SeasonPreviewReply; rules: Rule
         const cls = text.startsWith("\u2212") ? "favourite" : text === "OTB" ? "faint" : "";
         return (
           <li key={row.key} title={row.title}>
-            <span>{row.label}</span>
+            <TitleLine className="odds-label" text={relabelApart(row.label)} />
             <span className={`num odds-line ${cls}`}>{text}</span>
           </li>
         );

@@ -293,7 +293,7 @@ function SidePane({
                   className={winner && winner.program_id === programId ? "mine" : "faint"}
                   title={winner?.name}
                 >
-                  {winner ? winner.name : open ? "✓" : "—"}
+                  {winner ? <bdi>{winner.name}</bdi> : open ? "✓" : "—"}
                 </span>
               </button>
             </li>
@@ -310,7 +310,10 @@ function SidePane({
           if (c.conference_id === step.scope && c.rank === 1 && c.program_id === programId)
             honors.push(
               <li key={`coach-${step.key}`}>
-                <b>{c.name}</b> {coachOfYear(step.scope === null ? "National" : "Conference")}
+                <b>
+                  <bdi>{c.name}</bdi>
+                </b>{" "}
+                {coachOfYear(step.scope === null ? "National" : "Conference")}
               </li>,
             );
     const players = new Map<number, { name: string; texts: string[] }>();

@@ -84,7 +84,11 @@ const columns: Column<RatedPlayer>[] = [
     title: "Conference",
     hide: 1,
     sort: (p) => p.conference,
-    render: (p) => <span className="muted">{p.conference}</span>,
+    render: (p) => (
+      <span className="muted">
+        <bdi>{p.conference}</bdi>
+      </span>
+    ),
   },
   {
     key: "position",

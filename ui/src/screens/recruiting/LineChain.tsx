@@ -21,7 +21,7 @@ export function SchoolChip({
 }) {
   return (
     <span className="school-chip" style={chipStyle(school)} title={title}>
-      {school.school}
+      <bdi>{school.school}</bdi>
       {count && <span className="chip-open num">{school.open}</span>}
     </span>
   );

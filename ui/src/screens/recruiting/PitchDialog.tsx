@@ -52,7 +52,7 @@ function StandingLine({ standing, snapshot }: { standing: Standing; snapshot: Pi
       ) : standing.next ? (
         <span>
           {" "}
-          <b>+{standing.next.need}</b> to pass {standing.next.school}
+          <b>+{standing.next.need}</b> to pass <bdi>{standing.next.school}</bdi>
         </span>
       ) : null}
     </div>
@@ -190,8 +190,12 @@ export function PitchDialog({
     >
       <div className="pitch-top">
         <div>
-          <span className="eyebrow">Pitch · {coach}</span>
-          <h2 className="title">{name}</h2>
+          <span className="eyebrow">
+            Pitch · <bdi>{coach}</bdi>
+          </span>
+          <h2 className="title" dir="auto">
+            {name}
+          </h2>
           {!over && standing && snapshot && (
             <StandingLine standing={standing} snapshot={snapshot} />
           )}

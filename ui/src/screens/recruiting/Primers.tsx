@@ -113,7 +113,7 @@ function TargetsExample() {
           <div key={t.name} className="primer-target">
             <span className="target-toggle on">◉</span>
             <PosTag position={t.pos} quiet />
-            <span>{t.name}</span>
+            <bdi>{t.name}</bdi>
             <Stars count={t.stars} />
             <WeekPips weeks={t.weeks} current={2} />
             <span className={t.place === 1 ? "num good" : "num"}>{ordinal(t.place)}</span>
@@ -162,7 +162,7 @@ function ScoutRow({ ex }: { ex: (typeof scoutExamples)[number] }) {
   return (
     <div className="primer-scout">
       <span>
-        <PosTag position={ex.pos} quiet /> {ex.name} <Stars count={ex.stars} />
+        <PosTag position={ex.pos} quiet /> <bdi>{ex.name}</bdi> <Stars count={ex.stars} />
       </span>
       <span className="num muted">{ex.miles}</span>
       <Rating value={scouted ? ex.after : ex.before} />
@@ -263,7 +263,7 @@ function HisList({ schools }: { schools: PrimerSchool[] }) {
           <li key={i} className={s ? undefined : "you"}>
             <span className="num faint">{i + 1}</span>
             {s ? <SchoolSwatch colors={s.colors} size="small" /> : <span className="swatch-gap" />}
-            <span>{s ? s.school : "You"}</span>
+            <bdi>{s ? s.school : "You"}</bdi>
             <span className="faint">{s ? s.open : 2} open</span>
           </li>
         ))}

@@ -1,5 +1,6 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { wholeText } from "../../testDirection";
 import type { RecruitDetail as Detail, RecruitingState } from "../../api/replies/recruiting";
 import { RecruitDetail } from "./RecruitDetail";
 import { recruit, recruitingState } from "./testRecruits";
@@ -91,7 +92,7 @@ describe("RecruitDetail", () => {
 
   it("shows a recruit signed elsewhere without actions", () => {
     show(detail({ signed_with: "Other U" }));
-    expect(screen.getByText(/· Signed with Other U/)).toBeTruthy();
+    expect(screen.getByText(wholeText(/· Signed with Other U/))).toBeTruthy();
     expect(screen.queryByRole("button", { name: "Scout (S)" })).toBeNull();
   });
 });

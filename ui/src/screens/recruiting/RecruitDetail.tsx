@@ -22,6 +22,7 @@ import type { ProgramInterest } from "../../api/replies/recruiting";
 import { LineChain } from "./LineChain";
 import { coachesByRecruiting, reachPenalty } from "./recruitingMath";
 import { RecruitPortrait, TargetToggle } from "./recruitCells";
+import { Place } from "../../components/NameParts";
 
 export type Receipt =
   | { kind: "scout"; recruitId: number; left: number; max: number }
@@ -118,7 +119,9 @@ function ReceiptView({ receipt, rank }: { receipt: Receipt; rank: number }) {
   const cost = receipt.budget > 0 ? Math.min(1, receipt.spent / receipt.budget) : 0;
   return (
     <div className={receipt.busted ? "receipt busted" : "receipt"}>
-      <span className="eyebrow">Pitch · {receipt.coach}</span>
+      <span className="eyebrow">
+        Pitch · <bdi>{receipt.coach}</bdi>
+      </span>
       <p>
         {receipt.busted ? (
           <b className="bad">Busted</b>
@@ -148,7 +151,7 @@ function ReceiptView({ receipt, rank }: { receipt: Receipt; rank: number }) {
         </span>
       </div>
       <span className="faint">
-        {receipt.left} pitches left with {receipt.coach}
+        {receipt.left} pitches left with <bdi>{receipt.coach}</bdi>
       </span>
     </div>
   );
@@ -249,7 +252,9 @@ export function RecruitDetail(props: RecruitDetailProps) {
               >
                 {i < 9 && <span className="faint">{i + 1}. </span>}
                 <span className="coach-who">
-                  <span className="coach-name">{c.name}</span>
+                  <span className="coach-name" dir="auto">
+                    {c.name}
+                  </span>
                   <span className="faint coach-role">
                     {c.role === "head" ? "Head coach" : "Assistant"}
                   </span>
@@ -292,8 +297,13 @@ export function RecruitDetail(props: RecruitDetailProps) {
             Bats / Throws: {detail.bats} / {detail.throws}
           </span>
           <span>
-            {r.hometown}, {r.home_state}
-            {r.signed_with !== null && ` · Signed with ${r.signed_with}`}
+            <Place city={r.hometown} state={r.home_state} />
+            {r.signed_with !== null && (
+              <>
+                {" "}
+                · Signed with <bdi>{r.signed_with}</bdi>
+              </>
+            )}
           </span>
         </div>
       </div>

@@ -110,7 +110,7 @@ function ClassRankTally({
 function SchoolLine({ e }: { e: SigningEntry }) {
   return (
     <span>
-      <SchoolSwatch colors={e.colors} size="small" /> {e.school}
+      <SchoolSwatch colors={e.colors} size="small" /> <bdi>{e.school}</bdi>
     </span>
   );
 }
@@ -182,7 +182,7 @@ export function SigningShow({
               const note = moveNote(m.after);
               return (
                 <Appear key={m.recruit_id} ms={shift(t.move(i))} className="show-row">
-                  <PosTag position={m.position} quiet /> <span>{m.name}</span>{" "}
+                  <PosTag position={m.position} quiet /> <bdi>{m.name}</bdi>{" "}
                   <Stars count={m.stars} />
                   <LineChain
                     line={m.after}
@@ -201,8 +201,7 @@ export function SigningShow({
             <SectionHead ms={shift(t.lost(0))}>Signed elsewhere</SectionHead>
             {report.lost.map((e, i) => (
               <Appear key={e.recruit_id} ms={shift(t.lost(i))} className="show-row">
-                <PosTag position={e.position} quiet /> <span>{e.name}</span>{" "}
-                <Stars count={e.stars} />
+                <PosTag position={e.position} quiet /> <bdi>{e.name}</bdi> <Stars count={e.stars} />
                 <SchoolLine e={e} />
                 {e.passed && <span className="faint">You passed</span>}
               </Appear>
@@ -221,8 +220,7 @@ export function SigningShow({
                 <span className="faint num">
                   {e.national_rank !== null ? `#${e.national_rank}` : ""}
                 </span>
-                <PosTag position={e.position} quiet /> <span>{e.name}</span>{" "}
-                <Stars count={e.stars} />
+                <PosTag position={e.position} quiet /> <bdi>{e.name}</bdi> <Stars count={e.stars} />
                 <SchoolLine e={e} />
               </Appear>
             ))}

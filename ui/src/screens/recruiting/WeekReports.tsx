@@ -20,6 +20,7 @@ import {
   resultTiles,
   weekMoveGroups,
 } from "./weekReportMath";
+import { isolated } from "../../format/textDirection";
 
 const at = (ms: number): CSSProperties => ({ animationDelay: `${ms}ms` });
 
@@ -87,7 +88,7 @@ export function WeekReportShow({ report, onClose }: { report: WeekReport; onClos
                   className="appear show-row"
                   style={at(times.groupTimes[gi][i])}
                 >
-                  <PosTag position={m.position} quiet /> <span>{m.name}</span>{" "}
+                  <PosTag position={m.position} quiet /> <bdi>{m.name}</bdi>{" "}
                   <Stars count={m.stars} />
                   <span className="num">
                     {ordinal(m.before)} →{" "}
@@ -145,9 +146,11 @@ const pitchColumns: Column<AutoPitch>[] = [
     label: "Recruit",
     render: (p) => (
       <span className="recruit-name">
-        <b title={p.name}>{p.name}</b>
+        <b title={p.name}>
+          <bdi>{p.name}</bdi>
+        </b>
         <span className="faint" title={p.coach}>
-          {p.coach}
+          <bdi>{p.coach}</bdi>
         </span>
       </span>
     ),
@@ -201,7 +204,9 @@ export function WeekResults({ week, onClose }: { week: AutoWeek; onClose: () => 
       {week.scouted.length > 0 && (
         <Section label="Scouted">
           <p className="muted">
-            {week.scouted.map((s) => `${s.name} (${s.position}, ${s.stars}★)`).join(" · ")}
+            {week.scouted
+              .map((s) => `${isolated(s.name)} (${s.position}, ${s.stars}★)`)
+              .join(" · ")}
           </p>
         </Section>
       )}

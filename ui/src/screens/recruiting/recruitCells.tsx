@@ -10,6 +10,7 @@ import { SchoolSwatch } from "../../schools/schools";
 import type { SchoolColors } from "../../theme/teamPalette";
 import { countText, needLabels, needLevel } from "./recruitingMath";
 import { linePlaceText } from "./signingMath";
+import { Place } from "../../components/NameParts";
 
 const range = (r: RatingWindow | null) => (r ? ([r.lo, r.hi] as const) : null);
 
@@ -194,7 +195,7 @@ export function RecruitName({ row, flag }: { row: RecruitRow; flag?: "week" | "a
       </span>
       <span className="recruit-home-line">
         <span className="faint recruit-home" title={`${row.hometown}, ${row.home_state}`}>
-          {row.hometown}, {row.home_state}
+          <Place city={row.hometown} state={row.home_state} />
         </span>
         {mark}
       </span>
@@ -212,7 +213,7 @@ export function LinePlace({ row }: { row: RecruitRow }) {
       {t.school && (
         <span className="line-place-school">
           <SchoolSwatch colors={t.school.colors} size="lead" />
-          {t.school.school}
+          <bdi>{t.school.school}</bdi>
           {t.suffix}
         </span>
       )}

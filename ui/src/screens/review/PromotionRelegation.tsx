@@ -59,7 +59,7 @@ function Hero({
       <div className="review-band-main">
         <span className="eyebrow">
           {year} · {former && `${former} · `}
-          {home.name}
+          <bdi>{home.name}</bdi>
         </span>
         <span className="band-school">{hero.title}</span>
         {hero.line && <span className="band-line num">{hero.line}</span>}

@@ -162,7 +162,9 @@ function rankColumns(first: MetricRank): Column<MetricRank>[] {
       title: `Conference rank, of ${first.conference_teams}`,
       align: "right",
       render: (r) => (
-        <span className={quartileTone(r.conference, r.conference_teams)}>{r.conference}</span>
+        <span className={quartileTone(r.conference, r.conference_teams)}>
+          <bdi>{r.conference}</bdi>
+        </span>
       ),
     },
   ];

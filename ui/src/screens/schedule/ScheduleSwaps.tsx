@@ -41,7 +41,11 @@ const columns: Column<SlateSeries>[] = [
     label: "Conf",
     title: "Opponent's conference",
     hide: 1,
-    render: (s) => <span className="muted">{s.opponent.conference}</span>,
+    render: (s) => (
+      <span className="muted">
+        <bdi>{s.opponent.conference}</bdi>
+      </span>
+    ),
   },
   {
     key: "power",

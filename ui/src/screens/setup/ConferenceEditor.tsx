@@ -133,7 +133,7 @@ export function ConferenceEditor({
             <SchoolSwatch colors={{ primary: m.primary, secondary: m.secondary }} />
             {problems ? (
               <span className="member-mend">
-                {name}
+                <bdi>{name}</bdi>
                 {problems.map((p) => (
                   <span key={p.message} className="error">
                     {p.message}

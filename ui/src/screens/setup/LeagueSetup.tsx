@@ -73,7 +73,9 @@ const universeColumns = (
       const facts = universeRowFacts(u, loaded);
       return (
         <span className="universe-cell">
-          <strong>{u.name}</strong>
+          <strong>
+            <bdi>{u.name}</bdi>
+          </strong>
           <span className={facts.bad ? "bad" : "muted"}>{facts.note}</span>
         </span>
       );

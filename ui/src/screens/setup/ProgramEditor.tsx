@@ -103,7 +103,7 @@ export function ProgramEditor({
       >
         <h2 className="title swatch-name">
           <SchoolSwatch colors={colors} />
-          {form.school.trim() || program.school}
+          <bdi>{form.school.trim() || program.school}</bdi>
         </h2>
         <div className="form-grid">
           {textFields.map((f) => (

@@ -197,6 +197,11 @@ describe("conference checks", () => {
     expect(conferenceTextProblems({ key: "A", abbrev: "", name: "n".repeat(41) }).name).toBe(
       "Name is 40 characters at most",
     );
+    // Ten letters typed, eleven kept: ਲ਼ is kept as two.
+    const lla = "\u0A33" + "\u0A15".repeat(9);
+    expect(conferenceTextProblems({ key: "A", abbrev: lla, name: "East" }).abbrev).toBe(
+      `${lla}: 10 characters at most (\u0A32\u0A3C counts as two)`,
+    );
   });
 
   it("leaves empty conferences unchecked for size", () => {

@@ -2,6 +2,7 @@
 // the universe they assemble into.
 import {
   charCount,
+  lengthNote,
   hasInvisible,
   sameTextKey,
   textBounds,
@@ -66,7 +67,7 @@ export function conferenceTextProblems(
   else if (hasInvisible(abbrev))
     abbrevProblem = "Abbreviation can't hold control or invisible characters";
   else if (charCount(abbrev) > maxAbbrevLength)
-    abbrevProblem = `${abbrev}: ${maxAbbrevLength} characters at most`;
+    abbrevProblem = `${abbrev}: ${maxAbbrevLength} characters at most${lengthNote(abbrev)}`;
   const name =
     c.name.trim() === ""
       ? `${label(abbrev)}: missing conference name`

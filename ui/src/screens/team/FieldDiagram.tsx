@@ -49,7 +49,9 @@ export function FieldDiagram({ edit }: { edit: LineupEdit }) {
             onClick={() => edit.setPick({ kind: "bat", slot: i })}
           >
             <b>{slot.position}</b> <span className="num">{ovrAtSlot(h, slot.position)}</span>
-            <span className="field-name">{name}</span>
+            <span className="field-name" dir="auto">
+              {name}
+            </span>
           </button>
         );
       })}

@@ -126,7 +126,7 @@ function PositionCard({
         {backup ? (
           <>
             <span>
-              {lastName(backup.name)} <ConditionChip condition={backup.condition} />
+              <bdi>{lastName(backup.name)}</bdi> <ConditionChip condition={backup.condition} />
             </span>
             <Rating value={ovrAtSlot(backup, position)} />
           </>
@@ -230,7 +230,10 @@ export function DepthTab({ edit }: { edit: LineupEdit }) {
                       ⋮⋮
                     </span>
                     <span className="depth-bench-name">
-                      <b>{h.name}</b> <ConditionChip condition={h.condition} />
+                      <b>
+                        <bdi>{h.name}</bdi>
+                      </b>{" "}
+                      <ConditionChip condition={h.condition} />
                       <span className="faint">
                         {h.listed} · Bats {h.bats}
                       </span>

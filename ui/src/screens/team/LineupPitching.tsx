@@ -288,7 +288,9 @@ export function PitchingPane({ edit }: { edit: LineupEdit }) {
             <li key={p.player_id}>
               <button type="button" onClick={() => choose(p.player_id)}>
                 <span>
-                  <b>{p.name}</b>
+                  <b>
+                    <bdi>{p.name}</bdi>
+                  </b>
                   <span className="faint">
                     {" "}
                     {p.listed} · {pitcherRole(card, p.player_id) ?? "Bullpen"} · Sta {p.stamina} ·{" "}

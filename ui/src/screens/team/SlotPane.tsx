@@ -146,7 +146,9 @@ export function SlotPane({ edit, slot }: { edit: LineupEdit; slot: number }) {
                 onClick={() => edit.apply(putIntoSlot(card, o.s.player_id, slot))}
               >
                 <span>
-                  <b>{o.h!.name}</b>
+                  <b>
+                    <bdi>{o.h!.name}</bdi>
+                  </b>
                   <span className="faint">
                     {" "}
                     {o.h!.listed} · Bats {ordinal(o.i + 1)} at {o.s.position}

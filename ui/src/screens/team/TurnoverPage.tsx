@@ -25,6 +25,7 @@ import {
   type TurnoverForm,
 } from "./turnoverMath";
 import "./team.css";
+import { Place } from "../../components/NameParts";
 
 export function LegacyCell({ mark }: { mark: LegacyMark | undefined }) {
   if (!mark) return <span className="faint">—</span>;
@@ -58,7 +59,7 @@ function columns(marks: Map<number, LegacyMark> | null): Column<RosterPlayer>[] 
         <b>
           <PlayerLink id={p.id}>{`${p.first_name} ${p.last_name}`}</PlayerLink>
           <span className="hometown-line">
-            {p.hometown}, {p.home_state}
+            <Place city={p.hometown} state={p.home_state} />
           </span>
         </b>
       ),

@@ -1,5 +1,6 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { wholeText } from "../../testDirection";
 import type { WeekReport } from "../../api/replies/weekReport";
 import { installBridge } from "../../testBridge";
 import { weekReport } from "./reportFixture";
@@ -110,7 +111,7 @@ describe("WeekReportDialog", () => {
     expect(screen.getByText("NCC Player of the Week")).toBeTruthy();
     expect(screen.getByText("Arm · SP")).toBeTruthy();
     expect(screen.getByText("Cold · SS")).toBeTruthy();
-    expect(screen.getByText("NCC Players of the Week")).toBeTruthy();
+    expect(screen.getByText(wholeText("NCC Players of the Week"))).toBeTruthy();
     expect(screen.getByText("Won series 2-1").className).toBe("sr-verdict good");
     // The next series with its record, rank and days.
     expect(dialog.querySelector(".sr-next")!.textContent).toBe(
@@ -125,7 +126,7 @@ describe("WeekReportDialog", () => {
     await screen.findByText("Your stretch");
     expect(document.querySelector(".sr-band-line")!.textContent).toMatch(/^2-2 in the span/);
     expect(screen.getByText("Around the league · Week 4")).toBeTruthy();
-    expect(screen.queryByText("NCC Players of the Week")).toBeNull();
+    expect(screen.queryByText(wholeText("NCC Players of the Week"))).toBeNull();
   });
 
   it("toggles a game's box score from its chip, with our pitching decisions", async () => {
@@ -147,7 +148,7 @@ describe("WeekReportDialog", () => {
 
   it("draws the race with its cut line and games back, and leaves it out before conference play", async () => {
     show(weekReport());
-    await screen.findByText("NCC race");
+    await screen.findByText(wholeText("NCC race"));
     const rows = Array.from(document.querySelectorAll(".sr-race tbody tr"));
     expect(rows.map((r) => r.className)).toEqual(["", "mine", "sr-cut", "", ""]);
     expect(rows[1].querySelectorAll("td")[4].textContent).toBe("1");
@@ -156,7 +157,7 @@ describe("WeekReportDialog", () => {
     const flat = weekReport().race.map((r) => ({ ...r, conf_w: 0, conf_l: 0 }));
     show(weekReport({ race: flat, place: { before: null, after: null } }));
     await screen.findByText("Took 2 of 3 at Hill");
-    expect(screen.queryByText("NCC race")).toBeNull();
+    expect(screen.queryByText(wholeText("NCC race"))).toBeNull();
     expect(screen.getByText("Conference play ahead")).toBeTruthy();
   });
 

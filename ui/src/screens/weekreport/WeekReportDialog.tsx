@@ -94,7 +94,7 @@ function Band({ r }: { r: WeekReport }) {
             <span className="num">
               {cw}-{cl}
             </span>{" "}
-            {r.conference}
+            <bdi>{r.conference}</bdi>
           </>
         )}
         {streak && ` · ${streak}`}
@@ -246,7 +246,9 @@ function Body({
     <div className="sr-column">
       {honors && (
         <section className="sr-section sr-in" style={delay(honorsAt)}>
-          <span className="eyebrow">{r.conference} Players of the Week</span>
+          <span className="eyebrow">
+            <bdi>{r.conference}</bdi> Players of the Week
+          </span>
           <Honors
             hitter={r.honor_hitter}
             pitcher={r.honor_pitcher}
@@ -257,7 +259,9 @@ function Body({
       )}
       {raced && (
         <section className="sr-section sr-in" style={delay(raceAt)}>
-          <span className="eyebrow">{r.conference} race</span>
+          <span className="eyebrow">
+            <bdi>{r.conference}</bdi> race
+          </span>
           <RaceTable race={r.race} berths={r.berths} programId={programId} />
         </section>
       )}
