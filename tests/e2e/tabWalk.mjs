@@ -1,13 +1,12 @@
 // A walk through every item of the navigation and every tab of each screen, each view read at both
 // sizes with the navigation on the left and across the top (league.mjs eachPlace), and of the views
 // a walk of tabs does not reach (a row picked, a screen before the save has a program). A view
-// fails on text cut with no "…" or run past its box, and on the page or a table scrolling sideways
-// where the layout does not mean it to (at 1024 px too: there a table narrowed to its required
-// columns, which layoutFaults leaves as a note, counts as well).
+// fails on whatever viewFaults.mjs finds: every kind of layoutFaults (at 1024 px a table narrowed to
+// its required columns, which layoutFaults leaves as a note, counts as well), a cut name drawn
+// wrong, and the page scrolling sideways.
 import assert from "node:assert/strict";
 import { dismissDialogs, eachPlace, openSave, settler, wait, windowSizes } from "./league.mjs";
-import { layoutFaults } from "./layoutFaults.mjs";
-import { namesOutsideTheirPieces } from "./nameFaults.mjs";
+import { viewFaults } from "./viewFaults.mjs";
 
 // The groups of buttons that switch a screen's views, by their names; the other groups of buttons
 // filter or sort what a view shows. A scope (national, a conference, a program) draws other rows
@@ -15,30 +14,6 @@ import { namesOutsideTheirPieces } from "./nameFaults.mjs";
 const tabGroup =
   /view$|^Stage$|^Dugout$|^Lineup card$|^Leaderboard$|^Stat group$|^Scope$|^Champions scope$/;
 const scopeGroup = /^Scope$|^Champions scope$/;
-
-// The faults of the walk in what layoutFaults finds on the screen and its pane: text cut without
-// "…" or cut at its start, run past its box or out of its frame, and any box that scrolls a table
-// sideways. A box that holds no letter or figure (a grip's dots) draws an ornament, no text to be
-// cut. Given the universe's `names`, a name shown outside the pieces that set it apart counts too.
-const ornament = /^overflows: \S+ "[^\p{L}\p{N}]*"$/u;
-async function viewFaults(page, names) {
-  const { faults, notes } = await page.evaluate(layoutFaults, ".frame-body");
-  // A select's open list stands over the screen, outside it.
-  if (await page.locator(".select-pop").count())
-    faults.push(...(await page.evaluate(layoutFaults, ".select-pop")).faults);
-  const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
-  const kept = faults.filter(
-    (f) =>
-      /^(cut without …|cut at its start|overflows|spills out of its box|scrolls sideways|runs over|cut before a longer name)/.test(
-        f,
-      ) && !ornament.test(f),
-  );
-  kept.push(...notes);
-  if (wide > 0) kept.push(`the page scrolls sideways by ${wide}px`);
-  for (const within of names ? [".frame-body", ".select-pop"] : [])
-    kept.push(...(await page.evaluate(namesOutsideTheirPieces, { names, within })));
-  return kept;
-}
 
 const tabGroups = (page) =>
   page

@@ -1,5 +1,6 @@
 // A generated table of names: words of each script, set in each shape a universe may give a school
-// or a title (at the length bound, led by digits, mixing in Latin, one or two letters).
+// or a title (at the length bound, led by digits or a Latin word, mixing in Latin, brackets or a
+// record, one or two letters).
 
 // Two words of each script; Persian's holds its non-joiner, Sinhala's its joiner.
 export const scripts: Record<string, [string, string]> = {
@@ -27,6 +28,18 @@ export const scripts: Record<string, [string, string]> = {
   CJK: ["東京工業大学", "北京"],
   Hangul: ["서울대학교", "연세"],
   Emoji: ["👨‍👩‍👧‍👦", "🏳️‍🌈⚾🇯🇵"],
+  Mongolian: ["ᠮᠣᠩᠭᠣᠯ", "ᠤᠯᠤᠰ"],
+  // Marks stacked on one letter, and consonants stacked in one Tibetan grapheme.
+  "stacked marks": [
+    "Z\u0337\u031B\u0324a\u0334\u0359l\u0338\u0330g\u0335\u031Eo\u0336\u0327\u032C",
+    "བསྒྲུབས",
+  ],
+  // Syllables written in conjoining jamo: 한글, 서울.
+  "Hangul jamo": ["\u1112\u1161\u11AB\u1100\u1173\u11AF", "\u1109\u1165\u110B\u116E\u11AF"],
+  // Skin tones, and a join no font draws as one glyph (a cat and a ball).
+  "Emoji tones and joins": ["👍🏽👩🏿‍🚀", "🐈\u200D⚾🧑🏻‍🦰"],
+  // Three flag letters: a flag, then one left alone.
+  "flag letters": ["🇯🇵🇺", "🇫🇷🇩"],
 };
 
 // The longest name a universe takes, in characters.
@@ -54,6 +67,10 @@ export const shapes: Record<string, (a: string, b: string) => string> = {
   "led by digits": (a, b) => `40 ${a} ${b}`,
   "ending in Latin and digits": (a, b) => `${a} ${b} Tech 3`,
   "holding Latin in brackets": (a, b) => `${a} (King Fahd) ${b}`,
+  "led by a Latin word": (a, b) => `Tech ${a} ${b}`,
+  "led by Arabic-Indic digits": (a, b) => `٤٠ ${a} ${b}`,
+  "holding nested and unmatched brackets": (a, b) => `${a} ((${b}) [3] (Tech`,
+  "ending in a record": (a, b) => `${a} ${b} 2-1`,
   "one letter": (a) => graphemes(a)[0],
   "two letters": (a) => graphemes(a).slice(0, 2).join(""),
 };

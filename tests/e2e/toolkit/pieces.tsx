@@ -129,6 +129,10 @@ function Width({ width }: { width: number }) {
   );
 }
 
+// The interface's scale, as the A+ control sets it: the root's zoom.
+const zoom = new URLSearchParams(location.search).get("zoom");
+if (zoom) document.documentElement.style.setProperty("zoom", zoom);
+
 // The open lists' names in order, for the test to read them against.
 (window as unknown as { pieceNames: string[] }).pieceNames = nameCases.map((c) => c.name);
 

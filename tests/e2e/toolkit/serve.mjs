@@ -33,7 +33,8 @@ export async function openPage(file, viewport = { width: 1400, height: 900 }) {
     name: "toolkit-page",
     configureServer(server) {
       server.middlewares.use(async (req, res, next) => {
-        if (req.url !== "/" && req.url !== "/index.html") return next();
+        const at = req.url.split("?")[0];
+        if (at !== "/" && at !== "/index.html") return next();
         const html = (await readFile(path.join(here, file), "utf8")).replace(
           /\.\/(\w+\.tsx)/,
           `/@fs${here}/$1`,
