@@ -369,9 +369,8 @@ TEST_F(ForeignCompanions, ADamagedFrameOfTheSavesOwnLogIsKeptAside) {
     // Five frames, copied into the file; then the log starts over with two.
     const fs::path wal = save(id).string() + "-wal";
     std::string bytes = test::leave_two_rounds(wal, id);
-    const std::size_t frame_bytes = 24 + 4096;
-    ASSERT_EQ(bytes.size(), 32 + 5 * frame_bytes) << "one frame a change";
-    bytes[c.frame == 0 ? 24 : 32 + (c.frame - 1) * frame_bytes + 24 + 100] ^= 0x10;
+    ASSERT_EQ(bytes.size(), test::frame_at(6)) << "one frame a change";
+    bytes[c.frame == 0 ? 24 : test::frame_at(c.frame) + 24 + 100] ^= 0x10;
     {
       std::ofstream damaged(wal, std::ios::binary | std::ios::trunc);
       damaged << bytes;

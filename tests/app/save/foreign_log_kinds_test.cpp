@@ -148,7 +148,7 @@ TEST_F(ForeignLogKinds, ALogWhoseHeaderIsDamagedIsSetAsideAsSuch) {
     });
     const fs::path wal = save(id).string() + "-wal";
     std::string bytes = platform::read_text_file(wal).value_or("");
-    ASSERT_EQ(bytes.size(), 32u + 2 * (24 + 4096)) << "one frame a change";
+    ASSERT_EQ(bytes.size(), test::frame_at(3)) << "one frame a change";
     bytes[c.at] ^= 0x04;
     test::write_file(wal, bytes);
     expect_set_aside(id, "Mine", c.reason);
