@@ -10,7 +10,8 @@
 //   ellipsis counts only where no cut is made in the text);
 // - "drawn out of order": its graphemes and "…", left to right, are not where the browser sets
 //   the shown start and "…" in the name's own direction (its first strong letter's): on one line,
-//   the whole order; over two lines, "…" on the side its line ends;
+//   the whole order; over two lines, "…" on the side the piece it cuts ends (a name set apart in
+//   a line, in its own direction; else the line's);
 // - "cut too early": two graphemes more that draw (one is slack for a measure made on a canvas)
 //   and "…" fit in the room its boxes leave in view, in its lines, with a pixel to spare;
 // - "its text is not its name": the element's text, joined, is not what hovering shows.
@@ -125,6 +126,7 @@ export function installNameReader() {
   // The "…" a cut draws after what it shows (the ::after of its .cut-end), as drawn: the part of
   // the element's boxes its own text leaves.
   const ellipsisOf = (end) => {
+    if (end?.classList.contains("cut-face")) return tightEllipsisOf(end);
     if (!end || !getComputedStyle(end, "::after").content.includes(ELLIPSIS)) return null;
     const texts = [];
     for (const n of end.childNodes) {
@@ -147,6 +149,21 @@ export function installNameReader() {
           best = { left, right, top: box.top, bottom: box.bottom };
     }
     return best;
+  };
+
+  // A face too narrow for a grapheme and "…" clips what it shows in one box and draws "…" as its
+  // own ::after beside it: the "…" is the part of the face's content box the clip leaves.
+  const tightEllipsisOf = (face) => {
+    const clipped = face.querySelector(":scope > .cut-clip");
+    if (!clipped || !getComputedStyle(face, "::after").content.includes(ELLIPSIS)) return null;
+    const s = getComputedStyle(face);
+    const z = face.currentCSSZoom ?? 1;
+    const f = face.getBoundingClientRect();
+    const c = clipped.getBoundingClientRect();
+    const left = f.left + (parseFloat(s.borderLeftWidth) + parseFloat(s.paddingLeft)) * z;
+    const right = f.right - (parseFloat(s.borderRightWidth) + parseFloat(s.paddingRight)) * z;
+    const [l, r] = c.left - left > right - c.right ? [left, c.left] : [c.right, right];
+    return r - l > 0.5 ? { left: l, right: r, top: c.top, bottom: c.bottom } : null;
   };
 
   // A probe set in the unit's font, in a box of its own at the page's edge.
@@ -234,11 +251,12 @@ export function installNameReader() {
   const outOfOrder = (unit, shown, ellipsis, dir) => {
     // The text up to the last grapheme shown, its spaces kept: they set runs apart as drawn.
     const last = shown.at(-1);
-    const p = probeLike(
-      unit,
-      textsOf(unit).text.slice(0, last.index + last.segment.length) + ELLIPSIS,
-      dir,
-    );
+    // The shown start closes what isolates it opened: "…" follows it in the line's direction.
+    const start = textsOf(unit).text.slice(0, last.index + last.segment.length);
+    const open = (start.match(/[\u2066-\u2068]/g) ?? []).length;
+    const closed =
+      start + "\u2069".repeat(Math.max(0, open - (start.match(/\u2069/g) ?? []).length));
+    const p = probeLike(unit, closed + ELLIPSIS, dir);
     const node = p.firstChild;
     const centre = (start, end) => {
       const r = document.createRange();
@@ -278,12 +296,14 @@ export function installNameReader() {
     const shown = gs.filter((g) => g.state === "shown");
     const says = `shows "${shown.map((g) => g.segment).join("")}"`;
     if (gs.some((g) => g.split)) faults.push(`a grapheme split: ${says}`);
-    if (states.includes("clipped")) faults.push(`a letter clipped: ${says}`);
+    // A box narrower than a grapheme and "…" clips its one grapheme by design, "…" kept inside.
+    const tight = unit.closest(".cut-face.is-tight");
+    if (states.includes("clipped") && !tight) faults.push(`a letter clipped: ${says}`);
     const first = states.indexOf("hidden");
     if (first < 0) return { cut: false, faults };
     if (first === 0) faults.push("a sliver, nothing of it shown");
     if (states.slice(first).some((s) => s !== "hidden")) faults.push(`not its start: ${says}`);
-    const end = unit.querySelector(".cut-end");
+    const end = tight ?? unit.querySelector(".cut-end");
     const ellipsis = ellipsisOf(end);
     const clip = end ? clipOf(end.firstChild ?? end, upTo) : null;
     const inView = (r) =>
@@ -296,14 +316,21 @@ export function installNameReader() {
       faults.push(`cut without …: ${says}`);
       return { cut: true, faults };
     }
-    if (!end || shown.length === 0) return { cut: true, faults };
+    if (!end || tight || shown.length === 0) return { cut: true, faults };
     const dir = directionOf(unit.textContent);
     if (lines === 1 && outOfOrder(unit, shown, ellipsis, dir))
       faults.push(`drawn out of order: ${says} with "…" at ${sideOf(ellipsis, shown)}`);
     if (lines > 1) {
-      const onLine = shown.flatMap((g) => g.rects).filter((r) => sameLine(r, ellipsis));
+      // "…" ends the piece it cuts, in that piece's own direction: a name set apart in a line is
+      // cut at its own end.
+      const piece = end.closest(".cut-name");
+      const own = piece && unit.contains(piece);
+      const side = own ? directionOf(piece.textContent) : dir;
+      const onLine = (own ? shown.filter((g) => piece.contains(g.node)) : shown)
+        .flatMap((g) => g.rects)
+        .filter((r) => sameLine(r, ellipsis));
       const wrong =
-        dir === "rtl"
+        side === "rtl"
           ? onLine.some((r) => r.left < ellipsis.left - 1)
           : onLine.some((r) => r.right > ellipsis.right + 1);
       if (wrong) faults.push(`drawn out of order: ${says} with "…" at ${sideOf(ellipsis, shown)}`);
@@ -353,8 +380,11 @@ export function cutNameFaults(within = null) {
       document.querySelector("#root"));
   const { unitsOf, unitFaults, textIsName } = window.drawnNames;
   const faults = new Set();
-  for (const el of scope?.querySelectorAll(".is-cut") ?? []) {
-    if (!el.checkVisibility({ visibilityProperty: true }) || el.closest(".sr-only, svg")) continue;
+  for (const cut of scope?.querySelectorAll(".is-cut") ?? []) {
+    if (!cut.checkVisibility({ visibilityProperty: true }) || cut.closest(".sr-only, svg"))
+      continue;
+    // A cut face is read with its box, which says how many lines the name may take.
+    const el = cut.classList.contains("cut-face") ? cut.parentElement : cut;
     const cls = typeof el.className === "string" ? el.className.trim().split(/\s+/)[0] : "";
     const holder = el.parentElement?.className;
     const within_ = typeof holder === "string" && holder ? ` in .${holder.split(/\s+/)[0]}` : "";

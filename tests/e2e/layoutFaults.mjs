@@ -136,7 +136,11 @@ export function layoutFaults(within = null) {
         s.display,
       );
     const ellipsis = s.textOverflow === "ellipsis" && block;
-    if (axis === "x") return ellipsis;
+    // A cut face too narrow for a grapheme and "…" clips the grapheme and draws "…" beside it.
+    const tight =
+      el.matches(".cut-face.is-tight > .cut-clip") &&
+      getComputedStyle(el.parentElement, "::after").content.includes("…");
+    if (axis === "x") return ellipsis || tight;
     return s.webkitLineClamp !== "none" || (ellipsis && /nowrap|pre/.test(s.whiteSpace));
   };
   // Text past the edge of an ancestor that hides its overflow (up to the first that scrolls,

@@ -21,6 +21,7 @@ import {
 } from "../format/cut";
 import {
   baseDirection,
+  closingIsolates,
   lineDirection,
   mixesDirections,
   withoutIsolates,
@@ -150,7 +151,7 @@ function Cut({
   held.current = current;
   // The least a box narrower than one grapheme and "…" is held to: a function of the name and its
   // font alone, set only once the box is narrower, where it is the same whenever it comes.
-  const [leastOf, setLeast] = useState<{ text: string; px: number } | null>(null);
+  const [leastOf, setLeast] = useState<{ text: string; px: number; sized: boolean } | null>(null);
   const least = leastOf?.text === text ? leastOf.px : 0;
 
   // `again`: the fonts changed, so the same room may hold another cut.
@@ -164,8 +165,9 @@ function Cut({
       // from the unseen whole name the box lays out; over two lines from the face while it shows
       // the name whole, else from the probe that tries every cut. A whole name that fits needs no
       // measuring: the usual case, kept cheap.
-      // The layout's sizes are whole pixels: where the name and its box round to one width, the
-      // canvas tells whether it overflows by a fraction.
+      // The layout's sizes are whole pixels: where the name and its box round to one width (a box
+      // that wraps its name does), the name laid out alone tells whether it overflows by a
+      // fraction. The canvas can't: it shapes a variable font a little wider than the page.
       const clearlyWhole =
         lines === 1 ? el.scrollWidth < el.clientWidth : fitsAsLaidOut(face, lines);
       if (!now && clearlyWhole) return;
@@ -175,12 +177,12 @@ function Cut({
       const whole =
         lines === 1
           ? clearlyWhole ||
-            (el.scrollWidth === el.clientWidth && m.width(lineText(line)) <= room + 0.01)
+            (el.scrollWidth === el.clientWidth && m.laidOutWidth(lineText(line)) <= room + 0.02)
           : m.fitsLines(lineText(line), lines, room);
       if (!whole && least === 0) {
         const first = line.find((p) => p.name) ?? line[0];
         const px = Math.ceil(m.width(graphemes(first.text)[0] + ELLIPSIS));
-        if (room < px - 0.5) setLeast({ text, px });
+        if (room < px - 0.5) setLeast({ text, px, sized: sizedByContent(el) });
       }
       let next = whole
         ? line
@@ -252,7 +254,9 @@ function Cut({
       title={title ?? withoutIsolates(text)}
       dir={!ownDir && lone && !mixesDirections(text) ? "auto" : dir}
       data-whole={lineText(line)}
-      style={least ? { minWidth: `min(${least}px, 100%)` } : undefined}
+      style={
+        least ? { minWidth: leastOf!.sized ? `${least}px` : `min(${least}px, 100%)` } : undefined
+      }
     >
       <span
         ref={faceRef}
@@ -265,6 +269,13 @@ function Cut({
   );
 }
 
+// A box in a table that sizes its columns by their content: the column grows to the box's least
+// width. Elsewhere the least width keeps to the container, which sets the room.
+const sizedByContent = (el: HTMLElement) => {
+  const table = el.closest("td, th")?.closest("table");
+  return !!table && getComputedStyle(table).tableLayout === "auto";
+};
+
 const isCut = (line: readonly ShownPiece[]) => line.some((p) => p.cut || p.hidden);
 
 // What shows, with "…" drawn after it (not part of the text), then what is only said. A name keeps
@@ -276,7 +287,9 @@ function drawPiece(p: ShownPiece, tight = false): ReactNode {
   if (!p.name && !p.cut && !p.hidden) return p.shown;
   return (
     <>
-      <span className={p.cut && !tight ? "cut-shown cut-end" : "cut-shown"}>{p.shown}</span>
+      <span className={p.cut && !tight ? "cut-shown cut-end" : "cut-shown"}>
+        {p.cut ? closingIsolates(p.shown) : p.shown}
+      </span>
       <span className="cut-hidden">{p.hidden}</span>
     </>
   );

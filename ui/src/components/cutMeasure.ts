@@ -63,6 +63,8 @@ export interface Measurer {
   width(text: string): number;
   /** Whether the text fits in `lines` lines of the element's width (or of `width`). */
   fitsLines(text: string, lines: number, width?: number): boolean;
+  /** The width the page's own layout gives the text on one line, to its fraction of a pixel. */
+  laidOutWidth(text: string): number;
 }
 
 /** A measurer set in the element's font and direction; `room` is its content box's width. */
@@ -100,11 +102,7 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
         return measuredWidth(ctx, upper ? text.toUpperCase() : text);
       },
       fitsLines(text, lines, width = room) {
-        if (!styled) {
-          for (const key of copied) p.style[key] = s[key];
-          p.dir = dir;
-          styled = true;
-        }
+        styleProbe();
         p.style.display = "block";
         p.style.whiteSpace = "normal";
         p.style.width = `${width}px`;
@@ -112,8 +110,22 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
         if (p.scrollWidth > width + 0.5) return false;
         return lineCount(p) <= lines;
       },
+      laidOutWidth(text) {
+        styleProbe();
+        p.style.display = "inline";
+        p.style.whiteSpace = "pre";
+        p.style.width = "";
+        p.textContent = text;
+        return p.getBoundingClientRect().width / zoomOf(p);
+      },
     },
   };
+  function styleProbe() {
+    if (styled) return;
+    for (const key of copied) p.style[key] = s[key];
+    p.dir = dir;
+    styled = true;
+  }
 }
 
 let canvas: CanvasRenderingContext2D | null = null;

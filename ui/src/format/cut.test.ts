@@ -43,11 +43,12 @@ describe("a name cut on one line keeps its start in reading order", () => {
 
   it("keeps a line's words and shares what they leave between its names", () => {
     const line = `Leave ${isolated("אוניברסיטת הצפון")} for ${isolated("Lake State Tech")}`;
-    // Words 110 px, names 160 and 150 px: 190 px left, shared 98 and 92.
+    // Words 110 px, names 160 and 150 px: 190 px left, shared 98 and 92; the 10 px the shares
+    // leave go to the first of the two names that show as little.
     const cut = cutLine(pieces(line), 300, width);
     expect(cut.map((p) => [p.cut ? `${p.shown}…` : p.shown, p.name])).toEqual([
       ["Leave ", false],
-      ["אוניברסי…", true],
+      ["אוניברסיט…", true],
       [" for ", false],
       ["Lake Sta…", true],
     ]);
@@ -58,6 +59,8 @@ describe("a name cut on one line keeps its start in reading order", () => {
     // line, room, what shows: words of 90 px, the short name kept and the long one cut.
     [`${isolated("T8")} · plays ${isolated("Lake State Technical")}`, 200, "T8 · plays Lake Sta…"],
     [`${isolated("Lake State Technical")} · plays ${isolated("T8")}`, 200, "Lake Sta… · plays T8"],
+    // What the shares leave goes to the names showing least: "Lak…" would leave 10 px unused.
+    [`${isolated("Northfield College")} · ${isolated("Lake State")}`, 150, "Northf… · Lake…"],
     // Two short names, each narrower than its share, both kept.
     [
       `${isolated("T8")} · ${isolated("NM")} · ${isolated("Lake State Tech")}`,

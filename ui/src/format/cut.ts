@@ -129,7 +129,36 @@ export function cutLine(
   // A name held to a grapheme may still leave the line too long: the others give way further.
   for (let fewer = shortened(cut); fewer && width(drawnText(cut)) > room; fewer = shortened(cut))
     cut = fewer;
-  return cut;
+  return filled(cut, room, width);
+}
+
+// The piece cut one grapheme later, past the spaces a cut leaves hidden.
+function longer(p: ShownPiece): ShownPiece {
+  const count = graphemes(p.text).length;
+  for (let n = graphemes(p.shown).length + 1; ; n++) {
+    const next = cutAfter(p.text, p.name, n);
+    if (!next.cut || n >= count || next.shown !== p.shown) return next;
+  }
+}
+
+// The shares leave unused what each "…" and each name's last grapheme take: it goes back a
+// grapheme at a time, to the cut name showing least first, while the line fits.
+function filled(line: ShownPiece[], room: number, width: (text: string) => number): ShownPiece[] {
+  const shownCount = (p: ShownPiece) => graphemes(p.shown).length;
+  let cut = line;
+  for (;;) {
+    const growing = cut
+      .map((_, i) => i)
+      .filter((i) => cut[i].cut)
+      .sort((a, b) => shownCount(cut[a]) - shownCount(cut[b]));
+    // Shown whole, a name drops its "…": its last graphemes may fit where one more and "…" don't.
+    const grown = growing
+      .flatMap((i) => [longer(cut[i]), whole(cut[i].text, cut[i].name)].map((p) => ({ i, p })))
+      .map(({ i, p }) => cut.map((q, j) => (j === i ? p : q)))
+      .find((next) => width(drawnText(next)) <= room);
+    if (!grown) return cut;
+    cut = grown;
+  }
 }
 
 /** How names of these widths share `room`: those no wider than `whole` are kept whole (each fits

@@ -1,5 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { baseDirection, isolated, lineDirection, linePieces } from "./textDirection";
+import {
+  baseDirection,
+  closingIsolates,
+  isolated,
+  lineDirection,
+  linePieces,
+} from "./textDirection";
 
 describe("a name's direction", () => {
   it.each([
@@ -28,5 +34,19 @@ describe("names set apart in a line", () => {
     ]);
     expect(lineDirection(line)).toBe("ltr");
     expect(lineDirection(`${isolated("אוניברסיטת")} · ${isolated("Lake")}`)).toBe("rtl");
+  });
+});
+
+describe("the start of a cut title closes the isolates it opened", () => {
+  const [FSI, PDI] = ["\u2068", "\u2069"];
+  it.each([
+    // start shown, as drawn before its "…"
+    [`Reach ${FSI}אוניב`, `Reach ${FSI}אוניב${PDI}`],
+    [`Reach ${FSI}${FSI}אוני`, `Reach ${FSI}${FSI}אוני${PDI}${PDI}`],
+    [`${isolated("אוניב")} and ${FSI}Lake`, `${isolated("אוניב")} and ${FSI}Lake${PDI}`],
+    ["Lake State", "Lake State"],
+    [`stray${PDI} end`, `stray${PDI} end`],
+  ])("%s", (start, drawn) => {
+    expect(closingIsolates(start)).toBe(drawn);
   });
 });

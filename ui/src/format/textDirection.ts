@@ -66,6 +66,16 @@ export function linePieces(line: string): LinePiece[] {
 export const withoutIsolates = (line: string) =>
   line.replace(new RegExp(`[${FSI}${PDI}]`, "g"), "");
 
+/** The text with every isolate it opens closed: the start of a cut title drawn before its "…",
+ * which would otherwise be set inside the name it cuts, in that name's direction. */
+export function closingIsolates(text: string): string {
+  let open = 0;
+  for (const ch of text)
+    if (ch >= "\u2066" && ch <= "\u2068") open++;
+    else if (ch === PDI && open > 0) open--;
+  return text + PDI.repeat(open);
+}
+
 /** The direction a line reads in: that of its own words, or, with none, of its first name. */
 export const lineDirection = (line: string) => {
   const own = linePieces(line)

@@ -194,7 +194,10 @@ describe("Postseason", () => {
 
     fireEvent.click(await screen.findByRole("button", { name: /^Field of \d+$/ }));
     const tree = screen.getByRole("group", { name: "National field" });
-    expect(within(tree).getByTitle(`${boundNaming.series_short} Bracket 2`)).toBeTruthy();
+    // The undecided slot and the cut name in it both say the bracket's title on hover.
+    expect(
+      within(tree).getAllByTitle(`${boundNaming.series_short} Bracket 2`).length,
+    ).toBeGreaterThan(0);
     for (const tip of container.querySelectorAll(".infotip-trigger")) fireEvent.click(tip);
     expect(garbledIn(document.body)).toEqual([]);
   });
