@@ -198,6 +198,20 @@ export function installNameReader() {
     const p = probeLike(document.body, /\p{L}/u.test(own) ? own : text, "auto");
     return p.matches(":dir(rtl)") ? "rtl" : "ltr";
   };
+  // A unit's text with the names it sets apart (its .cut-name spans) marked as isolates, as the
+  // browser reads them for the line's direction.
+  const apartText = (unit) => {
+    let out = "";
+    const walk = (node) => {
+      if (node.nodeType === Node.TEXT_NODE) return void (out += node.data);
+      const apart = node !== unit && node.classList?.contains("cut-name");
+      if (apart) out += "\u2068";
+      node.childNodes.forEach(walk);
+      if (apart) out += "\u2069";
+    };
+    walk(unit);
+    return out;
+  };
   // The width of the content box that boxes around it leave in view, in the page's drawn pixels.
   const roomOf = (el, upTo) => {
     const s = getComputedStyle(el);
@@ -317,7 +331,7 @@ export function installNameReader() {
       return { cut: true, faults };
     }
     if (!end || tight || shown.length === 0) return { cut: true, faults };
-    const dir = directionOf(unit.textContent);
+    const dir = directionOf(apartText(unit));
     if (lines === 1 && outOfOrder(unit, shown, ellipsis, dir))
       faults.push(`drawn out of order: ${says} with "…" at ${sideOf(ellipsis, shown)}`);
     if (lines > 1) {

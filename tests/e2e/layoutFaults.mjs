@@ -241,9 +241,10 @@ export function layoutFaults(within = null) {
   // Thai), the words its line breaker finds, between which its lines may break.
   const unspaced = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Thai}\p{sc=Lao}\p{sc=Khmer}]/u;
   const segmenter = new Intl.Segmenter(undefined, { granularity: "word" });
+  // A line may break after a hyphen inside a word ("Vandenberghe-Castellanos"): each part counts.
   const wordsIn = (text) =>
     text
-      .split(/\s+/)
+      .split(/\s+|(?<=\p{L}-)(?=\p{L})/u)
       .reduce(
         (n, w) =>
           n + (unspaced.test(w) ? [...segmenter.segment(w)].filter((s) => s.isWordLike).length : 1),

@@ -3,6 +3,7 @@
 // follows it beside it and the line keeps its order. What follows a name (a score, "0-1 on the
 // road") is never broken: a line whose names break anywhere (CJK) would break a record at its dash.
 import { Fragment } from "react";
+import { isolated } from "../format/textDirection";
 
 export interface NamePart {
   name: string;
@@ -12,6 +13,12 @@ export interface NamePart {
 /** The line as plain text, for a title or a label. */
 export const partsText = (parts: readonly NamePart[], separator: string) =>
   parts.map((p) => (p.after === undefined ? p.name : `${p.name} ${p.after}`)).join(separator);
+
+/** The line as text for a measured cut: each name set apart, cut at its own end. */
+export const partsApart = (parts: readonly NamePart[], separator: string) =>
+  parts
+    .map((p) => (p.after === undefined ? isolated(p.name) : `${isolated(p.name)} ${p.after}`))
+    .join(separator);
 
 export function NameParts({ parts, separator }: { parts: readonly NamePart[]; separator: string }) {
   return (

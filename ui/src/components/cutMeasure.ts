@@ -128,6 +128,19 @@ export function measurerFor(el: HTMLElement, dir: string): { room: number; measu
   }
 }
 
+// The widths a canvas takes by name, as the page computes them in percent.
+const stretches: Record<string, string> = {
+  "50%": "ultra-condensed",
+  "62.5%": "extra-condensed",
+  "75%": "condensed",
+  "87.5%": "semi-condensed",
+  "100%": "normal",
+  "112.5%": "semi-expanded",
+  "125%": "expanded",
+  "150%": "extra-expanded",
+  "200%": "ultra-expanded",
+};
+
 let canvas: CanvasRenderingContext2D | null = null;
 let canvasSetting = "";
 
@@ -138,9 +151,12 @@ function canvasIn(s: CSSStyleDeclaration, dir: string): CanvasRenderingContext2D
   const font = `${s.fontStyle} ${s.fontWeight} ${s.fontSize} ${s.fontFamily}`;
   const letters = s.letterSpacing === "normal" ? "0px" : s.letterSpacing;
   const words = s.wordSpacing === "normal" ? "0px" : s.wordSpacing;
-  const setting = `${font}|${letters}|${words}|${s.fontKerning}|${dir}`;
+  const stretch = stretches[s.fontStretch] ?? s.fontStretch;
+  const setting = `${font}|${stretch}|${letters}|${words}|${s.fontKerning}|${dir}`;
   if (setting !== canvasSetting) {
     ctx.font = font;
+    // A condensed face (the titles', the figures') is measured condensed, as it is drawn.
+    ctx.fontStretch = stretch as CanvasFontStretch;
     ctx.letterSpacing = letters;
     ctx.wordSpacing = words;
     ctx.fontKerning = s.fontKerning as CanvasFontKerning;

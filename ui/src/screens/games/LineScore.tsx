@@ -24,7 +24,9 @@ export function LineScore({ box, className }: { box: BoxScore; className?: strin
         {box.teams.map((t, side) => (
           <tr key={side} className="ls-team" style={styleOf(t.program_id)}>
             <th scope="row">
-              <ProgramLink id={t.program_id} cut>
+              {/* No dot: the row's edge is in the school's colour, and an extra-innings line
+                  in a narrow pane leaves the name no room for one. */}
+              <ProgramLink id={t.program_id} bare cut>
                 {t.school}
               </ProgramLink>
             </th>

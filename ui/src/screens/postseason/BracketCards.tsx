@@ -2,7 +2,7 @@
 // full bracket.
 import type { Rules } from "../../api/types";
 import { CutText } from "../../components/CutText";
-import { NameParts, partsText } from "../../components/NameParts";
+import { partsApart } from "../../components/NameParts";
 import { Icon } from "../../components/Icon";
 import { ConferenceLink } from "../../links/links";
 import { relabel, relabelApart } from "../../naming/naming";
@@ -75,12 +75,12 @@ function Summary({ bracket }: { bracket: Bracket }) {
     case "alive":
     case "unplayed":
       return (
+        // Measured, each name cut at its own end: the browser's own "…" would cut a right-to-left
+        // name at its start in a line that reads left to right.
         <CutText
-          text={partsText(s.parts, " · ")}
+          text={partsApart(s.parts, " · ")}
           className={s.kind === "alive" ? "muted" : "faint"}
-        >
-          <NameParts parts={s.parts} separator=" · " />
-        </CutText>
+        />
       );
   }
 }
