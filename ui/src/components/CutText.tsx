@@ -5,6 +5,7 @@ import {
   useMemo,
   useRef,
   useState,
+  type CSSProperties,
   type ReactNode,
 } from "react";
 import {
@@ -21,7 +22,7 @@ import {
 } from "../format/cut";
 import {
   baseDirection,
-  closingIsolates,
+  openIsolates,
   lineDirection,
   mixesDirections,
   withoutIsolates,
@@ -276,6 +277,13 @@ const sizedByContent = (el: HTMLElement) => {
   return !!table && getComputedStyle(table).tableLayout === "auto";
 };
 
+// A cut start that leaves an isolate open closes it in its "…" (drawn, not part of the text), so
+// "…" follows it in the line's direction.
+const closing = (p: ShownPiece) => {
+  const open = p.cut ? openIsolates(p.shown) : 0;
+  return open ? ({ "--cut-close": `"${"\u2069".repeat(open)}"` } as CSSProperties) : undefined;
+};
+
 const isCut = (line: readonly ShownPiece[]) => line.some((p) => p.cut || p.hidden);
 
 // What shows, with "…" drawn after it (not part of the text), then what is only said. A name keeps
@@ -287,8 +295,8 @@ function drawPiece(p: ShownPiece, tight = false): ReactNode {
   if (!p.name && !p.cut && !p.hidden) return p.shown;
   return (
     <>
-      <span className={p.cut && !tight ? "cut-shown cut-end" : "cut-shown"}>
-        {p.cut ? closingIsolates(p.shown) : p.shown}
+      <span className={p.cut && !tight ? "cut-shown cut-end" : "cut-shown"} style={closing(p)}>
+        {p.shown}
       </span>
       <span className="cut-hidden">{p.hidden}</span>
     </>

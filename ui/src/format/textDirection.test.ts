@@ -1,11 +1,5 @@
 import { describe, expect, it } from "vitest";
-import {
-  baseDirection,
-  closingIsolates,
-  isolated,
-  lineDirection,
-  linePieces,
-} from "./textDirection";
+import { baseDirection, openIsolates, isolated, lineDirection, linePieces } from "./textDirection";
 
 describe("a name's direction", () => {
   it.each([
@@ -37,16 +31,16 @@ describe("names set apart in a line", () => {
   });
 });
 
-describe("the start of a cut title closes the isolates it opened", () => {
+describe("the start of a cut title leaves isolates open", () => {
   const [FSI, PDI] = ["\u2068", "\u2069"];
   it.each([
-    // start shown, as drawn before its "…"
-    [`Reach ${FSI}אוניב`, `Reach ${FSI}אוניב${PDI}`],
-    [`Reach ${FSI}${FSI}אוני`, `Reach ${FSI}${FSI}אוני${PDI}${PDI}`],
-    [`${isolated("אוניב")} and ${FSI}Lake`, `${isolated("אוניב")} and ${FSI}Lake${PDI}`],
-    ["Lake State", "Lake State"],
-    [`stray${PDI} end`, `stray${PDI} end`],
-  ])("%s", (start, drawn) => {
-    expect(closingIsolates(start)).toBe(drawn);
+    // start shown, isolates it leaves open
+    [`Reach ${FSI}אוניב`, 1],
+    [`Reach ${FSI}${FSI}אוני`, 2],
+    [`${isolated("אוניב")} and ${FSI}Lake`, 1],
+    ["Lake State", 0],
+    [`stray${PDI} end`, 0],
+  ])("%s", (start, open) => {
+    expect(openIsolates(start)).toBe(open);
   });
 });

@@ -66,14 +66,14 @@ export function linePieces(line: string): LinePiece[] {
 export const withoutIsolates = (line: string) =>
   line.replace(new RegExp(`[${FSI}${PDI}]`, "g"), "");
 
-/** The text with every isolate it opens closed: the start of a cut title drawn before its "…",
- * which would otherwise be set inside the name it cuts, in that name's direction. */
-export function closingIsolates(text: string): string {
+/** How many isolates the text opens and leaves open: the start of a cut title, drawn before its
+ * "…", would otherwise set the "…" inside the name it cuts, in that name's direction. */
+export function openIsolates(text: string): number {
   let open = 0;
   for (const ch of text)
     if (ch >= "\u2066" && ch <= "\u2068") open++;
     else if (ch === PDI && open > 0) open--;
-  return text + PDI.repeat(open);
+  return open;
 }
 
 /** The direction a line reads in: that of its own words, or, with none, of its first name. */
