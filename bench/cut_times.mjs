@@ -21,6 +21,7 @@ import {
   advanceTo,
   boundsUniverse,
   fiftyRules,
+  invoker,
   leagueOf,
   strongest,
 } from "../tests/e2e/league.mjs";
@@ -33,13 +34,7 @@ const builds = [distA, distB];
 
 const server = await startServer(["--seed", "7373"]);
 const browser = await launchBrowser();
-const invoke = async (cmd, args = {}) => {
-  const reply = await (
-    await fetch(`${server.url}/invoke`, { method: "POST", body: JSON.stringify({ cmd, args }) })
-  ).json();
-  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
-  return reply.value;
-};
+const invoke = invoker({ server });
 
 // Plays the save's first season to its year end, so History holds a season.
 async function played(state) {

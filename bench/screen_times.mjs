@@ -7,19 +7,14 @@
 // compare) instead of the one embedded in the server. WEEKS=n starts the season and sims its
 // first n weeks before timing, so the screens show a season's records and statistics.
 import { launchBrowser, startServer } from "../tests/e2e/harness.mjs";
+import { invoker } from "../tests/e2e/league.mjs";
 import { serveBuild } from "./servedBuild.mjs";
 
 const presses = Number(process.argv[2] ?? 5);
 const weeks = Number(process.env.WEEKS ?? 0);
 const server = await startServer(["--seed", "7"]);
 const browser = await launchBrowser();
-const invoke = async (cmd, args = {}) => {
-  const reply = await (
-    await fetch(`${server.url}/invoke`, { method: "POST", body: JSON.stringify({ cmd, args }) })
-  ).json();
-  if (!reply.ok) throw new Error(`${cmd}: ${reply.error}`);
-  return reply.value;
-};
+const invoke = invoker({ server });
 
 try {
   await invoke("create_save", { name: "Timing", universe: null, rules: null });

@@ -241,6 +241,27 @@ export function layoutFaults(within = null) {
   // Thai), the words its line breaker finds, between which its lines may break.
   const unspaced = /[\p{sc=Han}\p{sc=Hiragana}\p{sc=Katakana}\p{sc=Thai}\p{sc=Lao}\p{sc=Khmer}]/u;
   const segmenter = new Intl.Segmenter(undefined, { granularity: "word" });
+  // A word wider than the whole line it stands on (a school of one word at its bound in a narrow
+  // column) can only be broken: that break is by design.
+  const tooLongAWord = (el, text) => {
+    let block = el;
+    while (block.parentElement && /^inline/.test(style(block).display)) block = block.parentElement;
+    const b = style(block);
+    const room = block.clientWidth - parseFloat(b.paddingLeft) - parseFloat(b.paddingRight);
+    const probe = document.createElement("span");
+    probe.style.cssText = "position:fixed;left:0;top:0;white-space:pre;visibility:hidden";
+    const s = style(el);
+    for (const key of ["font", "letterSpacing", "wordSpacing", "textTransform", "fontStretch"])
+      probe.style[key] = s[key];
+    document.body.appendChild(probe);
+    const z = probe.currentCSSZoom ?? 1;
+    const long = text.split(/\s+/).some((word) => {
+      probe.textContent = word;
+      return probe.getBoundingClientRect().width / z > room + 1;
+    });
+    probe.remove();
+    return long;
+  };
   // A line may break after a hyphen inside a word ("Vandenberghe-Castellanos"): each part counts.
   const wordsIn = (text) =>
     text
@@ -284,7 +305,11 @@ export function layoutFaults(within = null) {
       brokenRecord
     )
       faults.add(`wraps: ${name(el)}`);
-    else if (lines > wordsIn(text) && el.closest("td, li, button, .stat"))
+    else if (
+      lines > wordsIn(text) &&
+      el.closest("td, li, button, .stat") &&
+      !tooLongAWord(el, text)
+    )
       faults.add(`breaks a word: ${name(el)}`);
 
     // A tile's text stays inside its padding: a word that runs into it looks cut at the edge.

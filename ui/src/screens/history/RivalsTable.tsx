@@ -90,7 +90,7 @@ const columns: Column<Rival>[] = [
       return (
         <>
           <span className="faint num">{r.last.year}</span>{" "}
-          <span className={`num ${m.tone}`}>{m.text}</span>
+          <span className={`num rival-result ${m.tone}`}>{m.text}</span>
         </>
       );
     },
